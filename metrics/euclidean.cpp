@@ -1,0 +1,43 @@
+#include "metrics/euclidean.h"
+
+#include <cmath>
+
+#include "metrics/euclidean_raster.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const long double dx = p.x - q.x;  // differences in double, the rest extended
+    const long double dy = p.y - q.y;
+    return static_cast<double>(sqrtl(dx * dx + dy * dy));
+}
+
+double DistanciaPixelEuclidea(TPoint p, TPoint q)
+{
+    const long double dX = static_cast<long double>(std::int64_t{p.X} - q.X);
+    const long double dY = static_cast<long double>(std::int64_t{p.Y} - q.Y);
+    return static_cast<double>(hypotl(dX, dY) * 0.01953125L);
+}
+
+void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    superficie.PenColor = ColorFigura;
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        // 51.2 pixels per world unit, a double like the product.
+        DiscoPixel(superficie, p, TRect{0, 0, 512, 512}, radio * 51.2);
+        break;
+    case tfSegmento:
+        superficie.MoveTo(p.X, p.Y);
+        superficie.LineTo(q.X, q.Y);
+        break;
+    case tfLinea:
+        if (p == q)
+            superficie.Clear(clBlanco32);
+        else
+            RectaRecortada(superficie, p, q, 0, 512, 0, 512);
+        break;
+    }
+}

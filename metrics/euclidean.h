@@ -1,0 +1,9 @@
+// The Euclidean metric: the ordinary distance of the plane. Balls are filled
+// disks, segments one-pixel lines, lines run from border to border.
+#pragma once
+
+#include "plane/types.h"
+
+double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q);
+double DistanciaPixelEuclidea(TPoint p, TPoint q);
+void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -1,0 +1,96 @@
+#include "plane/catalogue.h"
+
+#include <cstring>
+
+#include "metrics/chess.h"
+#include "metrics/discrete.h"
+#include "metrics/door.h"
+#include "metrics/elevator.h"
+#include "metrics/euclidean.h"
+#include "metrics/hyperbolic.h"
+#include "metrics/land_sea/routes.h"
+#include "metrics/lost_strip.h"
+#include "metrics/plateau.h"
+#include "metrics/post_office.h"
+#include "metrics/radial.h"
+#include "metrics/taxi.h"
+#include "metrics/torus.h"
+#include "texts/recursoscadenas.h"
+
+// A metric whose routines are not written yet has null routines; its menu item
+// is disabled and the command line refuses it.
+const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
+    {mCorreos, "MetricadeCorreos1", "De Correos", "correos",
+     nullptr, nullptr, nullptr, emetricacorreos},
+
+    {mRadial, "Radial1", "Radial", "radial",
+     nullptr, nullptr, nullptr, emetricaradial},
+
+    {mAscensor, "MetricadelAscensor1", "Del Ascensor", "ascensor",
+     nullptr, nullptr, nullptr, emetricaascensor},
+
+    {mEuclidea, "MetricaEuclidea1", "Euclídea", "euclidea",
+     DistanciaEuclidea, DistanciaPixelEuclidea, DibujaEuclidea, emetricaeuclidea},
+
+    {mTaxi, "MetricaDelTaxi1", "Del Taxi", "taxi",
+     nullptr, nullptr, nullptr, emetricataxi},
+
+    {mAjedrez, "MetricaDelAjedrez1", "DelAjedrez", "ajedrez",
+     nullptr, nullptr, nullptr, emetricaajedrez},
+
+    {mDiscreta, "MetricaDiscreta1", "Discreta", "discreta",
+     nullptr, nullptr, nullptr, emetricadiscreta},
+
+    {mHiperbolica, "MetricaPlanoHiperbolico1", "Plano Hiperbólico", "hiperbolica",
+     nullptr, nullptr, nullptr, emetricahiperbolica},
+
+    {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
+     nullptr, nullptr, nullptr, emetricatierramar},
+
+    {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
+     nullptr, nullptr, nullptr, emetricameseta},
+
+    {mToro, "MetricaToroLlano1", "Toro Llano", "toro",
+     nullptr, nullptr, nullptr, emetricatoro},
+
+    {mPuerta, "Puerta1", "Puerta", "puerta",
+     nullptr, nullptr, nullptr, emetricapuerta},
+
+    {mTiraPerdida, "TiraPerdida1", "Tira Perdida", "tiraperdida",
+     nullptr, nullptr, nullptr, emetricatiraperdida},
+};
+
+const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {
+    mDiscreta, mEuclidea, mAscensor, mCorreos, mTaxi, mAjedrez, mHiperbolica,
+    mTierraMar, mMeseta, mToro, mPuerta, mTiraPerdida, mRadial,
+};
+
+const TEntradaFigura CatalogoFiguras[4] = {
+    {tfBolaFijadoRadio, "BolaFijadoElRadio1", "Bola Fijado el Radio", "Ctrl+F1", "bolafijadoradio",
+     ebolafijadoradio},
+    {tfBolaCentroPunto, "BolaCentroPunto1", "Bola Centro-Punto", "Ctrl+F2", "bolacentropunto",
+     ebolacentropunto},
+    {tfSegmento, "Segmento1", "Segmento", "Ctrl+F3", "segmento", esegmento},
+    {tfLinea, "Linea1", "Línea", "", "linea", elinea},
+};
+
+const TEntradaMetrica* BuscaMetrica(const char* nombre)
+{
+    for (const TEntradaMetrica& e : CatalogoMetricas)
+        if (std::strcmp(e.nombre, nombre) == 0) return &e;
+    return nullptr;
+}
+
+const TEntradaFigura* BuscaFigura(const char* nombre)
+{
+    for (const TEntradaFigura& e : CatalogoFiguras)
+        if (std::strcmp(e.nombre, nombre) == 0) return &e;
+    return nullptr;
+}
+
+const TEntradaFigura& EntradaFigura(TTipoFigura tipo)
+{
+    for (const TEntradaFigura& e : CatalogoFiguras)
+        if (e.tipo == tipo) return e;
+    return CatalogoFiguras[1];
+}

@@ -1,0 +1,53 @@
+#include "plane/frame.h"
+
+#include <cmath>
+
+double Xmin = -5, Xmax = 5, Ymin = -5, Ymax = 5;
+std::int32_t ColumnaOrigen = 256;
+std::int32_t FilaOrigen = 256;
+
+TDistanciaReal DistanciaActual = nullptr;
+TDistanciaPixel DistanciaPixelActual = nullptr;
+TColor32 ColorFigura = 0xFF000000u;
+
+void MarcoPorDefecto()
+{
+    Xmin = -5;
+    Xmax = 5;
+    Ymin = -5;
+    Ymax = 5;
+    ColumnaOrigen = 256;
+    FilaOrigen = 256;
+}
+
+void MarcoSemiplano()
+{
+    Ymax = 10;
+    Ymin = 0;
+    FilaOrigen = 512;
+}
+
+std::int32_t Redondea(double v)
+{
+    // llrint honours the default rounding mode: nearest, halves to even. The
+    // truncation to 32 bits keeps the low word, as the pixel types do.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v)));
+}
+
+TPuntoReal PixelAPunto(std::int32_t x, std::int32_t y)
+{
+    // The scale is the constant 10/512 (equal to the window's in both states);
+    // x*10 is an exact integer, then divided and shifted in double.
+    const double wx = static_cast<double>(static_cast<std::int64_t>(x) * 10) / 512.0 + Xmin;
+    const double wy = Ymax - static_cast<double>(static_cast<std::int64_t>(y) * 10) / 512.0;
+    return {wx, wy};
+}
+
+TPuntoReal PixelAPunto(TPoint p) { return PixelAPunto(p.X, p.Y); }
+
+TPoint LongitudAPixeles(double dx, double dy)
+{
+    const double px = (dx * 512) / (Xmax - Xmin);
+    const double py = ((-dy) * 512) / (Ymin - Ymax);
+    return {Redondea(px), Redondea(py)};
+}

@@ -1,0 +1,93 @@
+#include "texts/about.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "texts/recursoscadenas.h"
+
+TAbout1* About1 = nullptr;
+
+namespace {
+
+QFont Fuente(const QStringList& familias, int pixeles, bool negrita)
+{
+    QFont f;
+    f.setFamilies(familias);
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    return f;
+}
+
+}  // namespace
+
+QImage TAbout1::Mosaico()
+{
+    // 8 x 8 patches of 8 pixels; the hue walks the colour circle by a step
+    // coprime with 360, so neighbouring patches always differ.
+    QImage imagen(64, 64, QImage::Format_RGB888);
+    QPainter pintor(&imagen);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) {
+            const int tono = (i * 8 + j) * 137 % 360;
+            pintor.fillRect(j * 8, i * 8, 8, 8, QColor::fromHsv(tono, 200 + (i + j) % 3 * 27, 255));
+        }
+    return imagen;
+}
+
+TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("About1");
+    setWindowTitle("Acerca de...");
+    setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
+    setFixedSize(384, 168);
+    move(257, 291);
+
+    auto* imagen = new QLabel(this);
+    imagen->setObjectName("Image1");
+    imagen->setGeometry(20, 8, 64, 64);
+    imagen->setPixmap(QPixmap::fromImage(Mosaico()));
+
+    auto* nombre = new QLabel("Zelvano", this);
+    nombre->setObjectName("Label1");
+    nombre->setGeometry(112, 12, 85, 19);
+    nombre->setFont(Fuente({"Arial", "Liberation Sans"}, 16, true));
+
+    label2_ = new QLabel(this);
+    label2_->setObjectName("Label2");
+    label2_->setGeometry(217, 16, 156, 15);
+
+    const QFont autores = Fuente({"Times New Roman", "Liberation Serif"}, 13, true);
+    auto* autor1 = new QLabel("Equipo de Zelvano", this);
+    autor1->setObjectName("Label3");
+    autor1->setGeometry(113, 41, 153, 15);
+    autor1->setFont(autores);
+    auto* autor2 = new QLabel("Colaboradores de Zelvano", this);
+    autor2->setObjectName("Label4");
+    autor2->setGeometry(112, 60, 178, 15);
+    autor2->setFont(autores);
+
+    memo1_ = new QPlainTextEdit(this);
+    memo1_->setObjectName("Memo1");
+    memo1_->setGeometry(1, 88, 375, 73);
+    memo1_->setReadOnly(true);
+    memo1_->setFrameShape(QFrame::NoFrame);
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette p = memo1_->palette();
+    p.setColor(QPalette::Base, QColor(0xB4, 0xB4, 0xB4));  // clActiveBorder
+    memo1_->setPalette(p);
+
+    AlCrear();
+}
+
+void TAbout1::AlCrear()
+{
+    label2_->setText(QString::fromUtf8(eversion));
+    memo1_->clear();
+    memo1_->appendPlainText(QString::fromUtf8("Taller de Geometría Métrica Zelvano"));
+    memo1_->appendPlainText(QString::fromUtf8("Calle del Compás 7, 28000 Madrid"));
+    memo1_->appendPlainText(QString::fromUtf8("Madrid, España"));
+    memo1_->appendPlainText(QString::fromUtf8("email: contacto@zelvano.example"));
+    memo1_->appendPlainText(QString::fromUtf8(
+        "Zelvano es software libre: puede copiarse, modificarse y redistribuirse según la Licencia Pública General de GNU, versión 3 o posterior."));
+}

@@ -1,0 +1,27 @@
+// The About window: the program's name, version, a picture, its authors and
+// a few lines about its maker. Created hidden at start, shown without
+// blocking the main window.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+class TAbout1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAbout1(QWidget* parent = nullptr);
+
+    QLabel* Label2() const { return label2_; }
+    QPlainTextEdit* Memo1() const { return memo1_; }
+    // The 64 x 64 mosaic of bright patches shown at the top left.
+    static QImage Mosaico();
+
+private:
+    void AlCrear();
+    QLabel* label2_ = nullptr;
+    QPlainTextEdit* memo1_ = nullptr;
+};
+
+extern TAbout1* About1;

@@ -1,0 +1,363 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <chrono>
+#include <cstdio>
+
+#include "plane/catalogue.h"
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "plane/surface.h"
+#include "texts/about.h"
+#include "texts/recursoscadenas.h"
+#include "window/paint_box.h"
+#include "window/readouts.h"
+#include "window/redraw.h"
+
+TVentanaPrincipal* VentanaPrincipal = nullptr;
+
+namespace {
+
+QFont FuenteEtiquetas()
+{
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+
+QFont FuenteInformacion()
+{
+    QFont f;
+    f.setFamilies({"Courier New", "Liberation Mono"});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(11);
+    return f;
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setGeometry(x, y, w, h);
+    l->setFont(FuenteEtiquetas());
+    return l;
+}
+
+QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
+{
+    auto* c = new QPlainTextEdit(padre);
+    c->setObjectName(nombre);
+    c->setGeometry(x, y, w, h);
+    c->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, fondo);
+    c->setPalette(p);
+    return c;
+}
+
+}  // namespace
+
+TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("VentanaPrincipal");
+    setWindowTitle("VentanaPrincipal");
+    EligeColor = NuevoColorFigura;
+    CreaControles();
+    CreaMenus();
+    move(211, 20);
+    AlEmpezar();
+}
+
+TBitmap32& TVentanaPrincipal::Superficie() const { return dibujo_->Buffer(); }
+
+void TVentanaPrincipal::CreaControles()
+{
+    auto* cliente = new QWidget(this);
+    cliente->setFixedSize(663, 637);
+    setCentralWidget(cliente);
+
+    dibujo_ = new TPaintBox32(cliente);
+    dibujo_->setObjectName("Dibujo");
+    dibujo_->move(0, 0);
+    dibujo_->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) { AlPisar(b, bs, x, y); };
+    dibujo_->OnMouseMove = [this](Qt::MouseButtons bs, int x, int y) { AlMover(bs, x, y); };
+    dibujo_->OnMouseUp = [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) { AlSoltar(b, bs, x, y); };
+
+    // cl3DLight and clInactiveBorder of the classic desktop palette.
+    const QColor luz3D(0xE3, 0xE3, 0xE3), bordeInactivo(0xF4, 0xF7, 0xFC);
+    Etiqueta(cliente, "Label1", "x=", 540, 30, 19, 17);
+    Etiqueta(cliente, "Label2", "y=", 540, 44, 19, 17);
+    coordenadas_ = Caja(cliente, "Coordenadas", 560, 28, 77, 33, luz3D);
+    Etiqueta(cliente, "Label3", "Distancia", 564, 88, 68, 17);
+    distancia_ = Caja(cliente, "Distancia", 560, 108, 77, 21, luz3D);
+    Etiqueta(cliente, "Label7", "Radio Bola", 560, 248, 78, 17);
+    radioBola_ = new QLineEdit("1", cliente);
+    radioBola_->setObjectName("RadioBola");
+    radioBola_->setGeometry(568, 268, 61, 25);
+    Etiqueta(cliente, "Label6", "Información", 544, 500, 88, 17);
+    informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    informacion_->setFont(FuenteInformacion());
+
+    // The two small readouts hold a line or two: no scroll bars over them.
+    for (QPlainTextEdit* c : {coordenadas_, distancia_}) {
+        c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        c->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        c->document()->setDocumentMargin(1);
+    }
+    setTabOrder(dibujo_, coordenadas_);
+    setTabOrder(coordenadas_, distancia_);
+    setTabOrder(distancia_, radioBola_);
+    setTabOrder(radioBola_, informacion_);
+}
+
+void TVentanaPrincipal::CreaMenus()
+{
+    QMenuBar* barra = menuBar();
+    barra->setObjectName("MainMenu1");
+
+    QMenu* general = barra->addMenu("General");
+    general->setObjectName("General");
+    QAction* sobre = general->addAction("Sobre Zelvano");
+    sobre->setObjectName("SobreZelvano1");
+    connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
+    general->addSeparator()->setObjectName("N3");
+    QAction* salir = general->addAction("Salir");
+    salir->setObjectName("Salir1");
+    salir->setShortcut(QKeySequence("Ctrl+Q"));
+    connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
+
+    QMenu* editar = barra->addMenu("Editar");
+    editar->setObjectName("Editar1");
+    auto accion = [&](const char* nombre, const char* item, const char* titulo, const char* pista,
+                      const char* atajo, const char* ranura) {
+        auto* a = new QAction(titulo, this);
+        a->setObjectName(nombre);
+        a->setToolTip(pista);
+        a->setStatusTip(pista);
+        a->setShortcut(QKeySequence(atajo));
+        editar->addAction(a);
+        connect(a, &QAction::triggered, this, [ranura] {
+            // The standard edit actions act on whichever text box has focus.
+            if (QWidget* foco = QApplication::focusWidget()) QMetaObject::invokeMethod(foco, ranura);
+        });
+        Q_UNUSED(item);
+        return a;
+    };
+    editCut_ = accion("EditCut1", "Cortar1", "Cu&t", "Cut", "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", "Copy1", "&Copy", "Copy", "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", "Paste1", "&Paste", "Paste", "Ctrl+V", "paste");
+    connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
+    connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
+    connect(radioBola_, &QLineEdit::selectionChanged, this, [this] { ActualizaEdicion(); });
+    for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
+        connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
+
+    QMenu* preferencias = barra->addMenu("Preferencias");
+    preferencias->setObjectName("Preferencias1");
+    for (const TEntradaFigura& f : CatalogoFiguras) {
+        QAction* a = preferencias->addAction(QString::fromUtf8(f.titulo));
+        a->setObjectName(f.item);
+        a->setCheckable(true);
+        if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
+        connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
+        itemsFigura_[f.tipo] = a;
+    }
+    preferencias->addSeparator()->setObjectName("N1");
+
+    QMenu* metricas = barra->addMenu("Métricas");
+    metricas->setObjectName("Metricas1");
+    for (TMetrica m : OrdenMenuMetricas) {
+        const TEntradaMetrica& e = CatalogoMetricas[m];
+        QAction* a = metricas->addAction(QString::fromUtf8(e.titulo));
+        a->setObjectName(e.item);
+        a->setCheckable(true);
+        a->setEnabled(e.Disponible());
+        connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
+        itemsMetrica_[m] = a;
+    }
+    ActualizaEdicion();
+}
+
+void TVentanaPrincipal::ActualizaEdicion()
+{
+    QWidget* foco = QApplication::focusWidget();
+    bool seleccion = false, soloLectura = true;
+    if (auto* l = qobject_cast<QLineEdit*>(foco)) {
+        seleccion = l->hasSelectedText();
+        soloLectura = l->isReadOnly();
+    } else if (auto* c = qobject_cast<QPlainTextEdit*>(foco)) {
+        seleccion = c->textCursor().hasSelection();
+        soloLectura = c->isReadOnly();
+    } else {
+        foco = nullptr;
+    }
+    const bool hayTexto = foco && !QGuiApplication::clipboard()->text().isEmpty();
+    editCut_->setEnabled(seleccion && !soloLectura);
+    editCopy_->setEnabled(seleccion);
+    editPaste_->setEnabled(hayTexto && !soloLectura);
+}
+
+void TVentanaPrincipal::AlEmpezar()
+{
+    MarcoPorDefecto();
+    CambiaMetrica(itemsMetrica_[mEuclidea]);
+    PonTexto(informacion_, QString::fromUtf8(einicial));
+    iniciado_ = true;
+    tipoFigura_ = tfBolaCentroPunto;
+    entornoErroneo_ = false;
+    radio_ = 1.0;
+    puntoInicial_ = {512, 512};  // outside the surface until the first press
+    Superficie().Clear(clBlanco32);
+    SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
+{
+    CompruebaEntorno();
+    if (entornoErroneo_) {
+        // A refused press beeps: the bell character on standard output.
+        std::fputc(7, stdout);
+        std::fflush(stdout);
+        QApplication::beep();
+        return;
+    }
+    puntoInicial_ = {X, Y};
+    puntoFinal_ = puntoInicial_;
+    if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
+    EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
+    ColorFigura = EligeColor();
+    DibujaTodo(true);
+}
+
+void TVentanaPrincipal::AlMover(Qt::MouseButtons botones, int X, int Y)
+{
+    if (entornoErroneo_) return;
+    if (X < 0 || Y < 0 || X >= 512 || Y >= 512) return;
+    puntoFinal_ = {X, Y};
+    const bool izquierdo = botones.testFlag(Qt::LeftButton);
+    const bool conDistancia = izquierdo && tipoFigura_ != tfBolaFijadoRadio;
+    if (conDistancia) radio_ = DistanciaPixelActual(puntoInicial_, puntoFinal_);
+    EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
+    if (!izquierdo) return;
+    DibujaTodo(puntoFinal_ == puntoInicial_);
+}
+
+void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
+{
+    if (!entornoErroneo_) puntoFinal_ = {X, Y};
+}
+
+void TVentanaPrincipal::DibujaTodo(bool soloInicio)
+{
+    DibujaEscena(Superficie(), metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
+                 soloInicio);
+    dibujo_->repaint();
+}
+
+void TVentanaPrincipal::Borra()
+{
+    TBitmap32& s = Superficie();
+    s.BeginUpdate();
+    s.Clear(clBlanco32);
+    CompruebaEntorno();
+    if (!entornoErroneo_) PintaEjes(true);
+    s.EndUpdate();
+    s.Changed();
+    dibujo_->repaint();
+}
+
+void TVentanaPrincipal::PintaEjes(bool opaco) { PintaEjesMetrica(Superficie(), metrica_, opaco); }
+
+void TVentanaPrincipal::AbreAbout()
+{
+    if (!About1) About1 = new TAbout1();
+    About1->show();
+    About1->raise();
+    About1->activateWindow();
+}
+
+void TVentanaPrincipal::AlCerrar() { close(); }
+
+void TVentanaPrincipal::CambiaMetrica(QAction* sender)
+{
+    if (metrica_ == mHiperbolica) {  // decided by the metric chosen so far
+        Ymax = 5;
+        Ymin = -5;
+        FilaOrigen = 256;
+    }
+    for (int i = 0; i < NumeroDeMetricas; ++i) {
+        const TEntradaMetrica& e = CatalogoMetricas[i];
+        if (sender != itemsMetrica_[i] || !e.Disponible()) continue;
+        metrica_ = e.indice;
+        DistanciaActual = e.distancia;
+        DistanciaPixelActual = e.distanciaPixel;
+        dibujaFiguraActual_ = e.dibuja;
+        PonTexto(informacion_, QString::fromUtf8(e.texto));
+        if (e.indice == mHiperbolica) MarcoSemiplano();
+        break;
+    }
+    if (iniciado_) Borra();
+    GestionaMenus();
+}
+
+void TVentanaPrincipal::Peticion(QAction* sender)
+{
+    for (const TEntradaFigura& f : CatalogoFiguras) {
+        if (sender != itemsFigura_[f.tipo]) continue;
+        tipoFigura_ = f.tipo;
+        if (f.tipo == tfBolaFijadoRadio) distancia_->setPlainText(QString());
+        PonTexto(informacion_, QString::fromUtf8(f.texto));
+        break;
+    }
+    GestionaMenus();
+}
+
+void TVentanaPrincipal::GestionaMenus()
+{
+    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(metrica_ == i);
+    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(tipoFigura_ == t);
+}
+
+void TVentanaPrincipal::CompruebaEntorno()
+{
+    entornoErroneo_ = false;
+    if (tipoFigura_ != tfBolaFijadoRadio) return;
+    const TComprobacionRadio r = ComprobacionRadio(radioBola_->text().toStdString());
+    if (r.radioLeido) radio_ = r.radio;
+    if (r.ponDiez) radioBola_->setText("10");
+    if (r.mensaje) PonTexto(informacion_, QString::fromUtf8(r.mensaje));
+    entornoErroneo_ = r.erroneo;
+}
+
+void TVentanaPrincipal::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
+{
+    const TPuntoReal w = PixelAPunto(p);
+    if (tipoFigura_ == tfBolaCentroPunto) radioBola_->setText(QString::fromStdString(FormatoLectura(radio_)));
+    PonTexto(coordenadas_, QString::fromStdString(FormatoLectura(w.x) + "\r\n" + FormatoLectura(w.y)));
+    if (conDistancia) PonTexto(distancia_, QString::fromStdString(FormatoLectura(d)));
+}
+
+void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const QString& texto)
+{
+    // The texts break their lines with CR LF; the box keeps lines as blocks.
+    QString lineas = texto;
+    lineas.replace("\r\n", "\n");
+    caja->setPlainText(lineas);
+}
+
+QString TVentanaPrincipal::Texto(const QPlainTextEdit* caja)
+{
+    QString t = caja->toPlainText();
+    t.replace("\n", "\r\n");
+    return t;
+}

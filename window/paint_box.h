@@ -1,0 +1,34 @@
+// The paint box: a 512 x 512 widget that owns the drawing surface, shows it
+// as it is at every repaint and passes the pointer events on.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "plane/surface.h"
+
+class TPaintBox32 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox32(QWidget* parent = nullptr);
+
+    TBitmap32& Buffer() { return buffer_; }
+    const TBitmap32& Buffer() const { return buffer_; }
+    // The surface as an image (a copy), for saving or inspecting.
+    QImage Imagen() const;
+
+    // Pointer events in pixels of the surface: the button (press, release) or
+    // the held buttons (move).
+    std::function<void(Qt::MouseButton, Qt::MouseButtons, int, int)> OnMouseDown;
+    std::function<void(Qt::MouseButtons, int, int)> OnMouseMove;
+    std::function<void(Qt::MouseButton, Qt::MouseButtons, int, int)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TBitmap32 buffer_;
+};
