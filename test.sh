@@ -10,6 +10,14 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 jobs=$(nproc)
 
+# A locale whose decimal separator is a comma, built in the build tree (no
+# root needed), so the tests can show that readouts ignore the user's locale.
+export ZELVANO_LOCPATH="$PWD/build/locales"
+if [ ! -d "$ZELVANO_LOCPATH/es_ES.UTF-8" ]; then
+  mkdir -p "$ZELVANO_LOCPATH"
+  localedef -i es_ES -f UTF-8 "$ZELVANO_LOCPATH/es_ES.UTF-8" >/dev/null 2>&1 || true
+fi
+
 echo "== Build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

@@ -102,7 +102,7 @@ TArgumentos LeeArgumentos(int argc, char* argv[])
         static const char* const conocidas[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida"};
         bool conocida = false;
         for (const char* c : conocidas) conocida = conocida || opcion == c;
-        if (!conocida) Falla("argumento desconocido '" + opcion + "'\n" + kUso);
+        if (!conocida) Falla("argumento desconocido '" + opcion + "' (zelvano-render --help muestra el uso)");
         if (i + 1 >= argc) Falla(opcion + ": falta su valor");
         if (vistos.count(opcion)) Falla(opcion + ": dado más de una vez");
         vistos[opcion] = argv[++i];
@@ -148,12 +148,20 @@ QByteArray ComoPPM(const TBitmap32& s)
 
 }  // namespace
 
+// Qt's own diagnostics (a missing runtime directory, font fallbacks) are not
+// this tool's output: standard error carries only its messages.
+void Silencio(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
+{
+    if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", mensaje.toLocal8Bit().constData());
+}
+
 int main(int argc, char* argv[])
 {
     const TArgumentos a = LeeArgumentos(argc, argv);
 
     // No window is ever shown: the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Silencio);
     QApplication app(argc, argv);
     TVentanaPrincipal ventana;
     VentanaPrincipal = &ventana;
@@ -172,12 +180,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", eradioinutilmentegrande);
     if (a.q) ventana.AlMover(Qt::LeftButton, a.q->X, a.q->Y);
 
-    const QStringList coordenadas = TVentanaPrincipal::Texto(ventana.Coordenadas()).split("\r\n");
-    std::printf("x=%s\n", coordenadas.value(0).toStdString().c_str());
-    std::printf("y=%s\n", coordenadas.value(1).toStdString().c_str());
-    if (a.q && a.figura->tipo != tfBolaFijadoRadio)
-        std::printf("distancia=%s\n", TVentanaPrincipal::Texto(ventana.Distancia()).toStdString().c_str());
-
     // QSaveFile writes beside the target and renames on success, so a failed
     // write leaves no file behind.
     QSaveFile fichero(QString::fromStdString(a.salida));
@@ -193,6 +195,12 @@ int main(int argc, char* argv[])
                      fichero.errorString().toStdString().c_str());
         return kErrorArgumentos;
     }
+    const QStringList coordenadas = TVentanaPrincipal::Texto(ventana.Coordenadas()).split("\r\n");
+    std::printf("x=%s\n", coordenadas.value(0).toStdString().c_str());
+    std::printf("y=%s\n", coordenadas.value(1).toStdString().c_str());
+    if (a.q && a.figura->tipo != tfBolaFijadoRadio)
+        std::printf("distancia=%s\n", TVentanaPrincipal::Texto(ventana.Distancia()).toStdString().c_str());
+
     std::fflush(stdout);
     return 0;
 }

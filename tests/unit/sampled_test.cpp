@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "metrics/euclidean.h"
+#include "plane/frame.h"
+#include "plane/sampled.h"
+#include "plane/surface.h"
+
+namespace {
+
+constexpr TColor32 kColor = 0xFF3366CCu;
+
+// A pixel distance on a grid of whole units, so that exact ties are easy to
+// build: the taxi distance of pixels, 1 per pixel step.
+double Rejilla(TPoint p, TPoint q) { return std::abs(p.X - q.X) + std::abs(p.Y - q.Y); }
+
+struct MuestreoTest : ::testing::Test {
+    TBitmap32 s;
+    void SetUp() override
+    {
+        ColorFigura = kColor;
+        DistanciaPixelActual = Rejilla;
+    }
+    int Cuenta() const
+    {
+        int n = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == kColor;
+        return n;
+    }
+};
+
+TEST_F(MuestreoTest, LaBolaEsCerrada)
+{
+    BolaPorMuestreo(s, {100, 100}, 3);
+    EXPECT_EQ(Cuenta(), 25);  // |dx| + |dy| <= 3
+    EXPECT_EQ(s.Pixel(103, 100), kColor);
+    EXPECT_EQ(s.Pixel(102, 102), clBlanco32);
+    s.Clear(clBlanco32);
+    BolaPorMuestreo(s, {0, 0}, 0);
+    EXPECT_EQ(Cuenta(), 1);
+    s.Clear(clBlanco32);
+    BolaPorMuestreo(s, {0, 0}, -1);
+    EXPECT_EQ(Cuenta(), 0);
+}
+
+TEST_F(MuestreoTest, ElSegmentoTieneCotaEstricta)
+{
+    SegmentoPorMuestreo(s, {10, 10}, {13, 12}, 5);
+    EXPECT_EQ(Cuenta(), 4 * 3);  // the whole rectangle
+    s.Clear(clBlanco32);
+    SegmentoPorMuestreo(s, {10, 10}, {10, 10}, 0);
+    EXPECT_EQ(Cuenta(), 1);
+    // The pixels of the segment sum to exactly 1, which is d + 1e-6: out.
+    s.Clear(clBlanco32);
+    DistanciaPixelActual = [](TPoint p, TPoint q) { return Rejilla(p, q) * 0.5; };
+    SegmentoPorMuestreo(s, {10, 10}, {12, 10}, 1.0 - 1e-6);
+    EXPECT_EQ(Cuenta(), 0);
+}
+
+TEST_F(MuestreoTest, ProlongacionesMasSegmentoFormanLaLinea)
+{
+    s.Clear(0xFF000000u);
+    ProlongacionesPorMuestreo(s, {50, 50}, {50, 50}, 0);  // p = q clears, paints nothing
+    EXPECT_EQ(Cuenta(), 0);
+    EXPECT_EQ(s.Pixel(0, 0), clBlanco32);
+    SegmentoPorMuestreo(s, {50, 50}, {50, 50}, 0);
+    EXPECT_EQ(Cuenta(), 1);
+
+    s.Clear(clBlanco32);
+    DistanciaPixelActual = DistanciaPixelEuclidea;
+    const TPoint p{100, 200}, q{140, 200};
+    const double d = DistanciaPixelEuclidea(p, q);
+    ProlongacionesPorMuestreo(s, p, q, d);
+    EXPECT_EQ(s.Pixel(p.X, p.Y), kColor);  // a = 0, b = d passes the first test
+    EXPECT_EQ(s.Pixel(q.X, q.Y), kColor);
+    EXPECT_EQ(s.Pixel(0, 200), kColor);
+    EXPECT_EQ(s.Pixel(511, 200), kColor);
+    EXPECT_EQ(s.Pixel(120, 200), clBlanco32);  // between p and q: the segment's job
+    EXPECT_EQ(s.Pixel(0, 201), clBlanco32);
+    SegmentoPorMuestreo(s, p, q, d);
+    EXPECT_EQ(Cuenta(), 512);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "plane/marker.h"
+#include "plane/surface.h"
+
+namespace {
+
+using Pixeles = std::set<std::pair<int, int>>;
+
+Pixeles Pintados(const TBitmap32& s, TColor32 color)
+{
+    Pixeles r;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            if (s.Pixel(x, y) == color) r.insert({x, y});
+    return r;
+}
+
+// The line rule walked step by step, exactly as stated: the reference for
+// the closed form the surface uses to skip steps off the surface.
+Pixeles LineaDeReferencia(long x0, long y0, long x1, long y1)
+{
+    Pixeles r;
+    auto pon = [&](long x, long y) { if (x >= 0 && x < 512 && y >= 0 && y < 512) r.insert({int(x), int(y)}); };
+    const long dx = x1 - x0, dy = y1 - y0;
+    const long ax = std::labs(dx), ay = std::labs(dy);
+    const long sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    if (ax >= ay) {
+        long e = 2 * ay - ax, y = y0;
+        for (long x = x0, k = 0; k < ax; ++k, x += sx) {
+            pon(x, y);
+            if (e >= 0) { y += sy; e -= 2 * ax; }
+            e += 2 * ay;
+        }
+    } else {
+        long e = 2 * ax - ay, x = x0;
+        for (long y = y0, k = 0; k < ay; ++k, y += sy) {
+            pon(x, y);
+            if (e >= 0) { x += sx; e -= 2 * ay; }
+            e += 2 * ax;
+        }
+    }
+    return r;
+}
+
+TEST(LineTo, SigueBresenhamEnTodosLosOctantesYRecortaSinCambiarPixeles)
+{
+    struct Caso { int x0, y0, x1, y1; };
+    const Caso casos[] = {
+        {100, 100, 130, 110}, {100, 100, 110, 130}, {100, 100, 70, 110}, {100, 100, 90, 130},
+        {100, 100, 70, 90},   {100, 100, 90, 70},   {100, 100, 130, 90}, {100, 100, 110, 70},
+        {0, 0, 511, 511},     {511, 0, 0, 511},     {10, 10, 50, 30},    {50, 30, 10, 10},  // reverses differ
+        {-300, 20, 900, 400}, {600, -50, -40, 700}, {5, -100000, 7, 100000}, {-100000, 3, 100000, 260},
+        {256, 256, 256 + 3, 256 - 7}, {3, 3, 8, 8},
+    };
+    for (const Caso& c : casos) {
+        TBitmap32 s;
+        s.PenColor = 0xFF102030u;
+        s.MoveTo(c.x0, c.y0);
+        s.LineTo(c.x1, c.y1);
+        EXPECT_EQ(Pintados(s, 0xFF102030u), LineaDeReferencia(c.x0, c.y0, c.x1, c.y1))
+            << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+        EXPECT_EQ(s.PenPos(), (TPoint{c.x1, c.y1}));
+    }
+}
+
+TEST(LineTo, RectasHorizontalesYVerticalesDejanFueraElFinal)
+{
+    TBitmap32 s;
+    s.PenColor = 0xFF000001u;
+    s.MoveTo(10, 10);
+    s.LineTo(10, 10);  // zero length: nothing
+    EXPECT_TRUE(Pintados(s, 0xFF000001u).empty());
+    s.MoveTo(0, 256);
+    s.LineTo(512, 256);
+    s.MoveTo(300, 511);
+    s.LineTo(300, 400);
+    const Pixeles p = Pintados(s, 0xFF000001u);
+    EXPECT_EQ(p.size(), 512u + 111u);
+    EXPECT_TRUE(p.count({511, 256}));
+    EXPECT_TRUE(p.count({300, 511}));
+    EXPECT_FALSE(p.count({300, 400}));
+}
+
+TEST(LineTo, EscribeSinMezclarAunqueElModoSeaMezcla)
+{
+    TBitmap32 s;
+    s.DrawMode = dmBlend;
+    s.PenColor = 0x80FF0000u;  // half transparent: written as it is
+    s.MoveTo(0, 0);
+    s.LineTo(5, 0);
+    EXPECT_EQ(s.Pixel(2, 0), 0x80FF0000u);
+}
+
+TEST(Rectangulos, FillRectExcluyeLaUltimaColumnaYFilaYFillRectSRecorta)
+{
+    TBitmap32 s;
+    s.FillRect(10, 20, 13, 22, 0xFF000002u);
+    EXPECT_EQ(Pintados(s, 0xFF000002u), (Pixeles{{10, 20}, {11, 20}, {12, 20}, {10, 21}, {11, 21}, {12, 21}}));
+    s.FillRectS(-50, 500, 3, 900, 0xFF000003u);
+    EXPECT_EQ(Pintados(s, 0xFF000003u).size(), 3u * 12u);
+    s.FillRectS(TRect{40, 40, 40, 90}, 0xFF000004u);  // empty
+    s.FillRectS(90, 40, 80, 50, 0xFF000004u);         // reversed: empty
+    EXPECT_TRUE(Pintados(s, 0xFF000004u).empty());
+    s.SetPixelClipped(-1, 0, 0xFF000005u);
+    s.SetPixelClipped(512, 0, 0xFF000005u);
+    s.SetPixelClipped(511, 511, 0xFF000005u);
+    EXPECT_EQ(Pintados(s, 0xFF000005u), (Pixeles{{511, 511}}));
+}
+
+TEST(Superficie, ChangedAvisaSoloFueraDeBeginUpdate)
+{
+    TBitmap32 s;
+    int avisos = 0;
+    s.OnChange = [&] { ++avisos; };
+    s.Clear(0xFF000000u);
+    EXPECT_EQ(avisos, 1);
+    s.BeginUpdate();
+    s.BeginUpdate();
+    s.Clear(0xFF000000u);
+    s.EndUpdate();
+    s.Changed();
+    EXPECT_EQ(avisos, 1);
+    s.EndUpdate();
+    s.Changed();
+    EXPECT_EQ(avisos, 2);
+}
+
+TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
+{
+    struct Caso { TPoint p; Pixeles esperado; };
+    const Caso casos[] = {
+        {{0, 0}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}},
+        {{511, 511}, {{508, 511}, {509, 511}, {510, 511}, {511, 511}, {511, 508}, {511, 509}, {511, 510}}},
+        {{100, 50}, {{97, 50}, {98, 50}, {99, 50}, {100, 50}, {101, 50}, {102, 50},
+                     {100, 47}, {100, 48}, {100, 49}, {100, 51}, {100, 52}}},
+    };
+    for (const Caso& c : casos) {
+        TBitmap32 s;
+        s.DrawMode = dmBlend;
+        MarcaPunto(s, c.p, true);
+        EXPECT_EQ(Pintados(s, clRojo32), c.esperado);
+        EXPECT_EQ(s.PenColor, clRojo32);
+        EXPECT_EQ(s.DrawMode, dmOpaque);
+    }
+}
+
+TEST(ColorFigura, OpacoYNuncaConUnCanalA255)
+{
+    SiembraColores(12345);
+    unsigned maximo[3] = {0, 0, 0};
+    for (int i = 0; i < 20000; ++i) {
+        const TColor32 c = NuevoColorFigura();
+        ASSERT_EQ(c >> 24, 0xFFu);
+        for (int k = 0; k < 3; ++k) maximo[k] = std::max(maximo[k], (c >> (8 * k)) & 0xFFu);
+    }
+    for (unsigned m : maximo) EXPECT_EQ(m, 254u);  // the whole range 0..254 is reached
+    SiembraColores(7);
+    const TColor32 a = NuevoColorFigura();
+    SiembraColores(7);
+    EXPECT_EQ(NuevoColorFigura(), a);
+}
+
+TEST(Poligono, RellenoParImparYContornoAntialiasado)
+{
+    TBitmap32 s;
+    TPolygon32 estrella(true);
+    // A pentagram: under the even-odd rule its centre is outside.
+    const TPoint v[] = {{256, 100}, {350, 400}, {100, 210}, {412, 210}, {162, 400}};
+    for (TPoint p : v) estrella.AddPixel(p);
+    estrella.Draw(s, 0xFF204080u, 0xFF204080u);
+    EXPECT_EQ(s.Pixel(256, 280), clBlanco32);     // the inner pentagon
+    EXPECT_EQ(s.Pixel(256, 150), 0xFF204080u);    // inside a point of the star
+    EXPECT_EQ(s.Pixel(30, 30), clBlanco32);
+    // The edge is antialiased: some pixel along it is a blend of both colours.
+    bool mezcla = false;
+    for (int x = 0; x < 512 && !mezcla; ++x) {
+        const TColor32 c = s.Pixel(x, 300);
+        mezcla = c != clBlanco32 && c != 0xFF204080u;
+    }
+    EXPECT_TRUE(mezcla);
+    estrella.Clear();
+    EXPECT_EQ(estrella.Count(), 0u);
+}
+
+TEST(Poligono, ColoresTransparentesNoDibujan)
+{
+    TBitmap32 s;
+    TPolygon32 p(true);
+    for (TPoint v : {TPoint{10, 10}, TPoint{100, 10}, TPoint{100, 100}}) p.AddPixel(v);
+    p.Draw(s, 0x00FF0000u, 0x00FF0000u);
+    EXPECT_EQ(Pintados(s, clBlanco32).size(), 512u * 512u);
+}
+
+}  // namespace

@@ -1,0 +1,438 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+#include "plane/catalogue.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+#include "texts/about.h"
+#include "texts/recursoscadenas.h"
+#include "window/main_window.h"
+#include "window/paint_box.h"
+
+namespace {
+
+constexpr TColor32 kColor = 0xFF3366CCu;
+
+struct VentanaTest : ::testing::Test {
+    std::unique_ptr<TVentanaPrincipal> v;
+
+    void SetUp() override
+    {
+        v = std::make_unique<TVentanaPrincipal>();
+        v->EligeColor = [] { return kColor; };
+        v->show();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        MarcoPorDefecto();
+    }
+
+    TPaintBox32* Dibujo() const { return v->Dibujo(); }
+    TColor32 Pixel(int x, int y) const { return v->Superficie().Pixel(x, y); }
+    int Cuenta(TColor32 c) const
+    {
+        int n = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) n += Pixel(x, y) == c;
+        return n;
+    }
+    QString Texto(const QPlainTextEdit* c) const { return TVentanaPrincipal::Texto(c); }
+
+    // Mouse events as the platform delivers them to the paint box, at the
+    // middle of pixel (x, y), with the button that changed and those held.
+    void Evento(QEvent::Type tipo, int x, int y, Qt::MouseButton boton, Qt::MouseButtons botones)
+    {
+        const QPointF local(x + 0.5, y + 0.5);
+        QMouseEvent e(tipo, local, Dibujo()->mapToGlobal(local), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(Dibujo(), &e);
+    }
+    void Pisa(int x, int y, Qt::MouseButton b = Qt::LeftButton) { Evento(QEvent::MouseButtonPress, x, y, b, b); }
+    void Suelta(int x, int y, Qt::MouseButton b = Qt::LeftButton) { Evento(QEvent::MouseButtonRelease, x, y, b, {}); }
+    void Mueve(int x, int y, Qt::MouseButtons botones = Qt::LeftButton)
+    {
+        Evento(QEvent::MouseMove, x, y, Qt::NoButton, botones);
+    }
+    void Elige(QAction* a) { a->trigger(); }
+};
+
+TEST_F(VentanaTest, AlEmpezarLaVentanaEstaComoSeDescribe)
+{
+    EXPECT_EQ(v->windowTitle(), "VentanaPrincipal");
+    EXPECT_EQ(v->centralWidget()->size(), QSize(663, 637));
+    EXPECT_EQ(Dibujo()->geometry(), QRect(0, 0, 512, 512));
+    EXPECT_EQ(v->Coordenadas()->geometry(), QRect(560, 28, 77, 33));
+    EXPECT_EQ(v->Distancia()->geometry(), QRect(560, 108, 77, 21));
+    EXPECT_EQ(v->RadioBola()->geometry(), QRect(568, 268, 61, 25));
+    EXPECT_EQ(v->Informacion()->geometry(), QRect(8, 521, 653, 108));
+    EXPECT_EQ(Cuenta(clBlanco32), 512 * 512);
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(einicial));
+    EXPECT_EQ(v->RadioBola()->text(), "1");
+    EXPECT_TRUE(Texto(v->Coordenadas()).isEmpty());
+    EXPECT_TRUE(Texto(v->Distancia()).isEmpty());
+    EXPECT_EQ(v->Metrica(), mEuclidea);
+    EXPECT_EQ(v->TipoFigura(), tfBolaCentroPunto);
+    EXPECT_TRUE(v->Iniciado());
+    EXPECT_FALSE(v->EntornoErroneo());
+    EXPECT_EQ(v->Radio(), 1.0);
+    EXPECT_EQ(v->PuntoInicial(), (TPoint{512, 512}));
+    EXPECT_TRUE(v->ItemMetrica(mEuclidea)->isChecked());
+    EXPECT_TRUE(v->ItemFigura(tfBolaCentroPunto)->isChecked());
+    for (const QLabel* l : v->findChildren<QLabel*>()) {
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pixelSize(), 13);
+    }
+    EXPECT_EQ(v->Informacion()->font().pixelSize(), 11);
+}
+
+TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
+{
+    QStringList menus;
+    for (QAction* a : v->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas"}));
+
+    auto items = [&](const char* nombre) {
+        QStringList r;
+        for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
+        return r;
+    };
+    EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "-", "Salir"}));
+    EXPECT_EQ(items("Editar1"), (QStringList{"Cu&t", "&Copy", "&Paste"}));
+    EXPECT_EQ(items("Preferencias1"),
+              (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-"}));
+    EXPECT_EQ(items("Metricas1"),
+              (QStringList{"Discreta", "Euclídea", "Del Ascensor", "De Correos", "Del Taxi", "DelAjedrez",
+                           "Plano Hiperbólico", "Tierra-Mar", "Región en Meseta", "Toro Llano", "Puerta",
+                           "Tira Perdida", "Radial"}));
+    EXPECT_EQ(v->findChild<QAction*>("Salir1")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(v->ItemFigura(tfBolaFijadoRadio)->shortcut(), QKeySequence("Ctrl+F1"));
+    EXPECT_EQ(v->ItemFigura(tfBolaCentroPunto)->shortcut(), QKeySequence("Ctrl+F2"));
+    EXPECT_EQ(v->ItemFigura(tfSegmento)->shortcut(), QKeySequence("Ctrl+F3"));
+    EXPECT_TRUE(v->ItemFigura(tfLinea)->shortcut().isEmpty());
+    EXPECT_EQ(v->findChild<QAction*>("EditCut1")->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(v->findChild<QAction*>("EditPaste1")->shortcut(), QKeySequence("Ctrl+V"));
+    for (const TEntradaMetrica& e : CatalogoMetricas)
+        EXPECT_EQ(v->ItemMetrica(e.indice)->isEnabled(), e.Disponible()) << e.nombre;
+}
+
+TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
+{
+    Pisa(100, 100);
+    EXPECT_EQ(v->PuntoInicial(), (TPoint{100, 100}));
+    EXPECT_EQ(v->Radio(), 0);
+    EXPECT_EQ(v->RadioBola()->text(), "0.000");
+    EXPECT_EQ(Texto(v->Coordenadas()), "-3.047\r\n3.047");
+    EXPECT_EQ(Cuenta(clRojo32), 11);  // the cross alone
+    EXPECT_EQ(ColorFigura, kColor);
+
+    Mueve(130, 100);  // 30 pixels: radius 0.5859375, 30 pixels exactly
+    EXPECT_EQ(v->Radio(), 0.5859375);
+    EXPECT_EQ(Texto(v->Distancia()), "0.586");
+    EXPECT_EQ(v->RadioBola()->text(), "0.586");
+    EXPECT_EQ(Texto(v->Coordenadas()), "-2.461\r\n3.047");
+    EXPECT_EQ(Pixel(100, 71), kColor);
+    EXPECT_EQ(Pixel(100, 70), clBlanco32);  // exactly 30 pixels away: the disk is open
+    EXPECT_EQ(Pixel(100, 129), kColor);
+    EXPECT_EQ(Pixel(100, 130), clBlanco32);
+    EXPECT_EQ(Pixel(130, 100), clRojo32);   // the pointer's marker
+    EXPECT_EQ(Pixel(100, 100), clRojo32);
+
+    Suelta(140, 120);
+    EXPECT_EQ(v->PuntoFinal(), (TPoint{140, 120}));
+    EXPECT_EQ(Pixel(100, 129), kColor);  // release draws nothing
+    EXPECT_EQ(Texto(v->Distancia()), "0.586");
+}
+
+TEST_F(VentanaTest, VolverAlPuntoInicialDejaSoloLaPrimeraCruz)
+{
+    Pisa(200, 200);
+    Mueve(230, 240);
+    EXPECT_GT(Cuenta(kColor), 100);
+    Mueve(200, 200);
+    EXPECT_EQ(Cuenta(kColor), 0);
+    EXPECT_EQ(Cuenta(clRojo32), 11);
+    EXPECT_EQ(Texto(v->Distancia()), "0.000");
+}
+
+TEST_F(VentanaTest, LosMovimientosFueraDeLaSuperficieSeIgnoran)
+{
+    Pisa(500, 500);
+    Mueve(510, 500);
+    const int pintados = Cuenta(kColor);
+    const QString coordenadas = Texto(v->Coordenadas());
+    Mueve(512, 500);
+    Mueve(-1, 300);
+    Mueve(300, 600);
+    EXPECT_EQ(v->PuntoFinal(), (TPoint{510, 500}));
+    EXPECT_EQ(Cuenta(kColor), pintados);
+    EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
+}
+
+TEST_F(VentanaTest, ElBotonDerechoEmpiezaPeroNoDibuja)
+{
+    Pisa(100, 100);
+    Mueve(150, 100);
+    Suelta(150, 100);
+    int llamadas = 0;
+    v->EligeColor = [&] { ++llamadas; return 0xFF102030u; };
+    Pisa(300, 300, Qt::RightButton);
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(Cuenta(kColor), 0);  // the old picture is gone
+    EXPECT_EQ(Cuenta(clRojo32), 11);
+    Mueve(350, 300, Qt::RightButton);
+    EXPECT_EQ(Cuenta(0xFF102030u), 0);
+    EXPECT_EQ(Texto(v->Coordenadas()), "1.836\r\n-0.859");
+    EXPECT_EQ(v->Radio(), 0);
+}
+
+TEST_F(VentanaTest, MoverSinBotonReescribeElRadio)
+{
+    v->RadioBola()->setText("7");
+    Pisa(100, 100);
+    Mueve(120, 100);
+    Suelta(120, 100);
+    v->RadioBola()->setText("3");
+    Mueve(400, 400, Qt::NoButton);
+    EXPECT_EQ(v->RadioBola()->text(), "0.391");
+    EXPECT_EQ(Texto(v->Distancia()), "0.391");
+    EXPECT_EQ(Texto(v->Coordenadas()), "2.813\r\n-2.813");
+}
+
+TEST_F(VentanaTest, BolaDeRadioFijoSigueAlPuntero)
+{
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    EXPECT_TRUE(Texto(v->Distancia()).isEmpty());
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(ebolafijadoradio));
+    v->RadioBola()->setText("0.5");
+    Pisa(100, 100);
+    EXPECT_EQ(v->Radio(), 0.5);
+    EXPECT_EQ(Pixel(100 + 25, 100), kColor);  // 25.6 pixels
+    EXPECT_EQ(Pixel(100 + 26, 100), clBlanco32);
+    Mueve(300, 300);
+    EXPECT_EQ(v->PuntoInicial(), (TPoint{300, 300}));
+    EXPECT_EQ(Pixel(100, 100 + 10), clBlanco32);
+    EXPECT_EQ(Pixel(300, 300 + 25), kColor);
+    EXPECT_EQ(Cuenta(clRojo32), 11);
+    EXPECT_TRUE(Texto(v->Distancia()).isEmpty());
+
+    v->RadioBola()->setText("0");
+    Pisa(50, 50);
+    EXPECT_EQ(Cuenta(kColor), 0);
+    EXPECT_EQ(Cuenta(clRojo32), 11);
+}
+
+TEST_F(VentanaTest, UnRadioInvalidoRechazaLosEventos)
+{
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    v->RadioBola()->setText("1");
+    Pisa(100, 100);
+    const int antes = Cuenta(kColor);
+    const QString coordenadas = Texto(v->Coordenadas());
+    v->EligeColor = [] { return 0xFF000001u; };
+
+    for (const char* malo : {"2,5", "", "abc"}) {
+        v->RadioBola()->setText(malo);
+        Pisa(300, 300);
+        EXPECT_TRUE(v->EntornoErroneo());
+        EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinvalido));
+        EXPECT_EQ(v->Radio(), 1);
+        EXPECT_EQ(Cuenta(kColor), antes);  // picture, colour and points stay
+        Mueve(310, 310, Qt::NoButton);
+        EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
+        Suelta(320, 320);
+        EXPECT_EQ(v->PuntoFinal(), (TPoint{100, 100}));
+    }
+    v->RadioBola()->setText("-0.5");
+    Pisa(300, 300);
+    EXPECT_TRUE(v->EntornoErroneo());
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(ermayorquecero));
+    EXPECT_EQ(v->Radio(), -0.5);
+
+    // Another figure kind does not clear the message, the next press does draw.
+    Elige(v->ItemFigura(tfSegmento));
+    EXPECT_TRUE(v->EntornoErroneo());
+    Pisa(300, 300);
+    EXPECT_FALSE(v->EntornoErroneo());
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(esegmento));
+}
+
+TEST_F(VentanaTest, UnRadioMayorQue10SeRecorta)
+{
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    v->RadioBola()->setText("10.5");
+    Pisa(0, 0);
+    EXPECT_EQ(v->PuntoInicial(), (TPoint{0, 0}));
+    EXPECT_FALSE(v->EntornoErroneo());
+    EXPECT_EQ(v->RadioBola()->text(), "10");
+    EXPECT_EQ(v->Radio(), 10);
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinutilmentegrande));
+    EXPECT_EQ(Pixel(511, 0), kColor);
+    EXPECT_EQ(Pixel(511, 511), clBlanco32);
+}
+
+TEST_F(VentanaTest, SegmentoYLineaSegunElTipo)
+{
+    Elige(v->ItemFigura(tfSegmento));
+    EXPECT_TRUE(v->ItemFigura(tfSegmento)->isChecked());
+    EXPECT_FALSE(v->ItemFigura(tfBolaCentroPunto)->isChecked());
+    EXPECT_EQ(Cuenta(clBlanco32), 512 * 512);  // choosing a kind draws nothing
+    Pisa(10, 10);
+    Mueve(40, 10);
+    EXPECT_EQ(Pixel(20, 10), kColor);
+    EXPECT_EQ(Texto(v->Distancia()), "0.586");
+    EXPECT_EQ(v->RadioBola()->text(), "1");  // only the centre-point ball writes the field
+
+    Elige(v->ItemFigura(tfLinea));
+    Pisa(10, 10);
+    EXPECT_EQ(Cuenta(clRojo32), 0);  // a line's press shows the axes only
+    Mueve(40, 10);
+    EXPECT_EQ(Pixel(500, 10), kColor);
+    EXPECT_EQ(Pixel(40, 10), clRojo32);
+    Mueve(10, 10);
+    EXPECT_EQ(Cuenta(kColor), 0);
+    EXPECT_EQ(Cuenta(clRojo32), 0);
+}
+
+TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
+{
+    Pisa(100, 100);
+    Mueve(150, 100);
+    const QString coordenadas = Texto(v->Coordenadas());
+    for (const TEntradaMetrica& e : CatalogoMetricas) {
+        if (!e.Disponible()) continue;
+        Elige(v->ItemMetrica(e.indice));
+        EXPECT_EQ(v->Metrica(), e.indice);
+        EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(e.texto));
+        EXPECT_EQ(Cuenta(kColor), 0) << e.nombre;
+        EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
+        EXPECT_EQ(DistanciaPixelActual, e.distanciaPixel);
+        for (const TEntradaMetrica& otra : CatalogoMetricas)
+            EXPECT_EQ(v->ItemMetrica(otra.indice)->isChecked(), otra.indice == e.indice);
+    }
+}
+
+TEST_F(VentanaTest, ElSemiplanoHiperbolicoCambiaElMarcoYVuelve)
+{
+    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
+    Elige(v->ItemMetrica(mHiperbolica));
+    EXPECT_EQ(Ymin, 0);
+    EXPECT_EQ(Ymax, 10);
+    EXPECT_EQ(FilaOrigen, 512);
+    Elige(v->ItemMetrica(mHiperbolica));  // twice: still the half-plane
+    EXPECT_EQ(FilaOrigen, 512);
+    Mueve(256, 511, Qt::NoButton);
+    EXPECT_EQ(Texto(v->Coordenadas()), "0.000\r\n0.020");
+    Elige(v->ItemMetrica(mEuclidea));
+    EXPECT_EQ(Ymin, -5);
+    EXPECT_EQ(Ymax, 5);
+    EXPECT_EQ(FilaOrigen, 256);
+    EXPECT_EQ(PixelAPunto(256, 256).y, 0);
+}
+
+TEST_F(VentanaTest, ConRadioInvalidoElBorradoNoPintaEjes)
+{
+    if (!CatalogoMetricas[mCorreos].Disponible()) GTEST_SKIP() << "post-office metric not built";
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    v->RadioBola()->setText("x");
+    Elige(v->ItemMetrica(mCorreos));
+    EXPECT_TRUE(v->EntornoErroneo());
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinvalido));
+    EXPECT_EQ(Cuenta(clGrisEjes32), 0);
+    v->RadioBola()->setText("2");
+    Elige(v->ItemMetrica(mCorreos));
+    EXPECT_EQ(Cuenta(clGrisEjes32), 1023);
+}
+
+TEST_F(VentanaTest, LasLecturasUsanPuntoConCualquierLocale)
+{
+    const char* antes = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string guardado = antes ? antes : "C";
+    if (const char* ruta = std::getenv("ZELVANO_LOCPATH")) setenv("LOCPATH", ruta, 1);
+    if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) GTEST_SKIP() << "no comma locale here (test.sh builds one)";
+    Pisa(48, 48);
+    EXPECT_EQ(Texto(v->Coordenadas()), "-4.063\r\n4.063");
+    Mueve(99, 48);
+    EXPECT_EQ(Texto(v->Distancia()), "0.996");
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    v->RadioBola()->setText("2.5");
+    Pisa(48, 48);
+    EXPECT_EQ(v->Radio(), 2.5);
+    std::setlocale(LC_NUMERIC, guardado.c_str());
+}
+
+TEST_F(VentanaTest, SobreZelvanoAbreUnaSolaVentanaSinBloquear)
+{
+    v->findChild<QAction*>("SobreZelvano1")->trigger();
+    v->findChild<QAction*>("SobreZelvano1")->trigger();
+    int abiertas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) abiertas += qobject_cast<TAbout1*>(w) && w->isVisible();
+    EXPECT_EQ(abiertas, 1);
+    ASSERT_NE(About1, nullptr);
+    EXPECT_FALSE(About1->isModal());
+    EXPECT_EQ(About1->windowTitle(), "Acerca de...");
+    EXPECT_EQ(About1->size(), QSize(384, 168));
+    EXPECT_EQ(About1->Label2()->text(), QString::fromUtf8("versión 2.4 (Marzo 2014)"));
+    EXPECT_EQ(About1->Memo1()->blockCount(), 5);
+    EXPECT_TRUE(About1->Memo1()->isReadOnly());
+    EXPECT_TRUE(About1->Memo1()->toPlainText().split('\n').last().startsWith("Zelvano"));
+    EXPECT_TRUE(About1->Memo1()->toPlainText().split('\n').at(3).startsWith("email: "));
+    const QImage mosaico = TAbout1::Mosaico();
+    EXPECT_EQ(mosaico.size(), QSize(64, 64));
+    EXPECT_NE(mosaico.pixel(0, 0), mosaico.pixel(8, 0));
+    About1->close();
+    v->AbreAbout();  // can be shown again
+    EXPECT_TRUE(About1->isVisible());
+    About1->close();
+    Pisa(10, 10);  // the main window stays usable
+    EXPECT_EQ(v->PuntoInicial(), (TPoint{10, 10}));
+}
+
+TEST_F(VentanaTest, EditarActuaSobreLaCajaConElFoco)
+{
+    QAction* cortar = v->findChild<QAction*>("EditCut1");
+    QAction* copiar = v->findChild<QAction*>("EditCopy1");
+    QAction* pegar = v->findChild<QAction*>("EditPaste1");
+    v->activateWindow();
+    QApplication::setActiveWindow(v.get());
+    v->RadioBola()->setFocus();
+    v->RadioBola()->setText("2.5");
+    v->RadioBola()->selectAll();
+    EXPECT_TRUE(copiar->isEnabled());
+    EXPECT_TRUE(cortar->isEnabled());
+    copiar->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2.5");
+    EXPECT_TRUE(pegar->isEnabled());
+    cortar->trigger();
+    EXPECT_EQ(v->RadioBola()->text(), "");
+    EXPECT_FALSE(cortar->isEnabled());
+    pegar->trigger();
+    EXPECT_EQ(v->RadioBola()->text(), "2.5");
+
+    Dibujo()->setFocus();  // no text box: nothing to act on
+    EXPECT_FALSE(cortar->isEnabled());
+    EXPECT_FALSE(copiar->isEnabled());
+    EXPECT_FALSE(pegar->isEnabled());
+}
+
+TEST_F(VentanaTest, SalirCierraLaVentana)
+{
+    EXPECT_TRUE(v->isVisible());
+    v->findChild<QAction*>("Salir1")->trigger();
+    EXPECT_FALSE(v->isVisible());
+}
+
+}  // namespace
