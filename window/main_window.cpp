@@ -77,6 +77,14 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
     AlEmpezar();
 }
 
+TVentanaPrincipal::~TVentanaPrincipal()
+{
+    // Hiding a closing window moves the focus, and the application would tell
+    // a half-destroyed window about it: stop listening first.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+}
+
 TBitmap32& TVentanaPrincipal::Superficie() const { return dibujo_->Buffer(); }
 
 void TVentanaPrincipal::CreaControles()

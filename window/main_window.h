@@ -22,6 +22,7 @@ class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit TVentanaPrincipal(QWidget* parent = nullptr);
+    ~TVentanaPrincipal() override;
 
     // Handlers and methods of the window, public so that the command-line
     // renderer and the tests drive exactly what the user drives.

@@ -106,7 +106,9 @@ TEST(ComprobacionRadio, TablaDeEntradas)
         const TComprobacionRadio r = ComprobacionRadio(c.texto);
         EXPECT_EQ(r.erroneo, c.erroneo) << '"' << c.texto << '"';
         EXPECT_EQ(r.radioLeido, c.leido) << '"' << c.texto << '"';
-        if (c.leido) EXPECT_EQ(r.radio, c.radio) << '"' << c.texto << '"';
+        if (c.leido) {
+            EXPECT_EQ(r.radio, c.radio) << '"' << c.texto << '"';
+        }
         EXPECT_EQ(r.mensaje, c.mensaje) << '"' << c.texto << '"';
         EXPECT_EQ(r.ponDiez, c.diez) << '"' << c.texto << '"';
     }
