@@ -42,7 +42,7 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      nullptr, nullptr, nullptr, emetricadiscreta},
 
     {mHiperbolica, "MetricaPlanoHiperbolico1", "Plano Hiperbólico", "hiperbolica",
-     nullptr, nullptr, nullptr, emetricahiperbolica},
+     DistanciaHiperbolica, DistanciaPixelHiperbolica, DibujaHiperbolica, emetricahiperbolica},
 
     {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
      nullptr, nullptr, nullptr, emetricatierramar},

@@ -1,0 +1,190 @@
+#include "metrics/hyperbolic.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "metrics/euclidean_raster.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+namespace {
+
+// Added to the quotient's divisor and to the logarithm's argument, so that a
+// point on (or rounded onto) an end of its geodesic gives a finite distance.
+constexpr long double kGuarda = 1e-12L;
+
+// Every arc is drawn with this many chords, whatever its length.
+constexpr int kCuerdas = 30;
+
+// A ball whose Euclidean centre lies farther than this many rows from row 0
+// is filled pixel by pixel: its pixel bounds would not fit the disk routine.
+constexpr double kFilasDisco = 3000;
+
+// |ln(|D / (N + g)| + g)|, extended throughout: the cross-ratio of the two
+// points with the ends of their half-circle.
+double LogaritmoGuardado(double D, double N)
+{
+    return static_cast<double>(fabsl(logl(fabsl(D / (N + kGuarda)) + kGuarda)));
+}
+
+// |ln(|t| + g)| for two points of one vertical geodesic, t the ratio of heights.
+double LogaritmoVertical(double t)
+{
+    return static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuarda)));
+}
+
+// Nearest integer of an extended value, halves to even, low 32 bits kept; the
+// arc's pixel coordinates are rounded straight from extended, not via double.
+std::int32_t RedondeaExtendido(long double v)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
+}
+
+// The half-circle of centre (c, 0) and radius R, in pixels.
+struct TSemicirculo {
+    double cx, rx, ry;  // centre column, horizontal and vertical radii in pixels
+
+    std::int32_t Columna(double theta) const { return RedondeaExtendido(cosl(theta) * rx + cx); }
+    std::int32_t Fila(double theta) const
+    {
+        return RedondeaExtendido(static_cast<long double>(FilaOrigen) - sinl(theta) * ry);
+    }
+    void LineaA(TBitmap32& s, double theta) const { s.LineTo(Columna(theta), Fila(theta)); }
+};
+
+void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
+{
+    // The hyperbolic ball of centre P and radius r is the Euclidean disk of
+    // centre (P.x, P.y cosh r) and radius P.y sinh r.
+    const double R = static_cast<double>(sinhl(radio) * P.y);
+    const double Yc = static_cast<double>(coshl(radio) * P.y);
+    const double e = (Yc - Ymax) * 512 / (Ymin - Ymax);  // row of the Euclidean centre
+    if (std::fabs(e) <= kFilasDisco) {
+        DiscoReal(s, TPuntoReal{P.x, Yc}, TRect{0, 0, 512, 512}, R);
+        return;
+    }
+    // Far centre: test every pixel's world point against the disk. The squares
+    // of the column and row offsets are formed once each, in extended.
+    const double R2 = static_cast<double>(static_cast<long double>(R) * R);
+    long double dx2[LadoSuperficie];
+    for (int j = 0; j < LadoSuperficie; ++j) {
+        const double x = (Xmax - Xmin) * j / 512 + Xmin;
+        const long double dx = x - P.x;
+        dx2[j] = dx * dx;
+    }
+    for (int i = 0; i < LadoSuperficie; ++i) {
+        const double y = (Ymin - Ymax) * i / 512 + Ymax;
+        const long double dy = y - Yc;
+        const long double dy2 = dy * dy;
+        TColor32* fila = s.PixelRow(i);
+        for (int j = 0; j < LadoSuperficie; ++j) {
+            const double t = static_cast<double>(dx2[j] + dy2 - R2);
+            if (t < 0) fila[j] = ColorFigura;
+        }
+    }
+}
+
+void GeodesicaVertical(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo)
+{
+    if (p.Y == q.Y) return;
+    if (tipo == tfSegmento) {
+        s.MoveTo(p.X, p.Y);
+        s.LineTo(q.X, q.Y);
+    } else {
+        s.MoveTo(p.X, 0);
+        s.LineTo(p.X, 512);
+    }
+}
+
+void GeodesicaCircular(TBitmap32& s, TPoint p, TPoint q, TPuntoReal P, TPuntoReal Q, TTipoFigura tipo)
+{
+    // Centre (c, 0) equidistant from P and Q, and radius R of their half-circle.
+    const long double suma = static_cast<long double>(Q.x) * Q.x + static_cast<long double>(Q.y) * Q.y -
+                             static_cast<long double>(P.x) * P.x - static_cast<long double>(P.y) * P.y;
+    const double divisor = 2 * (Q.x - P.x);
+    const double c = static_cast<double>(suma / divisor);
+    const long double pc = P.x - c;
+    const double R = static_cast<double>(sqrtl(pc * pc + static_cast<long double>(P.y) * P.y));
+
+    // Angles of Q and P seen from (c, 0), both strictly between 0 and pi.
+    const double aq = static_cast<double>(atan2l(Q.y, Q.x - c));
+    const double ap = static_cast<double>(atan2l(P.y, P.x - c));
+
+    const TSemicirculo h{c * 512 / (Xmax - Xmin) + ColumnaOrigen, R * 512 / (Xmax - Xmin),
+                         R * 512 / (Ymax - Ymin)};
+
+    // The arc from q to p; LineTo leaves the last pixel, p's, undrawn.
+    double paso = (ap - aq) / kCuerdas;
+    s.MoveTo(q.X, q.Y);
+    for (int k = 1; k <= kCuerdas; ++k) h.LineaA(s, k * paso + aq);
+    if (tipo != tfLinea) return;
+
+    // The extensions: from the point of smaller angle down to angle 0, from the
+    // other down to angle pi. The axis points fall on row 512 and are clipped.
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const TPoint derecho = aq < ap ? q : p, izquierdo = aq < ap ? p : q;
+    const double aDerecho = aq < ap ? aq : ap, aIzquierdo = aq < ap ? ap : aq;
+    paso = aDerecho / kCuerdas;
+    s.MoveTo(derecho.X, derecho.Y);
+    for (int k = 1; k <= kCuerdas; ++k) h.LineaA(s, aDerecho - k * paso);
+    paso = static_cast<double>((pi - aIzquierdo) / kCuerdas);
+    s.MoveTo(izquierdo.X, izquierdo.Y);
+    for (int k = 1; k <= kCuerdas; ++k) h.LineaA(s, k * paso + aIzquierdo);
+}
+
+}  // namespace
+
+double DistanciaHiperbolica(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const double p1 = p.x, p2 = p.y, q1 = q.x, q2 = q.y;
+    if (p1 == q1) return LogaritmoVertical(p2 / q2);
+    // (c, 0) is the centre of the half-circle through p and q, r its radius.
+    const long double suma = static_cast<long double>(q2) * q2 - static_cast<long double>(p2) * p2 +
+                             static_cast<long double>(q1) * q1 - static_cast<long double>(p1) * p1;
+    const double divisor = 2 * (q1 - p1);
+    const double c = static_cast<double>(suma / divisor);
+    const long double pc = p1 - c;
+    const double r = static_cast<double>(sqrtl(pc * pc + static_cast<long double>(p2) * p2));
+    const double N = (q1 - c + r) * p2;
+    const double D = (p1 - c + r) * q2;
+    return LogaritmoGuardado(D, N);
+}
+
+double DistanciaPixelHiperbolica(TPoint p, TPoint q)
+{
+    // Offsets from the origin pixel; the heights are negative (rows grow
+    // downwards), which the ratio's absolute value does not mind.
+    const std::int32_t a1 = p.X - ColumnaOrigen, a2 = p.Y - FilaOrigen;
+    const std::int32_t b1 = q.X - ColumnaOrigen, b2 = q.Y - FilaOrigen;
+    if (a1 == b1 && a2 == b2) return 0;
+    if (a1 == b1) return LogaritmoVertical(static_cast<double>(a2) / static_cast<double>(b2));
+    const std::int64_t num = std::int64_t{b2 * b2} - std::int64_t{a2 * a2} + std::int64_t{b1 * b1} -
+                             std::int64_t{a1 * a1};
+    const std::int64_t den = 2 * (std::int64_t{b1} - a1);
+    const double c = static_cast<double>(num) / static_cast<double>(den);
+    const long double ac = a1 - c;
+    const double r = static_cast<double>(sqrtl(static_cast<long double>(a2 * a2) + ac * ac));
+    const double N = (b1 - c + r) * a2;
+    const double D = (a1 - c + r) * b2;
+    return LogaritmoGuardado(D, N);
+}
+
+void DibujaHiperbolica(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    superficie.PenColor = ColorFigura;
+    const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        BolaHiperbolica(superficie, P, radio);
+        break;
+    case tfSegmento:
+    case tfLinea:
+        if (p.X == q.X)
+            GeodesicaVertical(superficie, p, q, tipo);
+        else
+            GeodesicaCircular(superficie, p, q, P, Q, tipo);
+        break;
+    }
+}
