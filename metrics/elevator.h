@@ -4,7 +4,7 @@
 // Its ball is a diamond standing on the x-axis (what the radius leaves on
 // reaching the axis) plus a vertical piece through the centre; a segment is a
 // path down or up to the axis, along it and back; a line is such a path taken
-// on to the border, or a half-plane or the whole plane in special positions.
+// on to the border, or a half-plane or the whole plane in particular positions.
 #pragma once
 
 #include "plane/types.h"
