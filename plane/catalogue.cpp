@@ -21,13 +21,13 @@
 // is disabled and the command line refuses it.
 const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
     {mCorreos, "MetricadeCorreos1", "De Correos", "correos",
-     nullptr, nullptr, nullptr, emetricacorreos},
+     DistanciaCorreos, DistanciaPixelCorreos, DibujaCorreos, emetricacorreos},
 
     {mRadial, "Radial1", "Radial", "radial",
-     nullptr, nullptr, nullptr, emetricaradial},
+     DistanciaRadial, DistanciaPixelRadial, DibujaRadial, emetricaradial},
 
     {mAscensor, "MetricadelAscensor1", "Del Ascensor", "ascensor",
-     nullptr, nullptr, nullptr, emetricaascensor},
+     DistanciaAscensor, DistanciaPixelAscensor, DibujaAscensor, emetricaascensor},
 
     {mEuclidea, "MetricaEuclidea1", "Euclídea", "euclidea",
      DistanciaEuclidea, DistanciaPixelEuclidea, DibujaEuclidea, emetricaeuclidea},

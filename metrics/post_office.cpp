@@ -1,0 +1,68 @@
+#include "metrics/post_office.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "metrics/euclidean_raster.h"
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "plane/surface.h"
+
+namespace {
+
+// Two world points this close (|dx| + |dy|) are the same point: no trip at all.
+constexpr long double kMismoPunto = 1e-12L;
+
+// Euclidean length in pixels of p's offset from the origin pixel; the integer
+// offsets are exact in extended.
+long double PixelesAlOrigen(TPoint p)
+{
+    const long double dx = static_cast<long double>(std::int64_t{p.X} - ColumnaOrigen);
+    const long double dy = static_cast<long double>(std::int64_t{p.Y} - FilaOrigen);
+    return hypotl(dx, dy);
+}
+
+}  // namespace
+
+double DistanciaCorreos(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const double dx = p.x - q.x;  // differences in double, compared in extended
+    const double dy = p.y - q.y;
+    if (fabsl(dx) + fabsl(dy) < kMismoPunto) return 0;
+    return static_cast<double>(hypotl(p.x, p.y) + hypotl(q.x, q.y));
+}
+
+double DistanciaPixelCorreos(TPoint p, TPoint q)
+{
+    if (p == q) return 0;
+    const double s = static_cast<double>(PixelesAlOrigen(p) + PixelesAlOrigen(q));
+    return s * AnchoPixel;  // 10/512 world units a pixel, in double
+}
+
+void DibujaCorreos(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    const TPoint o{ColumnaOrigen, FilaOrigen};
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio: {
+        // What is left of the radius once the trip from p reaches the origin.
+        const double resto = static_cast<double>(radio - PixelesAlOrigen(p) * 0.01953125L);
+        if (resto <= 0) return;  // the ball is the centre alone: its marker shows it
+        const std::int32_t n = LongitudAPixeles(resto, resto).X;
+        DiscoPixel(superficie, o, TRect{0, 0, 512, 512}, n);
+        break;
+    }
+    case tfSegmento:
+        // p, the origin and q: the caller marks p and q, the origin is ours.
+        MarcaPunto(superficie, o, true);
+        break;
+    case tfLinea:
+        // A line through the origin (or of a point with itself) is the whole
+        // plane; any other is just p, the origin and q.
+        if (p == q || p == o || q == o)
+            superficie.Clear(ColorFigura);
+        else
+            MarcaPunto(superficie, o, true);
+        break;
+    }
+}

@@ -1,0 +1,141 @@
+#include "metrics/radial.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "metrics/euclidean_raster.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+namespace {
+
+// World points whose cross product is this small lie on one line through 0.
+constexpr long double kColinealReal = 1e-12L;
+// A straight line through p and q passing this close (in pixels) to the origin
+// pixel is taken as a line through the origin: a drag rarely hits it exactly.
+constexpr long double kColinealPixel = 0.3L;
+// Length of a ray in pixels: from the origin it leaves the surface in every
+// direction.
+constexpr double kLargoRayo = 512;
+
+struct TOffset {  // a pixel's offset from the origin pixel, row pointing down
+    std::int64_t x, y;
+};
+
+TOffset OffsetAlOrigen(TPoint p) { return {std::int64_t{p.X} - ColumnaOrigen, std::int64_t{p.Y} - FilaOrigen}; }
+
+// Euclidean length of an offset in pixels: the integer sum is exact, the
+// root extended, stored to double.
+double Longitud(TOffset a) { return static_cast<double>(sqrtl(static_cast<long double>(a.x * a.x + a.y * a.y))); }
+
+// Distance in pixels from the origin pixel to the straight line through p
+// and q (offsets a and b, a != b): |a x b| / |a - b|.
+double DistanciaOrigenARecta(TOffset a, TOffset b)
+{
+    const long double h = hypotl(static_cast<long double>(a.x - b.x), static_cast<long double>(a.y - b.y));
+    return static_cast<double>(static_cast<long double>(std::llabs(a.x * b.y - a.y * b.x)) / h);
+}
+
+// The pixel at offset a scaled by k from the origin pixel, rounded halves to
+// even.
+TPoint PuntoEscalado(TOffset a, double k)
+{
+    return {Redondea(static_cast<double>(a.x) * k + ColumnaOrigen),
+            Redondea(static_cast<double>(a.y) * k + FilaOrigen)};
+}
+
+void BolaRadial(TBitmap32& s, TOffset a, double radio)
+{
+    const TPoint o{ColumnaOrigen, FilaOrigen};
+    const double n = Longitud(a);  // distance of the centre from the origin, in pixels
+    if (n > 0) {
+        // The piece of the line through the origin and the centre within the
+        // radius of the centre (51.2 pixels a unit); its far end left out.
+        const double k1 = 1 - radio * 51.2 / n;
+        const double k2 = radio * 51.2 / n + 1;
+        const TPoint desde = PuntoEscalado(a, k1), hasta = PuntoEscalado(a, k2);
+        s.MoveTo(desde.X, desde.Y);
+        s.LineTo(hasta.X, hasta.Y);
+    }
+    // Whatever remains of the radius after reaching the origin.
+    const std::int32_t m = Redondea(radio * 51.2 - n);
+    if (m > 0) DiscoPixel(s, o, TRect{0, 0, 512, 512}, m);
+}
+
+void SegmentoRadial(TBitmap32& s, TPoint p, TPoint q, TOffset a, TOffset b)
+{
+    // For p = q (never asked for) the straight branch draws nothing.
+    if (p == q || DistanciaOrigenARecta(a, b) < kColinealPixel) {
+        s.MoveTo(p.X, p.Y);
+        s.LineTo(q.X, q.Y);
+    } else {
+        s.MoveTo(p.X, p.Y);
+        s.LineTo(ColumnaOrigen, FilaOrigen);
+        s.LineTo(q.X, q.Y);
+    }
+}
+
+void LineaRadial(TBitmap32& s, TOffset a, TOffset b)
+{
+    if (a.x == b.x && a.y == b.y) return;
+    // Every point lies on a line of the origin and another point, and so does
+    // every point beyond p seen from q when p and q share a side of the
+    // origin on one line through it: the whole plane.
+    const bool pEnOrigen = a.x == 0 && a.y == 0, qEnOrigen = b.x == 0 && b.y == 0;
+    if (pEnOrigen || qEnOrigen ||
+        (DistanciaOrigenARecta(a, b) < kColinealPixel && (a.x * b.x > 0 || a.y * b.y > 0))) {
+        s.FillRect(0, 0, 512, 512, ColorFigura);
+        return;
+    }
+    // The two rays from the origin through p and through q (one straight
+    // line when they lie on opposite sides); their far ends are off the
+    // surface.
+    const TPoint finP = PuntoEscalado(a, kLargoRayo / Longitud(a));
+    s.MoveTo(finP.X, finP.Y);
+    s.LineTo(ColumnaOrigen, FilaOrigen);
+    const TPoint finQ = PuntoEscalado(b, kLargoRayo / Longitud(b));
+    s.LineTo(finQ.X, finQ.Y);
+}
+
+}  // namespace
+
+double DistanciaRadial(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const double c = p.x * q.y - p.y * q.x;
+    if (fabsl(c) < kColinealReal) return static_cast<double>(hypotl(p.x - q.x, p.y - q.y));
+    return static_cast<double>(hypotl(p.x, p.y) + hypotl(q.x, q.y));
+}
+
+double DistanciaPixelRadial(TPoint p, TPoint q)
+{
+    const TOffset a = OffsetAlOrigen(p), b = OffsetAlOrigen(q);
+    // Cross product of the offsets in world orientation (y up): zero exactly
+    // when p, q and the origin pixel are collinear.
+    const std::int64_t c = a.x * (-b.y) - (-a.y) * b.x;
+    long double s;
+    if (c == 0)
+        s = hypotl(static_cast<long double>(std::int64_t{p.X} - q.X), static_cast<long double>(std::int64_t{p.Y} - q.Y));
+    else
+        s = hypotl(static_cast<long double>(a.x), static_cast<long double>(a.y)) +
+            hypotl(static_cast<long double>(b.x), static_cast<long double>(b.y));
+    return static_cast<double>(s) * AnchoPixel;
+}
+
+void DibujaRadial(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    superficie.PenColor = ColorFigura;
+    const TOffset a = OffsetAlOrigen(p), b = OffsetAlOrigen(q);
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        BolaRadial(superficie, a, radio);
+        break;
+    case tfSegmento:
+        SegmentoRadial(superficie, p, q, a, b);
+        break;
+    case tfLinea:
+        LineaRadial(superficie, a, b);
+        break;
+    }
+}
