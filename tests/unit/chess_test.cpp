@@ -115,7 +115,10 @@ TEST_F(AjedrezTest, BolaDeRadioFijoConvierteElRadioEnSemilado)
 {
     struct Caso { TPoint c; double radio; int h; };
     for (const Caso k : {Caso{{256, 256}, 1, 36}, Caso{{256, 256}, 10, 362}, Caso{{256, 256}, 2.5, 91},
-                         Caso{{0, 511}, 1, 36}, Caso{{511, 0}, 10, 362}, Caso{{300, 40}, 0.01, 0}}) {
+                         Caso{{0, 511}, 1, 36}, Caso{{511, 0}, 10, 362}, Caso{{300, 40}, 0.01, 0},
+                         // Half sides just off a half in extended (3.4999..., 4.5000...), which a
+                         // detour through double would round the other way.
+                         Caso{{300, 40}, 0.096674755240347951, 3}, Caso{{300, 40}, 0.12429611388044738, 5}}) {
         s.Clear(clBlanco32);
         DibujaAjedrez(s, k.c, k.c, tfBolaFijadoRadio, k.radio);
         EXPECT_EQ(Diferencias(s, Cuadrado(k.c, k.h)), "") << Texto(k.c) << " radio " << k.radio;
