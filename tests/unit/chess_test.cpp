@@ -17,6 +17,9 @@ constexpr TColor32 kGris = 0xFF808080u;
 
 struct AjedrezTest : ::testing::Test {
     TBitmap32 s;
+    TDistanciaReal distanciaAntes = DistanciaActual;
+    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
+    TColor32 colorAntes = ColorFigura;
     void SetUp() override
     {
         MarcoPorDefecto();
@@ -27,8 +30,9 @@ struct AjedrezTest : ::testing::Test {
     void TearDown() override
     {
         MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
+        DistanciaActual = distanciaAntes;
+        DistanciaPixelActual = distanciaPixelAntes;
+        ColorFigura = colorAntes;
     }
 };
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 #include "metrics/discrete.h"
 #include "plane/frame.h"
@@ -16,6 +15,9 @@ constexpr TColor32 kGris = 0xFF808080u;
 
 struct DiscretaTest : ::testing::Test {
     TBitmap32 s;
+    TDistanciaReal distanciaAntes = DistanciaActual;
+    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
+    TColor32 colorAntes = ColorFigura;
     void SetUp() override
     {
         MarcoPorDefecto();
@@ -26,8 +28,9 @@ struct DiscretaTest : ::testing::Test {
     void TearDown() override
     {
         MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
+        DistanciaActual = distanciaAntes;
+        DistanciaPixelActual = distanciaPixelAntes;
+        ColorFigura = colorAntes;
     }
     int Cuenta(TColor32 c) const
     {
@@ -38,17 +41,20 @@ struct DiscretaTest : ::testing::Test {
     }
 };
 
-// The pixels of the red crosses on the given points, clipped to the surface.
-std::set<std::pair<int, int>> Cruces(std::initializer_list<TPoint> puntos)
+// The pixels of the red crosses on the given points, clipped to the surface,
+// as a mask of the 512 x 512 surface.
+std::vector<bool> Cruces(std::initializer_list<TPoint> puntos)
 {
-    std::set<std::pair<int, int>> r;
+    std::vector<bool> r(512 * 512, false);
     for (const TPoint p : puntos)
         for (int k = -3; k <= 2; ++k) {
-            if (p.X + k >= 0 && p.X + k < 512) r.insert({p.X + k, p.Y});
-            if (p.Y + k >= 0 && p.Y + k < 512) r.insert({p.X, p.Y + k});
+            if (p.X + k >= 0 && p.X + k < 512) r[p.Y * 512 + p.X + k] = true;
+            if (p.Y + k >= 0 && p.Y + k < 512) r[(p.Y + k) * 512 + p.X] = true;
         }
     return r;
 }
+
+int Marcados(const std::vector<bool>& mascara) { return static_cast<int>(std::count(mascara.begin(), mascara.end(), true)); }
 
 TEST_F(DiscretaTest, DistanciaExactaEsCeroSoloDentroDeLaTolerancia)
 {
@@ -87,10 +93,10 @@ TEST_F(DiscretaTest, EnLaEscenaLaBolaPequenaDejaSoloLaMarca)
     for (const double radio : {0.99, 1.0}) {
         TPoint inicial{300, 200};
         DibujaEscena(s, mDiscreta, DibujaDiscreta, tfBolaFijadoRadio, inicial, {300, 200}, radio, false);
-        const auto rojos = Cruces({{300, 200}});
-        EXPECT_EQ(Cuenta(clRojo32), static_cast<int>(rojos.size())) << radio;
+        const int rojos = Marcados(Cruces({{300, 200}}));
+        EXPECT_EQ(Cuenta(clRojo32), rojos) << radio;
         EXPECT_EQ(s.Pixel(300, 200), clRojo32);
-        EXPECT_EQ(Cuenta(radio < 1 ? clBlanco32 : kColor), 512 * 512 - static_cast<int>(rojos.size())) << radio;
+        EXPECT_EQ(Cuenta(radio < 1 ? clBlanco32 : kColor), 512 * 512 - rojos) << radio;
     }
 }
 
@@ -106,7 +112,7 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
             int malos = 0;
             for (int y = 0; y < 512; ++y)
                 for (int x = 0; x < 512; ++x)
-                    malos += s.Pixel(x, y) != (rojos.count({x, y}) ? clRojo32 : clBlanco32);
+                    malos += s.Pixel(x, y) != (rojos[y * 512 + x] ? clRojo32 : clBlanco32);
             EXPECT_EQ(malos, 0) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y << " tipo " << tipo;
         }
 }

@@ -16,6 +16,9 @@ constexpr TColor32 kColor = 0xFF3366CCu;
 
 struct TaxiTest : ::testing::Test {
     TBitmap32 s;
+    TDistanciaReal distanciaAntes = DistanciaActual;
+    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
+    TColor32 colorAntes = ColorFigura;
     void SetUp() override
     {
         MarcoPorDefecto();
@@ -27,8 +30,9 @@ struct TaxiTest : ::testing::Test {
     void TearDown() override
     {
         MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
+        DistanciaActual = distanciaAntes;
+        DistanciaPixelActual = distanciaPixelAntes;
+        ColorFigura = colorAntes;
     }
 };
 
