@@ -12,7 +12,7 @@ TPolygon32 PoligonoAjedrez{true};
 
 namespace {
 
-// The metric's factor sqrt(2), to 15 digits as the program has always used (not the rounded sqrt(2)).
+// sqrt(2) to 15 significant digits, the factor the distances are defined with (not the rounded sqrt(2)).
 constexpr long double kRaizDeDos = 1.41421356237309L;
 // 1/sqrt(2) to 14 digits: turns a radius into the half side of the square.
 constexpr long double kInversaRaizDeDos = 0.70710678118655L;
@@ -26,22 +26,23 @@ std::int32_t RedondeaExtendido(long double v)
 }
 
 // m * sqrt(2) * pixel width, the two products in extended from left to right, rounded to double.
-double MultiploDeRaizDeDos(std::int64_t m)
+constexpr double MultiploDeRaizDeDos(std::int64_t m)
 {
     return static_cast<double>(static_cast<long double>(m) * kRaizDeDos * kAnchoPixel);
 }
 
-// The same for every offset two surface pixels can have (and more), filled at start-up by that rule:
-// the sampled line asks for a million of them per redraw, and a lookup is much cheaper than x87 work.
+// The same for every offset two surface pixels can have (and more), worked out by that rule when
+// the program is built: the sampled line asks for a million of them per redraw, and a lookup is
+// much cheaper than x87 work. Built in, so no start-up order can find it empty.
 struct TTablaAjedrez {
     static constexpr std::int64_t Tamano = 1024;
-    double valor[Tamano];
-    TTablaAjedrez()
+    double valor[Tamano] = {};
+    constexpr TTablaAjedrez()
     {
         for (std::int64_t m = 0; m < Tamano; ++m) valor[m] = MultiploDeRaizDeDos(m);
     }
 };
-const TTablaAjedrez kTablaAjedrez;
+constinit const TTablaAjedrez kTablaAjedrez;
 
 // A pixel coordinate far off the surface, clamped to a value the 32-bit fills clip the same way.
 std::int32_t Acota(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, 513)); }
