@@ -33,13 +33,13 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      DistanciaEuclidea, DistanciaPixelEuclidea, DibujaEuclidea, emetricaeuclidea},
 
     {mTaxi, "MetricaDelTaxi1", "Del Taxi", "taxi",
-     nullptr, nullptr, nullptr, emetricataxi},
+     DistanciaTaxi, DistanciaPixelTaxi, DibujaTaxi, emetricataxi},
 
     {mAjedrez, "MetricaDelAjedrez1", "DelAjedrez", "ajedrez",
-     nullptr, nullptr, nullptr, emetricaajedrez},
+     DistanciaAjedrez, DistanciaPixelAjedrez, DibujaAjedrez, emetricaajedrez},
 
     {mDiscreta, "MetricaDiscreta1", "Discreta", "discreta",
-     nullptr, nullptr, nullptr, emetricadiscreta},
+     DistanciaDiscreta, DistanciaPixelDiscreta, DibujaDiscreta, emetricadiscreta},
 
     {mHiperbolica, "MetricaPlanoHiperbolico1", "Plano Hiperbólico", "hiperbolica",
      DistanciaHiperbolica, DistanciaPixelHiperbolica, DibujaHiperbolica, emetricahiperbolica},

@@ -1,0 +1,45 @@
+#include "metrics/discrete.h"
+
+#include <cmath>
+
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "plane/surface.h"
+
+namespace {
+// Points closer than this in both coordinates count as the same point.
+constexpr long double kMismoPunto = 1e-10L;
+}  // namespace
+
+double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const double dx = p.x - q.x;  // differences in double, compared in extended
+    const double dy = p.y - q.y;
+    if (fabsl(dx) < kMismoPunto && fabsl(dy) < kMismoPunto) return 0;
+    return 1;
+}
+
+double DistanciaPixelDiscreta(TPoint p, TPoint q) { return p == q ? 0 : 1; }
+
+void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        // Below 1 the ball is its centre, which only the marker shows; from 1 on it is everything.
+        superficie.Clear(radio < 1 ? clBlanco32 : ColorFigura);
+        break;
+    case tfSegmento:
+        MarcaPunto(superficie, p, true);
+        MarcaPunto(superficie, q, true);
+        break;
+    case tfLinea:
+        if (p == q) {
+            superficie.Clear(clBlanco32);
+        } else {
+            MarcaPunto(superficie, p, true);
+            MarcaPunto(superficie, q, true);
+        }
+        break;
+    }
+}

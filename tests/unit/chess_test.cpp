@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "metrics/chess.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+namespace {
+
+constexpr TColor32 kColor = 0xFF3366CCu;
+constexpr TColor32 kGris = 0xFF808080u;
+
+struct AjedrezTest : ::testing::Test {
+    TBitmap32 s;
+    TDistanciaReal distanciaAntes = DistanciaActual;
+    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
+    TColor32 colorAntes = ColorFigura;
+    void SetUp() override
+    {
+        MarcoPorDefecto();
+        ColorFigura = kColor;
+        DistanciaActual = DistanciaAjedrez;
+        DistanciaPixelActual = DistanciaPixelAjedrez;
+    }
+    void TearDown() override
+    {
+        MarcoPorDefecto();
+        DistanciaActual = distanciaAntes;
+        DistanciaPixelActual = distanciaPixelAntes;
+        ColorFigura = colorAntes;
+    }
+};
+
+std::string Texto(TPoint p) { return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")"; }
+
+// Pixels that are not ColorFigura where dentro(x, y) holds and white
+// elsewhere: their count and the first few, "" when there are none.
+template <class F>
+std::string Diferencias(const TBitmap32& s, F dentro)
+{
+    std::ostringstream r;
+    int n = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            if (s.Pixel(x, y) != (dentro(x, y) ? kColor : clBlanco32) && n++ < 5)
+                r << " (" << x << "," << y << ")=" << std::hex << s.Pixel(x, y) << std::dec;
+    if (n > 0) r << " of " << n;
+    return r.str();
+}
+
+TEST_F(AjedrezTest, DistanciasConLasConstantesDelPrograma)
+{
+    // 4 * 1.41421356237309 * 0.01953125 with both products in extended; in double it would end in ...767.
+    EXPECT_EQ(DistanciaPixelAjedrez({0, 0}, {3, 4}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez({3, 4}, {0, 0}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez({0, 0}, {4, -3}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez({9, 9}, {9, 9}), 0);
+
+    EXPECT_EQ(DistanciaAjedrez({0, 0}, {3, 4}), 5.65685424949236);
+    EXPECT_EQ(DistanciaAjedrez({4, 3}, {0, 0}), 5.65685424949236);
+    EXPECT_EQ(DistanciaAjedrez({-5, 5}, {5, -5}), 14.1421356237309);
+    EXPECT_EQ(DistanciaAjedrez({1.5, 2}, {1.5, 2}), 0);
+    // Product in extended, then rounded: in double it would give 15.174511524263258.
+    EXPECT_EQ(DistanciaAjedrez({0, 0}, {10.73, -3}), 15.174511524263256);
+}
+
+TEST_F(AjedrezTest, DistanciaPixelSigueLaReglaParaCualquierDesplazamiento)
+{
+    // Every offset, on both sides of the precomputed range, against the rule worked out here.
+    for (std::int32_t m = 0; m <= 2100; ++m) {
+        volatile long double factor = 1.41421356237309L;  // volatile: computed at run time like the program
+        const double esperado = static_cast<double>(static_cast<long double>(m) * factor * 0.01953125L);
+        ASSERT_EQ(DistanciaPixelAjedrez({-m / 2, 7}, {m - m / 2, 7 + m / 3}), esperado) << m;
+        ASSERT_EQ(DistanciaPixelAjedrez({100, 100}, {100 - m / 4, 100 - m}), esperado) << m;
+    }
+}
+
+// The square of columns and rows [c - h, c + h), clipped.
+auto Cuadrado(TPoint c, int h)
+{
+    return [=](int x, int y) { return x >= c.X - h && x < c.X + h && y >= c.Y - h && y < c.Y + h; };
+}
+
+TEST_F(AjedrezTest, BolaPorElPunteroTieneDeSemiladoElMayorDesplazamiento)
+{
+    const TPoint p{200, 200};
+    for (const TPoint q : {TPoint{203, 204}, TPoint{196, 196}}) {
+        s.Clear(clBlanco32);
+        DibujaAjedrez(s, p, q, tfBolaCentroPunto, DistanciaPixelAjedrez(p, q));
+        EXPECT_EQ(Diferencias(s, Cuadrado(p, 4)), "") << Texto(q);  // columns and rows 196 to 203
+    }
+    EXPECT_EQ(s.Pixel(196, 196), kColor);
+    s.Clear(clBlanco32);
+    DibujaAjedrez(s, p, {203, 204}, tfBolaCentroPunto, DistanciaPixelAjedrez(p, {203, 204}));
+    EXPECT_EQ(s.Pixel(203, 204), clBlanco32);  // on the lower border, left out
+
+    // Every offset the surface allows around its centre gives back exactly m: the
+    // square's first and last painted pixels and the white ones just beyond them.
+    const TPoint c{256, 256};
+    for (int m = 1; m <= 255; ++m) {
+        s.Clear(clBlanco32);
+        const TPoint q{c.X - m / 3, c.Y + m};
+        DibujaAjedrez(s, c, q, tfBolaCentroPunto, DistanciaPixelAjedrez(c, q));
+        ASSERT_EQ(s.Pixel(c.X - m, c.Y - m), kColor) << m;
+        ASSERT_EQ(s.Pixel(c.X + m - 1, c.Y + m - 1), kColor) << m;
+        ASSERT_EQ(s.Pixel(c.X - m - 1, c.Y), clBlanco32) << m;
+        ASSERT_EQ(s.Pixel(c.X + m, c.Y), clBlanco32) << m;
+        ASSERT_EQ(s.Pixel(c.X, c.Y - m - 1), clBlanco32) << m;
+        ASSERT_EQ(s.Pixel(c.X, c.Y + m), clBlanco32) << m;
+    }
+}
+
+TEST_F(AjedrezTest, BolaDeRadioFijoConvierteElRadioEnSemilado)
+{
+    struct Caso { TPoint c; double radio; int h; };
+    for (const Caso k : {Caso{{256, 256}, 1, 36}, Caso{{256, 256}, 10, 362}, Caso{{256, 256}, 2.5, 91},
+                         Caso{{0, 511}, 1, 36}, Caso{{511, 0}, 10, 362}, Caso{{300, 40}, 0.01, 0},
+                         // Half sides just off a half in extended (3.4999..., 4.5000...), which a
+                         // detour through double would round the other way.
+                         Caso{{300, 40}, 0.096674755240347951, 3}, Caso{{300, 40}, 0.12429611388044738, 5}}) {
+        s.Clear(clBlanco32);
+        DibujaAjedrez(s, k.c, k.c, tfBolaFijadoRadio, k.radio);
+        EXPECT_EQ(Diferencias(s, Cuadrado(k.c, k.h)), "") << Texto(k.c) << " radio " << k.radio;
+    }
+}
+
+TEST_F(AjedrezTest, DesplazamientoDelParalelogramoTruncaHaciaCero)
+{
+    struct Caso { TPoint p, q; std::int64_t o; };
+    for (const Caso c : {Caso{{100, 100}, {110, 102}, 6}, Caso{{100, 100}, {111, 102}, 6},
+                         Caso{{100, 100}, {90, 99}, -5}, Caso{{100, 100}, {110, 0}, -45},
+                         Caso{{100, 100}, {120, 120}, 20}, Caso{{100, 100}, {80, 120}, 0},
+                         Caso{{100, 100}, {99, 100}, 0}}) {
+        EXPECT_EQ(DesplazamientoParalelogramo(c.p, c.q), c.o) << Texto(c.p) << " " << Texto(c.q);
+    }
+}
+
+// A convex quadrilateral, possibly flat, given by its corners in order.
+struct TCuadrilatero {
+    double x[4], y[4];
+};
+
+// Distance from (px, py) to the segment a-b.
+double DistanciaASegmento(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0);
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// The antialiased quadrilateral, checked where any antialiased fill and
+// 1-pixel outline agree, from the centre of each pixel: inside by more than
+// half a pixel's diagonal, exactly ColorFigura; inside at all, or within a
+// quarter pixel of a flat figure, painted; 1.5 pixels or more outside,
+// untouched.
+std::string DiferenciasCuadrilatero(const TBitmap32& s, const TCuadrilatero& f)
+{
+    double area = 0;
+    for (int i = 0; i < 4; ++i) area += f.x[i] * f.y[(i + 1) % 4] - f.x[(i + 1) % 4] * f.y[i];
+    const double sentido = area > 0 ? 1 : -1;
+    const bool plano = area == 0;
+    const double xmin = *std::min_element(f.x, f.x + 4), xmax = *std::max_element(f.x, f.x + 4);
+    const double ymin = *std::min_element(f.y, f.y + 4), ymax = *std::max_element(f.y, f.y + 4);
+    std::ostringstream r;
+    int malos = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            if (cx < xmin - 1.5 || cx > xmax + 1.5 || cy < ymin - 1.5 || cy > ymax + 1.5) {
+                if (s.Pixel(x, y) != clBlanco32 && malos++ < 5) r << " (" << x << "," << y << ")";
+                continue;  // well clear of the figure's box
+            }
+            double dentro = 1e9, fuera = 1e9;  // least inward distance to a side line; distance to the figure
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                const double ex = f.x[j] - f.x[i], ey = f.y[j] - f.y[i], l = std::hypot(ex, ey);
+                if (l == 0) continue;
+                dentro = std::min(dentro, sentido * (ex * (cy - f.y[i]) - ey * (cx - f.x[i])) / l);
+                fuera = std::min(fuera, DistanciaASegmento(cx, cy, f.x[i], f.y[i], f.x[j], f.y[j]));
+            }
+            const TColor32 v = s.Pixel(x, y);
+            if (!plano && dentro > 0) fuera = 0;
+            bool mal = fuera >= 1.5 && v != clBlanco32;
+            if (!plano) mal = mal || (dentro >= 0.71 && v != kColor) || (dentro > 0 && v == clBlanco32);
+            if (plano) mal = mal || (fuera <= 0.25 && v == clBlanco32);
+            if (mal && malos++ < 5) r << " (" << x << "," << y << ")=" << std::hex << v << std::dec;
+        }
+    if (malos > 0) r << " of " << malos;
+    return r.str();
+}
+
+TEST_F(AjedrezTest, SegmentoEsElParalelogramoDeLadosA45Grados)
+{
+    struct Caso { TPoint p, q, b, d; };  // corners p, b, q, d
+    const Caso casos[] = {
+        {{100, 100}, {110, 102}, {106, 106}, {104, 96}},
+        {{100, 100}, {111, 102}, {106, 106}, {105, 96}},
+        {{100, 100}, {90, 99}, {95, 95}, {95, 104}},
+        {{100, 100}, {110, 0}, {55, 55}, {155, 45}},
+        {{100, 100}, {110, 100}, {105, 105}, {105, 95}},
+        {{100, 100}, {120, 120}, {120, 120}, {100, 100}},  // diagonal: flat, only the outline
+        {{100, 100}, {80, 120}, {100, 100}, {80, 120}},    // other diagonal
+        {{5, 5}, {40, 0}, {20, 20}, {25, -15}},            // partly above the surface
+        {{490, 500}, {511, 511}, {506, 516}, {495, 495}},  // partly below it
+    };
+    for (const Caso& c : casos) {
+        s.Clear(clBlanco32);
+        DibujaAjedrez(s, c.p, c.q, tfSegmento, DistanciaPixelAjedrez(c.p, c.q));
+        const TCuadrilatero f{{double(c.p.X), double(c.b.X), double(c.q.X), double(c.d.X)},
+                              {double(c.p.Y), double(c.b.Y), double(c.q.Y), double(c.d.Y)}};
+        EXPECT_EQ(DiferenciasCuadrilatero(s, f), "") << Texto(c.p) << " " << Texto(c.q);
+        EXPECT_EQ(PoligonoAjedrez.Count(), 0u);
+    }
+    EXPECT_TRUE(PoligonoAjedrez.Antialiased);
+}
+
+// The chess line in whole pixel steps: x on the segment of p and q, or beyond
+// p, or beyond q, with the larger of the two offsets as the distance.
+auto LineaEnPasos(TPoint p, TPoint q)
+{
+    return [=](int x, int y) {
+        auto d = [](TPoint a, int bx, int by) { return std::max(std::abs(a.X - bx), std::abs(a.Y - by)); };
+        const int pq = d(p, q.X, q.Y), px = d(p, x, y), qx = d(q, x, y);
+        return px + qx == pq || pq + qx == px || pq + px == qx;
+    };
+}
+
+TEST_F(AjedrezTest, LineaMuestreadaEsExactaEnPasosDePixel)
+{
+    struct Caso { TPoint p, q; };
+    // Oblique, steep, diagonal (two quadrants and the diagonal), one row, one column, neighbours, corners.
+    for (const Caso c : {Caso{{100, 100}, {110, 102}}, Caso{{256, 256}, {250, 400}}, Caso{{100, 100}, {120, 120}},
+                         Caso{{100, 50}, {300, 50}}, Caso{{40, 100}, {40, 50}}, Caso{{10, 10}, {11, 10}},
+                         Caso{{0, 0}, {511, 511}}, Caso{{511, 3}, {0, 508}}}) {
+        s.Clear(clBlanco32);
+        DibujaAjedrez(s, c.p, c.q, tfLinea, DistanciaPixelAjedrez(c.p, c.q));
+        EXPECT_EQ(Diferencias(s, LineaEnPasos(c.p, c.q)), "") << Texto(c.p) << " " << Texto(c.q);
+    }
+}
+
+TEST_F(AjedrezTest, LineaDeUnSoloPuntoBorraYPintaSoloElPunto)
+{
+    for (const TPoint p : {TPoint{200, 300}, TPoint{0, 0}, TPoint{511, 511}}) {
+        s.FillRect(0, 0, 512, 512, kGris);  // anything drawn before is cleared
+        DibujaAjedrez(s, p, p, tfLinea, 0);
+        EXPECT_EQ(Diferencias(s, [&](int x, int y) { return x == p.X && y == p.Y; }), "") << Texto(p);
+    }
+}
+
+}  // namespace
