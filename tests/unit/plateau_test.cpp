@@ -198,7 +198,7 @@ TEST_F(MesetaTest, SegmentoCortadoDondeCruzaLaMeseta)
     EXPECT_EQ(Cuenta(), 105 + 105);
 
     s.Clear(clBlanco32);
-    Figura({300, 50}, {310, 450}, tfSegmento);  // steep, through the square's right part
+    Figura({300, 50}, {310, 450}, tfSegmento);  // steep, through the square near its right side
     EXPECT_EQ(Cuenta(0, 205, 512, 308), 0);
     for (int i = 50; i <= 450; ++i) {
         if (i < 205 || i > 307) {
@@ -228,7 +228,7 @@ TEST_F(MesetaTest, Lineas)
     EXPECT_EQ(Cuenta(205, 256, 512, 257), 512 - 205);
     EXPECT_EQ(Cuenta(), 512 - 205);
 
-    // Both outside and across the square: all but the square's part.
+    // Both outside and across the square: all but the stretch inside it.
     s.Clear(clBlanco32);
     Figura({100, 256}, {412, 256}, tfLinea);
     EXPECT_EQ(Cuenta(), 512 - 103);
