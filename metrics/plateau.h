@@ -1,5 +1,8 @@
-// The plateau metric: the unit square around the origin is raised, so a trip
-// in or out of it costs 2 more than the Euclidean distance.
+// The plateau metric: the closed square |x| <= 1, |y| <= 1 around the origin is
+// raised, so a trip in or out of it costs 2 more than the Euclidean distance;
+// points on the same level are at their Euclidean distance. In pixels of the
+// default frame the square is columns and rows 205 to 307 (within 51.2 pixels
+// of the origin pixel) and the step is 102.4 pixels.
 #pragma once
 
 #include "plane/types.h"
@@ -7,3 +10,20 @@
 double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q);
 double DistanciaPixelMeseta(TPoint p, TPoint q);
 void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The closed ball of a centre pixel and a world radius, worked out in whole
+// pixels: the radius is rounded to rp = round(radio * 51.2) pixels and a pixel
+// is painted in color when its Euclidean pixel distance from the centre, plus
+// 102.4 if exactly one of the two lies in the square, is at most rp. Only the
+// rectangle holding both the centre's rp-square and the plateau square is
+// visited, each row written straight through its storage.
+void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double radio);
+
+// The segment (tipo = tfSegmento) or the line (tfLinea) of p and q, d being
+// their distance. Every such point lies on the straight line through p and q,
+// so that line is walked one pixel per column (when it is wider than tall) or
+// per row, and each point is kept when it passes the betweenness test within
+// 1e-6 with the exact distance DistanciaActual: the segment's test, and for a
+// line also the two extensions' tests. Points off the surface are skipped.
+// Nothing is drawn for p = q.
+void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d);

@@ -48,13 +48,13 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      nullptr, nullptr, nullptr, emetricatierramar},
 
     {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
-     nullptr, nullptr, nullptr, emetricameseta},
+     DistanciaMeseta, DistanciaPixelMeseta, DibujaMeseta, emetricameseta},
 
     {mToro, "MetricaToroLlano1", "Toro Llano", "toro",
      nullptr, nullptr, nullptr, emetricatoro},
 
     {mPuerta, "Puerta1", "Puerta", "puerta",
-     nullptr, nullptr, nullptr, emetricapuerta},
+     DistanciaPuerta, DistanciaPixelPuerta, DibujaPuerta, emetricapuerta},
 
     {mTiraPerdida, "TiraPerdida1", "Tira Perdida", "tiraperdida",
      nullptr, nullptr, nullptr, emetricatiraperdida},

@@ -1,0 +1,167 @@
+#include "metrics/door.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "metrics/euclidean_raster.h"
+#include "plane/frame.h"
+#include "plane/sampled.h"
+#include "plane/surface.h"
+
+namespace {
+
+// The door pixel may sit up to 0.2 pixels off a line through two pixels and the
+// line still counts as passing through the door.
+constexpr long double kHolguraPuerta = 0.2L;
+
+// The sampled ball asks for 262,144 pixel distances per redraw and hypotl costs
+// about 60 ns; sqrtl of the exact sum of squares is cheap but now and then one
+// extended bit off hypotl, enough to move a rounded sum. So hypotl itself is
+// tabulated once for every offset surface pixels can have with the door at
+// (256, 256): on one side at most 255 columns and 511 rows apart, and at most
+// 256 columns and rows from the door. Larger offsets call hypotl.
+constexpr std::int64_t kColumnasMismoLado = 255;
+constexpr std::int64_t kFilasMismoLado = 511;
+constexpr std::int64_t kDesfaseMaximoPuerta = 256;
+
+struct TTablasPuerta {
+    // [|dY|][|dX|]: hypotl(dX, dY) rounded to double, times 10/512 (exact).
+    double mismoLado[kFilasMismoLado + 1][kColumnasMismoLado + 1];
+    // [|dY|][|dX|]: hypotl(dX, dY) in extended, the way to the door.
+    long double hastaLaPuerta[kDesfaseMaximoPuerta + 1][kDesfaseMaximoPuerta + 1];
+};
+
+TTablasPuerta TablasPuerta;  // zero pages until first filled
+
+const TTablasPuerta& Tablas()
+{
+    static const bool llenas = [] {
+        for (std::int64_t y = 0; y <= kFilasMismoLado; ++y)
+            for (std::int64_t x = 0; x <= kColumnasMismoLado; ++x) {
+                const double s = static_cast<double>(hypotl(static_cast<long double>(x), static_cast<long double>(y)));
+                TablasPuerta.mismoLado[y][x] = s * 0.01953125;
+            }
+        for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y)
+            for (std::int64_t x = 0; x <= kDesfaseMaximoPuerta; ++x)
+                TablasPuerta.hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
+        return true;
+    }();
+    (void)llenas;
+    return TablasPuerta;
+}
+
+// hypot is even in each argument, so the tables hold the first quadrant only.
+inline std::int64_t Abs(std::int64_t v) { return v < 0 ? -v : v; }
+
+// hypot(dx, dy) in extended: the way from a pixel at offset (dx, dy) to the door.
+inline long double HastaLaPuerta(const TTablasPuerta& t, std::int64_t dx, std::int64_t dy)
+{
+    const std::int64_t ax = Abs(dx), ay = Abs(dy);
+    if (ax <= kDesfaseMaximoPuerta && ay <= kDesfaseMaximoPuerta) return t.hastaLaPuerta[ay][ax];
+    return hypotl(static_cast<long double>(dx), static_cast<long double>(dy));
+}
+
+// hypot(dx, dy) rounded to double, in world units: two pixels on one side.
+inline double MismoLado(const TTablasPuerta& t, std::int64_t dx, std::int64_t dy)
+{
+    const std::int64_t ax = Abs(dx), ay = Abs(dy);
+    if (ax <= kColumnasMismoLado && ay <= kFilasMismoLado) return t.mismoLado[ay][ax];
+    const double s = static_cast<double>(hypotl(static_cast<long double>(dx), static_cast<long double>(dy)));
+    return s * 0.01953125;
+}
+
+// The line through a and b (a left of or level with b, offsets from the door
+// pixel o = (C, F)) for the door metric.
+void LineaPuerta(TBitmap32& superficie, TPoint a, TPoint b, std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                 std::int64_t by)
+{
+    const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+    if (ax == bx && ay == by) return;
+    if (ax == bx) {
+        // A vertical line stays on one side; on the wall's own column, with both
+        // points on one ray from the door, the whole left half lies beyond it.
+        superficie.MoveTo(a.X, 0);
+        superficie.LineTo(a.X, 512);
+        if (ax == 0 && ay * by >= 0) superficie.FillRect(0, 0, C, 512, ColorFigura);
+        return;
+    }
+    const bool izquierda = bx < 0;
+    const bool derecha = ax >= 0;
+    if (izquierda || derecha) {
+        if (izquierda)
+            RectaRecortada(superficie, a, b, 0, 257, 0, 512);
+        else
+            RectaRecortada(superficie, a, b, 256, 512, 0, 512);
+        // Distance of the door pixel from the line: |a x b| / |a - b|. The cross
+        // product is exact in extended (each term below 2^63), as in 64 bits.
+        const long double cruz = static_cast<long double>(ax * by) - static_cast<long double>(ay * bx);
+        const long double base = hypotl(static_cast<long double>(ax - bx), static_cast<long double>(ay - by));
+        const double w = static_cast<double>(fabsl(cruz) / base);
+        // Through the door with both points on one ray from it: every point of
+        // the other half is reached through the door after passing them.
+        if (w < kHolguraPuerta && ay * by >= 0 && ax * bx >= 0) {
+            if (izquierda)
+                superficie.FillRect(256, 0, 512, 512, ColorFigura);
+            else
+                superficie.FillRect(0, 0, 256, 512, ColorFigura);
+        }
+        return;
+    }
+    // a on the left, b on the right: the line is the two rays from the door.
+    if (bx == 0 && by == 0) {
+        RectaRecortada(superficie, a, b, 0, 256, 0, 512);
+        superficie.FillRect(256, 0, 512, 512, ColorFigura);
+        return;
+    }
+    const TPoint o{C, F};
+    RectaRecortada(superficie, a, o, 0, 256, 0, 512);
+    if (by < 0)
+        RectaRecortada(superficie, o, b, 256, 512, 0, F);
+    else
+        RectaRecortada(superficie, o, b, 256, 512, F, 512);
+}
+
+}  // namespace
+
+double DistanciaPuerta(const TPuntoReal& p, const TPuntoReal& q)
+{
+    if ((p.x < 0 && q.x >= 0) || (q.x < 0 && p.x >= 0))
+        return static_cast<double>(hypotl(p.x, p.y) + hypotl(q.x, q.y));  // through the door
+    const double dx = p.x - q.x, dy = p.y - q.y;
+    return static_cast<double>(hypotl(dx, dy));
+}
+
+double DistanciaPixelPuerta(TPoint p, TPoint q)
+{
+    const TTablasPuerta& t = Tablas();
+    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    if ((p.X < C) != (q.X < C)) {
+        const double s = static_cast<double>(HastaLaPuerta(t, p.X - C, p.Y - F) + HastaLaPuerta(t, q.X - C, q.Y - F));
+        return s * 0.01953125;
+    }
+    return MismoLado(t, std::int64_t{p.X} - q.X, std::int64_t{p.Y} - q.Y);
+}
+
+void DibujaPuerta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    superficie.PenColor = ColorFigura;
+    const TPoint a = p.X <= q.X ? p : q;  // the left point first
+    const TPoint b = p.X <= q.X ? q : p;
+    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int64_t ax = a.X - C, ay = a.Y - F, bx = b.X - C, by = b.Y - F;
+    switch (tipo) {
+    case tfSegmento:
+        superficie.MoveTo(a.X, a.Y);
+        if (ax < 0 && bx >= 0) superficie.LineTo(ColumnaOrigen, FilaOrigen);  // bent at the door
+        superficie.LineTo(b.X, b.Y);
+        break;
+    case tfLinea:
+        LineaPuerta(superficie, a, b, ax, ay, bx, by);
+        break;
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+    default:
+        BolaPorMuestreo(superficie, p, radio);
+        break;
+    }
+}

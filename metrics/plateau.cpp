@@ -1,0 +1,149 @@
+#include "metrics/plateau.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "metrics/euclidean.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+namespace {
+
+// Betweenness tolerance in world units (a pixel is 0.0195 units), in extended
+// like the bounds it forms.
+constexpr long double kTolerancia = 1e-6L;
+
+// The square's half side in pixels is 51.2 (one world unit), so a pixel lies
+// in it when it is at most 51 pixels from the origin pixel in both directions.
+constexpr double kMedioLadoPixeles = 51.2;
+constexpr std::int64_t kMedioLadoEntero = 51;
+// The step up or down the plateau, 2 world units, in pixels.
+constexpr double kEscalonPixeles = 102.4;
+
+// The closed square |x| <= 1, |y| <= 1; a point on its border is inside.
+bool EnLaMeseta(double x, double y) { return fabsl(x) <= 1.0L && fabsl(y) <= 1.0L; }
+
+// A pixel offset from the origin pixel lies in the square when under 51.2.
+bool DesfaseEnLaMeseta(std::int64_t d) { return static_cast<double>(d < 0 ? -d : d) < kMedioLadoPixeles; }
+
+}  // namespace
+
+double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const bool pDentro = EnLaMeseta(p.x, p.y);
+    const bool qDentro = EnLaMeseta(q.x, q.y);
+    const double e = DistanciaEuclidea(p, q);
+    return pDentro != qDentro ? e + 2 : e;  // climbing up or down costs 2
+}
+
+double DistanciaPixelMeseta(TPoint p, TPoint q)
+{
+    // World coordinates from the offsets to the origin pixel; 10/512 is exact
+    // in binary, so these are the pixels' world points.
+    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * 0.01953125;
+    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * 0.01953125;
+    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * 0.01953125;
+    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * 0.01953125;
+    const double dx = px - qx, dy = py - qy;
+    const long double h = hypotl(dx, dy);
+    const bool cambiaNivel = EnLaMeseta(px, py) != EnLaMeseta(qx, qy);
+    return static_cast<double>(cambiaNivel ? h + 2.0L : h);
+}
+
+void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double radio)
+{
+    const std::int64_t rp = Redondea(radio * 51.2);  // whole pixels
+    const double radioPixeles = static_cast<double>(rp);
+    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int64_t cx = centro.X, cy = centro.Y;
+    // The centre's rp-square and the plateau square together, on the surface.
+    const std::int64_t filaDesde = std::max<std::int64_t>(0, std::min(F - kMedioLadoEntero, cy - rp));
+    const std::int64_t filaHasta = std::min<std::int64_t>(511, std::max(F + kMedioLadoEntero, cy + rp));
+    const std::int64_t colDesde = std::max<std::int64_t>(0, std::min(C - kMedioLadoEntero, cx - rp));
+    const std::int64_t colHasta = std::min<std::int64_t>(511, std::max(C + kMedioLadoEntero, cx + rp));
+    const bool centroDentro = DesfaseEnLaMeseta(cx - C) && DesfaseEnLaMeseta(cy - F);
+    for (std::int64_t i = filaDesde; i <= filaHasta; ++i) {
+        TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i));
+        const bool filaDentro = DesfaseEnLaMeseta(i - F);
+        const double dy2 = static_cast<double>((i - cy) * (i - cy));
+        for (std::int64_t j = colDesde; j <= colHasta; ++j) {
+            const bool dentro = filaDentro && DesfaseEnLaMeseta(j - C);
+            const double suma = static_cast<double>((j - cx) * (j - cx)) + dy2;
+            double e = static_cast<double>(sqrtl(suma));  // root in extended, then double
+            if (dentro != centroDentro) e = e + kEscalonPixeles;
+            if (e <= radioPixeles) fila[j] = color;
+        }
+    }
+}
+
+void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d)
+{
+    const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+    const std::int64_t dx = std::abs(std::int64_t{q.X} - p.X);
+    const std::int64_t dy = std::abs(std::int64_t{q.Y} - p.Y);
+    const bool linea = tipo == tfLinea;
+    const TDistanciaReal distancia = DistanciaActual;
+    const TColor32 color = ColorFigura;
+    const long double cota = d + kTolerancia;
+
+    // x lies on the segment when d(P,x) + d(x,Q) = d; for a line also beyond P
+    // (d(x,Q) = d(P,x) + d) or beyond Q (d(P,x) = d(x,Q) + d), all within 1e-6.
+    auto Pasa = [&](const TPuntoReal& x) {
+        const double a = distancia(P, x);
+        const double b = distancia(x, Q);
+        const double s = a + b;
+        if (s < cota) return true;
+        if (!linea) return false;
+        const double masA = a + d;
+        if (masA < b + kTolerancia) return true;
+        const double masB = b + d;
+        return masB < a + kTolerancia;
+    };
+
+    if (dx > dy) {
+        // Wider than tall: one point of the straight line per column.
+        const double m = (Q.y - P.y) / (Q.x - P.x);
+        const std::int64_t desde = linea ? 0 : std::min(p.X, q.X);
+        const std::int64_t hasta = linea ? 512 : std::max(p.X, q.X);
+        for (std::int64_t j = desde; j <= hasta; ++j) {
+            if (j < 0 || j > 511) continue;
+            const double X = (Xmax - Xmin) * static_cast<double>(j) / 512 + Xmin;
+            const double Y = (X - P.x) * m + P.y;
+            const std::int32_t fila = Redondea((Y - Ymax) * 512 / (Ymin - Ymax));
+            if (fila < 0 || fila > 511) continue;
+            if (Pasa(TPuntoReal{X, Y})) superficie.SetPixelClipped(static_cast<std::int32_t>(j), fila, color);
+        }
+        return;
+    }
+    if (dy == 0) return;  // p = q
+    // Taller than wide: one point per row.
+    const double m = (Q.x - P.x) / (Q.y - P.y);
+    const std::int64_t desde = linea ? 0 : std::min(p.Y, q.Y);
+    const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
+    for (std::int64_t i = desde; i <= hasta; ++i) {
+        if (i < 0 || i > 511) continue;
+        const double Y = (Ymin - Ymax) * static_cast<double>(i) / 512 + Ymax;
+        const double X = (Y - P.y) * m + P.x;
+        const std::int32_t c = Redondea((X - Xmin) * 512 / (Xmax - Xmin));
+        if (c < 0 || c > 511) continue;
+        if (Pasa(TPuntoReal{X, Y})) superficie.PixelRow(static_cast<std::int32_t>(i))[c] = color;
+    }
+}
+
+void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    switch (tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        BolaMeseta(superficie, p, ColorFigura, radio);
+        break;
+    case tfSegmento:
+        SegmentoYLineaMeseta(superficie, p, q, tfSegmento, radio);
+        break;
+    case tfLinea:
+        if (!(p == q)) SegmentoYLineaMeseta(superficie, p, q, tfLinea, radio);
+        break;
+    }
+}
