@@ -1,9 +1,20 @@
-// The lost-strip metric: a strip of width 2 is lost along the y-axis, so
-// trips across it are 2 longer in x.
+// The lost-strip metric: the plane is cut along the y-axis and its right half
+// (x >= 0, the axis included) is moved 2 units to the right, losing the strip
+// between. Points on one side are at their Euclidean distance; points on
+// opposite sides are 2 further apart horizontally:
+// d(p, q) = sqrt((|q1 - p1| + 2)^2 + (q2 - p2)^2).
+// It works in the default frame: column ColumnaOrigen is x = 0 and the lost
+// strip is 102.4 pixels wide.
 #pragma once
 
 #include "plane/types.h"
 
+// The exact distance of two world points.
 double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q);
+// The distance of two pixels in world units: whole-pixel offsets, plus 102.4
+// pixels across column ColumnaOrigen, scaled by 0.01953125.
 double DistanciaPixelTiraPerdida(TPoint p, TPoint q);
+// Balls are sampled with the pixel distance; segments and lines are straight
+// in the plane with the strip put back, so they break at column ColumnaOrigen
+// and go on at another height. A horizontal line has no break.
 void DibujaTiraPerdida(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -51,13 +51,13 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      DistanciaMeseta, DistanciaPixelMeseta, DibujaMeseta, emetricameseta},
 
     {mToro, "MetricaToroLlano1", "Toro Llano", "toro",
-     nullptr, nullptr, nullptr, emetricatoro},
+     DistanciaToro, DistanciaPixelToro, DibujaToro, emetricatoro},
 
     {mPuerta, "Puerta1", "Puerta", "puerta",
      DistanciaPuerta, DistanciaPixelPuerta, DibujaPuerta, emetricapuerta},
 
     {mTiraPerdida, "TiraPerdida1", "Tira Perdida", "tiraperdida",
-     nullptr, nullptr, nullptr, emetricatiraperdida},
+     DistanciaTiraPerdida, DistanciaPixelTiraPerdida, DibujaTiraPerdida, emetricatiraperdida},
 };
 
 const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {

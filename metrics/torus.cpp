@@ -1,0 +1,246 @@
+#include "metrics/torus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "metrics/pixel_hypot.h"
+#include "plane/frame.h"
+#include "plane/sampled.h"
+#include "plane/surface.h"
+
+namespace {
+
+constexpr double kPeriodo = 10;          // world units
+constexpr double kMedioPeriodo = 5;
+constexpr std::int32_t kPeriodoPixeles = 512;
+constexpr std::int32_t kMedioPeriodoPixeles = 256;
+constexpr double kSinAvance = 1e50;      // fraction for an axis the line does not move along
+
+// The multiple of the period that brings a pixel difference into -256..255.
+inline std::int32_t Salto(std::int64_t delta)
+{
+    if (delta >= kMedioPeriodoPixeles) return -1;
+    if (delta < -kMedioPeriodoPixeles) return 1;
+    return 0;
+}
+
+// A world difference reduced once into [-5, 5).
+inline double Reduce(double d)
+{
+    if (d >= kMedioPeriodo) return d - kPeriodo;
+    if (d < -kMedioPeriodo) return d + kPeriodo;
+    return d;
+}
+
+inline std::int32_t Signo(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// The fraction of a chord up to its crossing, in single precision (the
+// crossing pixels depend on it) and at most 1, the chord's end.
+inline double FraccionSimple(double t)
+{
+    if (t >= 1) return 1;  // also keeps 1e50 out of a float
+    const double simple = static_cast<float>(t);
+    return simple >= 1 ? 1 : simple;
+}
+
+}  // namespace
+
+double DistanciaToro(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const double d1 = Reduce(q.x - p.x);
+    const double d2 = Reduce(q.y - p.y);
+    return static_cast<double>(hypotl(d1, d2));
+}
+
+double SaltosToro(TPoint a, TPoint b, std::int32_t& kx, std::int32_t& ky)
+{
+    const std::int64_t dx = std::int64_t{b.X} - a.X;
+    const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+    kx = Salto(dx);
+    ky = Salto(dy);
+    return HipotenusaPorAnchoPixel(static_cast<long double>(dx + std::int64_t{kPeriodoPixeles} * kx),
+                                   static_cast<long double>(dy + std::int64_t{kPeriodoPixeles} * ky));
+}
+
+double DistanciaPixelToro(TPoint p, TPoint q)
+{
+    std::int32_t kx, ky;
+    return SaltosToro(p, q, kx, ky);
+}
+
+void CopiaCercana(TPoint a, TPoint& b, std::int32_t& kx, std::int32_t& ky)
+{
+    kx = Salto(std::int64_t{b.X} - a.X);
+    ky = Salto(std::int64_t{b.Y} - a.Y);
+    b.X += kPeriodoPixeles * kx;
+    b.Y += kPeriodoPixeles * ky;
+}
+
+void SegmentoToroConSaltos(TBitmap32& s, TPoint a, TPoint b, std::int32_t kx, std::int32_t ky)
+{
+    const std::int32_t P = kPeriodoPixeles;
+    // The copy of b the segment runs to, and the edge column and row it meets
+    // on the way (0 going left or up, 512 going right or down).
+    const double bX = static_cast<double>(std::int64_t{b.X} + std::int64_t{P} * kx);
+    const double bY = static_cast<double>(std::int64_t{b.Y} + std::int64_t{P} * ky);
+    const std::int32_t xe = (kx + 1) * kMedioPeriodoPixeles;
+    const std::int32_t ye = (ky + 1) * kMedioPeriodoPixeles;
+    const double aX = a.X, aY = a.Y;
+
+    s.MoveTo(a.X, a.Y);
+    if (kx == 0 && ky == 0) {
+        s.LineTo(b.X, b.Y);
+    } else if (ky == 0) {
+        const double t = (xe - aX) / (bX - aX);
+        const std::int32_t y = Redondea((b.Y - aY) * t + aY);
+        s.LineTo(xe, y);
+        s.MoveTo(xe - P * kx, y);
+        s.LineTo(b.X, b.Y);
+    } else if (kx == 0) {
+        const double t = (ye - aY) / (bY - aY);
+        const std::int32_t x = Redondea((b.X - aX) * t + aX);
+        s.LineTo(x, ye);
+        s.MoveTo(x, ye - P * ky);
+        s.LineTo(b.X, b.Y);
+    } else {
+        const double tx = (xe - aX) / (bX - aX);  // where the edge column is met
+        const std::int32_t yx = Redondea((bY - aY) * tx + aY);
+        const double ty = (ye - aY) / (bY - aY);  // where the edge row is met
+        const std::int32_t xy = Redondea((bX - aX) * ty + aX);
+        if (tx <= ty) {
+            s.LineTo(xe, yx);
+            s.MoveTo(xe - P * kx, yx);
+            s.LineTo(xy - P * kx, ye);
+            s.MoveTo(xy - P * kx, ye - P * ky);
+            s.LineTo(b.X, b.Y);
+        } else {
+            s.LineTo(xy, ye);
+            s.MoveTo(xy, ye - P * ky);
+            s.LineTo(xe, yx - P * ky);
+            s.MoveTo(xe - P * kx, yx - P * ky);
+            s.LineTo(b.X, b.Y);
+        }
+    }
+}
+
+void SegmentoToro(TBitmap32& s, TPoint a, TPoint b)
+{
+    std::int32_t kx, ky;
+    SaltosToro(a, b, kx, ky);
+    const std::int64_t dx = std::int64_t{b.X} - a.X;
+    const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+    // On a tie the other way round: straight on when b lies ahead, else over
+    // the far edge.
+    const std::int32_t kxOtro = dx > 0 ? 0 : 1;
+    const std::int32_t kyOtro = dy > 0 ? 0 : 1;
+    const bool empateX = std::llabs(dx) == kMedioPeriodoPixeles;
+    const bool empateY = std::llabs(dy) == kMedioPeriodoPixeles;
+
+    SegmentoToroConSaltos(s, a, b, kx, ky);
+    if (empateX) SegmentoToroConSaltos(s, a, b, kxOtro, ky);
+    if (empateY) {
+        SegmentoToroConSaltos(s, a, b, kx, kyOtro);
+        if (empateX) SegmentoToroConSaltos(s, a, b, kxOtro, kyOtro);
+    }
+}
+
+void LineaToro(TBitmap32& s, TPoint a, TPoint b)
+{
+    if (a == b) return;
+    if (std::llabs(std::int64_t{b.X} - a.X) == kMedioPeriodoPixeles ||
+        std::llabs(std::int64_t{b.Y} - a.Y) == kMedioPeriodoPixeles) {
+        SegmentoToro(s, a, b);  // a tie has no extension
+        return;
+    }
+    TPoint cerca = b;
+    std::int32_t kx, ky;
+    CopiaCercana(a, cerca, kx, ky);
+    const std::int64_t dx = std::int64_t{cerca.X} - a.X;  // both in -255..255
+    const std::int64_t dy = std::int64_t{cerca.Y} - a.Y;
+    // The factor that stretches d to half a period along its major axis.
+    const double f = std::llabs(dx) > std::llabs(dy) ? 256.0 / static_cast<double>(std::llabs(dx))
+                                                     : 256.0 / static_cast<double>(std::llabs(dy));
+    const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+    const TPoint fin{Redondea(a.X + fx * f), Redondea(a.Y + fy * f)};
+    const TPoint inicio{Redondea(a.X + fx * (1 - f)), Redondea(a.Y + fy * (1 - f))};
+    LineaModular(s, inicio, fin);
+}
+
+void LineaModular(TBitmap32& s, TPoint ini, TPoint fin)
+{
+    const std::int64_t P = kPeriodoPixeles;
+    std::int64_t sX = ini.X, sY = ini.Y, eX = fin.X, eY = fin.Y;
+    // Bring the start onto the surface (truncating remainder, made positive)
+    // and move the end with it.
+    if (sX != 0) {
+        std::int64_t r = sX % P;
+        if (r < 0) r += P;
+        eX += r - sX;
+        sX = r;
+    }
+    if (sY != 0) {
+        std::int64_t r = sY % P;
+        if (r < 0) r += P;
+        eY += r - sY;
+        sY = r;
+    }
+    s.MoveTo(static_cast<std::int32_t>(sX), static_cast<std::int32_t>(sY));
+    if (0 <= eX && eX < P && 0 <= eY && eY < P) {
+        s.LineTo(static_cast<std::int32_t>(eX), static_cast<std::int32_t>(eY));
+        return;
+    }
+
+    double dx = static_cast<double>(eX - sX), dy = static_cast<double>(eY - sY);
+    const std::int32_t sx = Signo(dx), sy = Signo(dy);
+    const std::int64_t xe = (sx + 1) * std::int64_t{kMedioPeriodoPixeles};
+    const std::int64_t ye = (sy + 1) * std::int64_t{kMedioPeriodoPixeles};
+    // A line from LineaToro spans under a period on each axis, so it needs at
+    // most five passes (a crossing per axis, an empty pass where it meets a
+    // corner, the last chord, an empty close); 16 cuts no line shorter than
+    // three periods and ends runaway input at once.
+    constexpr int kMaxPasadas = 16;
+    double tx, ty;
+    int pasadas = 0;
+    do {
+        tx = dx != 0 ? static_cast<double>(xe - sX) / dx : kSinAvance;
+        ty = dy != 0 ? static_cast<double>(ye - sY) / dy : kSinAvance;
+        double t;
+        std::int32_t cX, cY;
+        if (tx <= ty) {
+            t = tx = FraccionSimple(tx);
+            cX = Redondea(static_cast<double>(sX) + t * dx);
+            cY = Redondea(static_cast<double>(sY) + t * dy);
+            s.LineTo(cX, cY);
+            sX = cX - P * sx;
+            sY = cY;
+        } else {
+            t = ty = FraccionSimple(ty);
+            cX = Redondea(static_cast<double>(sX) + t * dx);
+            cY = Redondea(static_cast<double>(sY) + t * dy);
+            s.LineTo(cX, cY);
+            sX = cX;
+            sY = cY - P * sy;
+        }
+        dx = (1 - t) * dx;
+        dy = (1 - t) * dy;
+        s.MoveTo(static_cast<std::int32_t>(sX), static_cast<std::int32_t>(sY));
+    } while (std::min(tx, ty) < 1 && ++pasadas < kMaxPasadas);
+}
+
+void DibujaToro(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+{
+    s.PenColor = ColorFigura;
+    switch (tipo) {
+    case tfSegmento:
+        SegmentoToro(s, p, q);
+        break;
+    case tfLinea:
+        LineaToro(s, p, q);
+        break;
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        BolaPorMuestreo(s, p, radio);  // the pixel distance wraps, so does the ball
+        break;
+    }
+}
