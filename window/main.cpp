@@ -1,5 +1,7 @@
 // Zelvano: the metric geometry of the plane, drawn with the mouse.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "texts/about.h"
 #include "window/main_window.h"
@@ -8,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelvano");
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TAbout1::Mosaico())));
     TVentanaPrincipal ventana;
     VentanaPrincipal = &ventana;
     TAbout1 about;
