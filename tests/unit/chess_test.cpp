@@ -9,49 +9,15 @@
 #include "metrics/chess.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
 constexpr TColor32 kGris = 0xFF808080u;
 
-struct AjedrezTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaReal distanciaAntes = DistanciaActual;
-    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
-    TColor32 colorAntes = ColorFigura;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaAjedrez;
-        DistanciaPixelActual = DistanciaPixelAjedrez;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = distanciaAntes;
-        DistanciaPixelActual = distanciaPixelAntes;
-        ColorFigura = colorAntes;
-    }
-};
+using AjedrezTest = SuperficieTest<DistanciaAjedrez, DistanciaPixelAjedrez>;
 
 std::string Texto(TPoint p) { return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")"; }
-
-// Pixels that are not ColorFigura where dentro(x, y) holds and white
-// elsewhere: their count and the first few, "" when there are none.
-template <class F>
-std::string Diferencias(const TBitmap32& s, F dentro)
-{
-    std::ostringstream r;
-    int n = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            if (s.Pixel(x, y) != (dentro(x, y) ? kColor : clBlanco32) && n++ < 5)
-                r << " (" << x << "," << y << ")=" << std::hex << s.Pixel(x, y) << std::dec;
-    if (n > 0) r << " of " << n;
-    return r.str();
-}
 
 TEST_F(AjedrezTest, DistanciasConLasConstantesDelPrograma)
 {

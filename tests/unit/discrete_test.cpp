@@ -7,39 +7,13 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/redraw.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
 constexpr TColor32 kGris = 0xFF808080u;
 
-struct DiscretaTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaReal distanciaAntes = DistanciaActual;
-    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
-    TColor32 colorAntes = ColorFigura;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaDiscreta;
-        DistanciaPixelActual = DistanciaPixelDiscreta;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = distanciaAntes;
-        DistanciaPixelActual = distanciaPixelAntes;
-        ColorFigura = colorAntes;
-    }
-    int Cuenta(TColor32 c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == c;
-        return n;
-    }
-};
+using DiscretaTest = SuperficieTest<DistanciaDiscreta, DistanciaPixelDiscreta>;
 
 // The pixels of the red crosses on the given points, clipped to the surface,
 // as a mask of the 512 x 512 surface.

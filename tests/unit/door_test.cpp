@@ -6,10 +6,9 @@
 #include "metrics/door.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF3366CCu;
 
 // The pixel distance straight from its formula, hypotl at every call.
 double DistanciaPixelPuertaDirecta(TPoint p, TPoint q)
@@ -23,33 +22,13 @@ double DistanciaPixelPuertaDirecta(TPoint p, TPoint q)
     return static_cast<double>(s) * 0.01953125;
 }
 
-struct PuertaTest : ::testing::Test {
-    TBitmap32 s;
+struct PuertaTest : SuperficieTest<DistanciaPuerta, DistanciaPixelPuerta> {
     void SetUp() override
     {
-        MarcoPorDefecto();
-        DistanciaActual = DistanciaPuerta;
-        DistanciaPixelActual = DistanciaPixelPuerta;
-        ColorFigura = kColor;
+        SuperficieTest::SetUp();
         s.PenColor = clGrisEjes32;  // the axes leave the pen grey
     }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
-        ColorFigura = 0xFF000000u;
-    }
-    bool Pintado(int x, int y) const { return s.Pixel(x, y) == kColor; }
     bool Blanco(int x, int y) const { return s.Pixel(x, y) == clBlanco32; }
-    // Painted pixels of columns x1..x2-1, rows y1..y2-1.
-    int Cuenta(int x1, int y1, int x2, int y2) const
-    {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) n += Pintado(x, y);
-        return n;
-    }
     void Linea(TPoint p, TPoint q) { DibujaPuerta(s, p, q, tfLinea, DistanciaPixelPuerta(p, q)); }
 };
 

@@ -6,33 +6,11 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/redraw.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct AscensorTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaAscensor;
-        DistanciaPixelActual = DistanciaPixelAscensor;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
-    }
-    int Cuenta(TColor32 c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == c;
-        return n;
-    }
+struct AscensorTest : SuperficieTest<DistanciaAscensor, DistanciaPixelAscensor> {
     // Rows desde..hasta (inclusive) of column x.
     void ColumnaEs(int x, int desde, int hasta, TColor32 c) const
     {

@@ -6,28 +6,11 @@
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct EuclideaTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaPixelActual = DistanciaPixelEuclidea;
-    }
-    void TearDown() override { MarcoPorDefecto(); }
-    int Cuenta() const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == kColor;
-        return n;
-    }
-};
+using EuclideaTest = SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea>;
 
 TEST_F(EuclideaTest, Distancias)
 {

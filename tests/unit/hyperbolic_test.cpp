@@ -9,10 +9,9 @@
 #include "metrics/hyperbolic.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF3366CCu;
 
 // The textbook distance of the half-plane, independent of the cross-ratio
 // formula under test.
@@ -36,29 +35,13 @@ struct Semicirculo {
     double Separacion(int j, int i) const { return std::fabs(std::hypot(j - cx, i - 512.0) - R); }
 };
 
-struct HiperbolicaTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaReal distanciaAntes = DistanciaActual;
-    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
-    TColor32 colorAntes = ColorFigura;
-
+struct HiperbolicaTest : SuperficieTest<DistanciaHiperbolica, DistanciaPixelHiperbolica> {
     void SetUp() override
     {
+        SuperficieTest::SetUp();
         MarcoSemiplano();
-        DistanciaActual = DistanciaHiperbolica;
-        DistanciaPixelActual = DistanciaPixelHiperbolica;
-        ColorFigura = kColor;
         s.PenColor = clGrisEjes32;  // as the axes leave it
     }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = distanciaAntes;
-        DistanciaPixelActual = distanciaPixelAntes;
-        ColorFigura = colorAntes;
-    }
-
-    bool Pintado(int j, int i) const { return s.Pixel(j, i) == kColor; }
 
     // Every pixel is either the figure's colour or still white.
     int Pintados() const

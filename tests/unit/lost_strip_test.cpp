@@ -6,10 +6,9 @@
 #include "metrics/lost_strip.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF2050A0u;
 
 TEST(DistanciaTiraPerdida, CruzarElEjeSumaElAnchoDeLaTira)
 {
@@ -62,40 +61,18 @@ TEST_F(DistanciaPixelTiraPerdidaTest, IgualQueHypotlEnTodaLaSuperficie)
     EXPECT_EQ(distintos, 0);
 }
 
-struct DibujaTiraPerdidaTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaPixel distanciaAntes = nullptr;
-    TColor32 colorAntes = 0;
-
+struct DibujaTiraPerdidaTest : SuperficieTest<DistanciaTiraPerdida, DistanciaPixelTiraPerdida> {
     void SetUp() override
     {
-        MarcoPorDefecto();
-        distanciaAntes = DistanciaPixelActual;
-        colorAntes = ColorFigura;
-        DistanciaPixelActual = DistanciaPixelTiraPerdida;
-        ColorFigura = kColor;
+        SuperficieTest::SetUp();
         s.PenColor = clGrisEjes32;  // as the axes leave it
     }
-    void TearDown() override
-    {
-        DistanciaPixelActual = distanciaAntes;
-        ColorFigura = colorAntes;
-        MarcoPorDefecto();
-    }
-    bool Pintado(std::int32_t x, std::int32_t y) const { return s.Pixel(x, y) == kColor; }
     std::vector<std::int32_t> FilasPintadas(std::int32_t columna) const
     {
         std::vector<std::int32_t> filas;
         for (std::int32_t y = 0; y < 512; ++y)
             if (Pintado(columna, y)) filas.push_back(y);
         return filas;
-    }
-    int Pintados() const
-    {
-        int n = 0;
-        for (std::int32_t y = 0; y < 512; ++y)
-            for (std::int32_t x = 0; x < 512; ++x) n += Pintado(x, y);
-        return n;
     }
     void Dibuja(TPoint p, TPoint q, TTipoFigura tipo)
     {
@@ -120,7 +97,7 @@ TEST_F(DibujaTiraPerdidaTest, ElSegmentoQueCruzaSeRompeEnLaColumna256)
         EXPECT_FALSE(Pintado(400, 200));
         for (std::int32_t x : {149, 401}) EXPECT_TRUE(FilasPintadas(x).empty()) << x;
         // One pixel a column: 150..255 on the left, 256..399 on the right.
-        EXPECT_EQ(Pintados(), 106 + 144);
+        EXPECT_EQ(Cuenta(), 106 + 144);
     }
 }
 
@@ -132,22 +109,22 @@ TEST_F(DibujaTiraPerdidaTest, ElSegmentoHastaLaColumnaDelEjeAcabaEnLaTira)
     Dibuja({200, 300}, {256, 200}, tfSegmento);
     EXPECT_TRUE(FilasPintadas(256).empty());
     EXPECT_EQ(FilasPintadas(255), std::vector<std::int32_t>{266});  // the step before (256,265)
-    EXPECT_EQ(Pintados(), 56);
+    EXPECT_EQ(Cuenta(), 56);
 }
 
 TEST_F(DibujaTiraPerdidaTest, ElSegmentoDeUnLadoEsRecto)
 {
     Dibuja({300, 300}, {400, 250}, tfSegmento);
-    EXPECT_EQ(Pintados(), 100);
+    EXPECT_EQ(Cuenta(), 100);
     EXPECT_TRUE(FilasPintadas(256).empty());
     Dibuja({100, 100}, {100, 100}, tfSegmento);
-    EXPECT_EQ(Pintados(), 100);  // p = q draws nothing
+    EXPECT_EQ(Cuenta(), 100);  // p = q draws nothing
 }
 
 TEST_F(DibujaTiraPerdidaTest, LaLineaHorizontalNoSeRompe)
 {
     Dibuja({100, 300}, {400, 300}, tfLinea);
-    EXPECT_EQ(Pintados(), 511);  // columns 0 to 510 of row 300
+    EXPECT_EQ(Cuenta(), 511);  // columns 0 to 510 of row 300
     for (std::int32_t x = 0; x < 511; ++x) ASSERT_TRUE(Pintado(x, 300)) << x;
     EXPECT_FALSE(Pintado(511, 300));
 }
@@ -155,7 +132,7 @@ TEST_F(DibujaTiraPerdidaTest, LaLineaHorizontalNoSeRompe)
 TEST_F(DibujaTiraPerdidaTest, LaLineaVerticalVaDeArribaAAbajo)
 {
     Dibuja({100, 400}, {100, 50}, tfLinea);
-    EXPECT_EQ(Pintados(), 511);
+    EXPECT_EQ(Cuenta(), 511);
     EXPECT_TRUE(Pintado(100, 0));
     EXPECT_TRUE(Pintado(100, 510));
     EXPECT_FALSE(Pintado(100, 511));
@@ -172,7 +149,7 @@ TEST_F(DibujaTiraPerdidaTest, LaLineaQueCruzaSigueAOtraAltura)
     EXPECT_EQ(FilasPintadas(510).size(), 1u);
     EXPECT_NEAR(FilasPintadas(510)[0], 169, 1);
     EXPECT_TRUE(FilasPintadas(511).empty());
-    EXPECT_EQ(Pintados(), 256 + 255);
+    EXPECT_EQ(Cuenta(), 256 + 255);
 }
 
 // Both points right of the axis: the right half runs through them, the left
@@ -183,7 +160,7 @@ TEST_F(DibujaTiraPerdidaTest, LaLineaDeUnLadoTambienSeRompe)
     EXPECT_EQ(FilasPintadas(256), (std::vector<std::int32_t>{344, 446}));
     for (std::int32_t k = 0; k < 255; ++k) ASSERT_TRUE(Pintado(256 + k, 344 - k)) << k;
     for (std::int32_t k = 0; k < 66; ++k) ASSERT_TRUE(Pintado(256 - k, 446 + k)) << k;
-    EXPECT_EQ(Pintados(), 255 + 66);  // the left half leaves the surface at row 511
+    EXPECT_EQ(Cuenta(), 255 + 66);  // the left half leaves the surface at row 511
 
     s.Clear(clBlanco32);
     Dibuja({100, 300}, {200, 250}, tfLinea);  // both left, slope -1/2
@@ -197,7 +174,7 @@ TEST_F(DibujaTiraPerdidaTest, LaLineaDeUnLadoTambienSeRompe)
     EXPECT_TRUE(Pintado(200, 250));
     EXPECT_TRUE(FilasPintadas(0).empty());
     EXPECT_TRUE(FilasPintadas(511).empty());
-    EXPECT_EQ(Pintados(), 256 + 255);
+    EXPECT_EQ(Cuenta(), 256 + 255);
 }
 
 TEST_F(DibujaTiraPerdidaTest, LineaConPIgualAQBlanqueaLaSuperficie)

@@ -7,37 +7,11 @@
 #include "metrics/plateau.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct MesetaTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = DistanciaMeseta;
-        DistanciaPixelActual = DistanciaPixelMeseta;
-        ColorFigura = kColor;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
-        ColorFigura = 0xFF000000u;
-    }
-    bool Pintado(int x, int y) const { return s.Pixel(x, y) == kColor; }
-    // Painted pixels of columns x1..x2-1, rows y1..y2-1.
-    int Cuenta(int x1, int y1, int x2, int y2) const
-    {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) n += Pintado(x, y);
-        return n;
-    }
-    int Cuenta() const { return Cuenta(0, 0, 512, 512); }
+struct MesetaTest : SuperficieTest<DistanciaMeseta, DistanciaPixelMeseta> {
     void Figura(TPoint p, TPoint q, TTipoFigura tipo) { DibujaMeseta(s, p, q, tipo, DistanciaPixelMeseta(p, q)); }
 };
 

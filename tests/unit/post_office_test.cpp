@@ -6,33 +6,11 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/redraw.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct CorreosTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaCorreos;
-        DistanciaPixelActual = DistanciaPixelCorreos;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
-    }
-    int Cuenta(TColor32 c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == c;
-        return n;
-    }
+struct CorreosTest : SuperficieTest<DistanciaCorreos, DistanciaPixelCorreos> {
     // The surface is exactly the disk of radius r pixels about the origin
     // pixel (strict), on white.
     void EsDiscoEnElOrigen(std::int64_t r) const

@@ -8,33 +8,11 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/redraw.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct RadialTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaRadial;
-        DistanciaPixelActual = DistanciaPixelRadial;
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = nullptr;
-        DistanciaPixelActual = nullptr;
-    }
-    int Cuenta(TColor32 c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == c;
-        return n;
-    }
+struct RadialTest : SuperficieTest<DistanciaRadial, DistanciaPixelRadial> {
     // Pixels where the surface differs from another one.
     int Diferencias(const TBitmap32& otra) const
     {

@@ -4,18 +4,9 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/redraw.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-int Cuenta(const TBitmap32& s, TColor32 c)
-{
-    int n = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == c;
-    return n;
-}
 
 struct EjesTest : ::testing::Test {
     void TearDown() override { MarcoPorDefecto(); }
@@ -65,14 +56,7 @@ TEST_F(EjesTest, EnElSemiplanoElEjeHorizontalQuedaFuera)
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
 }
 
-struct EscenaTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaPixelActual = DistanciaPixelEuclidea;
-    }
+struct EscenaTest : SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea> {
     void Dibuja(TMetrica m, TTipoFigura tipo, TPoint p, TPoint q, double radio, bool soloInicio)
     {
         TPoint inicial = p;
@@ -95,11 +79,11 @@ TEST_F(EscenaTest, LoQueSeVeSegunElTipoYSoloInicio)
     for (const Caso& c : casos) {
         s.Clear(0xFF000000u);  // whatever was there goes
         Dibuja(mCorreos, c.tipo, p, q, d, c.soloInicio);
-        EXPECT_EQ(Cuenta(s, kColor) > 0, c.figura) << c.tipo << " " << c.soloInicio;
+        EXPECT_EQ(Cuenta(kColor) > 0, c.figura) << c.tipo << " " << c.soloInicio;
         EXPECT_EQ(s.Pixel(p.X, p.Y) == clRojo32, c.cruces >= 1) << c.tipo;
         EXPECT_EQ(s.Pixel(q.X, q.Y) == clRojo32, c.cruces == 2) << c.tipo;
         EXPECT_EQ(s.Pixel(256, 5), clGrisEjes32);  // the axes under every figure
-        EXPECT_EQ(Cuenta(s, 0xFF000000u), 0);
+        EXPECT_EQ(Cuenta(0xFF000000u), 0);
     }
 }
 
@@ -111,8 +95,8 @@ TEST_F(EscenaTest, LaBolaDeRadioFijoSeCentraEnElPuntero)
     EXPECT_EQ(s.Pixel(300, 200), clRojo32);
     EXPECT_EQ(s.Pixel(10, 10), clBlanco32);
     Dibuja(mEuclidea, tfBolaFijadoRadio, {10, 10}, {300, 200}, 0, true);  // radius 0: marker only
-    EXPECT_EQ(Cuenta(s, kColor), 0);
-    EXPECT_EQ(Cuenta(s, clRojo32), 11);
+    EXPECT_EQ(Cuenta(kColor), 0);
+    EXPECT_EQ(Cuenta(clRojo32), 11);
 }
 
 TEST_F(EscenaTest, UnRedibujoAvisaUnaVez)

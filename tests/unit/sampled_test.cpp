@@ -4,30 +4,16 @@
 #include "plane/frame.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF3366CCu;
 
 // A pixel distance on a grid of whole units, so that exact ties are easy to
 // build: the taxi distance of pixels, 1 per pixel step.
 double Rejilla(TPoint p, TPoint q) { return std::abs(p.X - q.X) + std::abs(p.Y - q.Y); }
 
-struct MuestreoTest : ::testing::Test {
-    TBitmap32 s;
-    void SetUp() override
-    {
-        ColorFigura = kColor;
-        DistanciaPixelActual = Rejilla;
-    }
-    int Cuenta() const
-    {
-        int n = 0;
-        for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) n += s.Pixel(x, y) == kColor;
-        return n;
-    }
-};
+// Only the pixel distance: sampling never asks for the exact one.
+using MuestreoTest = SuperficieTest<nullptr, Rejilla>;
 
 TEST_F(MuestreoTest, LaBolaEsCerrada)
 {

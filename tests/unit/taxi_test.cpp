@@ -9,47 +9,26 @@
 #include "metrics/taxi.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
 
-constexpr TColor32 kColor = 0xFF3366CCu;
-
-struct TaxiTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaReal distanciaAntes = DistanciaActual;
-    TDistanciaPixel distanciaPixelAntes = DistanciaPixelActual;
-    TColor32 colorAntes = ColorFigura;
+struct TaxiTest : SuperficieTest<DistanciaTaxi, DistanciaPixelTaxi> {
     void SetUp() override
     {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = DistanciaTaxi;
-        DistanciaPixelActual = DistanciaPixelTaxi;
+        SuperficieTest::SetUp();
         s.PenColor = clGrisEjes32;  // as the axes leave it
-    }
-    void TearDown() override
-    {
-        MarcoPorDefecto();
-        DistanciaActual = distanciaAntes;
-        DistanciaPixelActual = distanciaPixelAntes;
-        ColorFigura = colorAntes;
     }
 };
 
-// Pixels that are not ColorFigura inside the half-open rectangles and white
-// elsewhere: their count and the first few, "" when there are none.
-std::string Diferencias(const TBitmap32& s, const std::vector<TRect>& figura)
+// Whether (x, y) lies in one of the half-open rectangles.
+auto EnRectangulos(const std::vector<TRect>& figura)
 {
-    std::ostringstream r;
-    int n = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) {
-            bool dentro = false;
-            for (const TRect& e : figura) dentro = dentro || (x >= e.Left && x < e.Right && y >= e.Top && y < e.Bottom);
-            if (s.Pixel(x, y) != (dentro ? kColor : clBlanco32) && n++ < 5) r << " (" << x << "," << y << ")";
-        }
-    if (n > 0) r << " of " << n;
-    return r.str();
+    return [&figura](int x, int y) {
+        for (const TRect& e : figura)
+            if (x >= e.Left && x < e.Right && y >= e.Top && y < e.Bottom) return true;
+        return false;
+    };
 }
 
 TEST_F(TaxiTest, Distancias)
@@ -137,7 +116,7 @@ TEST_F(TaxiTest, SegmentoEsElRectanguloQueAbarcanOLaRecta)
     for (const CasoRectangulos& c : casos) {
         s.Clear(clBlanco32);
         DibujaTaxi(s, c.p, c.q, tfSegmento, DistanciaPixelTaxi(c.p, c.q));
-        EXPECT_EQ(Diferencias(s, c.figura), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(Diferencias(s, EnRectangulos(c.figura)), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }
 
@@ -163,7 +142,7 @@ TEST_F(TaxiTest, LineaAnadeLosCuadrantesOLosSemiplanos)
     for (const CasoRectangulos& c : casos) {
         s.Clear(clBlanco32);
         DibujaTaxi(s, c.p, c.q, tfLinea, DistanciaPixelTaxi(c.p, c.q));
-        EXPECT_EQ(Diferencias(s, c.figura), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(Diferencias(s, EnRectangulos(c.figura)), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }
 

@@ -12,10 +12,9 @@
 #include "metrics/torus.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
-
-constexpr TColor32 kColor = 0xFF2050A0u;
 
 using TPixeles = std::set<std::pair<std::int32_t, std::int32_t>>;
 
@@ -130,27 +129,12 @@ TEST(DistanciaPixelToro, IgualQueHypotlEnTodaLaSuperficie)
     EXPECT_EQ(distintos, 0);
 }
 
-struct DibujaToroTest : ::testing::Test {
-    TBitmap32 s;
-    TDistanciaPixel distanciaAntes = nullptr;
-    TColor32 colorAntes = 0;
-
+struct DibujaToroTest : SuperficieTest<DistanciaToro, DistanciaPixelToro> {
     void SetUp() override
     {
-        MarcoPorDefecto();
-        distanciaAntes = DistanciaPixelActual;
-        colorAntes = ColorFigura;
-        DistanciaPixelActual = DistanciaPixelToro;
-        ColorFigura = kColor;
-        s.PenColor = kColor;
+        SuperficieTest::SetUp();
+        s.PenColor = kColor;  // LineaModular draws with the pen as it finds it
     }
-    void TearDown() override
-    {
-        DistanciaPixelActual = distanciaAntes;
-        ColorFigura = colorAntes;
-        MarcoPorDefecto();
-    }
-    bool Pintado(std::int32_t x, std::int32_t y) const { return s.Pixel(x, y) == kColor; }
     void Dibuja(TPoint p, TPoint q, TTipoFigura tipo)
     {
         s.PenColor = clGrisEjes32;  // as the axes leave it

@@ -1,0 +1,89 @@
+// What the drawing tests share: a fresh white surface with the default frame,
+// the figure colour and one metric's distances installed, and the pixel
+// counts the tests check figures with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "plane/frame.h"
+#include "plane/surface.h"
+#include "plane/types.h"
+
+// The figure colour of the tests: opaque, and neither white, red nor the axes' grey.
+inline constexpr TColor32 kColor = 0xFF3366CCu;
+
+// Pixels of colour c on the whole surface t.
+inline int Cuenta(const TBitmap32& t, TColor32 c)
+{
+    int n = 0;
+    for (int y = 0; y < LadoSuperficie; ++y)
+        for (int x = 0; x < LadoSuperficie; ++x) n += t.Pixel(x, y) == c;
+    return n;
+}
+
+// Pixels of t that are not kColor where dentro(x, y) holds and white
+// elsewhere: their count and the first few, "" when there are none.
+template <class F>
+std::string Diferencias(const TBitmap32& t, F dentro)
+{
+    std::ostringstream r;
+    int n = 0;
+    for (int y = 0; y < LadoSuperficie; ++y)
+        for (int x = 0; x < LadoSuperficie; ++x)
+            if (t.Pixel(x, y) != (dentro(x, y) ? kColor : clBlanco32) && n++ < 5)
+                r << " (" << x << "," << y << ")=" << std::hex << t.Pixel(x, y) << std::dec;
+    if (n > 0) r << " of " << n;
+    return r.str();
+}
+
+// A test on the surface s with the metric of the two distances current: the
+// default frame and ColorFigura = kColor; what it changes is put back after.
+template <TDistanciaReal Distancia, TDistanciaPixel DistanciaPixel>
+struct SuperficieTest : ::testing::Test {
+    TBitmap32 s;
+
+    void SetUp() override
+    {
+        MarcoPorDefecto();
+        ColorFigura = kColor;
+        DistanciaActual = Distancia;
+        DistanciaPixelActual = DistanciaPixel;
+    }
+    void TearDown() override
+    {
+        Xmin = antes.xmin;
+        Xmax = antes.xmax;
+        Ymin = antes.ymin;
+        Ymax = antes.ymax;
+        ColumnaOrigen = antes.columnaOrigen;
+        FilaOrigen = antes.filaOrigen;
+        DistanciaActual = antes.distancia;
+        DistanciaPixelActual = antes.distanciaPixel;
+        ColorFigura = antes.color;
+    }
+
+    bool Pintado(int x, int y) const { return s.Pixel(x, y) == kColor; }
+    // Pixels of colour c on the whole surface.
+    int Cuenta(TColor32 c = kColor) const { return ::Cuenta(s, c); }
+    // Painted pixels of columns x1..x2-1, rows y1..y2-1.
+    int Cuenta(int x1, int y1, int x2, int y2) const
+    {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += Pintado(x, y);
+        return n;
+    }
+
+private:
+    // The globals as the test found them, taken when the fixture is built.
+    struct Globales {
+        double xmin = Xmin, xmax = Xmax, ymin = Ymin, ymax = Ymax;
+        std::int32_t columnaOrigen = ColumnaOrigen, filaOrigen = FilaOrigen;
+        TDistanciaReal distancia = DistanciaActual;
+        TDistanciaPixel distanciaPixel = DistanciaPixelActual;
+        TColor32 color = ColorFigura;
+    } antes;
+};
