@@ -28,7 +28,6 @@ struct PuertaTest : SuperficieTest<DistanciaPuerta, DistanciaPixelPuerta> {
         SuperficieTest::SetUp();
         s.PenColor = clGrisEjes32;  // the axes leave the pen grey
     }
-    bool Blanco(int x, int y) const { return s.Pixel(x, y) == clBlanco32; }
     void Linea(TPoint p, TPoint q) { DibujaPuerta(s, p, q, tfLinea, DistanciaPixelPuerta(p, q)); }
 };
 
