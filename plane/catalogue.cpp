@@ -45,7 +45,7 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      nullptr, nullptr, nullptr, emetricahiperbolica},
 
     {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
-     nullptr, nullptr, nullptr, emetricatierramar},
+     DistanciaTierraMar, DistanciaPixelTierraMar, DibujaTierraMar, emetricatierramar},
 
     {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
      nullptr, nullptr, nullptr, emetricameseta},
