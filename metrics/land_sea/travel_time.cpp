@@ -1,7 +1,9 @@
 #include "metrics/land_sea/travel_time.h"
 
+#include <cfloat>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
 
 #include "plane/frame.h"
 
@@ -72,13 +74,34 @@ void TiempoTierraMar(const TPuntoReal& p, const TPuntoReal& q, double& tiempo, d
     TiempoTierraMarConLimite(p, q, LimiteRegulaFalsi, tiempo, cruce);
 }
 
-double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q)
+namespace {
+
+long double HipotenusaLibm(long double a, long double b) { return hypotl(a, b); }
+
+// For legs whose squares and their sum are exact in extended, sqrtl gives the
+// correctly rounded hypotenuse, which hypotl misses by at most an ulp. Only the
+// double they round to is ever used: the two agree unless the value lies
+// within a few extended ulps of a midpoint between doubles (low 11 bits of the
+// 64-bit significand near 0x400), and there hypotl itself is called.
+long double HipotenusaExacta(long double a, long double b)
+{
+    static_assert(LDBL_MANT_DIG == 64, "80-bit extended expected");
+    const long double h = sqrtl(a * a + b * b);
+    std::uint64_t significando;
+    std::memcpy(&significando, &h, sizeof significando);
+    const unsigned bajos = significando & 0x7FF;
+    if (bajos >= 0x3FC && bajos <= 0x404) return hypotl(a, b);
+    return h;
+}
+
+template <long double (*Hipotenusa)(long double, long double)>
+double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
 {
     const TPuntoReal& L = p.y > q.y ? q : p;  // the lower point
     const TPuntoReal& H = p.y > q.y ? p : q;
     const long double ddx = static_cast<long double>(L.x) - H.x;
     const long double ddy = static_cast<long double>(L.y) - H.y;
-    if (H.y <= 0) return static_cast<double>(hypotl(ddx, ddy) / 2);  // all on land
+    if (H.y <= 0) return static_cast<double>(Hipotenusa(ddx, ddy) / 2);  // all on land
     if (L.y < 0) {
         double tiempo, cruce;
         TiempoTierraMar(L, H, tiempo, cruce);
@@ -86,17 +109,31 @@ double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q)
     }
     // Both at sea, or L on the shore: straight, or down and up at 30 degrees
     // with the run between the two feet at speed 2.
-    const double dx = static_cast<double>(std::fabs(static_cast<long double>(H.x) - L.x));
+    const double dx = static_cast<double>(fabsl(ddx));
     const double s = static_cast<double>(static_cast<long double>(L.y) + H.y);
     const double c = static_cast<double>(dx - s * InversaRaiz3);  // run left between the feet
-    const double e = static_cast<double>(hypotl(ddx, ddy));
-    if (c <= 0) return e;  // the feet cross: no shore route
+    if (c <= 0) return static_cast<double>(Hipotenusa(ddx, ddy));  // the feet cross: no shore route
     const double hw = static_cast<double>((s * Raiz3 + dx) / 2);
+    // A shore route clearly shorter than the straight one (squares compared
+    // with a margin far above their rounding) wins without the square root.
+    if (static_cast<long double>(hw) * hw < (ddx * ddx + ddy * ddy) * (1 - 0x1p-40L)) return hw;
+    const double e = static_cast<double>(Hipotenusa(ddx, ddy));
     return hw < e ? hw : e;
 }
 
+}  // namespace
+
+double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q) { return TiempoDeViaje<HipotenusaLibm>(p, q); }
+
 double DistanciaPixelTierraMar(TPoint p, TPoint q)
 {
+    // Pixel world points differ by whole multiples of 10/512: for offsets of
+    // up to 1023 pixels the legs' squares and their sum are exact in extended,
+    // so the cheap hypotenuse gives the same doubles (checked over the window
+    // by the tests). The samplers call this for every pixel.
+    const std::int64_t dX = std::int64_t{p.X} - q.X, dY = std::int64_t{p.Y} - q.Y;
+    if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
+        return TiempoDeViaje<HipotenusaExacta>(PixelAPunto(p), PixelAPunto(q));
     return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
 }
 

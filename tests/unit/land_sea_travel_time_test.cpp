@@ -173,4 +173,26 @@ TEST_F(TiempoTierraMarTest, EmpateEsUnaBandaDeSieteMilesimas)
     EXPECT_EQ(tipo, ctMarDirecto);
 }
 
+TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
+{
+    // The pixel distance avoids hypotl where it can; the doubles must not
+    // change. Land pairs give every offset the window has within one side of
+    // the shore (up to 511 columns and 255 rows), as half the hypotenuse.
+    int distintas = 0;
+    for (std::int32_t dx = 0; dx < 512; ++dx)
+        for (std::int32_t y = 256; y < 512; ++y) {
+            const TPoint p{0, 256}, q{dx, y};
+            distintas += DistanciaPixelTierraMar(p, q) != DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+        }
+    EXPECT_EQ(distintas, 0);
+
+    // Sea and refracted pairs across the window.
+    for (std::int32_t y1 = 0; y1 < 512; y1 += 17)
+        for (std::int32_t y2 = 3; y2 < 512; y2 += 23)
+            for (std::int32_t x2 : {0, 37, 255, 256, 400, 511}) {
+                const TPoint p{256, y1}, q{x2, y2};
+                EXPECT_EQ(DistanciaPixelTierraMar(p, q), DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q)));
+            }
+}
+
 }  // namespace
