@@ -62,6 +62,24 @@ double AlcanceDirecto(double t1, double u1, double w, double A1, double B1)
     return lambda;
 }
 
+// Rounded end of the extension o + l (v - o), l > 1. An end too far for 32-bit
+// pixel coordinates is brought back along the ray to 2^30 from the origin:
+// it is off the surface either way, and keeping only the low 32 bits would
+// turn the ray around.
+TPoint ExtremoDeProlongacion(TPoint o, TPoint v, double l)
+{
+    const double dx = static_cast<double>(std::int64_t{v.X} - o.X);
+    const double dy = static_cast<double>(std::int64_t{v.Y} - o.Y);
+    double X = o.X + dx * l, Y = o.Y + dy * l;
+    if (std::max(std::fabs(X), std::fabs(Y)) > 2147483647.0) {
+        const double origen = std::max(std::fabs(static_cast<double>(o.X)), std::fabs(static_cast<double>(o.Y)));
+        const double k = (0x1p30 - origen) / std::max(std::fabs(dx), std::fabs(dy));
+        X = o.X + dx * k;
+        Y = o.Y + dy * k;
+    }
+    return {Redondea(X), Redondea(Y)};
+}
+
 // The two 30-degree runs and feet of a pair of sea pixels, A left of B: e and
 // g from A and from B down to the shore, xa and xb the feet facing each other.
 struct TPiesOrilla {
@@ -157,8 +175,9 @@ void ProlongacionesMarDirecto(TBitmap32& s, TPoint a, TPoint b)
         const double B1 = (xa - xb) * (xa - xb) * (-3) / 4 + (xa - xb - e) * e3;
         const double l = AlcanceDirecto(t1, u1, w, A1, B1);
         if (l > 1) {
+            const TPoint fin = ExtremoDeProlongacion(A, B, l);
             s.MoveTo(B.X, B.Y);
-            s.LineTo(Redondea(A.X + (B.X - A.X) * l), Redondea(A.Y + (B.Y - A.Y) * l));
+            s.LineTo(fin.X, fin.Y);
         }
     }
     // Beyond A, X(m) = B + m (A - B).
@@ -173,8 +192,9 @@ void ProlongacionesMarDirecto(TBitmap32& s, TPoint a, TPoint b)
         const double B1 = h * h * (-3);
         const double m = AlcanceDirecto(t1, u1, w, A1, B1);
         if (m > 1) {
+            const TPoint fin = ExtremoDeProlongacion(B, A, m);
             s.MoveTo(A.X, A.Y);
-            s.LineTo(Redondea(B.X + (A.X - B.X) * m), Redondea(B.Y + (A.Y - B.Y) * m));
+            s.LineTo(fin.X, fin.Y);
         }
     }
 }

@@ -200,6 +200,26 @@ TEST_F(LineaTierraMarTest, LineaDesdeLaOrillaPorLaOrilla)
     }
 }
 
+TEST_F(LineaTierraMarTest, ProlongacionLejanaConservaSuDireccion)
+{
+    // Beyond (470, 177) the straight route from (511, 248) stays faster for
+    // ever: the extension's end lies some 5e11 pixels away, up and to the
+    // left, and must not come back into the surface from elsewhere.
+    LineaTierraMar(s, {511, 248}, {470, 177});
+    for (std::int32_t y = 257; y < 512; ++y)
+        for (std::int32_t x = 0; x < 512; ++x) ASSERT_FALSE(Pintado(x, y)) << x << "," << y;
+    for (std::int32_t y = 0; y < 177; ++y) {
+        const double xRayo = 470 + (y - 177) * 41.0 / 71.0;
+        std::int32_t enFila = 0;
+        for (std::int32_t x = 0; x < 512; ++x)
+            if (Pintado(x, y)) {
+                ++enFila;
+                EXPECT_LE(std::fabs(x - xRayo), 1) << x << "," << y;
+            }
+        EXPECT_GE(enFila, 1) << y;
+    }
+}
+
 TEST_F(LineaTierraMarTest, DibujaTierraMarOrdenaLosPuntos)
 {
     // Pairs on different rows: the lower pixel leads whatever the order.
