@@ -58,14 +58,14 @@ TRaizFila Biseccion(Funcion phi, double lo, double hi, int limite)
         raiz.u = hi;
         return raiz;
     }
-    if (flo * fhi > 0) return raiz;
+    if (static_cast<long double>(flo) * fhi > 0) return raiz;
     double u;
     int n = 0;
     for (;;) {
         ++n;
         u = (lo + hi) / 2;
         const double fu = phi(u);
-        if (fu * flo > 0) {
+        if (static_cast<long double>(fu) * flo > 0) {
             lo = u;
             flo = fu;
         } else {

@@ -50,7 +50,7 @@ int TiempoTierraMarConLimite(const TPuntoReal& p, const TPuntoReal& q, int limit
         w = static_cast<double>((static_cast<long double>(t) * fl - static_cast<long double>(l) * ft) /
                                 (static_cast<long double>(fl) - ft));
         const double fw = Refraccion(w, g, d, iq);
-        if (fw * fl > 0) {
+        if (static_cast<long double>(fw) * fl > 0) {
             l = w;
             fl = fw;
         } else {
