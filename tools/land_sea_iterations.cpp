@@ -15,7 +15,9 @@
 // some hours of work). Typed radii are real numbers; they are run on a grid
 // of --rejilla steps over (0, 10] for every centre row.
 //
-//   land_sea_iterations [--paso N] [--rejilla M] [--sin-refraccion] [--sin-bolas]
+// --centro A B limits the balls to centre rows A..B.
+//
+//   land_sea_iterations [--paso N] [--rejilla M] [--centro A B] [--sin-refraccion] [--sin-bolas]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -114,10 +116,10 @@ void Refraccion()
     std::printf("\n");
 }
 
-void Bolas(int paso, int rejilla)
+void Bolas(int paso, int rejilla, std::int32_t filaDesde, std::int32_t filaHasta)
 {
     TMaximo centroPunto, fijado;
-    for (std::int32_t fc = 0; fc < 512; ++fc) {
+    for (std::int32_t fc = filaDesde; fc <= filaHasta; ++fc) {
         const double cy = PixelAPunto(0, fc).y;
         for (std::int32_t fp = 0; fp < 512; ++fp)
             for (std::int32_t dx = 0; dx < 512; dx += paso) {
@@ -126,6 +128,7 @@ void Bolas(int paso, int rejilla)
             }
         for (int j = 1; j <= rejilla; ++j) BuscaFilasDeBola(cy, 10.0 * j / rejilla, fijado);
     }
+    std::printf("biseccion, filas de centro %d..%d\n", filaDesde, filaHasta);
     std::printf("biseccion, bola centro-punto (dX de %d en %d): %ld filas, maximo %d iteraciones"
                 " (centro y = %.9g, r = %.17g, fila y = %.9g)\n",
                 0, paso, centroPunto.filas, centroPunto.iteraciones, centroPunto.cy, centroPunto.r, centroPunto.y);
@@ -139,24 +142,29 @@ void Bolas(int paso, int rejilla)
 int main(int argc, char** argv)
 {
     int paso = 8, rejilla = 10000;
+    std::int32_t filaDesde = 0, filaHasta = 511;
     bool refraccion = true, bolas = true;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--paso") && i + 1 < argc)
             paso = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--rejilla") && i + 1 < argc)
             rejilla = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--sin-refraccion"))
+        else if (!std::strcmp(argv[i], "--centro") && i + 2 < argc) {
+            filaDesde = std::atoi(argv[++i]);
+            filaHasta = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--sin-refraccion"))
             refraccion = false;
         else if (!std::strcmp(argv[i], "--sin-bolas"))
             bolas = false;
         else {
-            std::fprintf(stderr, "uso: land_sea_iterations [--paso N] [--rejilla M] [--sin-refraccion] [--sin-bolas]\n");
+            std::fprintf(stderr, "uso: land_sea_iterations [--paso N] [--rejilla M] [--centro A B] [--sin-refraccion]"
+                                 " [--sin-bolas]\n");
             return 2;
         }
     }
-    if (paso < 1 || rejilla < 1) return 2;
+    if (paso < 1 || rejilla < 1 || filaDesde < 0 || filaHasta > 511 || filaDesde > filaHasta) return 2;
     MarcoPorDefecto();
     if (refraccion) Refraccion();
-    if (bolas) Bolas(paso, rejilla);
+    if (bolas) Bolas(paso, rejilla, filaDesde, filaHasta);
     return 0;
 }
