@@ -45,7 +45,7 @@ const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
      DistanciaHiperbolica, DistanciaPixelHiperbolica, DibujaHiperbolica, emetricahiperbolica},
 
     {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
-     nullptr, nullptr, nullptr, emetricatierramar},
+     DistanciaTierraMar, DistanciaPixelTierraMar, DibujaTierraMar, emetricatierramar},
 
     {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
      DistanciaMeseta, DistanciaPixelMeseta, DibujaMeseta, emetricameseta},

@@ -1,0 +1,62 @@
+// The land-sea metric's slowest redraws: the shore line that samples half of
+// the surface, and the largest balls, whose boundary rows are each found by
+// bisection.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "plane/catalogue.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+#include "window/redraw.h"
+
+namespace {
+
+struct TCasoTierraMar {
+    const char* nombre;
+    TTipoFigura tipo;
+    TPoint p, q;
+    double radioFijado;  // for tfBolaFijadoRadio
+};
+
+constexpr TCasoTierraMar kCasos[] = {
+    // A shore pixel next to a sea pixel: the sampled region is nearly half the surface.
+    {"LineaDesdeOrilla/derecha", tfLinea, {510, 256}, {511, 255}, 0},
+    {"LineaDesdeOrilla/izquierda", tfLinea, {1, 256}, {0, 255}, 0},
+    {"LineaDesdeOrilla/centro", tfLinea, {256, 256}, {380, 140}, 0},
+    {"LineaDosOrillas", tfLinea, {200, 256}, {300, 256}, 0},
+    {"LineaRefractada", tfLinea, {0, 511}, {511, 0}, 0},
+    // Land centre one row below the shore, pointer at the top: tall sea rows.
+    {"BolaDesdeTierra/grande", tfBolaCentroPunto, {256, 257}, {0, 0}, 0},
+    {"BolaDesdeMar/grande", tfBolaCentroPunto, {256, 0}, {256, 511}, 0},
+    {"BolaConOndaLateral/grande", tfBolaCentroPunto, {256, 255}, {0, 511}, 0},
+    {"BolaFijadoRadio/10enOrilla", tfBolaFijadoRadio, {256, 256}, {256, 256}, 10},
+    {"BolaFijadoRadio/10enTierra", tfBolaFijadoRadio, {256, 300}, {256, 300}, 10},
+};
+
+void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
+{
+    const TEntradaMetrica& e = CatalogoMetricas[mTierraMar];
+    MarcoPorDefecto();
+    DistanciaActual = e.distancia;
+    DistanciaPixelActual = e.distanciaPixel;
+    ColorFigura = 0xFF3366CCu;
+    TBitmap32 superficie;
+    const double radio = caso.tipo == tfBolaFijadoRadio ? caso.radioFijado : e.distanciaPixel(caso.p, caso.q);
+    for (auto _ : estado) {
+        TPoint inicial = caso.p;
+        DibujaEscena(superficie, mTierraMar, e.dibuja, caso.tipo, inicial, caso.q, radio, false);
+        benchmark::DoNotOptimize(superficie.Bits());
+        benchmark::ClobberMemory();
+    }
+}
+
+const int kRegistrados = [] {
+    if (!CatalogoMetricas[mTierraMar].Disponible()) return 0;
+    for (const TCasoTierraMar& c : kCasos)
+        benchmark::RegisterBenchmark((std::string("TierraMarPeor/") + c.nombre).c_str(), RedibujoTierraMar, c)
+            ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
+
+}  // namespace

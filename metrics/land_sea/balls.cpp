@@ -1,0 +1,233 @@
+#include "metrics/land_sea/balls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "metrics/euclidean_raster.h"
+#include "metrics/land_sea/travel_time.h"
+#include "plane/frame.h"
+#include "plane/surface.h"
+
+namespace {
+
+// Named quantities are doubles; the formulas run in 80-bit extended and are
+// rounded once when stored. Frame conversions are in double.
+
+double ColumnaDeX(double x) { return (x - Xmin) * 512 / (Xmax - Xmin); }
+double FilaDeAltura(double y) { return (y - Ymax) * 512 / (Ymin - Ymax); }
+double AlturaDeFila(std::int32_t i) { return (Ymin - Ymax) * i / 512 + Ymax; }
+
+// Nearest integer of an extended value, halves to even, low 32 bits kept.
+std::int32_t RedondeaL(long double v)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
+}
+
+// Paints columns c1..c2 of row i, clipped to 1..511.
+void PintaColumnas(TBitmap32& superficie, std::int32_t i, std::int32_t c1, std::int32_t c2)
+{
+    if (c2 > 511) c2 = 511;
+    if (c1 < 1) c1 = 1;
+    if (c2 < c1) return;
+    TColor32* fila = superficie.PixelRow(i);
+    std::fill(fila + c1, fila + c2 + 1, ColorFigura);
+}
+
+// The span of half-width X (world units) around the centre's x on row i.
+void PintaTramo(TBitmap32& superficie, std::int32_t i, double cx, double X)
+{
+    PintaColumnas(superficie, i, Redondea(ColumnaDeX(cx - X)), Redondea(ColumnaDeX(cx + X)));
+}
+
+// Root of phi on [lo, hi]: an end within 1e-8 is taken as it is, a bracket
+// without a sign change means no root, otherwise bisection until |phi| < 1e-8
+// or after the step that follows the limit-th, keeping the last midpoint.
+template <class Funcion>
+TRaizFila Biseccion(Funcion phi, double lo, double hi, int limite)
+{
+    TRaizFila raiz;
+    double flo = phi(lo);
+    if (std::fabs(flo) <= 1e-8) {
+        raiz.hallada = true;
+        raiz.u = lo;
+        return raiz;
+    }
+    const double fhi = phi(hi);
+    if (std::fabs(fhi) <= 1e-8) {
+        raiz.hallada = true;
+        raiz.u = hi;
+        return raiz;
+    }
+    if (static_cast<long double>(flo) * fhi > 0) return raiz;
+    double u;
+    int n = 0;
+    for (;;) {
+        ++n;
+        u = (lo + hi) / 2;
+        const double fu = phi(u);
+        if (static_cast<long double>(fu) * flo > 0) {
+            lo = u;
+            flo = fu;
+        } else {
+            hi = u;
+        }
+        if (std::fabs(fu) < 1e-8 || n > limite) break;
+    }
+    raiz.hallada = true;
+    raiz.u = u;
+    raiz.iteraciones = n;
+    return raiz;
+}
+
+// First row at or below the lowest point of a ball reaching depth yFondo (<0),
+// the floor of its fractional row.
+std::int32_t FilaDelFondo(double yFondo)
+{
+    const double t = FilaDeAltura(yFondo);
+    std::int32_t rbot = Redondea(t);
+    if (rbot > t) --rbot;
+    return rbot;
+}
+
+// The land rows of a ball whose centre (cx, cy) lies at sea or on the shore,
+// the land legs searched on [u0, 1]. The shore row's root is u0; a root at 0
+// is the grazing ray, which leaves the row to the head waves.
+void FilasBajoOrilla(TBitmap32& superficie, double cx, double cy, double r, double u0)
+{
+    const std::int32_t F = FilaOrigen;
+    const std::int32_t rbot = FilaDelFondo(2 * (cy - r));  // land leg straight down
+    if (F >= rbot) return;
+    const std::int32_t hasta = std::min(rbot, 511);
+    for (std::int32_t i = std::max(F, 0); i <= hasta; ++i) {
+        const TRaizFila raiz = RaizBajoOrilla(cy, r, u0, AlturaDeFila(i));
+        if (!raiz.hallada || std::fabs(raiz.u) <= 1e-12) continue;
+        PintaTramo(superficie, i, cx, SemiAnchoBajoOrilla(cy, r, raiz.u));
+    }
+}
+
+}  // namespace
+
+TRaizFila RaizSobreOrilla(double cy, double r, double k, double y, int limite)
+{
+    // Height reached at time r by the ray of parameter u (tan^2 of the land
+    // angle), doubled: the land leg ends on the shore, the sea leg follows
+    // Snell's law.
+    const auto phi = [cy, r, y](double u) {
+        const long double ul = u;
+        return static_cast<double>(2 * static_cast<long double>(y) -
+                                   (r / sqrtl(1 + ul) + static_cast<long double>(cy) / 2) * sqrtl(3 * ul + 4));
+    };
+    return Biseccion(phi, 0, k, limite);
+}
+
+double SemiAnchoSobreOrilla(double cy, double r, double u)
+{
+    const double m = static_cast<double>(sqrtl(u));
+    const double o = static_cast<double>(1 / sqrtl(1 + static_cast<long double>(u)));
+    // Land leg's run a sqrt(u) plus the sea leg's run.
+    return static_cast<double>((cy / (2 * static_cast<long double>(o)) + r) * (static_cast<long double>(m) * o) / 2 +
+                               (-static_cast<long double>(cy)) * m);
+}
+
+TRaizFila RaizBajoOrilla(double cy, double r, double u0, double y, int limite)
+{
+    // Depth reached at time r by the ray whose land leg has cosine u: the sea
+    // leg, of cosine sqrt((u^2 + 3) / 4), takes 2 cy / sqrt(u^2 + 3).
+    const auto psi = [cy, r, y](double u) {
+        const long double ul = u;
+        return static_cast<double>((r - 2 * static_cast<long double>(cy) / sqrtl(ul * ul + 3)) * 2 * ul + y);
+    };
+    return Biseccion(psi, u0, 1, limite);
+}
+
+double SemiAnchoBajoOrilla(double cy, double r, double u)
+{
+    const long double ul = u;
+    const double w = static_cast<double>((ul * ul + 3) / 4);
+    const double A = static_cast<double>(sqrtl(1 - static_cast<long double>(w)));
+    const double B = static_cast<double>(sqrtl(w));
+    const double T = static_cast<double>(static_cast<long double>(A) / B);  // tan of the sea angle
+    const double S = static_cast<double>(sqrtl(1 - ul * ul));               // sin of the land angle
+    return static_cast<double>(fabsl((r - cy / static_cast<long double>(B)) * 2 * S + static_cast<long double>(cy) * T));
+}
+
+double ParametroDeOrilla(double cy, double r)
+{
+    const double v = static_cast<double>(2 * static_cast<long double>(cy) / r);
+    const long double v2 = static_cast<long double>(v) * v - 3;
+    // The callers have 2 cy >= r sqrt 3 only up to rounding: just below 3 is
+    // the grazing ray, not a negative root.
+    return v2 < 0 ? 0 : static_cast<double>(sqrtl(v2));
+}
+
+void BolaDesdeTierra(TBitmap32& superficie, TPuntoReal c, double r)
+{
+    const std::int32_t F = FilaOrigen;
+    const double cx = c.x, cy = c.y;
+    DiscoReal(superficie, c, TRect{0, F, 512, 512}, 2 * r);  // the land part, shore row included
+
+    // The top: straight up, half the depth's time to the shore, then speed 1.
+    const double t = FilaDeAltura(cy / 2 + r);
+    std::int32_t rtop = Redondea(t);
+    if (rtop < t) ++rtop;
+    if (rtop >= F) return;
+
+    const double q = cy / (2 * r);
+    const double s2 = static_cast<double>(static_cast<long double>(q) * q);
+    if (s2 < 1e-12) return;
+    const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);  // ray reaching the shore at time r
+    const std::int32_t hasta = std::min(F, 511);
+    for (std::int32_t i = std::max(rtop, 0); i <= hasta; ++i) {
+        const TRaizFila raiz = RaizSobreOrilla(cy, r, k, AlturaDeFila(i));
+        if (!raiz.hallada) continue;
+        PintaTramo(superficie, i, cx, SemiAnchoSobreOrilla(cy, r, raiz.u));
+    }
+}
+
+void BolaDesdeMar(TBitmap32& superficie, TPuntoReal c, double r)
+{
+    DiscoReal(superficie, c, TRect{0, 0, 512, FilaOrigen}, r);  // the sea part
+    FilasBajoOrilla(superficie, c.x, c.y, r, ParametroDeOrilla(c.y, r));
+}
+
+void BolaConOndaLateral(TBitmap32& superficie, TPuntoReal c, double r)
+{
+    const std::int32_t F = FilaOrigen;
+    const double cx = c.x, cy = c.y;
+    // Each head-wave front leaves the shore hw from cx, where the shore route's
+    // time runs out, and rises towards the centre at 30 degrees to the shore.
+    const double hw = static_cast<double>(2 * static_cast<long double>(r) - Raiz3 * cy);
+    // Lower intersection of a front with the direct circle of radius r.
+    const double yk = static_cast<double>(
+        (Raiz3 * r - cy - sqrtl((2 * Raiz3 * r - 3 * static_cast<long double>(cy)) * cy)) / 2);
+    const std::int32_t rk = Redondea(FilaDeAltura(yk));
+
+    DiscoReal(superficie, c, TRect{0, 0, 512, rk}, r);  // the direct disk above rk
+
+    // Between the fronts, from rk down to the shore row: sqrt(3) columns per row.
+    const double izquierda = ColumnaDeX(cx - hw), derecha = ColumnaDeX(cx + hw);
+    for (std::int32_t i = std::max(rk, 0); i <= F; ++i) {
+        const long double subida = static_cast<long double>(std::int64_t{i} - F) * Raiz3;
+        PintaColumnas(superficie, i, RedondeaL(izquierda - subida), RedondeaL(derecha + subida));
+    }
+
+    FilasBajoOrilla(superficie, cx, cy, r, 0);  // u = 0 leaves at the critical angle
+}
+
+void BolaTierraMar(TBitmap32& superficie, TPoint centro, double r)
+{
+    const TPuntoReal c = PixelAPunto(centro);
+    if (c.y < 0) {
+        if (2 * r > -c.y)
+            BolaDesdeTierra(superficie, c, r);
+        else  // stays on land
+            DiscoReal(superficie, c, TRect{0, FilaOrigen, 512, 512}, 2 * r);
+    } else if (r > c.y) {
+        if (2 * c.y < r * Raiz3)
+            BolaConOndaLateral(superficie, c, r);
+        else
+            BolaDesdeMar(superficie, c, r);
+    } else {  // stays at sea
+        DiscoReal(superficie, c, TRect{0, 0, 512, 512}, r);
+    }
+}

@@ -1,0 +1,197 @@
+#include "metrics/land_sea/travel_time.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "plane/frame.h"
+
+namespace {
+
+// Every named quantity is a double; each formula runs in 80-bit extended and
+// is rounded once when stored.
+
+// The refraction equation in w, the horizontal run of the land leg:
+// tan(sea angle) by Snell's law through w, minus tan(sea angle) of the sea
+// leg. Rises on [0, d] and is concave there.
+inline double Refraccion(double w, double g, double d, double iq)
+{
+    const long double wl = w;
+    return static_cast<double>(wl / sqrtl(3 * wl * wl + g) - (d - wl) * iq);
+}
+
+}  // namespace
+
+int TiempoTierraMarConLimite(const TPuntoReal& p, const TPuntoReal& q, int limite, double& tiempo,
+                             double& cruce)
+{
+    const double d = static_cast<double>(fabsl(static_cast<long double>(q.x) - p.x));
+    if (d < 1e-12) {  // vertically aligned: straight down through the shore
+        tiempo = static_cast<double>(static_cast<long double>(-p.y) / 2 + q.y);
+        cruce = p.x;
+        return 0;
+    }
+    const double g = static_cast<double>(4 * static_cast<long double>(p.y) * p.y);
+    const double iq = static_cast<double>(1 / static_cast<long double>(q.y));
+
+    // Left end: where the line from p's doubled-depth image (p.x, 2 p.y) to q
+    // meets the shore, f < 0 there. Right end: w = d, straight below q.
+    double l = static_cast<double>(2 * static_cast<long double>(d) * p.y / (2 * static_cast<long double>(p.y) - q.y));
+    double fl = Refraccion(l, g, d, iq);
+    double t = d;
+    double ft = static_cast<double>(static_cast<long double>(d) / sqrtl(3 * static_cast<long double>(d) * d + g));
+
+    // Regula falsi; f being concave, in practice only the right end moves.
+    double w = t;
+    int n = 0;
+    while (n < limite) {
+        ++n;
+        w = static_cast<double>((static_cast<long double>(t) * fl - static_cast<long double>(l) * ft) /
+                                (static_cast<long double>(fl) - ft));
+        const double fw = Refraccion(w, g, d, iq);
+        if (static_cast<long double>(fw) * fl > 0) {
+            l = w;
+            fl = fw;
+        } else {
+            t = w;
+            ft = fw;
+        }
+        if (std::fabs(fw) < 1e-8) break;
+    }
+
+    // Land leg at speed 2 plus sea leg at speed 1.
+    const long double wl = w;
+    const long double resto = d - wl;
+    tiempo = static_cast<double>(sqrtl(static_cast<long double>(g) / 4 + wl * wl) / 2 +
+                                 sqrtl(resto * resto + static_cast<long double>(q.y) * q.y));
+    cruce = static_cast<double>(p.x >= q.x ? p.x - wl : p.x + wl);
+    return n;
+}
+
+void TiempoTierraMar(const TPuntoReal& p, const TPuntoReal& q, double& tiempo, double& cruce)
+{
+    TiempoTierraMarConLimite(p, q, LimiteRegulaFalsi, tiempo, cruce);
+}
+
+namespace {
+
+long double HipotenusaLibm(long double a, long double b) { return hypotl(a, b); }
+
+// For legs whose squares and their sum are exact in extended, sqrtl gives the
+// correctly rounded hypotenuse, which hypotl misses by at most an ulp. Only the
+// double they round to is ever used: the two agree unless the value lies
+// within a few extended ulps of a midpoint between doubles (low 11 bits of the
+// 64-bit significand near 0x400), and there hypotl itself is called.
+long double HipotenusaExacta(long double a, long double b)
+{
+    static_assert(LDBL_MANT_DIG == 64, "80-bit extended expected");
+    const long double h = sqrtl(a * a + b * b);
+    std::uint64_t significando;
+    std::memcpy(&significando, &h, sizeof significando);
+    const unsigned bajos = significando & 0x7FF;
+    if (bajos >= 0x3FC && bajos <= 0x404) return hypotl(a, b);
+    return h;
+}
+
+template <long double (*Hipotenusa)(long double, long double)>
+double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
+{
+    const TPuntoReal& L = p.y > q.y ? q : p;  // the lower point
+    const TPuntoReal& H = p.y > q.y ? p : q;
+    const long double ddx = static_cast<long double>(L.x) - H.x;
+    const long double ddy = static_cast<long double>(L.y) - H.y;
+    if (H.y <= 0) return static_cast<double>(Hipotenusa(ddx, ddy) / 2);  // all on land
+    if (L.y < 0) {
+        double tiempo, cruce;
+        TiempoTierraMar(L, H, tiempo, cruce);
+        return tiempo;
+    }
+    // Both at sea, or L on the shore: straight, or down and up at 30 degrees
+    // with the run between the two feet at speed 2.
+    const double dx = static_cast<double>(fabsl(ddx));
+    const double s = static_cast<double>(static_cast<long double>(L.y) + H.y);
+    const double c = static_cast<double>(dx - s * InversaRaiz3);  // run left between the feet
+    if (c <= 0) return static_cast<double>(Hipotenusa(ddx, ddy));  // the feet cross: no shore route
+    const double hw = static_cast<double>((s * Raiz3 + dx) / 2);
+    // A shore route clearly shorter than the straight one (squares compared
+    // with a margin far above their rounding) wins without the square root.
+    if (static_cast<long double>(hw) * hw < (ddx * ddx + ddy * ddy) * (1 - 0x1p-40L)) return hw;
+    const double e = static_cast<double>(Hipotenusa(ddx, ddy));
+    return hw < e ? hw : e;
+}
+
+}  // namespace
+
+double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q) { return TiempoDeViaje<HipotenusaLibm>(p, q); }
+
+double DistanciaPixelTierraMar(TPoint p, TPoint q)
+{
+    // Pixel world points differ by whole multiples of 10/512: for offsets of
+    // up to 1023 pixels the legs' squares and their sum are exact in extended,
+    // so the cheap hypotenuse gives the same doubles (checked over the window
+    // by the tests). The samplers call this for every pixel.
+    const std::int64_t dX = std::int64_t{p.X} - q.X, dY = std::int64_t{p.Y} - q.Y;
+    if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
+        return TiempoDeViaje<HipotenusaExacta>(PixelAPunto(p), PixelAPunto(q));
+    return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+}
+
+double ColumnaDeCruce(TPoint a, TPoint b)
+{
+    double tiempo, cruce;
+    TiempoTierraMar(PixelAPunto(a), PixelAPunto(b), tiempo, cruce);
+    return (cruce - Xmin) * 512 / 10;
+}
+
+void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno)
+{
+    if (a == b) {
+        tipo = ctMismoPunto;
+        return;
+    }
+    TPoint A = a, B = b;
+    if (A.Y < B.Y) {
+        A = b;
+        B = a;
+    }
+    const std::int64_t F = FilaOrigen;
+    // Pixel units: one pixel of sea travel takes time 1.
+    const long double dX = static_cast<long double>(std::int64_t{B.X} - A.X);
+    const long double dY = static_cast<long double>(std::int64_t{B.Y} - A.Y);
+    const long double adX = std::fabs(dX);
+    const double e = static_cast<double>(hypotl(dX, dY));
+    const auto fijaSeno = [&] { seno = static_cast<double>(dX / e); };
+
+    if (B.Y >= F) {
+        tipo = ctEnTierra;
+        fijaSeno();
+    } else if (A.Y > F) {
+        tipo = ctRefractado;
+        cruce = ColumnaDeCruce(A, B);
+    } else if (A.Y == F) {
+        tipo = ctDesdeOrilla;
+        fijaSeno();
+        const long double h = static_cast<long double>(F - B.Y);  // height of B
+        if (h > adX * Raiz3)
+            cruce = A.X;  // steeper than 30 degrees: straight
+        else  // foot of B's 30-degree leg, on A's side
+            cruce = static_cast<double>(A.X > B.X ? B.X + h * InversaRaiz3 : B.X - h * InversaRaiz3);
+    } else {
+        fijaSeno();
+        if (std::fabs(seno) <= 0.5) {
+            tipo = ctMarEmpinado;
+            return;
+        }
+        const long double s = static_cast<long double>(2 * F - A.Y - B.Y);  // sum of the heights
+        const double H = static_cast<double>((std::fabs(s) * Raiz3 + adX) / 2);
+        if (s > adX * Raiz3)
+            tipo = ctMarDirecto;  // the feet cross: no shore route
+        else if (e < H - 0.007L)
+            tipo = ctMarDirecto;
+        else if (e > H + 0.007L)
+            tipo = ctPorOrilla;
+        else
+            tipo = ctEmpate;
+    }
+}
