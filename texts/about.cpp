@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "texts/recursoscadenas.h"
 
@@ -73,6 +74,11 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     memo1_->setReadOnly(true);
     memo1_->setFrameShape(QFrame::NoFrame);
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Five short lines fill the box exactly: no scroll bars over them.
+    memo1_->setFont(Fuente({"Arial", "Liberation Sans"}, 11, false));
+    memo1_->document()->setDocumentMargin(2);
+    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = memo1_->palette();
     p.setColor(QPalette::Base, QColor(0xB4, 0xB4, 0xB4));  // clActiveBorder
     memo1_->setPalette(p);
@@ -89,5 +95,6 @@ void TAbout1::AlCrear()
     memo1_->appendPlainText(QString::fromUtf8("Madrid, España"));
     memo1_->appendPlainText(QString::fromUtf8("email: contacto@zelvano.example"));
     memo1_->appendPlainText(QString::fromUtf8(
-        "Zelvano es software libre: puede copiarse, modificarse y redistribuirse según la Licencia Pública General de GNU, versión 3 o posterior."));
+        "Zelvano se distribuye bajo la licencia GNU GPL, versión 3 o posterior."));
+    memo1_->moveCursor(QTextCursor::Start);  // show the first line, not the last one added
 }
