@@ -145,8 +145,9 @@ void TVentanaPrincipal::CreaMenus()
 
     QMenu* editar = barra->addMenu("Editar");
     editar->setObjectName("Editar1");
-    auto accion = [&](const char* nombre, const char* item, const char* titulo, const char* pista,
-                      const char* atajo, const char* ranura) {
+    // The standard cut, copy and paste actions; each is its own menu item.
+    auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
+                      const char* ranura) {
         auto* a = new QAction(titulo, this);
         a->setObjectName(nombre);
         a->setToolTip(pista);
@@ -157,12 +158,11 @@ void TVentanaPrincipal::CreaMenus()
             // The standard edit actions act on whichever text box has focus.
             if (QWidget* foco = QApplication::focusWidget()) QMetaObject::invokeMethod(foco, ranura);
         });
-        Q_UNUSED(item);
         return a;
     };
-    editCut_ = accion("EditCut1", "Cortar1", "Cu&t", "Cut", "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", "Copy1", "&Copy", "Copy", "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", "Paste1", "&Paste", "Paste", "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", "Cu&t", "Cut", "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", "&Copy", "Copy", "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", "&Paste", "Paste", "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
