@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A first configuration builds only the programs; a build tree that test.sh
+# made keeps its own settings.
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+fi
 cmake --build build --target zelvano zelvano-render
 exec ./build/zelvano "$@"

@@ -3,7 +3,7 @@
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/setup.sh
+ZELVANO_PRUEBAS=1 source scripts/setup.sh
 
 # Window tests run on Qt's offscreen platform: no display is needed.
 export QT_QPA_PLATFORM=offscreen
@@ -18,13 +18,22 @@ if [ ! -d "$ZELVANO_LOCPATH/es_ES.UTF-8" ]; then
   localedef -i es_ES -f UTF-8 "$ZELVANO_LOCPATH/es_ES.UTF-8" >/dev/null 2>&1 || true
 fi
 
+# CI treats every warning as an error.
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
+# A compiler cache, where the machine has one, makes rebuilds cheap.
+launcher=""
+if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+
 echo "== Build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DZELVANO_BENCH=ON \
+  -DZELVANO_WERROR=$werror $launcher >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DZELVANO_BENCH=OFF >/dev/null
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DBUILD_TESTING=ON \
+  -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror $launcher >/dev/null
 cmake --build build-san -j "$jobs"
 # Leaks inside the system's font and GL libraries are not ours to fix.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
-#include "window/redraw.h"
+#include "session/redraw.h"
 
 namespace {
 

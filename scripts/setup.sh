@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and
-# is missing. Sourced by run.sh and test.sh.
+# Installs, from Debian's packages, whatever is missing: what the program
+# needs to build and run, and with ZELVANO_PRUEBAS=1 also what the tests,
+# benchmarks and checks need. Sourced by run.sh and test.sh.
 set -euo pipefail
 
 ZELVANO_PAQUETES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig locales
+  fonts-liberation fontconfig
 )
+if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
+  ZELVANO_PAQUETES+=(
+    libgtest-dev libgmock-dev libbenchmark-dev locales
+  )
+fi
 
 faltan=()
 for p in "${ZELVANO_PAQUETES[@]}"; do

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 #include "window/main_window.h"

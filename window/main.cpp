@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "texts/about.h"
+#include "window/about.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[])

@@ -11,15 +11,15 @@
 #include <chrono>
 #include <cstdio>
 
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
-#include "texts/about.h"
+#include "window/about.h"
 #include "texts/recursoscadenas.h"
 #include "window/paint_box.h"
-#include "window/readouts.h"
-#include "window/redraw.h"
+#include "session/readouts.h"
+#include "session/redraw.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
 

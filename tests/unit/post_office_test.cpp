@@ -5,7 +5,7 @@
 #include "metrics/post_office.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
-#include "window/redraw.h"
+#include "session/redraw.h"
 #include "surface_fixture.h"
 
 namespace {

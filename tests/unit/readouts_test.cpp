@@ -7,7 +7,7 @@
 #include <string>
 
 #include "texts/recursoscadenas.h"
-#include "window/readouts.h"
+#include "session/readouts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "metrics/euclidean.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
-#include "window/redraw.h"
+#include "session/redraw.h"
 #include "surface_fixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
-#include "texts/about.h"
+#include "window/about.h"
 #include "texts/recursoscadenas.h"
 #include "window/main_window.h"
 #include "window/paint_box.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 
 namespace {
 

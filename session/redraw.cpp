@@ -1,4 +1,4 @@
-#include "window/redraw.h"
+#include "session/redraw.h"
 
 #include "plane/frame.h"
 #include "plane/marker.h"

@@ -1,4 +1,4 @@
-#include "plane/catalogue.h"
+#include "session/catalogue.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "texts/about.h"
+#include "window/about.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/readouts.h"
+#include "session/readouts.h"
 
 #include <charconv>
 #include <cmath>
