@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plane/frame.h"
 #include "metrics/chess.h"
 #include "metrics/discrete.h"
 #include "metrics/door.h"
@@ -93,4 +94,15 @@ const TEntradaFigura& EntradaFigura(TTipoFigura tipo)
     for (const TEntradaFigura& e : CatalogoFiguras)
         if (e.tipo == tipo) return e;
     return CatalogoFiguras[1];
+}
+
+TDibujaFigura InstalaMetrica(const TEntradaMetrica& e)
+{
+    if (e.indice == mHiperbolica)
+        MarcoSemiplano();
+    else
+        MarcoPorDefecto();
+    DistanciaActual = e.distancia;
+    DistanciaPixelActual = e.distanciaPixel;
+    return e.dibuja;
 }

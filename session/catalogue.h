@@ -37,3 +37,10 @@ extern const TEntradaFigura CatalogoFiguras[4];
 const TEntradaMetrica* BuscaMetrica(const char* nombre);
 const TEntradaFigura* BuscaFigura(const char* nombre);
 const TEntradaFigura& EntradaFigura(TTipoFigura tipo);
+
+// The one writer of the plane model's current metric: the entry's two
+// distances become DistanciaActual and DistanciaPixelActual and the world
+// frame becomes the metric's own (the upper half-plane for the hyperbolic
+// metric, the default for every other). Returns the entry's figure drawer.
+TDibujaFigura InstalaMetrica(const TEntradaMetrica& e);
+inline TDibujaFigura InstalaMetrica(TMetrica m) { return InstalaMetrica(CatalogoMetricas[m]); }

@@ -8,18 +8,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <chrono>
 #include <cstdio>
 
 #include "session/catalogue.h"
-#include "plane/frame.h"
-#include "plane/marker.h"
-#include "plane/surface.h"
 #include "window/about.h"
-#include "texts/recursoscadenas.h"
 #include "window/paint_box.h"
-#include "session/readouts.h"
-#include "session/redraw.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
 
@@ -70,11 +63,11 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
     setWindowTitle("VentanaPrincipal");
-    EligeColor = NuevoColorFigura;
     CreaControles();
     CreaMenus();
     move(211, 20);
-    AlEmpezar();
+    sesion_.AlCambiar = [this](unsigned cambios) { Muestra(cambios); };
+    Muestra(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -83,9 +76,8 @@ TVentanaPrincipal::~TVentanaPrincipal()
     // a half-destroyed window about it: stop listening first.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    sesion_.AlCambiar = nullptr;
 }
-
-TBitmap32& TVentanaPrincipal::Superficie() const { return dibujo_->Buffer(); }
 
 void TVentanaPrincipal::CreaControles()
 {
@@ -96,6 +88,7 @@ void TVentanaPrincipal::CreaControles()
     dibujo_ = new TPaintBox32(cliente);
     dibujo_->setObjectName("Dibujo");
     dibujo_->move(0, 0);
+    dibujo_->Muestra(&sesion_.Superficie());
     dibujo_->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) { AlPisar(b, bs, x, y); };
     dibujo_->OnMouseMove = [this](Qt::MouseButtons bs, int x, int y) { AlMover(bs, x, y); };
     dibujo_->OnMouseUp = [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) { AlSoltar(b, bs, x, y); };
@@ -111,6 +104,8 @@ void TVentanaPrincipal::CreaControles()
     radioBola_ = new QLineEdit("1", cliente);
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
+    connect(radioBola_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
     Etiqueta(cliente, "Label6", "Información", 544, 500, 88, 17);
     informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
     informacion_->setFont(FuenteInformacion());
@@ -215,76 +210,21 @@ void TVentanaPrincipal::ActualizaEdicion()
     editPaste_->setEnabled(hayTexto && !soloLectura);
 }
 
-void TVentanaPrincipal::AlEmpezar()
-{
-    MarcoPorDefecto();
-    CambiaMetrica(itemsMetrica_[mEuclidea]);
-    PonTexto(informacion_, QString::fromUtf8(einicial));
-    iniciado_ = true;
-    tipoFigura_ = tfBolaCentroPunto;
-    entornoErroneo_ = false;
-    radio_ = 1.0;
-    puntoInicial_ = {512, 512};  // outside the surface until the first press
-    Superficie().Clear(clBlanco32);
-    SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-}
-
 void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 {
-    CompruebaEntorno();
-    if (entornoErroneo_) {
-        // A refused press beeps: the bell character on standard output.
-        std::fputc(7, stdout);
-        std::fflush(stdout);
-        QApplication::beep();
-        return;
-    }
-    puntoInicial_ = {X, Y};
-    puntoFinal_ = puntoInicial_;
-    if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
-    EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    ColorFigura = EligeColor();
-    DibujaTodo(true);
+    if (sesion_.AlPisar({X, Y})) return;
+    // A refused press beeps: the bell character on standard output.
+    std::fputc(7, stdout);
+    std::fflush(stdout);
+    QApplication::beep();
 }
 
 void TVentanaPrincipal::AlMover(Qt::MouseButtons botones, int X, int Y)
 {
-    if (entornoErroneo_) return;
-    if (X < 0 || Y < 0 || X >= 512 || Y >= 512) return;
-    puntoFinal_ = {X, Y};
-    const bool izquierdo = botones.testFlag(Qt::LeftButton);
-    const bool conDistancia = izquierdo && tipoFigura_ != tfBolaFijadoRadio;
-    if (conDistancia) radio_ = DistanciaPixelActual(puntoInicial_, puntoFinal_);
-    EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
-    if (!izquierdo) return;
-    DibujaTodo(puntoFinal_ == puntoInicial_);
+    sesion_.AlMover({X, Y}, botones.testFlag(Qt::LeftButton));
 }
 
-void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
-{
-    if (!entornoErroneo_) puntoFinal_ = {X, Y};
-}
-
-void TVentanaPrincipal::DibujaTodo(bool soloInicio)
-{
-    DibujaEscena(Superficie(), metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio);
-    dibujo_->repaint();
-}
-
-void TVentanaPrincipal::Borra()
-{
-    TBitmap32& s = Superficie();
-    s.BeginUpdate();
-    s.Clear(clBlanco32);
-    CompruebaEntorno();
-    if (!entornoErroneo_) PintaEjes(true);
-    s.EndUpdate();
-    s.Changed();
-    dibujo_->repaint();
-}
-
-void TVentanaPrincipal::PintaEjes(bool opaco) { PintaEjesMetrica(Superficie(), metrica_, opaco); }
+void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y) { sesion_.AlSoltar({X, Y}); }
 
 void TVentanaPrincipal::AbreAbout()
 {
@@ -298,67 +238,37 @@ void TVentanaPrincipal::AlCerrar() { close(); }
 
 void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 {
-    if (metrica_ == mHiperbolica) {  // decided by the metric chosen so far
-        Ymax = 5;
-        Ymin = -5;
-        FilaOrigen = 256;
-    }
-    for (int i = 0; i < NumeroDeMetricas; ++i) {
-        const TEntradaMetrica& e = CatalogoMetricas[i];
-        if (sender != itemsMetrica_[i] || !e.Disponible()) continue;
-        metrica_ = e.indice;
-        DistanciaActual = e.distancia;
-        DistanciaPixelActual = e.distanciaPixel;
-        dibujaFiguraActual_ = e.dibuja;
-        PonTexto(informacion_, QString::fromUtf8(e.texto));
-        if (e.indice == mHiperbolica) MarcoSemiplano();
-        break;
-    }
-    if (iniciado_) Borra();
-    GestionaMenus();
+    for (int i = 0; i < NumeroDeMetricas; ++i)
+        if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
 }
 
 void TVentanaPrincipal::Peticion(QAction* sender)
 {
-    for (const TEntradaFigura& f : CatalogoFiguras) {
-        if (sender != itemsFigura_[f.tipo]) continue;
-        tipoFigura_ = f.tipo;
-        if (f.tipo == tfBolaFijadoRadio) distancia_->setPlainText(QString());
-        PonTexto(informacion_, QString::fromUtf8(f.texto));
-        break;
-    }
-    GestionaMenus();
+    for (int t = 0; t < 4; ++t)
+        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
 }
 
 void TVentanaPrincipal::GestionaMenus()
 {
-    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(metrica_ == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(tipoFigura_ == t);
+    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
+    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
 }
 
-void TVentanaPrincipal::CompruebaEntorno()
+void TVentanaPrincipal::Muestra(unsigned cambios)
 {
-    entornoErroneo_ = false;
-    if (tipoFigura_ != tfBolaFijadoRadio) return;
-    const TComprobacionRadio r = ComprobacionRadio(radioBola_->text().toStdString());
-    if (r.radioLeido) radio_ = r.radio;
-    if (r.ponDiez) radioBola_->setText("10");
-    if (r.mensaje) PonTexto(informacion_, QString::fromUtf8(r.mensaje));
-    entornoErroneo_ = r.erroneo;
+    if (cambios & cCoordenadas) PonTexto(coordenadas_, sesion_.TextoCoordenadas());
+    if (cambios & cDistancia) PonTexto(distancia_, sesion_.TextoDistancia());
+    if (cambios & cInformacion) PonTexto(informacion_, sesion_.TextoInformacion());
+    if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
+        radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
+    if (cambios & cMenus) GestionaMenus();
+    if (cambios & cDibujo) dibujo_->update();
 }
 
-void TVentanaPrincipal::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
-{
-    const TPuntoReal w = PixelAPunto(p);
-    if (tipoFigura_ == tfBolaCentroPunto) radioBola_->setText(QString::fromStdString(FormatoLectura(radio_)));
-    PonTexto(coordenadas_, QString::fromStdString(FormatoLectura(w.x) + "\r\n" + FormatoLectura(w.y)));
-    if (conDistancia) PonTexto(distancia_, QString::fromStdString(FormatoLectura(d)));
-}
-
-void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const QString& texto)
+void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const std::string& texto)
 {
     // The texts break their lines with CR LF; the box keeps lines as blocks.
-    QString lineas = texto;
+    QString lineas = QString::fromStdString(texto);
     lineas.replace("\r\n", "\n");
     caja->setPlainText(lineas);
 }

@@ -23,12 +23,13 @@ TPaintBox32::TPaintBox32(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage TPaintBox32::Imagen() const { return Envoltura(buffer_).copy(); }
+QImage TPaintBox32::Imagen() const { return superficie_ ? Envoltura(*superficie_).copy() : QImage(); }
 
 void TPaintBox32::paintEvent(QPaintEvent* event)
 {
+    if (!superficie_) return;
     QPainter pintor(this);
-    pintor.drawImage(event->rect(), Envoltura(buffer_), event->rect());
+    pintor.drawImage(event->rect(), Envoltura(*superficie_), event->rect());
 }
 
 void TPaintBox32::mousePressEvent(QMouseEvent* event)

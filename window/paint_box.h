@@ -1,5 +1,5 @@
-// The paint box: a 512 x 512 widget that owns the drawing surface, shows it
-// as it is at every repaint and passes the pointer events on.
+// The paint box: a 512 x 512 widget that shows a drawing surface as it is at
+// every repaint and passes the pointer events on.
 #pragma once
 
 #include <QWidget>
@@ -12,8 +12,8 @@ class TPaintBox32 : public QWidget {
 public:
     explicit TPaintBox32(QWidget* parent = nullptr);
 
-    TBitmap32& Buffer() { return buffer_; }
-    const TBitmap32& Buffer() const { return buffer_; }
+    // The surface shown; it outlives the paint box.
+    void Muestra(const TBitmap32* superficie) { superficie_ = superficie; }
     // The surface as an image (a copy), for saving or inspecting.
     QImage Imagen() const;
 
@@ -30,5 +30,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TBitmap32 buffer_;
+    const TBitmap32* superficie_ = nullptr;
 };

@@ -32,7 +32,7 @@ struct VentanaTest : ::testing::Test {
     void SetUp() override
     {
         v = std::make_unique<TVentanaPrincipal>();
-        v->EligeColor = [] { return kColor; };
+        v->Sesion().EligeColor = [] { return kColor; };
         v->show();
     }
     void TearDown() override
@@ -42,7 +42,7 @@ struct VentanaTest : ::testing::Test {
     }
 
     TPaintBox32* Dibujo() const { return v->Dibujo(); }
-    TColor32 Pixel(int x, int y) const { return v->Superficie().Pixel(x, y); }
+    TColor32 Pixel(int x, int y) const { return v->Sesion().Superficie().Pixel(x, y); }
     int Cuenta(TColor32 c) const
     {
         int n = 0;
@@ -83,12 +83,12 @@ TEST_F(VentanaTest, AlEmpezarLaVentanaEstaComoSeDescribe)
     EXPECT_EQ(v->RadioBola()->text(), "1");
     EXPECT_TRUE(Texto(v->Coordenadas()).isEmpty());
     EXPECT_TRUE(Texto(v->Distancia()).isEmpty());
-    EXPECT_EQ(v->Metrica(), mEuclidea);
-    EXPECT_EQ(v->TipoFigura(), tfBolaCentroPunto);
-    EXPECT_TRUE(v->Iniciado());
-    EXPECT_FALSE(v->EntornoErroneo());
-    EXPECT_EQ(v->Radio(), 1.0);
-    EXPECT_EQ(v->PuntoInicial(), (TPoint{512, 512}));
+    EXPECT_EQ(v->Sesion().Metrica(), mEuclidea);
+    EXPECT_EQ(v->Sesion().TipoFigura(), tfBolaCentroPunto);
+    EXPECT_TRUE(v->Sesion().Iniciado());
+    EXPECT_FALSE(v->Sesion().EntornoErroneo());
+    EXPECT_EQ(v->Sesion().Radio(), 1.0);
+    EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{512, 512}));
     EXPECT_TRUE(v->ItemMetrica(mEuclidea)->isChecked());
     EXPECT_TRUE(v->ItemFigura(tfBolaCentroPunto)->isChecked());
     for (const QLabel* l : v->findChildren<QLabel*>()) {
@@ -132,15 +132,15 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
 TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
 {
     Pisa(100, 100);
-    EXPECT_EQ(v->PuntoInicial(), (TPoint{100, 100}));
-    EXPECT_EQ(v->Radio(), 0);
+    EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{100, 100}));
+    EXPECT_EQ(v->Sesion().Radio(), 0);
     EXPECT_EQ(v->RadioBola()->text(), "0.000");
     EXPECT_EQ(Texto(v->Coordenadas()), "-3.047\r\n3.047");
     EXPECT_EQ(Cuenta(clRojo32), 11);  // the cross alone
     EXPECT_EQ(ColorFigura, kColor);
 
     Mueve(130, 100);  // 30 pixels: radius 0.5859375, 30 pixels exactly
-    EXPECT_EQ(v->Radio(), 0.5859375);
+    EXPECT_EQ(v->Sesion().Radio(), 0.5859375);
     EXPECT_EQ(Texto(v->Distancia()), "0.586");
     EXPECT_EQ(v->RadioBola()->text(), "0.586");
     EXPECT_EQ(Texto(v->Coordenadas()), "-2.461\r\n3.047");
@@ -152,9 +152,38 @@ TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
     EXPECT_EQ(Pixel(100, 100), clRojo32);
 
     Suelta(140, 120);
-    EXPECT_EQ(v->PuntoFinal(), (TPoint{140, 120}));
+    EXPECT_EQ(v->Sesion().PuntoFinal(), (TPoint{140, 120}));
     EXPECT_EQ(Pixel(100, 129), kColor);  // release draws nothing
     EXPECT_EQ(Texto(v->Distancia()), "0.586");
+}
+
+TEST_F(VentanaTest, LaVentanaMuestraLaSesion)
+{
+    Pisa(200, 220);
+    Mueve(260, 300);
+    QApplication::processEvents();  // the paint box repaints on the next pass of the event loop
+    const QImage pantalla = Dibujo()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pantalla.size(), QSize(512, 512));
+    const TBitmap32& s = v->Sesion().Superficie();
+    int distintos = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) distintos += pantalla.pixel(x, y) != s.Pixel(x, y);
+    EXPECT_EQ(distintos, 0);
+    EXPECT_EQ(Texto(v->Coordenadas()).toStdString(), v->Sesion().TextoCoordenadas());
+    EXPECT_EQ(Texto(v->Distancia()).toStdString(), v->Sesion().TextoDistancia());
+    EXPECT_EQ(v->RadioBola()->text().toStdString(), v->Sesion().TextoRadioBola());
+
+    // Typing into the radius field reaches the session; the session's own
+    // writes reach the field.
+    Elige(v->ItemFigura(tfBolaFijadoRadio));
+    v->RadioBola()->setText("12");
+    EXPECT_EQ(v->Sesion().TextoRadioBola(), "12");
+    Pisa(5, 5);
+    EXPECT_EQ(v->RadioBola()->text(), "10");
+    EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinutilmentegrande));
+    Elige(v->ItemMetrica(mTaxi));
+    EXPECT_TRUE(v->ItemMetrica(mTaxi)->isChecked());
+    EXPECT_FALSE(v->ItemMetrica(mEuclidea)->isChecked());
 }
 
 TEST_F(VentanaTest, VolverAlPuntoInicialDejaSoloLaPrimeraCruz)
@@ -177,7 +206,7 @@ TEST_F(VentanaTest, LosMovimientosFueraDeLaSuperficieSeIgnoran)
     Mueve(512, 500);
     Mueve(-1, 300);
     Mueve(300, 600);
-    EXPECT_EQ(v->PuntoFinal(), (TPoint{510, 500}));
+    EXPECT_EQ(v->Sesion().PuntoFinal(), (TPoint{510, 500}));
     EXPECT_EQ(Cuenta(kColor), pintados);
     EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
 }
@@ -188,7 +217,7 @@ TEST_F(VentanaTest, ElBotonDerechoEmpiezaPeroNoDibuja)
     Mueve(150, 100);
     Suelta(150, 100);
     int llamadas = 0;
-    v->EligeColor = [&] { ++llamadas; return 0xFF102030u; };
+    v->Sesion().EligeColor = [&] { ++llamadas; return 0xFF102030u; };
     Pisa(300, 300, Qt::RightButton);
     EXPECT_EQ(llamadas, 1);
     EXPECT_EQ(Cuenta(kColor), 0);  // the old picture is gone
@@ -196,7 +225,7 @@ TEST_F(VentanaTest, ElBotonDerechoEmpiezaPeroNoDibuja)
     Mueve(350, 300, Qt::RightButton);
     EXPECT_EQ(Cuenta(0xFF102030u), 0);
     EXPECT_EQ(Texto(v->Coordenadas()), "1.836\r\n-0.859");
-    EXPECT_EQ(v->Radio(), 0);
+    EXPECT_EQ(v->Sesion().Radio(), 0);
 }
 
 TEST_F(VentanaTest, MoverSinBotonReescribeElRadio)
@@ -219,11 +248,11 @@ TEST_F(VentanaTest, BolaDeRadioFijoSigueAlPuntero)
     EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(ebolafijadoradio));
     v->RadioBola()->setText("0.5");
     Pisa(100, 100);
-    EXPECT_EQ(v->Radio(), 0.5);
+    EXPECT_EQ(v->Sesion().Radio(), 0.5);
     EXPECT_EQ(Pixel(100 + 25, 100), kColor);  // 25.6 pixels
     EXPECT_EQ(Pixel(100 + 26, 100), clBlanco32);
     Mueve(300, 300);
-    EXPECT_EQ(v->PuntoInicial(), (TPoint{300, 300}));
+    EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{300, 300}));
     EXPECT_EQ(Pixel(100, 100 + 10), clBlanco32);
     EXPECT_EQ(Pixel(300, 300 + 25), kColor);
     EXPECT_EQ(Cuenta(clRojo32), 11);
@@ -242,31 +271,31 @@ TEST_F(VentanaTest, UnRadioInvalidoRechazaLosEventos)
     Pisa(100, 100);
     const int antes = Cuenta(kColor);
     const QString coordenadas = Texto(v->Coordenadas());
-    v->EligeColor = [] { return 0xFF000001u; };
+    v->Sesion().EligeColor = [] { return 0xFF000001u; };
 
     for (const char* malo : {"2,5", "", "abc"}) {
         v->RadioBola()->setText(malo);
         Pisa(300, 300);
-        EXPECT_TRUE(v->EntornoErroneo());
+        EXPECT_TRUE(v->Sesion().EntornoErroneo());
         EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinvalido));
-        EXPECT_EQ(v->Radio(), 1);
+        EXPECT_EQ(v->Sesion().Radio(), 1);
         EXPECT_EQ(Cuenta(kColor), antes);  // picture, colour and points stay
         Mueve(310, 310, Qt::NoButton);
         EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
         Suelta(320, 320);
-        EXPECT_EQ(v->PuntoFinal(), (TPoint{100, 100}));
+        EXPECT_EQ(v->Sesion().PuntoFinal(), (TPoint{100, 100}));
     }
     v->RadioBola()->setText("-0.5");
     Pisa(300, 300);
-    EXPECT_TRUE(v->EntornoErroneo());
+    EXPECT_TRUE(v->Sesion().EntornoErroneo());
     EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(ermayorquecero));
-    EXPECT_EQ(v->Radio(), -0.5);
+    EXPECT_EQ(v->Sesion().Radio(), -0.5);
 
     // Another figure kind does not clear the message, the next press does draw.
     Elige(v->ItemFigura(tfSegmento));
-    EXPECT_TRUE(v->EntornoErroneo());
+    EXPECT_TRUE(v->Sesion().EntornoErroneo());
     Pisa(300, 300);
-    EXPECT_FALSE(v->EntornoErroneo());
+    EXPECT_FALSE(v->Sesion().EntornoErroneo());
     EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(esegmento));
 }
 
@@ -275,10 +304,10 @@ TEST_F(VentanaTest, UnRadioMayorQue10SeRecorta)
     Elige(v->ItemFigura(tfBolaFijadoRadio));
     v->RadioBola()->setText("10.5");
     Pisa(0, 0);
-    EXPECT_EQ(v->PuntoInicial(), (TPoint{0, 0}));
-    EXPECT_FALSE(v->EntornoErroneo());
+    EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{0, 0}));
+    EXPECT_FALSE(v->Sesion().EntornoErroneo());
     EXPECT_EQ(v->RadioBola()->text(), "10");
-    EXPECT_EQ(v->Radio(), 10);
+    EXPECT_EQ(v->Sesion().Radio(), 10);
     EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinutilmentegrande));
     EXPECT_EQ(Pixel(511, 0), kColor);
     EXPECT_EQ(Pixel(511, 511), clBlanco32);
@@ -315,7 +344,7 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
     for (const TEntradaMetrica& e : CatalogoMetricas) {
         if (!e.Disponible()) continue;
         Elige(v->ItemMetrica(e.indice));
-        EXPECT_EQ(v->Metrica(), e.indice);
+        EXPECT_EQ(v->Sesion().Metrica(), e.indice);
         EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(e.texto));
         EXPECT_EQ(Cuenta(kColor), 0) << e.nombre;
         EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
@@ -349,7 +378,7 @@ TEST_F(VentanaTest, ConRadioInvalidoElBorradoNoPintaEjes)
     Elige(v->ItemFigura(tfBolaFijadoRadio));
     v->RadioBola()->setText("x");
     Elige(v->ItemMetrica(mCorreos));
-    EXPECT_TRUE(v->EntornoErroneo());
+    EXPECT_TRUE(v->Sesion().EntornoErroneo());
     EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(eradioinvalido));
     EXPECT_EQ(Cuenta(clGrisEjes32), 0);
     v->RadioBola()->setText("2");
@@ -370,7 +399,7 @@ TEST_F(VentanaTest, LasLecturasUsanPuntoConCualquierLocale)
     Elige(v->ItemFigura(tfBolaFijadoRadio));
     v->RadioBola()->setText("2.5");
     Pisa(48, 48);
-    EXPECT_EQ(v->Radio(), 2.5);
+    EXPECT_EQ(v->Sesion().Radio(), 2.5);
     std::setlocale(LC_NUMERIC, guardado.c_str());
 }
 
@@ -398,7 +427,7 @@ TEST_F(VentanaTest, SobreZelvanoAbreUnaSolaVentanaSinBloquear)
     EXPECT_TRUE(About1->isVisible());
     About1->close();
     Pisa(10, 10);  // the main window stays usable
-    EXPECT_EQ(v->PuntoInicial(), (TPoint{10, 10}));
+    EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{10, 10}));
 }
 
 TEST_F(VentanaTest, EditarActuaSobreLaCajaConElFoco)

@@ -67,7 +67,7 @@ TEST_F(RenderTest, RadioFijoRecortadoYRadioRechazado)
     Resultado r = Ejecuta({"--metrica", "euclidea", "--figura", "bolafijadoradio", "--p", "0,0", "--q", "0,0",
                            "--radio", "10.5", "--salida", Ruta("diez.png")});
     ASSERT_EQ(r.codigo, 0);
-    EXPECT_EQ(r.error.trimmed(), QString::fromUtf8("10 es el máximo valor permitido para el radio"));
+    EXPECT_EQ(r.error, QString::fromUtf8("zelvano-render: --radio: 10 es el máximo valor permitido para el radio\n"));
     EXPECT_EQ(r.salida, "x=-5.000\ny=5.000\n");  // a fixed-radius drag writes no distance
     const QImage img(Ruta("diez.png"));
     EXPECT_EQ(img.pixel(511, 0), 0xFF3366CCu);
@@ -77,7 +77,8 @@ TEST_F(RenderTest, RadioFijoRecortadoYRadioRechazado)
         r = Ejecuta({"--metrica", "euclidea", "--figura", "bolafijadoradio", "--p", "5,5", "--radio", malo,
                      "--salida", Ruta("no.png")});
         EXPECT_EQ(r.codigo, 1) << malo;
-        EXPECT_TRUE(r.error.contains("radio", Qt::CaseInsensitive)) << r.error.toStdString();
+        EXPECT_TRUE(r.error.startsWith("zelvano-render: --radio: ")) << r.error.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty()) << "no readouts, no bell: " << r.salida.toStdString();
         EXPECT_EQ(r.error.count('\n'), 1) << r.error.toStdString();
         EXPECT_FALSE(QFile::exists(Ruta("no.png")));
     }
@@ -102,6 +103,8 @@ TEST_F(RenderTest, ArgumentosMalosDanUnMensajeYNingunFichero)
         {base, "--salida"},
         {base + QStringList{"--salida", png, "--sobra", "1"}, "--sobra"},
         {base + QStringList{"--salida"}, "--salida"},
+        {{"--metrica", "--figura", "segmento", "--p", "1,1", "--salida", png}, "--metrica necesita un valor"},
+        {base + QStringList{"--color", QString(500, 'A'), "--salida", png}, "--color"},
         {{"--figura", "segmento", "--p", "1,1", "--salida", png}, "--metrica"},
     };
     for (const Caso& c : casos) {
@@ -110,6 +113,7 @@ TEST_F(RenderTest, ArgumentosMalosDanUnMensajeYNingunFichero)
         EXPECT_TRUE(r.error.contains(c.nombra)) << r.error.toStdString();
         EXPECT_TRUE(r.salida.isEmpty()) << r.salida.toStdString();
         EXPECT_EQ(r.error.count('\n'), 1) << r.error.toStdString();
+        EXPECT_LT(r.error.size(), 200) << "long values are echoed cut";
         EXPECT_FALSE(QFile::exists(png));
         EXPECT_FALSE(QFile::exists(Ruta("x.jpg")));
     }

@@ -1,0 +1,166 @@
+#include "session/session.h"
+
+#include <chrono>
+
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "session/catalogue.h"
+#include "session/readouts.h"
+#include "session/redraw.h"
+#include "texts/recursoscadenas.h"
+
+// Every public call opens one of these; when the outermost one closes, the
+// observer hears once about everything the call changed.
+struct TSesion::TLlamada {
+    TSesion& s;
+    explicit TLlamada(TSesion& sesion) : s(sesion) { ++s.anidadas_; }
+    ~TLlamada()
+    {
+        if (--s.anidadas_ > 0 || s.pendientes_ == 0) return;
+        const unsigned cambios = s.pendientes_;
+        s.pendientes_ = 0;
+        if (s.AlCambiar) s.AlCambiar(cambios);
+    }
+    TLlamada(const TLlamada&) = delete;
+    TLlamada& operator=(const TLlamada&) = delete;
+};
+
+TSesion::TSesion() : EligeColor(NuevoColorFigura)
+{
+    TLlamada llamada(*this);
+    MarcoPorDefecto();
+    CambiaMetrica(mEuclidea);  // not erased yet: Iniciado is still false
+    PonInformacion(einicial);
+    iniciado_ = true;
+    tipoFigura_ = tfBolaCentroPunto;
+    entornoErroneo_ = false;
+    radio_ = 1.0;
+    puntoInicial_ = {512, 512};  // outside the surface until the first press
+    superficie_.Clear(clBlanco32);
+    pendientes_ |= cDibujo;
+    SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+bool TSesion::AlPisar(TPoint p)
+{
+    TLlamada llamada(*this);
+    CompruebaEntorno();
+    if (entornoErroneo_) return false;
+    puntoInicial_ = p;
+    puntoFinal_ = puntoInicial_;
+    if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
+    EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
+    ColorFigura = EligeColor();
+    DibujaTodo(true);
+    return true;
+}
+
+void TSesion::AlMover(TPoint p, bool botonIzquierdo)
+{
+    TLlamada llamada(*this);
+    if (entornoErroneo_) return;
+    if (p.X < 0 || p.Y < 0 || p.X >= LadoSuperficie || p.Y >= LadoSuperficie) return;
+    puntoFinal_ = p;
+    const bool conDistancia = botonIzquierdo && tipoFigura_ != tfBolaFijadoRadio;
+    if (conDistancia) radio_ = DistanciaPixelActual(puntoInicial_, puntoFinal_);
+    EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
+    if (!botonIzquierdo) return;
+    DibujaTodo(puntoFinal_ == puntoInicial_);
+}
+
+void TSesion::AlSoltar(TPoint p)
+{
+    if (!entornoErroneo_) puntoFinal_ = p;
+}
+
+void TSesion::CambiaMetrica(TMetrica m)
+{
+    TLlamada llamada(*this);
+    if (metrica_ == mHiperbolica) MarcoPorDefecto();  // decided by the metric chosen so far
+    const TEntradaMetrica& e = CatalogoMetricas[m];
+    if (e.Disponible()) {
+        metrica_ = e.indice;
+        dibujaFiguraActual_ = InstalaMetrica(e);
+        PonInformacion(e.texto);
+    }
+    if (iniciado_) Borra();
+    pendientes_ |= cMenus;
+}
+
+void TSesion::Peticion(TTipoFigura tipo)
+{
+    TLlamada llamada(*this);
+    tipoFigura_ = tipo;
+    if (tipo == tfBolaFijadoRadio) {
+        distancia_.clear();
+        pendientes_ |= cDistancia;
+    }
+    PonInformacion(EntradaFigura(tipo).texto);
+    pendientes_ |= cMenus;
+}
+
+void TSesion::PonTextoRadioBola(std::string texto)
+{
+    TLlamada llamada(*this);
+    if (texto == radioBola_) return;
+    radioBola_ = std::move(texto);
+    pendientes_ |= cRadioBola;
+}
+
+void TSesion::CompruebaEntorno()
+{
+    TLlamada llamada(*this);
+    entornoErroneo_ = false;
+    radioRecortado_ = false;
+    if (tipoFigura_ != tfBolaFijadoRadio) return;
+    const TComprobacionRadio r = ComprobacionRadio(radioBola_);
+    if (r.radioLeido) radio_ = r.radio;
+    if (r.ponDiez) {
+        radioBola_ = "10";
+        radioRecortado_ = true;
+        pendientes_ |= cRadioBola;
+    }
+    if (r.mensaje) PonInformacion(r.mensaje);
+    entornoErroneo_ = r.erroneo;
+}
+
+void TSesion::Borra()
+{
+    TLlamada llamada(*this);
+    superficie_.BeginUpdate();
+    superficie_.Clear(clBlanco32);
+    CompruebaEntorno();
+    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
+    superficie_.EndUpdate();
+    superficie_.Changed();
+    pendientes_ |= cDibujo;
+}
+
+void TSesion::DibujaTodo(bool soloInicio)
+{
+    TLlamada llamada(*this);
+    DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
+                 soloInicio);
+    pendientes_ |= cDibujo;
+}
+
+void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
+{
+    const TPuntoReal w = PixelAPunto(p);
+    if (tipoFigura_ == tfBolaCentroPunto) {
+        radioBola_ = FormatoLectura(radio_);
+        pendientes_ |= cRadioBola;
+    }
+    coordenadas_ = FormatoLectura(w.x) + "\r\n" + FormatoLectura(w.y);
+    pendientes_ |= cCoordenadas;
+    if (conDistancia) {
+        distancia_ = FormatoLectura(d);
+        pendientes_ |= cDistancia;
+    }
+}
+
+void TSesion::PonInformacion(const char* texto)
+{
+    informacion_ = texto;
+    pendientes_ |= cInformacion;
+}

@@ -1,0 +1,109 @@
+// A drawing session: the surface, the chosen metric and figure kind, the
+// press and pointer pixels, the radius field and the texts of the readouts,
+// and the protocol that changes them (press, move, release, choice of metric
+// or figure kind, erase, redraw). The main window shows a session and passes
+// the user's events to it; the command-line renderer drives one directly.
+//
+// There is one session per process: choosing a metric sets the world frame
+// and the current distance routines, which are globals of the plane model.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "plane/surface.h"
+#include "plane/types.h"
+
+// What a call changed, so that observers refresh only that (a bit set).
+enum TCambio : unsigned {
+    cCoordenadas = 1u << 0,  // TextoCoordenadas
+    cDistancia = 1u << 1,    // TextoDistancia
+    cRadioBola = 1u << 2,    // TextoRadioBola
+    cInformacion = 1u << 3,  // TextoInformacion
+    cMenus = 1u << 4,        // the chosen metric or figure kind
+    cDibujo = 1u << 5,       // the surface
+};
+
+class TSesion {
+public:
+    // The state at start: the default frame, the Euclidean metric, the ball of
+    // centre and point, the introduction text and a white surface.
+    TSesion();
+
+    // A press of any button on pixel p. False when the radius field holds a
+    // value the fixed-radius ball cannot use: the press is refused and
+    // nothing changes but the information text (the window beeps).
+    bool AlPisar(TPoint p);
+    // A pointer move to pixel p, with or without the left button held. Moves
+    // off the surface, and every move while the radius is refused, are ignored.
+    void AlMover(TPoint p, bool botonIzquierdo);
+    // The release of a button on pixel p: the figure stays as drawn.
+    void AlSoltar(TPoint p);
+
+    // Installs metric m (its routines, its frame, its formula text) and erases
+    // the surface down to the new metric's axes.
+    void CambiaMetrica(TMetrica m);
+    // Chooses the figure kind for the next press and shows its explanation.
+    void Peticion(TTipoFigura tipo);
+    // The text of the radius field as the user typed it; read at the next
+    // press or erase.
+    void PonTextoRadioBola(std::string texto);
+
+    // Reads the radius field when the fixed-radius ball is chosen: clamps a
+    // value above 10, refuses one that is not a number or negative.
+    void CompruebaEntorno();
+    // Clears the surface and draws the current metric's axes (none while the
+    // radius is refused).
+    void Borra();
+    // Redraws the whole picture of the current drag; with soloInicio only the
+    // press marker (or nothing, for the line).
+    void DibujaTodo(bool soloInicio);
+
+    const TBitmap32& Superficie() const { return superficie_; }
+    TMetrica Metrica() const { return metrica_; }
+    TTipoFigura TipoFigura() const { return tipoFigura_; }
+    TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }
+    TPoint PuntoInicial() const { return puntoInicial_; }
+    TPoint PuntoFinal() const { return puntoFinal_; }
+    double Radio() const { return radio_; }
+    bool Iniciado() const { return iniciado_; }
+    bool EntornoErroneo() const { return entornoErroneo_; }
+    // The last radius check found a value above 10 and used 10.
+    bool RadioRecortado() const { return radioRecortado_; }
+
+    // The readouts, with "." as the decimal separator; the two coordinate
+    // lines and the lines of every text are separated by CR LF.
+    const std::string& TextoCoordenadas() const { return coordenadas_; }
+    const std::string& TextoDistancia() const { return distancia_; }
+    const std::string& TextoRadioBola() const { return radioBola_; }
+    const std::string& TextoInformacion() const { return informacion_; }
+
+    // The figure colour chosen at each accepted press: a random opaque colour
+    // unless replaced (the command-line renderer fixes it).
+    std::function<TColor32()> EligeColor;
+    // Called after every call that changed something, with what changed.
+    std::function<void(unsigned cambios)> AlCambiar;
+
+private:
+    void EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d);
+    void PonInformacion(const char* texto);
+    struct TLlamada;  // tells the observer when the outermost call ends
+
+    TBitmap32 superficie_;
+    TDibujaFigura dibujaFiguraActual_ = nullptr;
+    TPoint puntoInicial_{};
+    TPoint puntoFinal_{};
+    double radio_ = 0;
+    TMetrica metrica_ = mCorreos;
+    TTipoFigura tipoFigura_ = tfBolaCentroPunto;
+    bool iniciado_ = false;
+    bool entornoErroneo_ = false;
+    bool radioRecortado_ = false;
+    unsigned pendientes_ = 0;  // changes not yet told to the observer
+    int anidadas_ = 0;         // public calls under way; the outermost one tells
+
+    std::string coordenadas_;
+    std::string distancia_;
+    std::string radioBola_ = "1";
+    std::string informacion_;
+};
