@@ -1,5 +1,7 @@
 #include "session/redraw.h"
 
+#include <algorithm>
+
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
@@ -44,10 +46,13 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
 }
 
 void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio)
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
 {
     s.BeginUpdate();
-    s.Clear(clBlanco32);
+    if (fondo)
+        std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, s.Bits());
+    else
+        s.Clear(clBlanco32);
     PintaEjesMetrica(s, metrica, false);
     switch (tipo) {
     case tfBolaCentroPunto:

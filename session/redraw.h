@@ -11,9 +11,10 @@ class TBitmap32;
 // square, or nothing. Leaves the pen grey.
 void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, bool opaco);
 
-// Clears the surface, draws the axes (blended), the figure of kind tipo with
-// the drawer, and the red markers. For the fixed-radius ball the centre
-// follows the pointer: inicial := final. Inside one Begin/EndUpdate, then
-// Changed.
+// Clears the surface (to white, or to a copy of fondo when one is given),
+// draws the axes (blended), the figure of kind tipo with the drawer, and the
+// red markers. For the fixed-radius ball the centre follows the pointer:
+// inicial := final. Inside one Begin/EndUpdate, then Changed.
 void DibujaEscena(TBitmap32& superficie, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio);
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio,
+                  const TBitmap32* fondo = nullptr);

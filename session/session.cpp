@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "plane/frame.h"
@@ -128,7 +129,10 @@ void TSesion::Borra()
 {
     TLlamada llamada(*this);
     superficie_.BeginUpdate();
-    superficie_.Clear(clBlanco32);
+    if (const TBitmap32* fondo = Fondo())
+        std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, superficie_.Bits());
+    else
+        superficie_.Clear(clBlanco32);
     CompruebaEntorno();
     if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
     superficie_.EndUpdate();
@@ -140,7 +144,7 @@ void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio);
+                 soloInicio, Fondo());
     pendientes_ |= cDibujo;
 }
 
@@ -163,4 +167,10 @@ void TSesion::PonInformacion(const char* texto)
 {
     informacion_ = texto;
     pendientes_ |= cInformacion;
+}
+
+void TSesion::RecomponeFondo()
+{
+    // No layer is on yet: every redraw starts from white.
+    hayFondo_ = false;
 }

@@ -89,7 +89,14 @@ private:
     void PonInformacion(const char* texto);
     struct TLlamada;  // tells the observer when the outermost call ends
 
+    // What every redraw and erase starts from instead of white, when set.
+    // RecomponeFondo builds it from the layers that are on.
+    void RecomponeFondo();
+    const TBitmap32* Fondo() const { return hayFondo_ ? &fondo_ : nullptr; }
+
     TBitmap32 superficie_;
+    TBitmap32 fondo_;
+    bool hayFondo_ = false;
     TDibujaFigura dibujaFiguraActual_ = nullptr;
     TPoint puntoInicial_{};
     TPoint puntoFinal_{};

@@ -188,6 +188,11 @@ void TVentanaPrincipal::CreaMenus()
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
     }
+
+    // Saving, copying, keeping figures and the distance map: after the four
+    // classic menus, which stay as they are.
+    imagen_ = barra->addMenu("Imagen");
+    imagen_->setObjectName("Imagen1");
     ActualizaEdicion();
 }
 

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class TPaintBox32;
 
@@ -65,6 +66,7 @@ private:
     QAction* editCut_ = nullptr;
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
+    QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;

@@ -102,7 +102,8 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
 {
     QStringList menus;
     for (QAction* a : v->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas"}));
+    // The four classic menus first and unchanged; the program's own "Imagen" after them.
+    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas", "Imagen"}));
 
     auto items = [&](const char* nombre) {
         QStringList r;
