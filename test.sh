@@ -33,7 +33,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DBUILD_TESTING=ON \
-  -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror $launcher >/dev/null
+  -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror -DZELVANO_SOAK_SECONDS=60 $launcher >/dev/null
 cmake --build build-san -j "$jobs"
 # Leaks inside the system's font and GL libraries are not ours to fix.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
