@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "session/catalogue.h"
+#include "session/image_file.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 #include "window/main_window.h"
@@ -131,21 +131,6 @@ TArgumentos LeeArgumentos(int argc, char* argv[])
     return a;
 }
 
-QByteArray ComoPPM(const TBitmap32& s)
-{
-    QByteArray datos = QByteArray("P6\n512 512\n255\n");
-    datos.reserve(datos.size() + 512 * 512 * 3);
-    for (int y = 0; y < 512; ++y) {
-        const TColor32* fila = s.PixelRow(y);
-        for (int x = 0; x < 512; ++x) {
-            datos.append(static_cast<char>((fila[x] >> 16) & 0xFF));
-            datos.append(static_cast<char>((fila[x] >> 8) & 0xFF));
-            datos.append(static_cast<char>(fila[x] & 0xFF));
-        }
-    }
-    return datos;
-}
-
 }  // namespace
 
 // Qt's own diagnostics (a missing runtime directory, font fallbacks) are not
@@ -180,19 +165,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", eradioinutilmentegrande);
     if (a.q) ventana.AlMover(Qt::LeftButton, a.q->X, a.q->Y);
 
-    // QSaveFile writes beside the target and renames on success, so a failed
-    // write leaves no file behind.
-    QSaveFile fichero(QString::fromStdString(a.salida));
-    bool bien = fichero.open(QIODevice::WriteOnly);
-    if (bien) {
-        if (TerminaEn(a.salida, ".ppm"))
-            bien = fichero.write(ComoPPM(ventana.Superficie())) >= 0;
-        else
-            bien = ventana.Dibujo()->Imagen().convertToFormat(QImage::Format_RGB32).save(&fichero, "PNG");
-    }
-    if (!bien || !fichero.commit()) {
+    // The picture is encoded whole in memory, written beside the target with
+    // every byte checked and synced, and only then renamed into place: a
+    // failed write leaves no file behind and an earlier one as it was.
+    QByteArray datos;
+    std::string motivo;
+    const QImage imagen = ventana.Dibujo()->Imagen().convertToFormat(QImage::Format_RGB32);
+    if (!CodificaImagen(imagen, TerminaEn(a.salida, ".ppm") ? "PPM" : "PNG", datos, motivo) ||
+        !EscribeFicheroEntero(a.salida, datos, motivo)) {
         std::fprintf(stderr, "zelvano-render: --salida: no se puede escribir '%s': %s\n", a.salida.c_str(),
-                     fichero.errorString().toStdString().c_str());
+                     motivo.c_str());
         return kErrorArgumentos;
     }
     const QStringList coordenadas = TVentanaPrincipal::Texto(ventana.Coordenadas()).split("\r\n");
