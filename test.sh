@@ -41,6 +41,28 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
+echo "== Fuzzing =="
+# libFuzzer comes with clang: a small clang build of the fuzz targets alone,
+# each run for a short while from its seed corpus (the corpora themselves ran
+# as tests above). What it finds goes to build-fuzz/, not to the repository.
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DBUILD_TESTING=OFF -DZELVANO_FUZZ=ON -DZELVANO_WERROR=$werror $launcher >/dev/null
+  for corpus in tests/fuzz/corpus/*/; do
+    nombre=$(basename "$corpus")
+    cmake --build build-fuzz -j "$jobs" --target "${nombre}_fuzz"
+    mkdir -p "build-fuzz/corpus/$nombre"
+    if ! "./build-fuzz/${nombre}_fuzz" "build-fuzz/corpus/$nombre" "$corpus" -max_total_time="${ZELVANO_FUZZ_SEGUNDOS:-20}" \
+        -artifact_prefix=build-fuzz/ >"build-fuzz/$nombre.log" 2>&1; then
+      tail -n 40 "build-fuzz/$nombre.log"
+      exit 1
+    fi
+    echo "$nombre: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$nombre.log")"
+  done
+else
+  echo "clang++ is missing: the fuzzers did not run (their corpora did)"
+fi
+
 echo "== Benchmark smoke run =="
 ./build/zelvano_bench --benchmark_min_time=0.01 --benchmark_filter='Euclidea' >/dev/null
 echo "All tests passed."

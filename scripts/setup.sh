@@ -12,6 +12,7 @@ ZELVANO_PAQUETES=(
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(
     libgtest-dev libgmock-dev libbenchmark-dev locales
+    clang libclang-rt-14-dev  # libFuzzer, for the fuzz targets
   )
 fi
 

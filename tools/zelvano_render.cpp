@@ -4,13 +4,12 @@
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
 //                  [--color RRGGBB|AARRGGBB] --salida FILE
-#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "session/image_file.h"
 #include "session/session.h"
 #include "session/surface_image.h"
 #include "tools/render_args.h"
@@ -20,9 +19,11 @@ namespace {
 constexpr int kRadioRechazado = 1;
 constexpr int kErrorArgumentos = 2;  // also a file that could not be written
 
+void Avisa(const std::string& mensaje) { std::fprintf(stderr, "zelvano-render: %s\n", mensaje.c_str()); }
+
 int Falla(const std::string& mensaje, int codigo = kErrorArgumentos)
 {
-    std::fprintf(stderr, "zelvano-render: %s\n", mensaje.c_str());
+    Avisa(mensaje);
     return codigo;
 }
 
@@ -52,16 +53,17 @@ int main(int argc, char* argv[])
     sesion.PonTextoRadioBola(a.radio);
     if (!sesion.AlPisar(a.p))
         return Falla("--radio: " + sesion.TextoInformacion() + " ('" + a.radio + "')", kRadioRechazado);
-    if (sesion.RadioRecortado()) Falla("--radio: " + sesion.TextoInformacion(), 0);
+    if (sesion.RadioRecortado()) Avisa("--radio: " + sesion.TextoInformacion());
     if (a.q) sesion.AlMover(*a.q, true);
 
-    // QSaveFile writes beside the target and renames on success, so a failed
-    // write leaves no file behind.
-    QSaveFile fichero(QString::fromStdString(a.salida));
-    bool bien = fichero.open(QIODevice::WriteOnly);
-    if (bien) bien = ImagenDeSuperficie(sesion.Superficie()).save(&fichero, a.ppm ? "PPM" : "PNG");
-    if (!bien || !fichero.commit())
-        return Falla("--salida: no se puede escribir '" + a.salida + "': " + fichero.errorString().toStdString());
+    // The picture is encoded whole in memory, written beside the target with
+    // every byte checked and synced, and only then renamed into place: a
+    // failed write leaves no file behind and an earlier one as it was.
+    QByteArray datos;
+    std::string motivo;
+    if (!CodificaImagen(ImagenDeSuperficie(sesion.Superficie()), a.ppm ? "PPM" : "PNG", datos, motivo) ||
+        !EscribeFicheroEntero(a.salida, datos, motivo))
+        return Falla("--salida: no se puede escribir '" + a.salida + "': " + motivo);
 
     const std::string& c = sesion.TextoCoordenadas();
     const std::size_t salto = c.find("\r\n");

@@ -1,0 +1,112 @@
+#include "session/image_file.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// strerror follows LC_MESSAGES, which QCoreApplication (or the program)
+// sets from the environment: the reason comes in the user's language where
+// the C library has a translation.
+std::string Razon(int error) { return std::strerror(error); }
+
+// Writes all of [p, p + n) to fd, going on after short writes and signals.
+// Returns 0 or the errno that stopped it.
+int EscribeTodo(int fd, const char* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t hecho = ::write(fd, p, n);
+        if (hecho < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {  // a non-blocking pipe: wait until it drains
+                pollfd espera{fd, POLLOUT, 0};
+                if (::poll(&espera, 1, -1) < 0 && errno != EINTR) return errno;
+                continue;
+            }
+            return errno;
+        }
+        if (hecho == 0) return EIO;  // no progress and no reason: never report it as written
+        p += hecho;
+        n -= static_cast<std::size_t>(hecho);
+    }
+    return 0;
+}
+
+// ".NAME.zelvano-PID-N" in the target's folder: hidden, unique among this
+// program's writers, and still a valid name when NAME is near the 255-byte
+// limit (the name is cut, the folder kept).
+std::string NombreTemporal(const std::string& ruta, unsigned intento)
+{
+    static std::atomic<unsigned> contador{0};
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+    std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    if (nombre.size() > 200) nombre.resize(200);
+    return carpeta + "." + nombre + ".zelvano-" + std::to_string(::getpid()) + "-" +
+           std::to_string(contador++) + "-" + std::to_string(intento);
+}
+
+}  // namespace
+
+bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos, std::string& motivo)
+{
+    datos.clear();
+    QBuffer memoria(&datos);
+    memoria.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&memoria, QByteArray(formato).toLower());
+    if (!escritor.write(imagen)) {
+        motivo = escritor.errorString().toStdString();
+        datos.clear();
+        return false;
+    }
+    return true;
+}
+
+bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo)
+{
+    // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
+    struct stat previo {};
+    const bool existe = ::stat(ruta.c_str(), &previo) == 0 && S_ISREG(previo.st_mode);
+
+    std::string temporal;
+    int fd = -1;
+    for (unsigned intento = 0; fd < 0 && intento < 100; ++intento) {
+        temporal = NombreTemporal(ruta, intento);
+        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd < 0) {
+        motivo = Razon(errno);
+        return false;
+    }
+
+    int error = EscribeTodo(fd, datos.constData(), static_cast<std::size_t>(datos.size()));
+    if (error == 0 && existe && ::fchmod(fd, previo.st_mode & 07777) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    // close reports a delayed write error (on network file systems, say);
+    // after a failed close the descriptor is gone all the same.
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporal.c_str(), ruta.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporal.c_str());
+        motivo = Razon(error);
+        return false;
+    }
+    return true;
+}
+
+bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo)
+{
+    const int error = EscribeTodo(fd, datos.constData(), static_cast<std::size_t>(datos.size()));
+    if (error != 0) motivo = Razon(error);
+    return error == 0;
+}

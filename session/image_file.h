@@ -1,0 +1,27 @@
+// Writing a picture to a file whole or not at all. The image is encoded in
+// memory first; the bytes then go to a temporary file beside the target,
+// every one of them checked, the file synced and only then renamed into
+// place. A failure leaves no temporary file and any existing target as it
+// was, and is reported with the system's reason in the user's language
+// (strerror under the program's locale), never as success.
+#pragma once
+
+#include <string>
+
+class QByteArray;
+class QImage;
+
+// The whole image in memory as "PNG" or "PPM" (binary P6), by Qt's image
+// writers. False, with the encoder's reason, only if the encoder fails.
+bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos, std::string& motivo);
+
+// Writes datos to a new temporary file in ruta's folder, checks every byte,
+// syncs and closes it, then renames it onto ruta (an existing ruta keeps its
+// permission bits). On any failure: false, the temporary file removed, ruta
+// untouched, and the system's reason (for example "File too large" under a
+// file-size limit, "No space left on device") in motivo.
+bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo);
+
+// The same bytes to an open descriptor (standard output for "-"), every byte
+// checked; the descriptor stays open.
+bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo);
