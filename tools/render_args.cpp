@@ -14,12 +14,16 @@ namespace {
 // Longer values are echoed cut, so that a message stays one readable line.
 constexpr std::size_t kEcoMaximo = 40;
 
-std::string Eco(const std::string& t)
+std::string Eco(std::string t)
 {
-    if (t.size() <= kEcoMaximo) return "'" + t + "'";
-    std::size_t n = kEcoMaximo;
-    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;  // not inside a UTF-8 character
-    return "'" + t.substr(0, n) + "...'";
+    if (t.size() > kEcoMaximo) {
+        std::size_t n = kEcoMaximo;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;  // not inside a UTF-8 character
+        t = t.substr(0, n) + "...";
+    }
+    for (char& c : t)  // a line break or a control character would break the one-line message
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "'" + t + "'";
 }
 
 std::optional<std::int32_t> LeeCoordenada(const std::string& t)

@@ -1,0 +1,60 @@
+// Fuzz target for the render tool's command line: the bytes, cut at NUL and
+// newline, are the arguments. Whatever they are, reading them does not crash,
+// a fault is one short line, and a drawing request names an available metric,
+// a figure kind, pixels on the surface, an opaque colour and a .png or .ppm.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "session/catalogue.h"
+#include "tools/render_args.h"
+
+namespace {
+
+[[noreturn]] void Rompe(const char* condicion)
+{
+    std::fprintf(stderr, "no se cumple %s\n", condicion);
+    std::abort();
+}
+
+#define EXIGE(c) ((c) ? (void)0 : Rompe(#c))
+
+bool EnSuperficie(TPoint p) { return p.X >= 0 && p.Y >= 0 && p.X < 512 && p.Y < 512; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < tamano; ++i) {
+        const char c = static_cast<char>(datos[i]);
+        if (c == '\0' || c == '\n')
+            args.emplace_back();
+        else
+            args.back() += c;
+    }
+    const TLecturaArgumentos r = LeeArgumentosRender(args);
+    switch (r.peticion) {
+    case TLecturaArgumentos::Error:
+        EXIGE(!r.error.empty());
+        // Every echoed value is cut: a fault stays a short line, whatever was typed.
+        EXIGE(r.error.size() < 200);
+        for (char c : r.error) EXIGE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        break;
+    case TLecturaArgumentos::Dibujar: {
+        const TArgumentosRender& a = r.argumentos;
+        EXIGE(a.metrica && a.metrica->Disponible());
+        EXIGE(a.figura);
+        EXIGE(EnSuperficie(a.p));
+        EXIGE(!a.q || EnSuperficie(*a.q));
+        EXIGE((a.color >> 24) == 0xFF);
+        EXIGE(a.salida.size() > 4);
+        break;
+    }
+    case TLecturaArgumentos::Ayuda:
+    case TLecturaArgumentos::Version: break;
+    }
+    return 0;
+}
