@@ -1,7 +1,7 @@
 #include "window/about.h"
 
 #include <QLabel>
-#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
