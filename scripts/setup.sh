@@ -13,6 +13,10 @@ if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(
     libgtest-dev libgmock-dev libbenchmark-dev locales
     clang libclang-rt-14-dev  # libFuzzer, for the fuzz targets
+    # The install and package checks: the desktop entry's and the metainfo's
+    # validators, dpkg-shlibdeps for the package's Depends, and what reads
+    # the icons and the manual pages.
+    desktop-file-utils appstream dpkg-dev file man-db groff-base
   )
 fi
 

@@ -1,11 +1,12 @@
 #include "window/about.h"
 
 #include <QLabel>
-#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include "texts/recursoscadenas.h"
+#include "window/mosaic.h"
 
 TAbout1* About1 = nullptr;
 
@@ -22,19 +23,7 @@ QFont Fuente(const QStringList& familias, int pixeles, bool negrita)
 
 }  // namespace
 
-QImage TAbout1::Mosaico()
-{
-    // 8 x 8 patches of 8 pixels; the hue walks the colour circle by a step
-    // coprime with 360, so neighbouring patches always differ.
-    QImage imagen(64, 64, QImage::Format_RGB888);
-    QPainter pintor(&imagen);
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) {
-            const int tono = (i * 8 + j) * 137 % 360;
-            pintor.fillRect(j * 8, i * 8, 8, 8, QColor::fromHsv(tono, 200 + (i + j) % 3 * 27, 255));
-        }
-    return imagen;
-}
+QImage TAbout1::Mosaico() { return DibujaMosaico(); }
 
 TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelvano");
+    QApplication::setDesktopFileName(ZELVANO_ID_APLICACION);  // ties the window to its menu entry
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TAbout1::Mosaico())));
     TVentanaPrincipal ventana;
     VentanaPrincipal = &ventana;

@@ -1,0 +1,87 @@
+# Shared by install_test.sh and package_test.sh: the tree a packager expects
+# and the checks every copy of it must pass. CMake passes the layout in
+# ZELVANO_VERSION, ZELVANO_ID, ZELVANO_LADOS (the icon sizes) and the
+# GNUInstallDirs folders ZELVANO_BINDIR, ZELVANO_DATAROOTDIR, ZELVANO_MANDIR.
+
+Falla() {
+  echo "FALLO: $*" >&2
+  exit 1
+}
+
+# A validator that is missing is a fault of the machine's set-up, not a pass.
+Necesita() {
+  for orden in "$@"; do
+    command -v "$orden" >/dev/null || Falla "falta '$orden' (scripts/setup.sh con ZELVANO_PRUEBAS=1 lo instala)"
+  done
+}
+
+# Every file of the installed tree, relative to the prefix, sorted.
+ArbolEsperado() {
+  {
+    echo "$ZELVANO_BINDIR/zelvano"
+    echo "$ZELVANO_BINDIR/zelvano-render"
+    echo "$ZELVANO_DATAROOTDIR/applications/$ZELVANO_ID.desktop"
+    echo "$ZELVANO_DATAROOTDIR/metainfo/$ZELVANO_ID.metainfo.xml"
+    echo "$ZELVANO_DATAROOTDIR/doc/zelvano/copyright"
+    echo "$ZELVANO_MANDIR/man1/zelvano.1.gz"
+    echo "$ZELVANO_MANDIR/man1/zelvano-render.1.gz"
+    for lado in $ZELVANO_LADOS; do
+      echo "$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
+    done
+  } | LC_ALL=C sort
+}
+
+# Checks an installed tree under prefix $1: exactly the expected files, and
+# each of them valid for what it is.
+CompruebaArbol() {
+  local prefijo=$1
+  Necesita desktop-file-validate appstreamcli man file
+  local diferencias
+  if ! diferencias=$(diff <(cd "$prefijo" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) <(ArbolEsperado)); then
+    Falla "el árbol instalado en $prefijo no es el esperado ('<' sobra, '>' falta):"$'\n'"$diferencias"
+  fi
+
+  for programa in zelvano zelvano-render; do
+    local ruta="$prefijo/$ZELVANO_BINDIR/$programa"
+    [ -x "$ruta" ] && file -b "$ruta" | grep -q '^ELF .* executable' || Falla "$ruta no es un ejecutable"
+  done
+
+  local entrada="$prefijo/$ZELVANO_DATAROOTDIR/applications/$ZELVANO_ID.desktop"
+  local informe
+  informe=$(desktop-file-validate "$entrada" 2>&1) || Falla "desktop-file-validate: $informe"
+  if grep -qE 'error|warning' <<<"$informe"; then Falla "desktop-file-validate: $informe"; fi
+  # The entry must start a program of this tree and name the icons it installs.
+  local exec icono
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entrada")
+  [ -x "$prefijo/$ZELVANO_BINDIR/$exec" ] || Falla "Exec=$exec no es un programa instalado en $ZELVANO_BINDIR"
+  icono=$(sed -n 's/^Icon=//p' "$entrada")
+  [ "$icono" = "$ZELVANO_ID" ] || Falla "Icon=$icono no es el icono instalado, $ZELVANO_ID"
+
+  # The validator only knows real top-level domains; the maker's reserved
+  # .example domain is reported as a possible non-reverse-DNS id. Anything
+  # else it reports, even a hint of information, fails.
+  local metainfo="$prefijo/$ZELVANO_DATAROOTDIR/metainfo/$ZELVANO_ID.metainfo.xml"
+  informe=$(appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic "$metainfo" 2>&1) ||
+    Falla "appstreamcli validate: $informe"
+  # The same across the tree: the launchable entry must be installed beside it.
+  informe=$(appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$prefijo" 2>&1) ||
+    Falla "appstreamcli validate-tree: $informe"
+  local publicada
+  publicada=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+  [ "$publicada" = "$ZELVANO_VERSION" ] ||
+    Falla "la última versión de $metainfo es '$publicada', no la del proyecto, $ZELVANO_VERSION"
+
+  for lado in $ZELVANO_LADOS; do
+    local png="$prefijo/$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
+    file -b "$png" | grep -q "^PNG image data, $lado x $lado," || Falla "$png no es un PNG de $lado x $lado: $(file -b "$png")"
+  done
+
+  for pagina in zelvano zelvano-render; do
+    local man1="$prefijo/$ZELVANO_MANDIR/man1/$pagina.1.gz"
+    # The way lintian checks pages: any warning of groff fails.
+    informe=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man1" 2>&1 >/dev/null) ||
+      Falla "man $man1: $informe"
+    [ -z "$informe" ] || Falla "man $man1: $informe"
+    zcat "$man1" | grep -q "^\.TH .*\"Zelvano $ZELVANO_VERSION\"" || Falla "$man1 no lleva la versión $ZELVANO_VERSION"
+  done
+}
