@@ -107,7 +107,7 @@ inline constexpr const char ermayorquecero[] =
     "El radio de la bola debe ser mayor o igual que cero.";
 
 inline constexpr const char efigurasborradasmarco[] =
-    "Figuras conservadas borradas: en el otro marco sus coordenadas serian otros puntos.";
+    "Figuras conservadas borradas: en el otro marco sus coordenadas serían otros puntos.";
 
 inline constexpr const char eleyendabola[] = "bola r=";
 
