@@ -26,8 +26,13 @@ struct TSesion::TLlamada {
     TLlamada& operator=(const TLlamada&) = delete;
 };
 
-TSesion::TSesion() : EligeColor(NuevoColorFigura)
+TSesion::TSesion()
 {
+    EligeColor = [this] {
+        std::vector<TColor32> usados;
+        for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
+        return NuevoColorLegible(usados);
+    };
     TLlamada llamada(*this);
     MarcoPorDefecto();
     CambiaMetrica(mEuclidea);  // not erased yet: Iniciado is still false
@@ -52,6 +57,7 @@ bool TSesion::AlPisar(TPoint p)
     if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
     ColorFigura = EligeColor();
+    pulsado_ = true;
     DibujaTodo(true);
     return true;
 }
@@ -71,7 +77,12 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
 
 void TSesion::AlSoltar(TPoint p)
 {
-    if (!entornoErroneo_) puntoFinal_ = p;
+    TLlamada llamada(*this);
+    if (entornoErroneo_) return;
+    puntoFinal_ = p;
+    if (!pulsado_) return;
+    pulsado_ = false;
+    if (conservar_ && enSuperficie_) Conserva(*enSuperficie_);
 }
 
 void TSesion::CambiaMetrica(TMetrica m)
@@ -80,9 +91,19 @@ void TSesion::CambiaMetrica(TMetrica m)
     if (metrica_ == mHiperbolica) MarcoPorDefecto();  // decided by the metric chosen so far
     const TEntradaMetrica& e = CatalogoMetricas[m];
     if (e.Disponible()) {
+        // Pixels of the half-plane are other points than the same pixels of
+        // the default frame: kept figures would move.
+        const bool otroMarco = (metrica_ == mHiperbolica) != (e.indice == mHiperbolica);
+        const bool borradas = otroMarco && !conservadas_.empty();
         metrica_ = e.indice;
         dibujaFiguraActual_ = InstalaMetrica(e);
         PonInformacion(e.texto);
+        if (borradas) {
+            conservadas_.clear();
+            RecomponeFondo();
+            informacion_ = std::string(efigurasborradasmarco) + "\r\n" + e.texto;
+            pendientes_ |= cConservadas;
+        }
     }
     if (iniciado_) Borra();
     pendientes_ |= cMenus;
@@ -137,6 +158,7 @@ void TSesion::Borra()
     if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
     superficie_.EndUpdate();
     superficie_.Changed();
+    enSuperficie_.reset();
     pendientes_ |= cDibujo;
 }
 
@@ -145,7 +167,45 @@ void TSesion::DibujaTodo(bool soloInicio)
     TLlamada llamada(*this);
     DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo());
+    if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
+        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, ColorFigura};
+    else
+        enSuperficie_.reset();
     pendientes_ |= cDibujo;
+}
+
+void TSesion::PonConservar(bool si)
+{
+    TLlamada llamada(*this);
+    if (si == conservar_) return;
+    conservar_ = si;
+    pendientes_ |= cMenus;
+    if (!si)
+        BorraConservadas();
+    else if (enSuperficie_ && !pulsado_)
+        Conserva(*enSuperficie_);
+}
+
+void TSesion::BorraConservadas()
+{
+    TLlamada llamada(*this);
+    if (conservadas_.empty()) return;
+    conservadas_.clear();
+    RecomponeFondo();
+    Borra();
+    pendientes_ |= cConservadas;
+}
+
+void TSesion::Conserva(const TFiguraConservada& f)
+{
+    conservadas_.push_back(f);
+    enSuperficie_.reset();  // now part of the background
+    pendientes_ |= cConservadas;
+    // The background holds the earlier ones already: draw only the new one.
+    if (hayFondo_)
+        DibujaFigurasConservadas(fondo_, {f}, metrica_);
+    else
+        RecomponeFondo();
 }
 
 void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
@@ -171,6 +231,9 @@ void TSesion::PonInformacion(const char* texto)
 
 void TSesion::RecomponeFondo()
 {
-    // No layer is on yet: every redraw starts from white.
-    hayFondo_ = false;
+    // The base is white; the kept figures go over it.
+    hayFondo_ = !conservadas_.empty();
+    if (!hayFondo_) return;
+    fondo_.Clear(clBlanco32);
+    DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
 }

@@ -9,10 +9,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "plane/surface.h"
 #include "plane/types.h"
+#include "session/kept_figures.h"
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -22,6 +25,7 @@ enum TCambio : unsigned {
     cInformacion = 1u << 3,  // TextoInformacion
     cMenus = 1u << 4,        // the chosen metric or figure kind
     cDibujo = 1u << 5,       // the surface
+    cConservadas = 1u << 6,  // FigurasConservadas
 };
 
 class TSesion {
@@ -29,6 +33,9 @@ public:
     // The state at start: the default frame, the Euclidean metric, the ball of
     // centre and point, the introduction text and a white surface.
     TSesion();
+    // The default colour chooser refers to the session that owns it.
+    TSesion(const TSesion&) = delete;
+    TSesion& operator=(const TSesion&) = delete;
 
     // A press of any button on pixel p. False when the radius field holds a
     // value the fixed-radius ball cannot use: the press is refused and
@@ -37,11 +44,15 @@ public:
     // A pointer move to pixel p, with or without the left button held. Moves
     // off the surface, and every move while the radius is refused, are ignored.
     void AlMover(TPoint p, bool botonIzquierdo);
-    // The release of a button on pixel p: the figure stays as drawn.
+    // The release of a button on pixel p: the figure stays as drawn, and
+    // while figures are kept it joins them.
     void AlSoltar(TPoint p);
 
     // Installs metric m (its routines, its frame, its formula text) and erases
-    // the surface down to the new metric's axes.
+    // the surface down to the kept figures and the new metric's axes. Kept
+    // figures do not survive a change of frame (into or out of the
+    // hyperbolic half-plane): they are dropped and the information box says
+    // so on a line before the formula.
     void CambiaMetrica(TMetrica m);
     // Chooses the figure kind for the next press and shows its explanation.
     void Peticion(TTipoFigura tipo);
@@ -58,6 +69,18 @@ public:
     // Redraws the whole picture of the current drag; with soloInicio only the
     // press marker (or nothing, for the line).
     void DibujaTodo(bool soloInicio);
+
+    // "Conservar figuras": while on, the figure on the surface at each
+    // release is kept, and every redraw and erase starts from the kept
+    // figures, each drawn in its own metric. Turning it on keeps the figure
+    // already drawn, if its button is up; turning it off drops them all.
+    void PonConservar(bool si);
+    // "Borrar figuras": drops the kept figures and erases the surface down to
+    // the axes. Nothing happens when none are kept.
+    void BorraConservadas();
+    bool Conservando() const { return conservar_; }
+    // The kept figures, the first kept first (drawn lowest).
+    const std::vector<TFiguraConservada>& FigurasConservadas() const { return conservadas_; }
 
     const TBitmap32& Superficie() const { return superficie_; }
     TMetrica Metrica() const { return metrica_; }
@@ -79,7 +102,8 @@ public:
     const std::string& TextoInformacion() const { return informacion_; }
 
     // The figure colour chosen at each accepted press: a random opaque colour
-    // unless replaced (the command-line renderer fixes it).
+    // readable on white and, while figures are kept, unlike theirs, unless
+    // replaced (the command-line renderer fixes it).
     std::function<TColor32()> EligeColor;
     // Called after every call that changed something, with what changed.
     std::function<void(unsigned cambios)> AlCambiar;
@@ -93,6 +117,8 @@ private:
     // RecomponeFondo builds it from the layers that are on.
     void RecomponeFondo();
     const TBitmap32* Fondo() const { return hayFondo_ ? &fondo_ : nullptr; }
+    // Adds f to the kept figures and draws it into the background.
+    void Conserva(const TFiguraConservada& f);
 
     TBitmap32 superficie_;
     TBitmap32 fondo_;
@@ -106,6 +132,11 @@ private:
     bool iniciado_ = false;
     bool entornoErroneo_ = false;
     bool radioRecortado_ = false;
+    bool conservar_ = false;
+    bool pulsado_ = false;  // an accepted press not yet released
+    std::vector<TFiguraConservada> conservadas_;
+    // The figure the last redraw drew over the background, while it is shown.
+    std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
     int anidadas_ = 0;         // public calls under way; the outermost one tells
 

@@ -105,3 +105,12 @@ inline constexpr const char eradioinutilmentegrande[] =
 
 inline constexpr const char ermayorquecero[] =
     "El radio de la bola debe ser mayor o igual que cero.";
+
+inline constexpr const char efigurasborradasmarco[] =
+    "Figuras conservadas borradas: en el otro marco sus coordenadas serían otros puntos.";
+
+inline constexpr const char eleyendabola[] = "bola r=";
+
+inline constexpr const char eleyendasegmento[] = "segmento";
+
+inline constexpr const char eleyendalinea[] = "línea";

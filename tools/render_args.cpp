@@ -1,5 +1,6 @@
 #include "tools/render_args.h"
 
+#include <iterator>
 #include <map>
 
 #include "session/catalogue.h"
@@ -7,7 +8,14 @@
 const char UsoRender[] =
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
     "                    [--color RRGGBB|AARRGGBB] --salida FICHERO.png|FICHERO.ppm\n"
-    "     zelvano-render --help | --version\n";
+    "     zelvano-render --help | --version\n"
+    "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
+    "--q, --radio y --color detrás; lo dado antes del primer --figura vale para todas.\n";
+
+// Blue, green, orange, purple, teal, brown, raspberry: contrast 4.5 to 8.2
+// against white, at least 41 apart in CIELAB and far from the markers' red.
+const TColor32 ColoresRender[7] = {0xFF3366CCu, 0xFF2E7D32u, 0xFFC05800u, 0xFF7B1FA2u,
+                                   0xFF00838Fu, 0xFF795548u, 0xFFAD1457u};
 
 namespace {
 
@@ -59,6 +67,51 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 }
 
 const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida"};
+// The options of one figure; every other option is the picture's.
+const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color"};
+
+using TValores = std::map<std::string, std::string>;
+
+bool DeFigura(const std::string& opcion)
+{
+    for (const char* o : kOpcionesFigura)
+        if (opcion == o) return true;
+    return false;
+}
+
+const std::string* Valor(const TValores& v, const char* o)
+{
+    auto it = v.find(o);
+    return it == v.end() ? nullptr : &it->second;
+}
+
+// The values of one figure into f (the colour only when given); a message on
+// the first fault.
+std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f)
+{
+    f.metrica = BuscaMetrica(Valor(v, "--metrica")->c_str());
+    if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*Valor(v, "--metrica"));
+    if (!f.metrica->Disponible())
+        return "--metrica: la métrica " + Eco(*Valor(v, "--metrica")) + " aún no está disponible";
+    f.figura = BuscaFigura(Valor(v, "--figura")->c_str());
+    if (!f.figura) return "--figura: figura desconocida " + Eco(*Valor(v, "--figura"));
+    for (const char* o : {"--p", "--q"}) {
+        if (!Valor(v, o)) continue;
+        const std::optional<TPoint> pixel = LeePixel(*Valor(v, o));
+        if (!pixel) return std::string(o) + ": se esperaba X,Y con X e Y enteros de 0 a 511, no " + Eco(*Valor(v, o));
+        (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
+    }
+    if (Valor(v, "--radio")) f.radio = *Valor(v, "--radio");
+    if (const std::string* c = Valor(v, "--color")) {
+        const bool forma = (c->size() == 6 || c->size() == 8) &&
+                           c->find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!forma) return "--color: se esperaba RRGGBB o AARRGGBB en hexadecimal, no " + Eco(*c);
+        f.color = static_cast<TColor32>(std::stoul(*c, nullptr, 16));
+        if (c->size() == 6) f.color |= 0xFF000000u;
+        if ((f.color >> 24) != 0xFF) return "--color: el color debe ser opaco (alfa FF), no " + Eco(*c);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -71,7 +124,10 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         return r;
     };
 
-    std::map<std::string, std::string> vistos;
+    // The picture's options; those before the first --figura, shared by every
+    // figure; and each figure's own.
+    TValores vistos, comunes;
+    std::vector<TValores> grupos;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opcion = args[i];
         if (opcion == "--help" || opcion == "-h") {
@@ -87,39 +143,40 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         if (!conocida) return falla("argumento desconocido " + Eco(opcion) + " (zelvano-render --help muestra el uso)");
         // No value starts with "--": what follows is the next option.
         if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return falla(opcion + " necesita un valor");
-        if (vistos.count(opcion)) return falla(opcion + ": dado más de una vez");
-        vistos[opcion] = args[++i];
+        if (opcion == "--figura") grupos.emplace_back();
+        TValores& destino = !DeFigura(opcion) ? vistos : grupos.empty() ? comunes : grupos.back();
+        if (destino.count(opcion) || (&destino != &vistos && comunes.count(opcion)))
+            return falla(opcion + ": dado más de una vez");
+        destino[opcion] = args[++i];
     }
-    auto valor = [&](const char* o) -> const std::string* {
-        auto it = vistos.find(o);
-        return it == vistos.end() ? nullptr : &it->second;
+    auto valor = [&](const char* o) { return Valor(vistos, o); };
+
+    // Each figure's values: the shared ones and its own.
+    if (grupos.empty()) grupos.emplace_back();
+    for (TValores& g : grupos) g.insert(comunes.begin(), comunes.end());
+    const bool varias = grupos.size() > 1;
+    auto deFigura = [&](std::size_t n, const std::string& mensaje) {
+        return falla(varias ? "figura " + std::to_string(n + 1) + ": " + mensaje : mensaje);
     };
-    for (const char* o : {"--metrica", "--figura", "--p", "--salida"})
-        if (!valor(o)) return falla(std::string("falta ") + o);
+    for (std::size_t n = 0; n < grupos.size(); ++n)
+        for (const char* o : {"--metrica", "--figura", "--p"})
+            if (!Valor(grupos[n], o)) return deFigura(n, std::string("falta ") + o);
+    if (!valor("--salida")) return falla("falta --salida");
 
     TArgumentosRender& a = r.argumentos;
-    a.metrica = BuscaMetrica(valor("--metrica")->c_str());
-    if (!a.metrica) return falla("--metrica: métrica desconocida " + Eco(*valor("--metrica")));
-    if (!a.metrica->Disponible())
-        return falla("--metrica: la métrica " + Eco(*valor("--metrica")) + " aún no está disponible");
-    a.figura = BuscaFigura(valor("--figura")->c_str());
-    if (!a.figura) return falla("--figura: figura desconocida " + Eco(*valor("--figura")));
-    for (const char* o : {"--p", "--q"}) {
-        if (!valor(o)) continue;
-        const std::optional<TPoint> pixel = LeePixel(*valor(o));
-        if (!pixel)
-            return falla(std::string(o) + ": se esperaba X,Y con X e Y enteros de 0 a 511, no " + Eco(*valor(o)));
-        (o[2] == 'p' ? a.p : a.q.emplace()) = *pixel;
+    for (std::size_t n = 0; n < grupos.size(); ++n) {
+        TFiguraRender f;
+        f.color = ColoresRender[n % std::size(ColoresRender)];
+        if (const std::optional<std::string> error = LeeFigura(grupos[n], f)) return deFigura(n, *error);
+        if (n == 0)
+            static_cast<TFiguraRender&>(a) = f;
+        else
+            a.siguientes.push_back(f);
     }
-    if (valor("--radio")) a.radio = *valor("--radio");
-    if (const std::string* c = valor("--color")) {
-        const bool forma = (c->size() == 6 || c->size() == 8) &&
-                           c->find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!forma) return falla("--color: se esperaba RRGGBB o AARRGGBB en hexadecimal, no " + Eco(*c));
-        a.color = static_cast<TColor32>(std::stoul(*c, nullptr, 16));
-        if (c->size() == 6) a.color |= 0xFF000000u;
-        if ((a.color >> 24) != 0xFF) return falla("--color: el color debe ser opaco (alfa FF), no " + Eco(*c));
-    }
+    // Figures are kept only within one world frame.
+    for (const TFiguraRender& f : a.siguientes)
+        if ((f.metrica->indice == mHiperbolica) != (a.metrica->indice == mHiperbolica))
+            return falla("--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo");
     a.salida = *valor("--salida");
     a.ppm = TerminaEn(a.salida, ".ppm");
     if (!a.ppm && !TerminaEn(a.salida, ".png"))

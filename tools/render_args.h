@@ -2,6 +2,10 @@
 // figure kind, press and pointer pixels, radius text, colour and output file.
 // Reading never exits and never touches a file, so it is tested and fuzzed
 // on its own; the first fault found becomes a one-line message.
+//
+// Several figures can share one picture: each --figura after the first
+// starts another figure, whose --metrica, --p, --q, --radio and --color
+// follow it. Those given before the first --figura belong to every figure.
 #pragma once
 
 #include <optional>
@@ -13,13 +17,20 @@
 struct TEntradaMetrica;
 struct TEntradaFigura;
 
-struct TArgumentosRender {
+// One figure of the picture.
+struct TFiguraRender {
     const TEntradaMetrica* metrica = nullptr;
     const TEntradaFigura* figura = nullptr;
     TPoint p{};
     std::optional<TPoint> q;
     std::string radio = "1";         // the text typed into the radius field
     TColor32 color = 0xFF3366CCu;
+};
+
+// The first figure (often the only one), the figures drawn over it, and what
+// the whole picture shares.
+struct TArgumentosRender : TFiguraRender {
+    std::vector<TFiguraRender> siguientes;  // in the order given, each kept under the next
     std::string salida;              // ends in .png or .ppm
     bool ppm = false;                // the output is binary PPM, not PNG
 };
@@ -33,6 +44,10 @@ struct TLecturaArgumentos {
 };
 
 TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args);
+
+// The colours of the figures of a picture that give no --color: the first is
+// the single figure's default, the rest readable on white and far apart.
+extern const TColor32 ColoresRender[7];
 
 // The usage text printed by --help.
 extern const char UsoRender[];

@@ -1,9 +1,10 @@
 // zelvano-render: draws one figure exactly as the main window would, into a
 // PNG or binary PPM file, and prints the readouts. It drives a drawing
-// session directly: no window, no display.
+// session directly: no window, no display. Several figures are drawn one
+// after another with "Conservar figuras" on, as a user would overlay them.
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-//                  [--color RRGGBB|AARRGGBB] --salida FILE
+//                  [--color RRGGBB|AARRGGBB] [--figura F ...] --salida FILE
 #include <QByteArray>
 #include <QImage>
 #include <cstdio>
@@ -45,16 +46,33 @@ int main(int argc, char* argv[])
         break;
     }
     const TArgumentosRender& a = lectura.argumentos;
+    std::vector<const TFiguraRender*> figuras{&a};
+    for (const TFiguraRender& f : a.siguientes) figuras.push_back(&f);
+    const bool varias = figuras.size() > 1;
 
     TSesion sesion;
-    sesion.EligeColor = [c = a.color] { return c; };
-    sesion.CambiaMetrica(a.metrica->indice);
-    sesion.Peticion(a.figura->tipo);
-    sesion.PonTextoRadioBola(a.radio);
-    if (!sesion.AlPisar(a.p))
-        return Falla("--radio: " + sesion.TextoInformacion() + " ('" + a.radio + "')", kRadioRechazado);
-    if (sesion.RadioRecortado()) Avisa("--radio: " + sesion.TextoInformacion());
-    if (a.q) sesion.AlMover(*a.q, true);
+    sesion.PonConservar(varias);
+    std::string lecturas;
+    for (std::size_t n = 0; n < figuras.size(); ++n) {
+        const TFiguraRender& f = *figuras[n];
+        const std::string cual = varias ? "figura " + std::to_string(n + 1) + ": " : "";
+        sesion.EligeColor = [c = f.color] { return c; };
+        sesion.CambiaMetrica(f.metrica->indice);
+        sesion.Peticion(f.figura->tipo);
+        sesion.PonTextoRadioBola(f.radio);
+        if (!sesion.AlPisar(f.p))
+            return Falla(cual + "--radio: " + sesion.TextoInformacion() + " ('" + f.radio + "')", kRadioRechazado);
+        if (sesion.RadioRecortado()) Avisa(cual + "--radio: " + sesion.TextoInformacion());
+        if (f.q) sesion.AlMover(*f.q, true);
+        sesion.AlSoltar(f.q.value_or(f.p));
+
+        if (varias) lecturas += "figura=" + std::to_string(n + 1) + "\n";
+        const std::string& c = sesion.TextoCoordenadas();
+        const std::size_t salto = c.find("\r\n");
+        lecturas += "x=" + c.substr(0, salto) + "\n";
+        lecturas += "y=" + (salto == std::string::npos ? "" : c.substr(salto + 2)) + "\n";
+        if (f.q && f.figura->tipo != tfBolaFijadoRadio) lecturas += "distancia=" + sesion.TextoDistancia() + "\n";
+    }
 
     // The picture is encoded whole in memory, written beside the target with
     // every byte checked and synced, and only then renamed into place: a
@@ -65,11 +83,7 @@ int main(int argc, char* argv[])
         !EscribeFicheroEntero(a.salida, datos, motivo))
         return Falla("--salida: no se puede escribir '" + a.salida + "': " + motivo);
 
-    const std::string& c = sesion.TextoCoordenadas();
-    const std::size_t salto = c.find("\r\n");
-    std::printf("x=%s\n", c.substr(0, salto).c_str());
-    std::printf("y=%s\n", salto == std::string::npos ? "" : c.substr(salto + 2).c_str());
-    if (a.q && a.figura->tipo != tfBolaFijadoRadio) std::printf("distancia=%s\n", sesion.TextoDistancia().c_str());
+    std::fputs(lecturas.c_str(), stdout);
     std::fflush(stdout);
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "session/catalogue.h"
 #include "window/about.h"
+#include "window/legend.h"
 #include "window/paint_box.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
@@ -109,6 +110,11 @@ void TVentanaPrincipal::CreaControles()
     Etiqueta(cliente, "Label6", "Información", 544, 500, 88, 17);
     informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
     informacion_->setFont(FuenteInformacion());
+    // Long lines wrap at the box's width, at a space where there is one, so
+    // every text reads without scrolling sideways; the formulas' lines fit
+    // the box and keep their fixed-width layout.
+    informacion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    informacion_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     // The two small readouts hold a line or two: no scroll bars over them.
     for (QPlainTextEdit* c : {coordenadas_, distancia_}) {
@@ -193,7 +199,35 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaConservar();
     ActualizaEdicion();
+}
+
+void TVentanaPrincipal::CreaConservar()
+{
+    // Window-wide shortcuts that no text box uses for itself, so they work
+    // whichever box has the focus.
+    conservar_ = imagen_->addAction("Conservar figuras");
+    conservar_->setObjectName("ConservarFiguras1");
+    conservar_->setCheckable(true);
+    conservar_->setShortcut(QKeySequence("Ctrl+R"));
+    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
+    borrarFiguras_ = imagen_->addAction("Borrar figuras");
+    borrarFiguras_->setObjectName("BorrarFiguras1");
+    borrarFiguras_->setShortcut(QKeySequence("Ctrl+L"));
+    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
+    // The free part of the right column, between the radius field and the
+    // "Información" label.
+    leyenda_ = new TLeyenda(centralWidget());
+    leyenda_->setGeometry(520, 304, 140, 190);
+    MuestraConservar();
+}
+
+void TVentanaPrincipal::MuestraConservar()
+{
+    conservar_->setChecked(sesion_.Conservando());
+    borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
+    leyenda_->Muestra(sesion_.FigurasConservadas());
 }
 
 void TVentanaPrincipal::ActualizaEdicion()
@@ -267,6 +301,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
     if (cambios & cMenus) GestionaMenus();
+    if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cDibujo) dibujo_->update();
 }
 

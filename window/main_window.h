@@ -14,6 +14,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class TLeyenda;
 class TPaintBox32;
 
 class TVentanaPrincipal : public QMainWindow {
@@ -43,6 +44,9 @@ public:
     QLineEdit* RadioBola() const { return radioBola_; }
     QAction* ItemMetrica(TMetrica m) const { return itemsMetrica_[m]; }
     QAction* ItemFigura(TTipoFigura t) const { return itemsFigura_[t]; }
+    QAction* ItemConservar() const { return conservar_; }
+    QAction* ItemBorrarFiguras() const { return borrarFiguras_; }
+    TLeyenda* Leyenda() const { return leyenda_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -51,6 +55,9 @@ private:
     void CreaControles();
     void CreaMenus();
     void ActualizaEdicion();
+    // "Conservar figuras" and "Borrar figuras" in "Imagen", and the legend.
+    void CreaConservar();
+    void MuestraConservar();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -67,6 +74,9 @@ private:
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
     QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
+    QAction* conservar_ = nullptr;
+    QAction* borrarFiguras_ = nullptr;
+    TLeyenda* leyenda_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;

@@ -1,0 +1,44 @@
+#include "session/kept_figures.h"
+
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "session/catalogue.h"
+#include "session/readouts.h"
+#include "texts/recursoscadenas.h"
+
+bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio)
+{
+    return tipo == tfBolaFijadoRadio ? radio > 0 : !soloInicio;
+}
+
+void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f)
+{
+    const TDibujaFigura dibuja = InstalaMetrica(f.metrica);
+    ColorFigura = f.color;
+    // The order of DibujaEscena: the figure, then the markers over it.
+    dibuja(s, f.inicial, f.final, f.tipo, f.radio);
+    MarcaPunto(s, f.inicial, true);
+    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final, true);
+}
+
+void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, TMetrica actual)
+{
+    const TColor32 color = ColorFigura;
+    for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f);
+    InstalaMetrica(actual);
+    ColorFigura = color;
+}
+
+std::string RotuloFigura(const TFiguraConservada& f)
+{
+    switch (f.tipo) {
+    case tfBolaCentroPunto:
+    case tfBolaFijadoRadio:
+        return eleyendabola + FormatoLectura(f.radio);
+    case tfSegmento:
+        return eleyendasegmento;
+    case tfLinea:
+        return eleyendalinea;
+    }
+    return {};
+}

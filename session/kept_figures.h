@@ -1,0 +1,40 @@
+// The figures a session keeps on the surface to compare them: each with the
+// metric, kind, pixels, radius and colour it was drawn with, so that it can be
+// drawn again, pixel for pixel, under the figures that follow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plane/types.h"
+
+class TBitmap32;
+
+struct TFiguraConservada {
+    TMetrica metrica = mEuclidea;
+    TTipoFigura tipo = tfBolaCentroPunto;
+    TPoint inicial{};  // the press pixel; the centre, for the fixed-radius ball
+    TPoint final{};    // the pointer pixel; the centre too, for the fixed-radius ball
+    double radio = 0;  // world units
+    TColor32 color = 0;
+    friend bool operator==(const TFiguraConservada&, const TFiguraConservada&) = default;
+};
+
+// Whether a redraw of kind tipo draws a figure besides the red markers: the
+// fixed-radius ball when its radius is above 0, any other kind past the press.
+bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio);
+
+// Draws f over the surface as the redraw draws a whole figure (the figure in
+// f's colour, then its red markers), with f's metric's own drawer. Installs
+// f's metric and sets ColorFigura: DibujaFigurasConservadas puts back the
+// session's.
+void DibujaFiguraConservada(TBitmap32& superficie, const TFiguraConservada& f);
+// Every figure, first to last, over the surface; then metric `actual` is
+// installed again and ColorFigura is what it was. All the figures and
+// `actual` must share one world frame.
+void DibujaFigurasConservadas(TBitmap32& superficie, const std::vector<TFiguraConservada>& figuras,
+                              TMetrica actual);
+
+// What a legend says of f's figure, without the metric: "bola r=1.500",
+// "segmento", "línea" (UTF-8).
+std::string RotuloFigura(const TFiguraConservada& f);
