@@ -59,10 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 
     // Three decimals, rounded: back within half a thousandth (where a double
     // still has that resolution) plus the 17-digit rounding that comes first.
+    // A dropped part 48x or 4 9...9 x also counts as a half, so the readout
+    // may move up to 0.00052 (from 0.00048) rather than 0.0005.
     if (v && std::isfinite(*v)) {
         const std::optional<double> leido = LeeNumero(FormatoLectura(*v));
         EXIGE(leido.has_value());
-        if (std::fabs(*v) < 1e12) EXIGE(std::fabs(*leido - *v) <= 0.0005 * (1 + 1e-9) + std::fabs(*v) * 1e-15);
+        if (std::fabs(*v) < 1e12) EXIGE(std::fabs(*leido - *v) <= 0.00052 * (1 + 1e-9) + std::fabs(*v) * 1e-15);
     }
     return 0;
 }
