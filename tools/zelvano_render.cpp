@@ -1,16 +1,25 @@
 // zelvano-render: draws one figure exactly as the main window would, into a
-// PNG or binary PPM file, and prints the readouts. It drives a drawing
-// session directly: no window, no display.
+// PNG or binary PPM file (or PNG on standard output), and prints the
+// readouts; or draws the same drag in many metrics as one sheet. It drives a
+// drawing session directly: no window, no display.
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-//                  [--color RRGGBB|AARRGGBB] --salida FILE
+//                  [--color RRGGBB|AARRGGBB] [--escala N] --salida FILE|-
+//   zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y ...
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 #include "session/catalogue.h"
 #include "session/image_file.h"
+#include "session/pixel_scale.h"
 #include "session/session.h"
+#include "session/sheet.h"
 #include "session/surface_image.h"
 #include "tools/render_args.h"
 
@@ -48,7 +57,7 @@ int main(int argc, char* argv[])
 
     TSesion sesion;
     sesion.EligeColor = [c = a.color] { return c; };
-    sesion.CambiaMetrica(a.metrica->indice);
+    sesion.CambiaMetrica(a.hoja ? a.metricas.front() : a.metrica->indice);
     sesion.Peticion(a.figura->tipo);
     sesion.PonTextoRadioBola(a.radio);
     if (!sesion.AlPisar(a.p))
@@ -56,20 +65,49 @@ int main(int argc, char* argv[])
     if (sesion.RadioRecortado()) Avisa("--radio: " + sesion.TextoInformacion());
     if (a.q) sesion.AlMover(*a.q, true);
 
+    // A sheet's captions need Qt's fonts, which only a QGuiApplication opens:
+    // made for --hoja alone, on the offscreen platform unless the user chose
+    // one, so that no display is needed and a single picture starts as
+    // cheaply as before.
+    std::unique_ptr<QGuiApplication> aplicacion;
+    if (a.hoja) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        aplicacion = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QImage imagen;
+    std::string motivo;
+    if (a.hoja) {
+        if (!HojaDeMetricas(sesion, a.metricas, a.escala, imagen, motivo)) return Falla("--hoja: " + motivo);
+    } else {
+        imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion.Superficie()), a.escala);
+        if (imagen.isNull()) return Falla("--escala: no hay memoria para la imagen ampliada");
+    }
+
     // The picture is encoded whole in memory, written beside the target with
     // every byte checked and synced, and only then renamed into place: a
-    // failed write leaves no file behind and an earlier one as it was.
+    // failed write leaves no file behind and an earlier one as it was. With
+    // "-" the PNG goes to standard output, every byte checked; a reader that
+    // goes away is a failed write (status 2), not a signal.
     QByteArray datos;
-    std::string motivo;
-    if (!CodificaImagen(ImagenDeSuperficie(sesion.Superficie()), a.ppm ? "PPM" : "PNG", datos, motivo) ||
-        !EscribeFicheroEntero(a.salida, datos, motivo))
+    if (a.salidaEstandar) {
+        std::signal(SIGPIPE, SIG_IGN);
+        if (!CodificaImagen(imagen, "PNG", datos, motivo) || !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
+            return Falla("--salida: no se puede escribir en la salida estándar: " + motivo);
+    } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
+               !EscribeFicheroEntero(a.salida, datos, motivo)) {
         return Falla("--salida: no se puede escribir '" + a.salida + "': " + motivo);
+    }
 
+    // The readouts of a single picture: on standard output, or on standard
+    // error when the picture went there. A sheet has none.
+    if (a.hoja) return 0;
+    FILE* lecturas = a.salidaEstandar ? stderr : stdout;
     const std::string& c = sesion.TextoCoordenadas();
     const std::size_t salto = c.find("\r\n");
-    std::printf("x=%s\n", c.substr(0, salto).c_str());
-    std::printf("y=%s\n", salto == std::string::npos ? "" : c.substr(salto + 2).c_str());
-    if (a.q && a.figura->tipo != tfBolaFijadoRadio) std::printf("distancia=%s\n", sesion.TextoDistancia().c_str());
-    std::fflush(stdout);
+    std::fprintf(lecturas, "x=%s\n", c.substr(0, salto).c_str());
+    std::fprintf(lecturas, "y=%s\n", salto == std::string::npos ? "" : c.substr(salto + 2).c_str());
+    if (a.q && a.figura->tipo != tfBolaFijadoRadio)
+        std::fprintf(lecturas, "distancia=%s\n", sesion.TextoDistancia().c_str());
+    std::fflush(lecturas);
     return 0;
 }
