@@ -193,6 +193,7 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaMenuImagen();
     ActualizaEdicion();
 }
 
