@@ -81,7 +81,8 @@ private:
     void CreaControles();
     void CreaMenus();
     void CreaMenuImagen();
-    void PideYGuarda(TPregunta pregunta, const std::function<QString(const QString&, int)>& guarda);
+    void PideYGuarda(TPregunta pregunta, const char* claveEscala,
+                     const std::function<QString(const QString&, int)>& guarda);
     void ActualizaEdicion();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);

@@ -28,6 +28,7 @@ namespace {
 constexpr char kOrganizacion[] = "Zelvano";
 constexpr char kClaveCarpeta[] = "Imagen/carpeta";
 constexpr char kClaveEscala[] = "Imagen/escala";
+constexpr char kClaveEscalaHoja[] = "Imagen/escalaHoja";  // a sheet's scales are fewer: kept apart
 
 // A save dialog with a scale choice under the file name. Qt's own dialog,
 // not the desktop's, since only Qt's takes an extra row.
@@ -95,7 +96,8 @@ QString TVentanaPrincipal::NombreImagen() const
                                     EntradaFigura(sesion_.TipoFigura()).nombre);
 }
 
-void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const std::function<QString(const QString&, int)>& guarda)
+void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
+                                     const std::function<QString(const QString&, int)>& guarda)
 {
     QSettings ajustes(kOrganizacion, "Zelvano");
     QString carpeta = ajustes.value(kClaveCarpeta).toString();
@@ -104,7 +106,7 @@ void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const std::function<QStr
         if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
     }
     pregunta.propuesta = QDir(carpeta).filePath(pregunta.propuesta);
-    pregunta.escala = ajustes.value(kClaveEscala, 1).toInt();
+    pregunta.escala = ajustes.value(claveEscala, 1).toInt();
     if (!pregunta.escalas.contains(pregunta.escala)) pregunta.escala = pregunta.escalas.front();
 
     const TDestino destino = PideDestino(pregunta);
@@ -115,14 +117,14 @@ void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const std::function<QStr
         return;
     }
     ajustes.setValue(kClaveCarpeta, QFileInfo(destino.ruta).absolutePath());
-    ajustes.setValue(kClaveEscala, destino.escala);
+    ajustes.setValue(claveEscala, destino.escala);
 }
 
 void TVentanaPrincipal::GuardaImagen()
 {
     PideYGuarda({"Guardar imagen", NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
                  QList<int>(std::begin(EscalasPermitidas), std::end(EscalasPermitidas)), 1},
-                [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
+                kClaveEscala, [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
 }
 
 QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
@@ -149,7 +151,7 @@ void TVentanaPrincipal::GuardaHoja()
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
     PideYGuarda({"Hoja de métricas", QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
-                [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
+                kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }
 
 QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)

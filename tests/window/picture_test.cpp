@@ -169,10 +169,19 @@ TEST_F(ImagenTest, GuardarPideNombreYEscalaYRecuerdaLaCarpeta)
     }
     EXPECT_EQ(QFileInfo(preguntas[1].propuesta).fileName(), "ajedrez-segmento.png");
 
-    // Cancelling writes nothing.
+    // A sheet keeps its scale apart: a picture still proposes 4x.
+    respuesta = {Ruta("hoja.png"), 2};
+    Accion("HojaDeMetricas1");
+    Accion("HojaDeMetricas1");
     respuesta = {};
     Accion("GuardarImagen1");
-    EXPECT_EQ(Ficheros(), (QStringList{"elegida.png"}));
+    ASSERT_EQ(preguntas.size(), 6);
+    EXPECT_EQ(preguntas[3].escala, 1);
+    EXPECT_EQ(preguntas[4].escala, 2);
+    EXPECT_EQ(preguntas[5].escala, 4);
+
+    // Cancelling writes nothing.
+    EXPECT_EQ(Ficheros(), (QStringList{"elegida.png", "hoja.png"}));
     EXPECT_TRUE(fallos.isEmpty());
 }
 
