@@ -170,7 +170,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     a.salidaEstandar = a.salida == "-";
     a.ppm = TerminaEn(a.salida, ".ppm");
     if (!a.ppm && !a.salidaEstandar && !TerminaEn(a.salida, ".png"))
-        return falla("--salida: el fichero debe terminar en .png o .ppm (o ser -), no " + Eco(a.salida));
+        return falla("--salida: el fichero debe terminar en .png o .ppm, no " + Eco(a.salida));
     r.peticion = TLecturaArgumentos::Dibujar;
     return r;
 }
