@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,11 @@ int Falla(const std::string& mensaje, int codigo = kErrorArgumentos)
 
 int main(int argc, char* argv[])
 {
+    // The system's reason for a failed write (strerror) in the user's
+    // language, as the window gives it: only the categories of messages and
+    // characters, so nothing else depends on the user's locale.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     const TLecturaArgumentos lectura = LeeArgumentosRender(std::vector<std::string>(argv + 1, argv + argc));
     switch (lectura.peticion) {
     case TLecturaArgumentos::Ayuda:
