@@ -8,6 +8,7 @@ ZELVANO_PAQUETES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fontconfig
+  qt6-translations-l10n  # Qt's own dialogs and buttons in Spanish
 )
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(

@@ -165,6 +165,7 @@ void TSesion::Borra()
 void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
+    finalDibujado_ = puntoFinal_;
     DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))

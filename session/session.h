@@ -88,6 +88,9 @@ public:
     TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }
     TPoint PuntoInicial() const { return puntoInicial_; }
     TPoint PuntoFinal() const { return puntoFinal_; }
+    // The pointer pixel of the figure on the surface: PuntoFinal at the last
+    // redraw. Moves without the button change PuntoFinal, not this.
+    TPoint PuntoFinalDibujado() const { return finalDibujado_; }
     double Radio() const { return radio_; }
     bool Iniciado() const { return iniciado_; }
     bool EntornoErroneo() const { return entornoErroneo_; }
@@ -126,6 +129,7 @@ private:
     TDibujaFigura dibujaFiguraActual_ = nullptr;
     TPoint puntoInicial_{};
     TPoint puntoFinal_{};
+    TPoint finalDibujado_{512, 512};
     double radio_ = 0;
     TMetrica metrica_ = mCorreos;
     TTipoFigura tipoFigura_ = tfBolaCentroPunto;

@@ -1,16 +1,23 @@
 #include "tools/render_args.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
 #include "session/catalogue.h"
+#include "session/sheet.h"
+#include "session/pixel_scale.h"
 
 const char UsoRender[] =
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
-    "                    [--color RRGGBB|AARRGGBB] --salida FICHERO.png|FICHERO.ppm\n"
+    "                    [--color RRGGBB|AARRGGBB] [--escala 1|2|4|8]\n"
+    "                    --salida FICHERO.png|FICHERO.ppm|-\n"
+    "     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]\n"
+    "                    [--radio R] [--color C] [--escala N] --salida FICHERO|-\n"
     "     zelvano-render --help | --version\n"
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
-    "--q, --radio y --color detrás; lo dado antes del primer --figura vale para todas.\n";
+    "--q, --radio y --color detrás; lo dado antes del primer --figura vale para todas.\n"
+    "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n";
 
 // Blue, green, orange, purple, teal, brown, raspberry: contrast 4.5 to 8.2
 // against white, at least 41 apart in CIELAB and far from the markers' red.
@@ -66,7 +73,9 @@ bool TerminaEn(const std::string& s, const std::string& fin)
     return true;
 }
 
-const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida"};
+const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida",
+                                 "--escala", "--metricas"};
+const char* const kBanderas[] = {"--hoja"};  // options without a value
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color"};
 
@@ -89,10 +98,11 @@ const std::string* Valor(const TValores& v, const char* o)
 // the first fault.
 std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f)
 {
-    f.metrica = BuscaMetrica(Valor(v, "--metrica")->c_str());
-    if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*Valor(v, "--metrica"));
-    if (!f.metrica->Disponible())
-        return "--metrica: la métrica " + Eco(*Valor(v, "--metrica")) + " aún no está disponible";
+    if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
+        f.metrica = BuscaMetrica(m->c_str());
+        if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*m);
+        if (!f.metrica->Disponible()) return "--metrica: la métrica " + Eco(*m) + " aún no está disponible";
+    }
     f.figura = BuscaFigura(Valor(v, "--figura")->c_str());
     if (!f.figura) return "--figura: figura desconocida " + Eco(*Valor(v, "--figura"));
     for (const char* o : {"--p", "--q"}) {
@@ -138,8 +148,14 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
             r.peticion = TLecturaArgumentos::Version;
             return r;
         }
-        bool conocida = false;
+        bool conocida = false, bandera = false;
         for (const char* c : kOpciones) conocida = conocida || opcion == c;
+        for (const char* c : kBanderas) bandera = bandera || opcion == c;
+        if (bandera) {
+            if (vistos.count(opcion)) return falla(opcion + ": dado más de una vez");
+            vistos[opcion];
+            continue;
+        }
         if (!conocida) return falla("argumento desconocido " + Eco(opcion) + " (zelvano-render --help muestra el uso)");
         // No value starts with "--": what follows is the next option.
         if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return falla(opcion + " necesita un valor");
@@ -158,12 +174,42 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     auto deFigura = [&](std::size_t n, const std::string& mensaje) {
         return falla(varias ? "figura " + std::to_string(n + 1) + ": " + mensaje : mensaje);
     };
+    TArgumentosRender& a = r.argumentos;
+    a.hoja = vistos.count("--hoja") > 0;
+    // A sheet draws one figure in many metrics, a picture each figure in one:
+    // each has its own option.
+    if (a.hoja && Valor(grupos[0], "--metrica"))
+        return falla("--metrica no va con --hoja (para elegir métricas, --metricas)");
+    if (a.hoja && varias) return falla("--hoja dibuja una sola figura");
+    if (!a.hoja && valor("--metricas")) return falla("--metricas solo va con --hoja");
     for (std::size_t n = 0; n < grupos.size(); ++n)
         for (const char* o : {"--metrica", "--figura", "--p"})
-            if (!Valor(grupos[n], o)) return deFigura(n, std::string("falta ") + o);
+            if (!Valor(grupos[n], o) && !(a.hoja && std::string(o) == "--metrica"))
+                return deFigura(n, std::string("falta ") + o);
     if (!valor("--salida")) return falla("falta --salida");
 
-    TArgumentosRender& a = r.argumentos;
+    // A metric by its short name, available.
+    auto metrica = [&](const char* opcion, const std::string& nombre, const TEntradaMetrica*& e) {
+        e = BuscaMetrica(nombre.c_str());
+        if (!e) return std::string(opcion) + ": métrica desconocida " + Eco(nombre);
+        if (!e->Disponible()) return std::string(opcion) + ": la métrica " + Eco(nombre) + " aún no está disponible";
+        return std::string();
+    };
+    if (const std::string* lista = valor("--metricas")) {
+        for (std::size_t desde = 0;;) {
+            const std::size_t coma = std::min(lista->find(',', desde), lista->size());
+            const TEntradaMetrica* e = nullptr;
+            const std::string error = metrica("--metricas", lista->substr(desde, coma - desde), e);
+            if (!error.empty()) return falla(error);
+            for (TMetrica m : a.metricas)
+                if (m == e->indice) return falla("--metricas: " + Eco(e->nombre) + " está más de una vez");
+            a.metricas.push_back(e->indice);
+            if (coma == lista->size()) break;
+            desde = coma + 1;
+        }
+    } else if (a.hoja) {
+        for (TMetrica m : OrdenMenuMetricas) a.metricas.push_back(m);
+    }
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         TFiguraRender f;
         f.color = ColoresRender[n % std::size(ColoresRender)];
@@ -177,9 +223,20 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     for (const TFiguraRender& f : a.siguientes)
         if ((f.metrica->indice == mHiperbolica) != (a.metrica->indice == mHiperbolica))
             return falla("--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo");
+    if (const std::string* e = valor("--escala")) {
+        a.escala = e->size() == 1 ? (*e)[0] - '0' : 0;
+        if (!EsEscalaPermitida(a.escala)) return falla("--escala: se esperaba 1, 2, 4 u 8, no " + Eco(*e));
+    }
+    if (a.hoja && !CabeHoja(static_cast<int>(a.metricas.size()), a.escala)) {
+        const QSize t = TamanoHoja(static_cast<int>(a.metricas.size()), a.escala);
+        return falla("--escala: una hoja de " + std::to_string(a.metricas.size()) + " métricas a " +
+                     std::to_string(a.escala) + "x tendría " + std::to_string(t.width()) + " x " +
+                     std::to_string(t.height()) + " píxeles, más de 64 millones");
+    }
     a.salida = *valor("--salida");
+    a.salidaEstandar = a.salida == "-";
     a.ppm = TerminaEn(a.salida, ".ppm");
-    if (!a.ppm && !TerminaEn(a.salida, ".png"))
+    if (!a.ppm && !a.salidaEstandar && !TerminaEn(a.salida, ".png"))
         return falla("--salida: el fichero debe terminar en .png o .ppm, no " + Eco(a.salida));
     r.peticion = TLecturaArgumentos::Dibujar;
     return r;

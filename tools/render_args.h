@@ -31,8 +31,12 @@ struct TFiguraRender {
 // the whole picture shares.
 struct TArgumentosRender : TFiguraRender {
     std::vector<TFiguraRender> siguientes;  // in the order given, each kept under the next
-    std::string salida;              // ends in .png or .ppm
+    std::string salida;              // ends in .png or .ppm, or "-": PNG to standard output
     bool ppm = false;                // the output is binary PPM, not PNG
+    bool salidaEstandar = false;     // salida is "-"
+    int escala = 1;                  // every pixel an escala x escala block: 1, 2, 4 or 8
+    bool hoja = false;               // a sheet of metricas instead of one picture
+    std::vector<TMetrica> metricas;  // the sheet's cells: --metricas, or every metric in menu order
 };
 
 // What the command line asks for: a drawing, the usage, the version, or a

@@ -199,6 +199,8 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaMenuImagen();
+    imagen_->addSeparator();
     CreaConservar();
     ActualizaEdicion();
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "plane/types.h"
 #include "session/session.h"
@@ -51,9 +52,41 @@ public:
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
 
+    // The "Imagen" menu's saving and copying of the picture
+    // (window/picture_menu.cpp). Each action asks where to save through
+    // PideDestino and reports a failure through AvisaFallo: a file dialog and
+    // a message box unless tests put their own.
+    struct TDestino {
+        QString ruta;  // empty: the user cancelled
+        int escala = 1;
+    };
+    struct TPregunta {
+        QString titulo;     // of the dialog
+        QString propuesta;  // the file proposed: the folder last used and NombreImagen()
+        QSize tamano;       // of the picture at 1x
+        QList<int> escalas; // offered
+        int escala = 1;     // proposed: the last one used
+    };
+    std::function<TDestino(const TPregunta&)> PideDestino;
+    std::function<void(const QString& titulo, const QString& texto)> AvisaFallo;
+    void GuardaImagen();  // "Guardar imagen..."
+    void CopiaImagen();   // "Copiar imagen"
+    void GuardaHoja();    // "Hoja de métricas..."
+    // What the actions do once they know where: the surface (or the sheet of
+    // the current drag in every metric) at escala, as PNG or, for a .ppm
+    // name, PPM, written whole or not at all. Empty, or why it failed; the
+    // surface and the session are untouched either way.
+    QString GuardaImagenEn(const QString& ruta, int escala);
+    QString GuardaHojaEn(const QString& ruta, int escala);
+    // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
+    QString NombreImagen() const;
+
 private:
     void CreaControles();
     void CreaMenus();
+    void CreaMenuImagen();
+    void PideYGuarda(TPregunta pregunta, const char* claveEscala,
+                     const std::function<QString(const QString&, int)>& guarda);
     void ActualizaEdicion();
     // "Conservar figuras" and "Borrar figuras" in "Imagen", and the legend.
     void CreaConservar();

@@ -45,12 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         break;
     case TLecturaArgumentos::Dibujar: {
         const TArgumentosRender& a = r.argumentos;
-        EXIGE(a.metrica && a.metrica->Disponible());
-        EXIGE(a.figura);
-        EXIGE(EnSuperficie(a.p));
-        EXIGE(!a.q || EnSuperficie(*a.q));
-        EXIGE((a.color >> 24) == 0xFF);
-        EXIGE(a.salida.size() > 4);
+        // A sheet names its metrics and draws one figure; a picture, one metric a figure.
+        EXIGE(a.hoja ? !a.metricas.empty() && !a.metrica && a.siguientes.empty()
+                     : a.metricas.empty() && a.metrica && a.metrica->Disponible());
+        EXIGE(a.escala == 1 || a.escala == 2 || a.escala == 4 || a.escala == 8);
+        EXIGE(a.salida == "-" || a.salida.size() > 4);
+        for (std::size_t n = 0; n <= a.siguientes.size(); ++n) {
+            const TFiguraRender& f = n == 0 ? a : a.siguientes[n - 1];
+            EXIGE(a.hoja || (f.metrica && f.metrica->Disponible()));
+            EXIGE(f.figura);
+            EXIGE(EnSuperficie(f.p));
+            EXIGE(!f.q || EnSuperficie(*f.q));
+            EXIGE((f.color >> 24) == 0xFF);
+        }
         break;
     }
     case TLecturaArgumentos::Ayuda:

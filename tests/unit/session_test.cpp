@@ -82,8 +82,11 @@ TEST_F(SesionTest, MovimientosFueraDeLaSuperficieYSinBotonNoDibujan)
     }
     s.AlMover({200, 200}, false);  // no button: coordinates only
     EXPECT_EQ(s.PuntoFinal(), (TPoint{200, 200}));
+    EXPECT_EQ(s.PuntoFinalDibujado(), (TPoint{150, 100}));  // the figure on the surface still ends there
     EXPECT_NE(s.TextoCoordenadas(), coordenadas);
     EXPECT_TRUE(std::equal(antes.begin(), antes.end(), s.Superficie().Bits()));
+    s.AlSoltar({600, 600});  // released off the surface
+    EXPECT_EQ(s.PuntoFinalDibujado(), (TPoint{150, 100}));
 }
 
 TEST_F(SesionTest, UnRadioInvalidoRechazaLaPulsacionSinCambiarNada)

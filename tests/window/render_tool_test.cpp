@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "session/catalogue.h"
+#include "session/sheet.h"
 
 namespace {
 
@@ -19,9 +20,14 @@ struct RenderTest : ::testing::Test {
     QTemporaryDir dir;
     QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
 
-    Resultado Ejecuta(const QStringList& argumentos)
+    Resultado Ejecuta(const QStringList& argumentos, const QString& salidaEstandar = {})
     {
         QProcess p;
+        // Qt warns on standard error when a sheet opens its fonts without a runtime folder.
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        if (!entorno.contains("XDG_RUNTIME_DIR")) entorno.insert("XDG_RUNTIME_DIR", dir.path());
+        p.setProcessEnvironment(entorno);
+        if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
         p.start(ZELVANO_RENDER_EXE, argumentos);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -128,6 +134,118 @@ TEST_F(RenderTest, CadaMetricaDisponibleDibujaYLasDemasSeRechazan)
         EXPECT_EQ(r.codigo, e.Disponible() ? 0 : 2) << e.nombre << ": " << r.error.toStdString();
         EXPECT_EQ(QFile::exists(Ruta(QString(e.nombre) + ".png")), e.Disponible()) << e.nombre;
     }
+}
+
+// Every pixel of imagen from desde on is the pixel (x/n, y/n) of fuente.
+::testing::AssertionResult BloquesDe(const QImage& imagen, const QImage& fuente, int n, QPoint desde = {})
+{
+    if (fuente.isNull() || imagen.width() < desde.x() + fuente.width() * n ||
+        imagen.height() < desde.y() + fuente.height() * n)
+        return ::testing::AssertionFailure() << "missing or too small";
+    for (int y = 0; y < fuente.height() * n; ++y)
+        for (int x = 0; x < fuente.width() * n; ++x)
+            if (imagen.pixel(desde.x() + x, desde.y() + y) != fuente.pixel(x / n, y / n))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(RenderTest, EscalaYSalidaEstandar)
+{
+    const QStringList dibujo = {"--metrica", "ajedrez", "--figura", "bolacentropunto", "--p", "200,300", "--q",
+                                "230,330"};
+    const Resultado uno = Ejecuta(dibujo + QStringList{"--salida", Ruta("x1.png")});
+    ASSERT_EQ(uno.codigo, 0);
+    const QImage x1(Ruta("x1.png"));
+    Resultado r = Ejecuta(dibujo + QStringList{"--escala", "4", "--salida", Ruta("x4.ppm")});
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    EXPECT_EQ(r.salida, uno.salida);
+    EXPECT_TRUE(BloquesDe(QImage(Ruta("x4.ppm")), x1, 4));
+
+    // "-": the PNG on standard output, the readouts on standard error.
+    r = Ejecuta(dibujo + QStringList{"--escala", "2", "--salida", "-"}, Ruta("tubo"));
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    EXPECT_EQ(r.error, uno.salida);
+    EXPECT_TRUE(uno.salida.startsWith("x=-0.508\ny=-1.445\ndistancia=")) << uno.salida.toStdString();
+    QFile tubo(Ruta("tubo"));
+    ASSERT_TRUE(tubo.open(QIODevice::ReadOnly));
+    const QByteArray png = tubo.readAll();
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n")) << "PNG even without a .png name";
+    EXPECT_TRUE(BloquesDe(QImage::fromData(png, "PNG"), x1, 2));
+
+    // A standard output that cannot take it is a failed write.
+    r = Ejecuta(dibujo + QStringList{"--salida", "-"}, "/dev/full");
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.error.startsWith(QString::fromUtf8("zelvano-render: --salida: no se puede escribir en la salida "
+                                                     "estándar: ")))
+        << r.error.toStdString();
+    EXPECT_EQ(r.error.count('\n'), 1) << r.error.toStdString();
+}
+
+// The sheet's cells are the single pictures of the same drag, metric by metric.
+TEST_F(RenderTest, LaHojaReuneLasImagenesSueltas)
+{
+    const QStringList arrastre = {"--figura", "segmento", "--p", "150,330", "--q", "330,140", "--color", "208040"};
+    Resultado r = Ejecuta(QStringList{"--hoja", "--salida", Ruta("hoja.png")} + arrastre);
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    EXPECT_TRUE(r.salida.isEmpty()) << "a sheet prints no readouts";
+    const QImage hoja(Ruta("hoja.png"));
+    ASSERT_EQ(hoja.size(), TamanoHoja(NumeroDeMetricas, 1));
+    for (int i = 0; i < NumeroDeMetricas; ++i) {
+        const char* nombre = CatalogoMetricas[OrdenMenuMetricas[i]].nombre;
+        const QString suelta = Ruta(QString(nombre) + ".png");
+        ASSERT_EQ(Ejecuta(QStringList{"--metrica", nombre, "--salida", suelta} + arrastre).codigo, 0) << nombre;
+        EXPECT_TRUE(BloquesDe(hoja, QImage(suelta), 1, CeldaDeHoja(i, NumeroDeMetricas, 1).topLeft())) << nombre;
+    }
+
+    // A list of metrics in its own order, at 2x, to standard output.
+    r = Ejecuta(QStringList{"--hoja", "--metricas", "hiperbolica,taxi", "--escala", "2", "--salida", "-"} + arrastre,
+                Ruta("tubo.png"));
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    const QImage dos(Ruta("tubo.png"));
+    ASSERT_EQ(dos.size(), TamanoHoja(2, 2));
+    EXPECT_TRUE(BloquesDe(dos, QImage(Ruta("hiperbolica.png")), 2, CeldaDeHoja(0, 2, 2).topLeft()));
+    EXPECT_TRUE(BloquesDe(dos, QImage(Ruta("taxi.png")), 2, CeldaDeHoja(1, 2, 2).topLeft()));
+
+    // A radius a press would refuse refuses the sheet, as it refuses a picture.
+    r = Ejecuta({"--hoja", "--figura", "bolafijadoradio", "--p", "5,5", "--radio", "abc", "--salida", Ruta("no.png")});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.error.startsWith("zelvano-render: --radio: ")) << r.error.toStdString();
+    EXPECT_EQ(r.error.count('\n'), 1) << r.error.toStdString();
+    EXPECT_FALSE(QFile::exists(Ruta("no.png")));
+}
+
+TEST_F(RenderTest, EscalasYHojasMalasDanUnMensajeYNingunFichero)
+{
+    const QString png = Ruta("x.png");
+    const QStringList dibujo = {"--metrica", "taxi", "--figura", "linea", "--p", "1,1", "--salida", png};
+    const QStringList hoja = {"--hoja", "--figura", "linea", "--p", "1,1", "--salida", png};
+    struct Caso { QStringList args; const char* nombra; };
+    QList<Caso> casos;
+    for (const char* malo : {"0", "3", "16", "-2", "2.0", "02", "x", "", " 4", "8x"})
+        casos.append({dibujo + QStringList{"--escala", malo}, "--escala"});
+    casos.append({dibujo + QStringList{"--escala", "2", "--escala", "2"}, "--escala: dado más de una vez"});
+    casos.append({hoja + QStringList{"--escala", "4"}, "--escala"});  // thirteen cells at 4x: too large
+    casos.append({hoja + QStringList{"--metrica", "taxi"}, "--metrica"});
+    casos.append({dibujo + QStringList{"--metricas", "taxi"}, "--metricas"});
+    casos.append({hoja + QStringList{"--metricas", "taxi,circulo"}, "--metricas"});
+    casos.append({hoja + QStringList{"--metricas", "taxi,,euclidea"}, "--metricas"});
+    casos.append({hoja + QStringList{"--metricas", "taxi,euclidea,taxi"}, "--metricas"});
+    casos.append({hoja + QStringList{"--hoja"}, "--hoja"});
+    casos.append({{"--hoja", "--figura", "linea", "--salida", png}, "--p"});
+    for (const Caso& c : casos) {
+        const Resultado r = Ejecuta(c.args);
+        EXPECT_EQ(r.codigo, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.error.startsWith("zelvano-render: ")) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.nombra))) << r.error.toStdString();
+        EXPECT_EQ(r.error.count('\n'), 1) << r.error.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty()) << r.salida.toStdString();
+        EXPECT_FALSE(QFile::exists(png));
+    }
+    // The largest sheets that fit are made.
+    const Resultado r = Ejecuta({"--hoja", "--metricas", "taxi", "--escala", "8", "--figura", "linea", "--p", "1,1",
+                                 "--salida", png});
+    EXPECT_EQ(r.codigo, 0) << r.error.toStdString();
+    EXPECT_EQ(QImage(png).size(), TamanoHoja(1, 8));
 }
 
 }  // namespace

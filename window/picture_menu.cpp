@@ -1,0 +1,164 @@
+// The "Imagen" menu of the main window: the picture saved at a chosen scale,
+// copied to the clipboard, or drawn in every metric as one sheet.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "plane/frame.h"
+#include "session/catalogue.h"
+#include "session/image_file.h"
+#include "session/pixel_scale.h"
+#include "session/sheet.h"
+#include "session/surface_image.h"
+#include "window/main_window.h"
+
+namespace {
+
+// The last folder and scale are kept between runs in ~/.config/Zelvano/Zelvano.conf.
+constexpr char kOrganizacion[] = "Zelvano";
+constexpr char kClaveCarpeta[] = "Imagen/carpeta";
+constexpr char kClaveEscala[] = "Imagen/escala";
+constexpr char kClaveEscalaHoja[] = "Imagen/escalaHoja";  // a sheet's scales are fewer: kept apart
+
+// A save dialog with a scale choice under the file name. Qt's own dialog,
+// not the desktop's, since only Qt's takes an extra row.
+TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincipal::TPregunta& p)
+{
+    QFileDialog d(padre, p.titulo);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters({"Imagen PNG (*.png)", "Imagen PPM (*.ppm)"});
+    d.setDefaultSuffix("png");
+    QObject::connect(&d, &QFileDialog::filterSelected, &d,
+                     [&d](const QString& filtro) { d.setDefaultSuffix(filtro.contains("ppm") ? "ppm" : "png"); });
+    d.setDirectory(QFileInfo(p.propuesta).absolutePath());
+    d.selectFile(QFileInfo(p.propuesta).fileName());
+
+    auto* escala = new QComboBox(&d);
+    escala->setObjectName("Escala");
+    for (int e : p.escalas)
+        escala->addItem(QString("%1x  (%2 x %3 píxeles)").arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
+                        e);
+    escala->setCurrentIndex(std::max(0, static_cast<int>(p.escalas.indexOf(p.escala))));
+    if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout())) {
+        const int fila = rejilla->rowCount();
+        rejilla->addWidget(new QLabel("Escala:", &d), fila, 0);
+        rejilla->addWidget(escala, fila, 1);
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().front(), escala->currentData().toInt()};
+}
+
+// Encodes by the name's ending and writes the file whole; "" or the reason.
+QString Escribe(const QImage& imagen, const QString& ruta)
+{
+    const char* formato = ruta.endsWith(".ppm", Qt::CaseInsensitive) ? "PPM" : "PNG";
+    QByteArray datos;
+    std::string motivo;
+    if (CodificaImagen(imagen, formato, datos, motivo) &&
+        EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
+        return {};
+    return QString("No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
+}
+
+}  // namespace
+
+void TVentanaPrincipal::CreaMenuImagen()
+{
+    PideDestino = [this](const TPregunta& p) { return DialogoGuardar(this, p); };
+    AvisaFallo = [this](const QString& titulo, const QString& texto) { QMessageBox::warning(this, titulo, texto); };
+
+    auto accion = [this](const char* nombre, const char* titulo, const char* atajo, void (TVentanaPrincipal::*hace)()) {
+        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        a->setObjectName(nombre);
+        if (*atajo) a->setShortcut(QKeySequence(atajo));
+        connect(a, &QAction::triggered, this, [this, hace] { (this->*hace)(); });
+    };
+    accion("GuardarImagen1", "Guardar imagen...", "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
+    accion("CopiarImagen1", "Copiar imagen", "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
+    accion("HojaDeMetricas1", "Hoja de métricas...", "", &TVentanaPrincipal::GuardaHoja);
+}
+
+QString TVentanaPrincipal::NombreImagen() const
+{
+    return QString("%1-%2.png").arg(CatalogoMetricas[sesion_.Metrica()].nombre,
+                                    EntradaFigura(sesion_.TipoFigura()).nombre);
+}
+
+void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
+                                     const std::function<QString(const QString&, int)>& guarda)
+{
+    QSettings ajustes(kOrganizacion, "Zelvano");
+    QString carpeta = ajustes.value(kClaveCarpeta).toString();
+    if (carpeta.isEmpty() || !QDir(carpeta).exists()) {
+        carpeta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
+    }
+    pregunta.propuesta = QDir(carpeta).filePath(pregunta.propuesta);
+    pregunta.escala = ajustes.value(claveEscala, 1).toInt();
+    if (!pregunta.escalas.contains(pregunta.escala)) pregunta.escala = pregunta.escalas.front();
+
+    const TDestino destino = PideDestino(pregunta);
+    if (destino.ruta.isEmpty()) return;
+    const QString error = guarda(destino.ruta, destino.escala);
+    if (!error.isEmpty()) {
+        AvisaFallo(pregunta.titulo, error);
+        return;
+    }
+    ajustes.setValue(kClaveCarpeta, QFileInfo(destino.ruta).absolutePath());
+    ajustes.setValue(claveEscala, destino.escala);
+}
+
+void TVentanaPrincipal::GuardaImagen()
+{
+    PideYGuarda({"Guardar imagen", NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
+                 QList<int>(std::begin(EscalasPermitidas), std::end(EscalasPermitidas)), 1},
+                kClaveEscala, [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
+}
+
+QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
+{
+    const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
+    if (imagen.isNull()) return "No hay memoria para la imagen ampliada.";
+    return Escribe(imagen, ruta);
+}
+
+void TVentanaPrincipal::CopiaImagen() { QGuiApplication::clipboard()->setImage(ImagenDeSuperficie(sesion_.Superficie())); }
+
+void TVentanaPrincipal::GuardaHoja()
+{
+    // A radius a press would refuse refuses the sheet, before any dialog.
+    const std::string rechazo = RechazoDeHoja(sesion_);
+    if (!rechazo.empty()) {
+        QApplication::beep();
+        AvisaFallo("Hoja de métricas", QString::fromStdString(rechazo));
+        return;
+    }
+    // All thirteen cells: the scales whose sheet fits in memory.
+    QList<int> escalas;
+    for (int e : EscalasPermitidas)
+        if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
+    PideYGuarda({"Hoja de métricas", QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+                 TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
+                kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
+}
+
+QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
+{
+    QImage hoja;
+    std::string motivo;
+    if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
+        return QString("No se pudo hacer la hoja de métricas:\n\n%1").arg(QString::fromStdString(motivo));
+    return Escribe(hoja, ruta);
+}
