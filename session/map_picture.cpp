@@ -158,11 +158,11 @@ void NivelesYColores(const double* d, const TEscalaRapida& e, std::int32_t* nive
         _mm_storeu_si128(reinterpret_cast<__m128i*>(nivel + x), n);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(indice + x), c);
     }
-    nivel[N] = Finitas ? nivel[N - 1] : kSinNivel;  // no right neighbour: no change
     if (!Exacto && _mm_movemask_pd(dudoso) != 0) {
         for (int x = 0; x < N; ++x)
             if (nivel[x] != kSinNivel) nivel[x] = static_cast<std::int32_t>(Nivel(d[x], e.paso));
     }
+    nivel[N] = Finitas ? nivel[N - 1] : kSinNivel;  // no right neighbour: no change
 }
 
 // Paints a row: the lines' colour where the level changes to the right or

@@ -105,3 +105,10 @@ inline constexpr const char eradioinutilmentegrande[] =
 
 inline constexpr const char ermayorquecero[] =
     "El radio de la bola debe ser mayor o igual que cero.";
+
+// The distance map: its menu item and its legend.
+inline constexpr const char emapadistancias[] = "Mapa de distancias";
+inline constexpr const char emapapaso[] = "paso";
+inline constexpr const char emapasinfinita[] = "sin distancia finita";
+inline constexpr const char emapacalculando[] = "calculando";
+inline constexpr const char emapapulse[] = "pulse en el dibujo";

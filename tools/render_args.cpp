@@ -6,7 +6,7 @@
 
 const char UsoRender[] =
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
-    "                    [--color RRGGBB|AARRGGBB] --salida FICHERO.png|FICHERO.ppm\n"
+    "                    [--color RRGGBB|AARRGGBB] [--mapa] --salida FICHERO.png|FICHERO.ppm\n"
     "     zelvano-render --help | --version\n";
 
 namespace {
@@ -55,6 +55,7 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 }
 
 const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida"};
+const char* const kInterruptores[] = {"--mapa"};  // options without a value
 
 }  // namespace
 
@@ -77,6 +78,13 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         if (opcion == "--version") {
             r.peticion = TLecturaArgumentos::Version;
             return r;
+        }
+        bool interruptor = false;
+        for (const char* c : kInterruptores) interruptor = interruptor || opcion == c;
+        if (interruptor) {
+            if (vistos.count(opcion)) return falla(opcion + ": dado más de una vez");
+            vistos[opcion] = "";
+            continue;
         }
         bool conocida = false;
         for (const char* c : kOpciones) conocida = conocida || opcion == c;
@@ -108,6 +116,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         (o[2] == 'p' ? a.p : a.q.emplace()) = *pixel;
     }
     if (valor("--radio")) a.radio = *valor("--radio");
+    a.mapa = valor("--mapa") != nullptr;
     if (const std::string* c = valor("--color")) {
         const bool forma = (c->size() == 6 || c->size() == 8) &&
                            c->find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;

@@ -22,6 +22,7 @@ struct TArgumentosRender {
     TColor32 color = 0xFF3366CCu;
     std::string salida;              // ends in .png or .ppm
     bool ppm = false;                // the output is binary PPM, not PNG
+    bool mapa = false;               // the distance map under the figure
 };
 
 // What the command line asks for: a drawing, the usage, the version, or a

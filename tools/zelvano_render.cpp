@@ -3,7 +3,7 @@
 // session directly: no window, no display.
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-//                  [--color RRGGBB|AARRGGBB] --salida FILE
+//                  [--color RRGGBB|AARRGGBB] [--mapa] --salida FILE
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     sesion.CambiaMetrica(a.metrica->indice);
     sesion.Peticion(a.figura->tipo);
     sesion.PonTextoRadioBola(a.radio);
+    sesion.PonMapa(a.mapa);  // computed at the press, before it returns
     if (!sesion.AlPisar(a.p))
         return Falla("--radio: " + sesion.TextoInformacion() + " ('" + a.radio + "')", kRadioRechazado);
     if (sesion.RadioRecortado()) Falla("--radio: " + sesion.TextoInformacion(), 0);

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "texts/recursoscadenas.h"
 #include "window/about.h"
+#include "window/map_legend.h"
 #include "window/paint_box.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
@@ -193,7 +196,46 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaMapaDeDistancias();
     ActualizaEdicion();
+}
+
+void TVentanaPrincipal::CreaMapaDeDistancias()
+{
+    itemMapa_ = imagen_->addAction(QString::fromUtf8(emapadistancias));
+    itemMapa_->setObjectName("MapaDeDistancias1");
+    itemMapa_->setCheckable(true);
+    itemMapa_->setShortcut(QKeySequence("Ctrl+M"));
+    connect(itemMapa_, &QAction::triggered, this, [this](bool activo) { AlMapa(activo); });
+
+    // In the free part of the right-hand column, between the radius field
+    // and the information label.
+    leyendaMapa_ = new TLeyendaMapa(centralWidget());
+    leyendaMapa_->setObjectName("LeyendaMapa");
+    leyendaMapa_->move(520, 300);
+    leyendaMapa_->Muestra(&sesion_);
+    leyendaMapa_->hide();
+
+    // A slow map is computed while the window goes on; this takes it when
+    // it is done (and moves the legend's progress on meanwhile).
+    sesion_.MapaEnSegundoPlano = true;
+    recogeMapa_ = new QTimer(this);
+    recogeMapa_->setInterval(15);
+    connect(recogeMapa_, &QTimer::timeout, this, [this] {
+        sesion_.RecogeMapa();
+        if (!sesion_.MapaPendiente()) recogeMapa_->stop();
+        leyendaMapa_->update();
+    });
+}
+
+void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
+
+void TVentanaPrincipal::MuestraMapa()
+{
+    itemMapa_->setChecked(sesion_.MapaActivo());
+    leyendaMapa_->setVisible(sesion_.MapaActivo());
+    leyendaMapa_->update();
+    if (sesion_.MapaPendiente() && !recogeMapa_->isActive()) recogeMapa_->start();
 }
 
 void TVentanaPrincipal::ActualizaEdicion()
@@ -267,6 +309,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
     if (cambios & cMenus) GestionaMenus();
+    if (cambios & cMapa) MuestraMapa();
     if (cambios & cDibujo) dibujo_->update();
 }
 

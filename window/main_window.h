@@ -14,6 +14,8 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QTimer;
+class TLeyendaMapa;
 class TPaintBox32;
 
 class TVentanaPrincipal : public QMainWindow {
@@ -32,6 +34,7 @@ public:
     void CambiaMetrica(QAction* sender);
     void Peticion(QAction* sender);
     void GestionaMenus();
+    void AlMapa(bool activo);
 
     TSesion& Sesion() { return sesion_; }
     const TSesion& Sesion() const { return sesion_; }
@@ -43,6 +46,8 @@ public:
     QLineEdit* RadioBola() const { return radioBola_; }
     QAction* ItemMetrica(TMetrica m) const { return itemsMetrica_[m]; }
     QAction* ItemFigura(TTipoFigura t) const { return itemsFigura_[t]; }
+    QAction* ItemMapa() const { return itemMapa_; }
+    TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -51,6 +56,10 @@ private:
     void CreaControles();
     void CreaMenus();
     void ActualizaEdicion();
+    // The distance map's item in "Imagen", its legend, and the timer that
+    // takes a map computed in the background.
+    void CreaMapaDeDistancias();
+    void MuestraMapa();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -67,6 +76,9 @@ private:
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
     QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
+    QAction* itemMapa_ = nullptr;
+    TLeyendaMapa* leyendaMapa_ = nullptr;
+    QTimer* recogeMapa_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
