@@ -19,7 +19,7 @@
 namespace {
 
 // Full comparisons cost a routine call per pixel; the sanitizer build runs
-// fewer of them.
+// fewer of the grid and random ones.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kConSanitizadores = true;
 #else
@@ -87,11 +87,9 @@ std::vector<TPoint> PulsacionesEspeciales()
 
 TEST_P(MapaDistanciasTest, CadaPixelIgualQueLaRutinaDesdeLasPulsacionesEspeciales)
 {
-    std::vector<TPoint> pulsaciones = PulsacionesEspeciales();
-    if (kConSanitizadores) pulsaciones = {{0, 0}, {511, 511}, {0, 511}, {511, 0}, {ColumnaOrigen, 256}, {300, 420}};
     std::string informe;
     int n = 0;
-    for (TPoint p : pulsaciones) n += Diferencias(p, &informe);
+    for (TPoint p : PulsacionesEspeciales()) n += Diferencias(p, &informe);
     EXPECT_EQ(n, 0) << informe;
 }
 
@@ -101,7 +99,7 @@ TEST_P(MapaDistanciasTest, CadaPixelIgualQueLaRutinaDesdePulsacionesAlAzar)
     std::uniform_int_distribution<int> pixel(0, 511);
     std::string informe;
     int n = 0;
-    for (int i = 0; i < (kConSanitizadores ? 2 : 12); ++i) n += Diferencias({pixel(azar), pixel(azar)}, &informe);
+    for (int i = 0; i < (kConSanitizadores ? 4 : 12); ++i) n += Diferencias({pixel(azar), pixel(azar)}, &informe);
     EXPECT_EQ(n, 0) << informe;
 }
 
@@ -109,7 +107,8 @@ TEST_P(MapaDistanciasTest, CadaPixelIgualQueLaRutinaDesdePulsacionesAlAzar)
 // edges, the origin's rows and the plateau's, and the press point's own row.
 TEST_P(MapaDistanciasTest, FilasEspecialesDesdeUnaMallaDePulsaciones)
 {
-    const int paso = kConSanitizadores ? 64 : (GetParam() == mTierraMar || GetParam() == mHiperbolica ? 23 : 9);
+    const bool lenta = GetParam() == mTierraMar || GetParam() == mHiperbolica;
+    const int paso = (kConSanitizadores ? 4 : 1) * (lenta ? 23 : 9);
     const int F = FilaOrigen;
     std::string informe;
     int n = 0;

@@ -224,6 +224,10 @@ TEST_F(SesionMapaTest, EnSegundoPlanoLlegaDespuesYUnaPulsacionNuevaLoReemplaza)
     ASSERT_TRUE(s.AlPisar({0, 0}));  // at once: the first map is no longer wanted
     avisos.clear();
     for (int i = 0; i < 2000 && s.MapaPendiente(); ++i) {
+        // Another layer drawing in another metric for a moment changes the
+        // globals under the workers, which must not read them.
+        InstalaMetrica(mHiperbolica);
+        InstalaMetrica(mTierraMar);
         EXPECT_EQ(s.Mapa(), nullptr);
         EXPECT_GE(s.ProgresoMapa(), 0);
         EXPECT_LE(s.ProgresoMapa(), 1);
