@@ -31,7 +31,7 @@ using TTablaDesfases = TTabla<double, N, N>;
 
 inline int Abs(int v) { return v < 0 ? -v : v; }
 
-// The metric's own routine, whatever is installed.
+// The metric's pixel distance, the routine InstalaMetrica makes current.
 inline TDistanciaPixel Rutina(TMetrica m) { return CatalogoMetricas[m].distanciaPixel; }
 
 // Fills t[|dY|][|dX|] with routine(origen, origen + (dX, dY)) for dX, dY in
@@ -45,7 +45,9 @@ void LlenaDesfases(TTablaDesfases& t, TMetrica m, TPoint origen)
 }
 
 // --- Tables, each built once, on the thread that prepares the first request
-// that needs it (the one that owns the globals some routines read). ---
+// that needs it (the one that owns the globals some routines read). Each
+// says why its metric's routine depends on no more than its index; the
+// tests compare the rows with the routine pixel by pixel. ---
 
 // hypotl(|dX|, |dY|) in extended for offsets up to 512 both ways: every
 // hypotenuse the post office, radial and door routines take, column first.
@@ -67,6 +69,8 @@ const THipotenusas& Hipotenusas()
     return t;
 }
 
+// Euclidean: hypotl of the 64-bit differences, times 10/512 in extended.
+// hypotl takes absolute values, so the sign of either offset changes nothing.
 const TTablaDesfases& TablaEuclidea()
 {
     static const auto t = [] {
@@ -77,7 +81,8 @@ const TTablaDesfases& TablaEuclidea()
     return t;
 }
 
-// Taxi: a function of |dX| + |dY| (0..1022); chess: of max(|dX|, |dY|).
+// Taxi: the integer |dX| + |dY| (0..1022) times the pixel width; chess: a
+// function of the integer max(|dX|, |dY|).
 const double* TablaTaxi()
 {
     static const auto t = [] {
@@ -98,8 +103,9 @@ const double* TablaAjedrez()
     return t.get();
 }
 
-// Elevator: n pixel steps (up to 512 + 511 + 512) times the pixel width, as
-// both branches of the routine end; taken from its same-column branch.
+// Elevator: n pixel steps (up to 512 + 511 + 512) as a double times the pixel
+// width, the way both branches of the routine end; taken from its
+// same-column branch.
 const double* TablaAscensor()
 {
     static const auto t = [] {
@@ -111,7 +117,8 @@ const double* TablaAscensor()
 }
 
 // Torus: [wY + 256][wX + 256] for the wrapped offsets -256..255, the only
-// differences the routine measures; from (256, 256) no offset wraps.
+// thing the routine looks at (q - p, each coordinate wrapped once); from
+// (256, 256) no offset wraps. Kept signed: no symmetry is assumed.
 const TTablaDesfases& TablaToro()
 {
     static const auto t = [] {
@@ -124,7 +131,9 @@ const TTablaDesfases& TablaToro()
     return t;
 }
 
-// Door, both pixels on one side of the wall: from the door column rightwards.
+// Door, both pixels on one side of the wall: the routine takes the tabulated
+// or computed hypotl of |dX|, |dY| times 10/512, whatever the side and the
+// position. Built from the door column rightwards.
 const TTablaDesfases& TablaPuertaMismoLado()
 {
     static const auto t = [] {
@@ -135,7 +144,9 @@ const TTablaDesfases& TablaPuertaMismoLado()
     return t;
 }
 
-// Radial, along a line through the origin pixel: from the origin pixel out.
+// Radial, along a line through the origin pixel (cross product 0): hypotl of
+// the differences, stored to double, times 10/512; built from the origin
+// pixel out, where every offset is on such a line.
 const TTablaDesfases& TablaRadialRecta()
 {
     static const auto t = [] {
@@ -146,8 +157,10 @@ const TTablaDesfases& TablaRadialRecta()
     return t;
 }
 
-// Lost strip: on one side (from the strip's column rightwards), and across it
-// (from the last column left of it; |dX| >= 1 there, column 0 unused).
+// Lost strip: on one side, HipotenusaPorAnchoPixel(dX, dY); across the
+// strip, of |dX| + 102.4 and dY; both even in each leg (a square root of
+// squares, or hypotl). Built from the strip's column rightwards, and across
+// it from the last column left of it (|dX| >= 1 there, column 0 unused).
 struct TTablasTira {
     TTablaDesfases mismoLado, cruzando;
 };
@@ -162,9 +175,12 @@ const TTablasTira& TablasTira()
     return t;
 }
 
-// Plateau: both pixels on one level (far outside the square, off the
-// surface), and one on each: from a pixel inside on the square's right edge
-// (|dX| >= 1) or bottom edge (dX = 0) outwards, the other one outside.
+// Plateau: hypotl of the world differences ((dX * 10/512, dY * 10/512),
+// exact in double), plus 2 in extended when exactly one pixel is in the
+// square; so a function of |dX|, |dY| and whether the levels differ. Both on
+// one level: far outside the square, off the surface. One on each: from a
+// pixel inside on the square's right edge (|dX| >= 1) or bottom edge
+// (dX = 0) outwards, the other one outside.
 struct TTablasMeseta {
     TTablaDesfases mismoNivel, cambiaNivel;
 };
@@ -186,15 +202,22 @@ const TTablasMeseta& TablasMeseta()
 
 // --- Rows. ---
 
-// fila[x] = tabla[|x - cx|]: the table row read backwards left of cx.
-inline void FilaSimetrica(const double* tabla, int cx, double* fila)
+// fila[x] = tabla[|x - cx|] for x in desde..hasta-1: the table row read
+// backwards left of cx, forwards from it.
+inline void Simetrica(const double* tabla, int cx, int desde, int hasta, double* fila)
 {
-    for (int x = 0; x < cx; ++x) fila[x] = tabla[cx - x];
-    std::copy(tabla, tabla + (N - cx), fila + cx);
+    const int corte = std::clamp(cx, desde, hasta);
+    int x = desde;
+#ifdef __SSE2__
+    for (; x + 2 <= corte; x += 2) {  // two at a time, swapped
+        const __m128d v = _mm_loadu_pd(tabla + (cx - x - 1));
+        _mm_storeu_pd(fila + x, _mm_shuffle_pd(v, v, 1));
+    }
+#endif
+    for (; x < corte; ++x) fila[x] = tabla[cx - x];
+    std::copy(tabla + (corte - cx), tabla + (hasta - cx), fila + corte);
 }
-
-// The same for a table of extended hypotenuses centred on column C, any C.
-inline const long double* Hipotenusa(const long double* fila, int desde, int x) { return fila + Abs(x - desde); }
+inline void FilaSimetrica(const double* tabla, int cx, double* fila) { Simetrica(tabla, cx, 0, N, fila); }
 
 void FilaEuclidea(const TPeticionMapa& r, int y, double* fila)
 {
@@ -245,14 +268,14 @@ void FilaAscensor(const TPeticionMapa& r, int y, double* fila)
     fila[r.centro.X] = v[Abs(y - r.centro.Y)];  // the centre's column goes straight
 }
 
-// Columns desde..hasta-1 of a row from the press pixel's table of sums
-// through the origin pixel, row |y - F|.
+// Columns desde..hasta-1 of a row from the press pixel's table of ways
+// through the origin pixel, row |y - F|: the post office (p != x), the radial
+// off the line through the origin and p, and the door across the wall all
+// take (double)(hypotl(p - o) + hypotl(x - o)) * 10/512.
 inline void PorElOrigen(const TPeticionMapa& r, int y, int desde, int hasta, double* fila)
 {
-    const double* t = r.porElOrigen->data() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen;
-    const int C = r.columnaOrigen;
-    for (int x = desde; x < std::min(hasta, C); ++x) fila[x] = t[C - x];
-    for (int x = std::max(desde, C); x < hasta; ++x) fila[x] = t[x - C];
+    Simetrica(r.porElOrigen->data() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen, r.columnaOrigen, desde,
+              hasta, fila);
 }
 
 void FilaCorreos(const TPeticionMapa& r, int y, double* fila)
@@ -268,17 +291,17 @@ void FilaRadial(const TPeticionMapa& r, int y, double* fila)
     // way is straight. On a row (b.y fixed) that is one column or none,
     // the whole row when it is the origin's and p is on it too, and
     // everything when p is the origin pixel.
-    PorElOrigen(r, y, 0, N, fila);
     const int C = r.columnaOrigen;
     const std::int64_t ax = r.centro.X - C, ay = r.centro.Y - r.filaOrigen, by = y - r.filaOrigen;
     const double* recto = TablaRadialRecta()[Abs(y - r.centro.Y)];
-    auto Recto = [&](int x) { fila[x] = recto[Abs(x - r.centro.X)]; };
-    if (ay == 0) {
-        if (ax == 0 || by == 0)
-            for (int x = 0; x < N; ++x) Recto(x);
-    } else if ((ax * by) % ay == 0) {
+    if (ay == 0 && (ax == 0 || by == 0)) {
+        FilaSimetrica(recto, r.centro.X, fila);
+        return;
+    }
+    PorElOrigen(r, y, 0, N, fila);
+    if (ay != 0 && (ax * by) % ay == 0) {
         const std::int64_t x = C + ax * by / ay;  // a.y b.x = a.x b.y
-        if (x >= 0 && x < N) Recto(static_cast<int>(x));
+        if (x >= 0 && x < N) fila[x] = recto[Abs(static_cast<int>(x) - r.centro.X)];
     }
 }
 
@@ -289,11 +312,11 @@ void FilaPuerta(const TPeticionMapa& r, int y, double* fila)
     const double* recto = TablaPuertaMismoLado()[Abs(y - r.centro.Y)];
     const int cx = r.centro.X;
     if (cx < C) {
-        for (int x = 0; x < C; ++x) fila[x] = recto[Abs(x - cx)];
+        Simetrica(recto, cx, 0, C, fila);
         PorElOrigen(r, y, C, N, fila);
     } else {
         PorElOrigen(r, y, 0, C, fila);
-        for (int x = C; x < N; ++x) fila[x] = recto[Abs(x - cx)];
+        Simetrica(recto, cx, C, N, fila);
     }
 }
 
@@ -305,8 +328,8 @@ void FilaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
     const int C = std::clamp(r.columnaOrigen, 0, N);
     const double* izquierda = (cx < C ? t.mismoLado : t.cruzando)[dy];
     const double* derecha = (cx < C ? t.cruzando : t.mismoLado)[dy];
-    for (int x = 0; x < C; ++x) fila[x] = izquierda[Abs(x - cx)];
-    for (int x = C; x < N; ++x) fila[x] = derecha[Abs(x - cx)];
+    Simetrica(izquierda, cx, 0, C, fila);
+    Simetrica(derecha, cx, C, N, fila);
 }
 
 // The routine's test of the closed unit square, on one coordinate.
@@ -326,9 +349,9 @@ void FilaMeseta(const TPeticionMapa& r, int y, double* fila)
     const double* fuera = (centroDentro ? t.cambiaNivel : t.mismoNivel)[dy];
     const double* enLaMeseta = (centroDentro ? t.mismoNivel : t.cambiaNivel)[dy];
     const double* medio = dentro(y, r.mesetaFilas) ? enLaMeseta : fuera;
-    for (int x = 0; x < desde; ++x) fila[x] = fuera[Abs(x - cx)];
-    for (int x = desde; x < hasta; ++x) fila[x] = medio[Abs(x - cx)];
-    for (int x = hasta; x < N; ++x) fila[x] = fuera[Abs(x - cx)];
+    Simetrica(fuera, cx, 0, desde, fila);
+    Simetrica(medio, cx, desde, hasta, fila);
+    Simetrica(fuera, cx, hasta, N, fila);
 }
 
 // The hyperbolic routine's arithmetic step by step (its comments explain
@@ -371,8 +394,11 @@ inline TPuntoReal PuntoDelPixel(const TPeticionMapa& r, std::int32_t x, std::int
 
 void FilaTierraMar(const TPeticionMapa& r, int y, double* fila)
 {
-    // The travel time depends on the columns only through |dX|: each time
-    // serves both pixels at that distance from the centre's column.
+    // The metric's world routine, which its pixel routine equals on window
+    // pixels (and which, unlike it, reads no frame), on the points of the
+    // captured frame. Pixel abscissas are multiples of 5/256, so their
+    // differences are exact and the routine takes only their absolute value:
+    // each time serves both pixels at that distance from the centre's column.
     const TPuntoReal p = PuntoDelPixel(r, r.centro.X, r.centro.Y);
     const int cx = r.centro.X;
     const int alcance = std::max(cx, N - 1 - cx);
@@ -447,7 +473,8 @@ TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
     case mPuerta: TablaPuertaMismoLado(); break;
     case mTiraPerdida: TablasTira(); break;
     }
-    if (m == mCorreos || m == mRadial || m == mPuerta) {
+    const bool radialDesdeElOrigen = m == mRadial && centro == TPoint{r.columnaOrigen, r.filaOrigen};
+    if ((m == mCorreos || m == mRadial || m == mPuerta) && !radialDesdeElOrigen) {
         // (double)(e(0,p) + e(0,x)) * 10/512 as their routines round it, for
         // every offset of a pixel from the origin pixel (64 bits for the
         // products: the frame may be anything).

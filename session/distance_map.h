@@ -11,8 +11,9 @@
 //     lost strip, elevator);
 //   - the routine's formula on tabulated hypotenuses to the origin pixel
 //     (post office, radial, door across the wall);
-//   - the formula itself, pixel by pixel, where no table helps (hyperbolic,
-//     land-sea; for land-sea the world routine of the metric).
+//   - the formula itself, pixel by pixel, where no table helps (hyperbolic;
+//     land-sea, through the metric's world routine, one time for the two
+//     pixels at each |dX| from the press pixel).
 // The tests compare every way with DistanciaPixelActual pixel by pixel.
 //
 // The rows can be computed on any thread: everything they need is in the
