@@ -7,8 +7,7 @@
 //   xMemsetPeor   the whole map at the slowest press point (named in the label)
 //   xDistPeor     the distances alone at that point
 //   xMemsetMedio  the whole map, mean over the press points
-// Each time is the fastest of the run's iterations (and the control's the
-// fastest of its batches), which other processes on the machine disturb least.
+// Each time is the fastest of the benchmark's iterations, the control's too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,22 +36,19 @@ void Memset(TBitmap32& s)
     benchmark::ClobberMemory();
 }
 
-// The control's time: the fastest of 200 batches of 20 writes. Other work on
-// the machine only ever slows a run down, so the fastest runs, here and in
-// the maps, are the ones to compare.
-double SegundosMemset()
+// The control: the time of the fastest of a batch of 20 writes. Other work
+// on the machine only ever slows a run down, so the fastest runs, of the
+// control and of the maps, are the ones to compare; the control is taken
+// between the maps' runs, under the same conditions.
+double SegundosMemset(TBitmap32& s)
 {
-    static const double t = [] {
-        TBitmap32 s;
-        double mejor = 1;
-        for (int i = 0; i < 200; ++i) {
-            const double t0 = SegundosDeHilo();
-            for (int k = 0; k < 20; ++k) Memset(s);
-            mejor = std::min(mejor, (SegundosDeHilo() - t0) / 20);
-        }
-        return mejor;
-    }();
-    return t;
+    double mejor = 1;
+    for (int k = 0; k < 20; ++k) {
+        const double t0 = SegundosDeHilo();
+        Memset(s);
+        mejor = std::min(mejor, SegundosDeHilo() - t0);
+    }
+    return mejor;
 }
 
 void Control(benchmark::State& estado)
@@ -71,12 +67,14 @@ void Mapa(benchmark::State& estado, TMetrica m)
     InstalaMetrica(m);
     PreparaPeticionMapa(m, {0, 0});  // the metric's tables, built once per process
     std::vector<double> d(PixelesMapa);
-    TBitmap32 imagen;
+    TBitmap32 imagen, escrita;
+    double memset = 1;
     // The fastest run of each press point: distances alone and the whole map.
     double distancias[kNumPulsaciones], totales[kNumPulsaciones];
     std::fill(distancias, distancias + kNumPulsaciones, 1.0);
     std::fill(totales, totales + kNumPulsaciones, 1.0);
     for (auto _ : estado) {
+        memset = std::min(memset, SegundosMemset(escrita));
         for (int i = 0; i < kNumPulsaciones; ++i) {
             const double t0 = SegundosDeHilo();
             const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(m, kPulsaciones[i]), 0, 512, d.data());
@@ -88,7 +86,7 @@ void Mapa(benchmark::State& estado, TMetrica m)
             totales[i] = std::min(totales[i], SegundosDeHilo() - t0);
         }
     }
-    const double control = SegundosMemset();
+    const double control = memset;
     const int peor = static_cast<int>(std::max_element(totales, totales + kNumPulsaciones) - totales);
     double suma = 0;
     for (double t : totales) suma += t;

@@ -487,12 +487,13 @@ TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
         for (int dy = 0; dy < filas; ++dy) {
             // Where the table of hypotenuses is symmetric, so is this one:
             // the entries left of the diagonal are copied from above it.
-            int dx = 0;
-            if (h.simetrica)
-                for (; dx < std::min(dy, columnas); ++dx)
-                    v[std::size_t(dy) * columnas + dx] = dx < filas && dy < columnas ? v[std::size_t(dx) * columnas + dy]
-                                                                                   : static_cast<double>(hp + h.h[dy][dx]) * AnchoPixel;
-            for (; dx < columnas; ++dx) v[std::size_t(dy) * columnas + dx] = static_cast<double>(hp + h.h[dy][dx]) * AnchoPixel;
+            double* fila = v + std::size_t(dy) * columnas;
+            const long double* hy = h.h[dy];
+            const int copiadas = h.simetrica && dy < columnas ? std::min(dy, filas) : 0;
+            for (int dx = 0; dx < copiadas; ++dx) fila[dx] = v[std::size_t(dx) * columnas + dy];
+            // The sum rounded to double, then the product: two plain loops.
+            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] = static_cast<double>(hp + hy[dx]);
+            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] *= AnchoPixel;
         }
         r.porElOrigen = std::move(t);
         r.anchoPorElOrigen = columnas;
