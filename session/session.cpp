@@ -254,8 +254,8 @@ void TSesion::PonInformacion(const char* texto)
 
 void TSesion::RecomponeFondo()
 {
-    // The base is the distance map while it is on and ready; with no layer on
-    // every redraw starts from white.
+    // With no layer on every redraw starts from white. The base is the
+    // distance map while it is on and ready, white under the other layers.
     const TBitmap32* mapa = ImagenDelMapa();
     hayFondo_ = mapa != nullptr;
     if (!hayFondo_) return;
@@ -263,4 +263,5 @@ void TSesion::RecomponeFondo()
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
+    // (the layers drawn over the base go here)
 }
