@@ -6,6 +6,7 @@
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
+#include "session/map_picture.h"
 #include "session/readouts.h"
 #include "session/redraw.h"
 #include "texts/recursoscadenas.h"
@@ -58,6 +59,12 @@ bool TSesion::AlPisar(TPoint p)
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
     ColorFigura = EligeColor();
     pulsado_ = true;
+    centroMapa_ = p;
+    hayCentroMapa_ = true;
+    if (mapaActivo_) {
+        SolicitaMapa();
+        RecomponeFondo();
+    }
     DibujaTodo(true);
     return true;
 }
@@ -105,6 +112,10 @@ void TSesion::CambiaMetrica(TMetrica m)
             pendientes_ |= cConservadas;
         }
     }
+    if (mapaActivo_) {
+        SolicitaMapa();
+        RecomponeFondo();
+    }
     if (iniciado_) Borra();
     pendientes_ |= cMenus;
 }
@@ -127,6 +138,14 @@ void TSesion::PonTextoRadioBola(std::string texto)
     if (texto == radioBola_) return;
     radioBola_ = std::move(texto);
     pendientes_ |= cRadioBola;
+    const double paso = PasoDeTexto(radioBola_);
+    if (paso == pasoMapa_) return;
+    pasoMapa_ = paso;
+    if (!mapaActivo_) return;
+    pendientes_ |= cMapa;
+    if (!mapa_) return;
+    RecomponeFondo();
+    Repinta();
 }
 
 void TSesion::CompruebaEntorno()
@@ -149,17 +168,23 @@ void TSesion::CompruebaEntorno()
 void TSesion::Borra()
 {
     TLlamada llamada(*this);
+    CompruebaEntorno();
+    PintaBorrado();
+}
+
+void TSesion::PintaBorrado()
+{
     superficie_.BeginUpdate();
     if (const TBitmap32* fondo = Fondo())
         std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, superficie_.Bits());
     else
         superficie_.Clear(clBlanco32);
-    CompruebaEntorno();
     if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
     superficie_.EndUpdate();
     superficie_.Changed();
     enSuperficie_.reset();
     pendientes_ |= cDibujo;
+    ultimoBorrado_ = true;
 }
 
 void TSesion::DibujaTodo(bool soloInicio)
@@ -173,6 +198,64 @@ void TSesion::DibujaTodo(bool soloInicio)
     else
         enSuperficie_.reset();
     pendientes_ |= cDibujo;
+    ultimoBorrado_ = false;
+    ultimoSoloInicio_ = soloInicio;
+}
+
+void TSesion::Repinta()
+{
+    if (ultimoBorrado_)
+        PintaBorrado();
+    else
+        DibujaTodo(ultimoSoloInicio_);
+}
+
+void TSesion::PonMapa(bool activo)
+{
+    TLlamada llamada(*this);
+    if (activo == mapaActivo_) return;
+    mapaActivo_ = activo;
+    SolicitaMapa();
+    RecomponeFondo();
+    Repinta();
+    pendientes_ |= cMapa;
+}
+
+void TSesion::SolicitaMapa()
+{
+    pendientes_ |= cMapa;
+    if (!mapaActivo_ || !hayCentroMapa_) {
+        calculoMapa_.Cancela();
+        mapa_ = nullptr;
+        return;
+    }
+    // The window waits at most this long, then shows the press without the
+    // map and takes the map when it is done: a few frames' time.
+    constexpr std::chrono::milliseconds kEsperaVentana{40};
+    mapa_ = calculoMapa_.Pide(PreparaPeticionMapa(metrica_, centroMapa_),
+                              MapaEnSegundoPlano ? kEsperaVentana : TCalculoMapa::kSiempre);
+}
+
+void TSesion::RecogeMapa()
+{
+    TLlamada llamada(*this);
+    std::shared_ptr<const TMapaDistancias> m = calculoMapa_.Recoge();
+    if (!m) return;
+    mapa_ = std::move(m);
+    RecomponeFondo();
+    Repinta();
+    pendientes_ |= cMapa;
+}
+
+const TBitmap32* TSesion::ImagenDelMapa()
+{
+    if (!mapaActivo_ || !mapa_) return nullptr;
+    if (mapaPintado_ != mapa_ || pasoPintado_ != pasoMapa_) {
+        PintaFilasMapa(mapa_->distancias.data(), mapa_->rango, pasoMapa_, 0, TBitmap32::Alto, imagenMapa_);
+        mapaPintado_ = mapa_;
+        pasoPintado_ = pasoMapa_;
+    }
+    return &imagenMapa_;
 }
 
 void TSesion::PonConservar(bool si)
@@ -232,9 +315,15 @@ void TSesion::PonInformacion(const char* texto)
 
 void TSesion::RecomponeFondo()
 {
-    // The base is white; the kept figures go over it.
-    hayFondo_ = !conservadas_.empty();
+    // With no layer on every redraw starts from white. The base is the
+    // distance map while it is on and ready, white under the kept figures
+    // otherwise; the kept figures go over it, each in its own metric.
+    const TBitmap32* mapa = ImagenDelMapa();
+    hayFondo_ = mapa != nullptr || !conservadas_.empty();
     if (!hayFondo_) return;
-    fondo_.Clear(clBlanco32);
+    if (mapa)
+        std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
+    else
+        fondo_.Clear(clBlanco32);
     DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
 }

@@ -10,12 +10,14 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "plane/surface.h"
 #include "plane/types.h"
 #include "session/kept_figures.h"
+#include "session/map_job.h"
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -26,6 +28,7 @@ enum TCambio : unsigned {
     cMenus = 1u << 4,        // the chosen metric or figure kind
     cDibujo = 1u << 5,       // the surface
     cConservadas = 1u << 6,  // FigurasConservadas
+    cMapa = 1u << 7,         // the distance map: on or off, computing, shown, its step
 };
 
 class TSesion {
@@ -81,6 +84,28 @@ public:
     bool Conservando() const { return conservar_; }
     // The kept figures, the first kept first (drawn lowest).
     const std::vector<TFiguraConservada>& FigurasConservadas() const { return conservadas_; }
+    // The distance map. While it is on, the surface shows under the axes and
+    // the figures the distance from the last accepted press pixel to every
+    // pixel in the current metric, with level lines every PasoMapa(); it
+    // follows each press and each change of metric or step. Off (as at the
+    // start) nothing of it is drawn.
+    void PonMapa(bool activo);
+    bool MapaActivo() const { return mapaActivo_; }
+    // The map shown, nullptr while there is none: off, no press yet, or
+    // being computed.
+    const TMapaDistancias* Mapa() const { return mapaActivo_ ? mapa_.get() : nullptr; }
+    // The level step: the number last typed into the radius field when it
+    // is above 0, else 1. The session's own writes to the field (the drag's
+    // radius, the clamp to 10) leave it as it is.
+    double PasoMapa() const { return pasoMapa_; }
+    // False (the default): a call that needs a new map computes it before it
+    // returns, on every processor. True: it waits a few tens of
+    // milliseconds at most and leaves the rest running; MapaPendiente() then
+    // holds until RecogeMapa() takes the finished map and shows it.
+    bool MapaEnSegundoPlano = false;
+    bool MapaPendiente() const { return calculoMapa_.Pendiente(); }
+    double ProgresoMapa() const { return calculoMapa_.Progreso(); }
+    void RecogeMapa();
 
     const TBitmap32& Superficie() const { return superficie_; }
     TMetrica Metrica() const { return metrica_; }
@@ -123,6 +148,15 @@ private:
     // Adds f to the kept figures and draws it into the background.
     void Conserva(const TFiguraConservada& f);
 
+    // The map's part: asks for the map of the press pixel in the current
+    // metric (or drops it when off), and its picture for the current step.
+    void SolicitaMapa();
+    const TBitmap32* ImagenDelMapa();
+    // Draws again what the surface shows (an erase or a scene) over the
+    // current background.
+    void Repinta();
+    void PintaBorrado();
+
     TBitmap32 superficie_;
     TBitmap32 fondo_;
     bool hayFondo_ = false;
@@ -143,6 +177,18 @@ private:
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
     int anidadas_ = 0;         // public calls under way; the outermost one tells
+
+    bool mapaActivo_ = false;
+    bool hayCentroMapa_ = false;  // a press was accepted: centroMapa_ holds it
+    TPoint centroMapa_{};
+    double pasoMapa_ = 1;
+    TCalculoMapa calculoMapa_;
+    std::shared_ptr<const TMapaDistancias> mapa_;       // for the metric and the press pixel
+    std::shared_ptr<const TMapaDistancias> mapaPintado_;  // what imagenMapa_ shows
+    double pasoPintado_ = 0;
+    TBitmap32 imagenMapa_;
+    bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
+    bool ultimoSoloInicio_ = false;
 
     std::string coordenadas_;
     std::string distancia_;

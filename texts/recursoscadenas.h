@@ -114,3 +114,9 @@ inline constexpr const char eleyendabola[] = "bola r=";
 inline constexpr const char eleyendasegmento[] = "segmento";
 
 inline constexpr const char eleyendalinea[] = "línea";
+// The distance map: its menu item and its legend.
+inline constexpr const char emapadistancias[] = "Mapa de distancias";
+inline constexpr const char emapapaso[] = "paso";
+inline constexpr const char emapasinfinita[] = "sin distancia finita";
+inline constexpr const char emapacalculando[] = "calculando";
+inline constexpr const char emapapulse[] = "pulse en el dibujo";

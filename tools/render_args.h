@@ -36,6 +36,7 @@ struct TArgumentosRender : TFiguraRender {
     bool salidaEstandar = false;     // salida is "-"
     int escala = 1;                  // every pixel an escala x escala block: 1, 2, 4 or 8
     bool hoja = false;               // a sheet of metricas instead of one picture
+    bool mapa = false;               // the distance map under the figures, level lines every radio
     std::vector<TMetrica> metricas;  // the sheet's cells: --metricas, or every metric in menu order
 };
 

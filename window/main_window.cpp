@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "texts/recursoscadenas.h"
 #include "window/about.h"
 #include "window/legend.h"
+#include "window/map_legend.h"
 #include "window/paint_box.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
@@ -202,6 +205,8 @@ void TVentanaPrincipal::CreaMenus()
     CreaMenuImagen();
     imagen_->addSeparator();
     CreaConservar();
+    imagen_->addSeparator();
+    CreaMapaDeDistancias();
     ActualizaEdicion();
 }
 
@@ -221,7 +226,6 @@ void TVentanaPrincipal::CreaConservar()
     // The free part of the right column, between the radius field and the
     // "Información" label.
     leyenda_ = new TLeyenda(centralWidget());
-    leyenda_->setGeometry(520, 304, 140, 190);
     MuestraConservar();
 }
 
@@ -230,6 +234,56 @@ void TVentanaPrincipal::MuestraConservar()
     conservar_->setChecked(sesion_.Conservando());
     borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
     leyenda_->Muestra(sesion_.FigurasConservadas());
+    ColocaLeyendas();
+}
+
+void TVentanaPrincipal::CreaMapaDeDistancias()
+{
+    itemMapa_ = imagen_->addAction(QString::fromUtf8(emapadistancias));
+    itemMapa_->setObjectName("MapaDeDistancias1");
+    itemMapa_->setCheckable(true);
+    itemMapa_->setShortcut(QKeySequence("Ctrl+M"));
+    connect(itemMapa_, &QAction::triggered, this, [this](bool activo) { AlMapa(activo); });
+
+    // In the free part of the right-hand column, between the radius field
+    // and the information label.
+    leyendaMapa_ = new TLeyendaMapa(centralWidget());
+    leyendaMapa_->setObjectName("LeyendaMapa");
+    leyendaMapa_->move(520, 300);
+    leyendaMapa_->Muestra(&sesion_);
+    leyendaMapa_->hide();
+
+    // A slow map is computed while the window goes on; this takes it when
+    // it is done (and moves the legend's progress on meanwhile).
+    sesion_.MapaEnSegundoPlano = true;
+    recogeMapa_ = new QTimer(this);
+    recogeMapa_->setInterval(15);
+    connect(recogeMapa_, &QTimer::timeout, this, [this] {
+        sesion_.RecogeMapa();
+        if (!sesion_.MapaPendiente()) recogeMapa_->stop();
+        leyendaMapa_->update();
+    });
+}
+
+void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
+
+void TVentanaPrincipal::MuestraMapa()
+{
+    itemMapa_->setChecked(sesion_.MapaActivo());
+    leyendaMapa_->setVisible(sesion_.MapaActivo());
+    leyendaMapa_->update();
+    ColocaLeyendas();
+    if (sesion_.MapaPendiente() && !recogeMapa_->isActive()) recogeMapa_->start();
+}
+
+void TVentanaPrincipal::ColocaLeyendas()
+{
+    // Both go in the free part of the right column: the map's scale between
+    // the radius field and the "Información" label; the kept figures there
+    // too, or, while the map's scale is shown, between the distance and the
+    // radius field.
+    if (!leyenda_) return;
+    leyenda_->setGeometry(leyendaMapa_ && sesion_.MapaActivo() ? QRect(520, 133, 140, 112) : QRect(520, 304, 140, 190));
 }
 
 void TVentanaPrincipal::ActualizaEdicion()
@@ -304,6 +358,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
     if (cambios & cMenus) GestionaMenus();
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
+    if (cambios & cMapa) MuestraMapa();
     if (cambios & cDibujo) dibujo_->update();
 }
 

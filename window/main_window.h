@@ -16,6 +16,8 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class TLeyenda;
+class QTimer;
+class TLeyendaMapa;
 class TPaintBox32;
 
 class TVentanaPrincipal : public QMainWindow {
@@ -34,6 +36,7 @@ public:
     void CambiaMetrica(QAction* sender);
     void Peticion(QAction* sender);
     void GestionaMenus();
+    void AlMapa(bool activo);
 
     TSesion& Sesion() { return sesion_; }
     const TSesion& Sesion() const { return sesion_; }
@@ -48,6 +51,8 @@ public:
     QAction* ItemConservar() const { return conservar_; }
     QAction* ItemBorrarFiguras() const { return borrarFiguras_; }
     TLeyenda* Leyenda() const { return leyenda_; }
+    QAction* ItemMapa() const { return itemMapa_; }
+    TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -91,6 +96,12 @@ private:
     // "Conservar figuras" and "Borrar figuras" in "Imagen", and the legend.
     void CreaConservar();
     void MuestraConservar();
+    // The distance map's item in "Imagen", its legend, and the timer that
+    // takes a map computed in the background.
+    void CreaMapaDeDistancias();
+    void MuestraMapa();
+    // Places the legends of kept figures and of the map so that they never overlap.
+    void ColocaLeyendas();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -110,6 +121,9 @@ private:
     QAction* conservar_ = nullptr;
     QAction* borrarFiguras_ = nullptr;
     TLeyenda* leyenda_ = nullptr;
+    QAction* itemMapa_ = nullptr;
+    TLeyendaMapa* leyendaMapa_ = nullptr;
+    QTimer* recogeMapa_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;

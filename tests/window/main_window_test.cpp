@@ -13,13 +13,16 @@
 #include <clocale>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "session/catalogue.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "window/about.h"
 #include "texts/recursoscadenas.h"
+#include "session/map_picture.h"
 #include "window/main_window.h"
+#include "window/map_legend.h"
 #include "window/paint_box.h"
 
 namespace {
@@ -456,6 +459,74 @@ TEST_F(VentanaTest, EditarActuaSobreLaCajaConElFoco)
     EXPECT_FALSE(cortar->isEnabled());
     EXPECT_FALSE(copiar->isEnabled());
     EXPECT_FALSE(pegar->isEnabled());
+}
+
+TEST_F(VentanaTest, ElMapaDeDistanciasEnElMenuImagenConSuLeyenda)
+{
+    QAction* item = v->ItemMapa();
+    ASSERT_EQ(v->findChild<QMenu*>("Imagen1")->actions().count(item), 1);
+    EXPECT_EQ(item->text(), "Mapa de distancias");
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+M"));
+    EXPECT_FALSE(v->LeyendaMapa()->isVisible());
+
+    // The legend fits the free part of the right column.
+    const QRect leyenda = v->LeyendaMapa()->geometry();
+    EXPECT_TRUE(QRect(520, 300, 141, 196).contains(leyenda)) << leyenda.x() << "," << leyenda.y();
+    for (QWidget* w : {static_cast<QWidget*>(v->RadioBola()), static_cast<QWidget*>(v->Informacion()),
+                       static_cast<QWidget*>(Dibujo())})
+        EXPECT_FALSE(leyenda.intersects(w->geometry())) << w->objectName().toStdString();
+
+    Elige(v->ItemMetrica(mPuerta));
+    Pisa(200, 300);
+    Mueve(260, 330);
+    const std::vector<TColor32> sinMapa(v->Sesion().Superficie().Bits(), v->Sesion().Superficie().Bits() + 512 * 512);
+
+    Elige(item);  // on, mid-drag: the figure comes back over the map
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(v->LeyendaMapa()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->Sesion().MapaPendiente(); }, 20000));
+    ASSERT_NE(v->Sesion().Mapa(), nullptr);
+    EXPECT_EQ(v->Sesion().Mapa()->peticion.centro, (TPoint{200, 300}));
+    const double d = DistanciaPixelActual({200, 300}, {500, 20});
+    EXPECT_EQ(Pixel(500, 20), EscalaMapa[IndiceColorMapa(d, v->Sesion().Mapa()->rango.maximo)]);
+    EXPECT_EQ(Pixel(230, 300), kColor);  // inside the ball
+
+    Mueve(270, 330);  // dragging redraws over the kept map
+    EXPECT_EQ(Pixel(500, 20), EscalaMapa[IndiceColorMapa(d, v->Sesion().Mapa()->rango.maximo)]);
+    v->RadioBola()->setText("0.25");  // a new step: the lines move
+    EXPECT_EQ(v->Sesion().PasoMapa(), 0.25);
+
+    // The shortcut turns it off: everything as it was without it.
+    v->activateWindow();
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(v->Sesion().MapaActivo());
+    EXPECT_FALSE(v->LeyendaMapa()->isVisible());
+    Mueve(260, 330);
+    EXPECT_TRUE(std::equal(sinMapa.begin(), sinMapa.end(), v->Sesion().Superficie().Bits()));
+}
+
+TEST_F(VentanaTest, UnMapaLentoNoDetieneLaVentana)
+{
+    // The land-sea map from the middle takes longer than the window waits;
+    // the press returns, the legend says so, and the map arrives later.
+    Elige(v->ItemMetrica(mTierraMar));
+    Elige(v->ItemMapa());
+    Pisa(256, 257);
+    if (v->Sesion().MapaPendiente()) {
+        EXPECT_EQ(v->Sesion().Mapa(), nullptr);
+        EXPECT_EQ(Pixel(256, 257), clRojo32);  // the press is shown meanwhile
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Sesion().Mapa() != nullptr; }, 20000));
+    EXPECT_EQ(v->Sesion().Mapa()->peticion.centro, (TPoint{256, 257}));
+    EXPECT_NE(Pixel(500, 20), clBlanco32);
+    QApplication::processEvents();
+    const QImage pantalla = Dibujo()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pantalla.pixel(500, 20), Pixel(500, 20));
 }
 
 TEST_F(VentanaTest, SalirCierraLaVentana)

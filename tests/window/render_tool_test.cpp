@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/sheet.h"
+#include "session/session.h"
+#include "session/surface_image.h"
 
 namespace {
 
@@ -112,6 +115,8 @@ TEST_F(RenderTest, ArgumentosMalosDanUnMensajeYNingunFichero)
         {{"--metrica", "--figura", "segmento", "--p", "1,1", "--salida", png}, "--metrica necesita un valor"},
         {base + QStringList{"--color", QString(500, 'A'), "--salida", png}, "--color"},
         {{"--figura", "segmento", "--p", "1,1", "--salida", png}, "--metrica"},
+        {base + QStringList{"--mapa", "--mapa", "--salida", png}, "--mapa"},
+        {base + QStringList{"--mapa", "si", "--salida", png}, "'si'"},
     };
     for (const Caso& c : casos) {
         const Resultado r = Ejecuta(c.args);
@@ -124,6 +129,30 @@ TEST_F(RenderTest, ArgumentosMalosDanUnMensajeYNingunFichero)
         EXPECT_FALSE(QFile::exists(Ruta("x.jpg")));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+}
+
+TEST_F(RenderTest, ElMapaDeDistanciasBajoLaFiguraConElRadioDePaso)
+{
+    const Resultado ayuda = Ejecuta({"--help"});
+    EXPECT_TRUE(ayuda.salida.contains("[--mapa]"));
+    for (const char* metrica : {"puerta", "toro", "hiperbolica"}) {
+        const QString png = Ruta(QString(metrica) + ".png");
+        const Resultado r = Ejecuta({"--metrica", metrica, "--figura", "bolacentropunto", "--p", "200,300", "--q",
+                                     "260,330", "--radio", "0.5", "--mapa", "--salida", png});
+        ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+        // The same as the window draws it.
+        TSesion s;
+        s.EligeColor = [] { return 0xFF3366CCu; };
+        s.CambiaMetrica(BuscaMetrica(metrica)->indice);
+        s.PonTextoRadioBola("0.5");
+        s.PonMapa(true);
+        ASSERT_TRUE(s.AlPisar({200, 300}));
+        s.AlMover({260, 330}, true);
+        EXPECT_EQ(s.PasoMapa(), 0.5);
+        EXPECT_TRUE(QImage(png) == ImagenDeSuperficie(s.Superficie())) << metrica;
+        EXPECT_NE(QImage(png).pixel(500, 20), 0xFFFFFFFFu) << metrica;  // the map, not white
+    }
+    MarcoPorDefecto();
 }
 
 TEST_F(RenderTest, CadaMetricaDisponibleDibujaYLasDemasSeRechazan)

@@ -1,0 +1,547 @@
+#include "session/distance_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "metrics/land_sea/travel_time.h"
+#include "plane/frame.h"
+#include "session/catalogue.h"
+
+namespace {
+
+constexpr int N = 512;  // pixels per row and per column
+
+// A table of rows x columns values, on the heap (several are megabytes).
+template <class T, int Filas, int Columnas>
+struct TTabla {
+    std::unique_ptr<T[]> v{new T[std::size_t{Filas} * Columnas]};
+    T* operator[](int fila) { return v.get() + std::size_t(fila) * Columnas; }
+    const T* operator[](int fila) const { return v.get() + std::size_t(fila) * Columnas; }
+};
+
+// [|dY|][|dX|] for every offset of two surface pixels.
+using TTablaDesfases = TTabla<double, N, N>;
+
+inline int Abs(int v) { return v < 0 ? -v : v; }
+
+// The metric's pixel distance, the routine InstalaMetrica makes current.
+inline TDistanciaPixel Rutina(TMetrica m) { return CatalogoMetricas[m].distanciaPixel; }
+
+// Fills t[|dY|][|dX|] with routine(origen, origen + (dX, dY)) for dX, dY in
+// 0..511: the routine's values for a metric whose pixel distance depends only
+// on the offset (and, for those placed with care, on the sides they lie on).
+void LlenaDesfases(TTablaDesfases& t, TMetrica m, TPoint origen)
+{
+    const TDistanciaPixel d = Rutina(m);
+    for (int dy = 0; dy < N; ++dy)
+        for (int dx = 0; dx < N; ++dx) t[dy][dx] = d(origen, {origen.X + dx, origen.Y + dy});
+}
+
+// --- Tables, each built once, on the thread that prepares the first request
+// that needs it (the one that owns the globals some routines read). Each
+// says why its metric's routine depends on no more than its index; the
+// tests compare the rows with the routine pixel by pixel. ---
+
+// hypotl(|dX|, |dY|) in extended for offsets up to 512 both ways: every
+// hypotenuse the post office, radial and door routines take, column first.
+struct THipotenusas {
+    TTabla<long double, N + 1, N + 1> h;
+    bool simetrica = true;  // hypotl(a, b) == hypotl(b, a) for all of them
+};
+const THipotenusas& Hipotenusas()
+{
+    static const auto t = [] {
+        THipotenusas v;
+        for (int dy = 0; dy <= N; ++dy)
+            for (int dx = 0; dx <= N; ++dx)
+                v.h[dy][dx] = hypotl(static_cast<long double>(dx), static_cast<long double>(dy));
+        for (int dy = 0; dy <= N; ++dy)
+            for (int dx = 0; dx < dy; ++dx) v.simetrica = v.simetrica && v.h[dy][dx] == v.h[dx][dy];
+        return v;
+    }();
+    return t;
+}
+
+// Euclidean: hypotl of the 64-bit differences, times 10/512 in extended.
+// hypotl takes absolute values, so the sign of either offset changes nothing.
+const TTablaDesfases& TablaEuclidea()
+{
+    static const auto t = [] {
+        TTablaDesfases e;
+        LlenaDesfases(e, mEuclidea, {0, 0});
+        return e;
+    }();
+    return t;
+}
+
+// Taxi: the integer |dX| + |dY| (0..1022) times the pixel width; chess: a
+// function of the integer max(|dX|, |dY|).
+const double* TablaTaxi()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[2 * N]);
+        for (int n = 0; n < 2 * N; ++n) v[n] = Rutina(mTaxi)({0, 0}, {n, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+const double* TablaAjedrez()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[N]);
+        for (int m = 0; m < N; ++m) v[m] = Rutina(mAjedrez)({0, 0}, {m, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+// Elevator: n pixel steps (up to 512 + 511 + 512) as a double times the pixel
+// width, the way both branches of the routine end; taken from its
+// same-column branch.
+const double* TablaAscensor()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[4 * N]);
+        for (int n = 0; n < 4 * N; ++n) v[n] = Rutina(mAscensor)({0, 0}, {0, n});
+        return v;
+    }();
+    return t.get();
+}
+
+// Torus: [wY + 256][wX + 256] for the wrapped offsets -256..255, the only
+// thing the routine looks at (q - p, each coordinate wrapped once); from
+// (256, 256) no offset wraps. Kept signed: no symmetry is assumed.
+const TTablaDesfases& TablaToro()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        const TDistanciaPixel d = Rutina(mToro);
+        for (int wy = -256; wy < 256; ++wy)
+            for (int wx = -256; wx < 256; ++wx) v[wy + 256][wx + 256] = d({256, 256}, {256 + wx, 256 + wy});
+        return v;
+    }();
+    return t;
+}
+
+// Door, both pixels on one side of the wall: the routine takes the tabulated
+// or computed hypotl of |dX|, |dY| times 10/512, whatever the side and the
+// position. Built from the door column rightwards.
+const TTablaDesfases& TablaPuertaMismoLado()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        LlenaDesfases(v, mPuerta, {ColumnaOrigen, 0});
+        return v;
+    }();
+    return t;
+}
+
+// Radial, along a line through the origin pixel (cross product 0): hypotl of
+// the differences, stored to double, times 10/512; built from the origin
+// pixel out, where every offset is on such a line.
+const TTablaDesfases& TablaRadialRecta()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        LlenaDesfases(v, mRadial, {ColumnaOrigen, FilaOrigen});
+        return v;
+    }();
+    return t;
+}
+
+// Lost strip: on one side, HipotenusaPorAnchoPixel(dX, dY); across the
+// strip, of |dX| + 102.4 and dY; both even in each leg (a square root of
+// squares, or hypotl). Built from the strip's column rightwards, and across
+// it from the last column left of it (|dX| >= 1 there, column 0 unused).
+struct TTablasTira {
+    TTablaDesfases mismoLado, cruzando;
+};
+const TTablasTira& TablasTira()
+{
+    static const auto t = [] {
+        TTablasTira v;
+        LlenaDesfases(v.mismoLado, mTiraPerdida, {ColumnaOrigen, 0});
+        LlenaDesfases(v.cruzando, mTiraPerdida, {ColumnaOrigen - 1, 0});
+        return v;
+    }();
+    return t;
+}
+
+// Plateau: hypotl of the world differences ((dX * 10/512, dY * 10/512),
+// exact in double), plus 2 in extended when exactly one pixel is in the
+// square; so a function of |dX|, |dY| and whether the levels differ. Both on
+// one level: far outside the square, off the surface. One on each: from a
+// pixel inside on the square's right edge (|dX| >= 1) or bottom edge
+// (dX = 0) outwards, the other one outside.
+struct TTablasMeseta {
+    TTablaDesfases mismoNivel, cambiaNivel;
+};
+const TTablasMeseta& TablasMeseta()
+{
+    static const auto t = [] {
+        TTablasMeseta v;
+        const TDistanciaPixel d = Rutina(mMeseta);
+        LlenaDesfases(v.mismoNivel, mMeseta, {-600, -600});
+        const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+        for (int dy = 0; dy < N; ++dy) {
+            v.cambiaNivel[dy][0] = dy == 0 ? 0 : d({C, F + 51}, {C, F + 51 + dy});
+            for (int dx = 1; dx < N; ++dx) v.cambiaNivel[dy][dx] = d({C + 51, F}, {C + 51 + dx, F + dy});
+        }
+        return v;
+    }();
+    return t;
+}
+
+// --- Rows. ---
+
+// fila[x] = tabla[|x - cx|] for x in desde..hasta-1: the table row read
+// backwards left of cx, forwards from it.
+inline void Simetrica(const double* tabla, int cx, int desde, int hasta, double* fila)
+{
+    const int corte = std::clamp(cx, desde, hasta);
+    int x = desde;
+#ifdef __SSE2__
+    for (; x + 2 <= corte; x += 2) {  // two at a time, swapped
+        const __m128d v = _mm_loadu_pd(tabla + (cx - x - 1));
+        _mm_storeu_pd(fila + x, _mm_shuffle_pd(v, v, 1));
+    }
+#endif
+    for (; x < corte; ++x) fila[x] = tabla[cx - x];
+    std::copy(tabla + (corte - cx), tabla + (hasta - cx), fila + corte);
+}
+inline void FilaSimetrica(const double* tabla, int cx, double* fila) { Simetrica(tabla, cx, 0, N, fila); }
+
+void FilaEuclidea(const TPeticionMapa& r, int y, double* fila)
+{
+    FilaSimetrica(TablaEuclidea()[Abs(y - r.centro.Y)], r.centro.X, fila);
+}
+
+void FilaTaxi(const TPeticionMapa& r, int y, double* fila)
+{
+    FilaSimetrica(TablaTaxi() + Abs(y - r.centro.Y), r.centro.X, fila);
+}
+
+void FilaAjedrez(const TPeticionMapa& r, int y, double* fila)
+{
+    // Columns within |dY| of the centre's take the row's own value.
+    const double* a = TablaAjedrez();
+    const int dy = Abs(y - r.centro.Y), cx = r.centro.X;
+    const int desde = std::max(cx - dy, 0), hasta = std::min(cx + dy + 1, N);
+    for (int x = 0; x < desde; ++x) fila[x] = a[cx - x];
+    std::fill(fila + desde, fila + hasta, a[dy]);
+    for (int x = hasta; x < N; ++x) fila[x] = a[x - cx];
+}
+
+void FilaDiscreta(const TPeticionMapa& r, int y, double* fila)
+{
+    static const double cero = Rutina(mDiscreta)({0, 0}, {0, 0}), uno = Rutina(mDiscreta)({0, 0}, {1, 0});
+    std::fill(fila, fila + N, uno);
+    if (y == r.centro.Y) fila[r.centro.X] = cero;
+}
+
+void FilaToro(const TPeticionMapa& r, int y, double* fila)
+{
+    // Offsets wrap into -256..255, so the row is the table row turned round:
+    // column x reads entry (x - p.X + 256) mod 512.
+    const int dy = y - r.centro.Y;
+    const int wy = dy >= 256 ? dy - N : (dy < -256 ? dy + N : dy);
+    const double* t = TablaToro()[wy + 256];
+    const int inicio = (N + 256 - r.centro.X) % N;  // the entry column 0 reads
+    std::copy(t + inicio, t + N, fila);
+    std::copy(t, t + inicio, fila + (N - inicio));
+}
+
+void FilaAscensor(const TPeticionMapa& r, int y, double* fila)
+{
+    // Other columns go down or up to the axis, along it and up or down again.
+    const double* v = TablaAscensor();
+    const int F = r.filaOrigen;
+    FilaSimetrica(v + Abs(r.centro.Y - F) + Abs(y - F), r.centro.X, fila);
+    fila[r.centro.X] = v[Abs(y - r.centro.Y)];  // the centre's column goes straight
+}
+
+// Columns desde..hasta-1 of a row from the press pixel's table of ways
+// through the origin pixel, row |y - F|: the post office (p != x), the radial
+// off the line through the origin and p, and the door across the wall all
+// take (double)(hypotl(p - o) + hypotl(x - o)) * 10/512.
+inline void PorElOrigen(const TPeticionMapa& r, int y, int desde, int hasta, double* fila)
+{
+    Simetrica(r.porElOrigen->data() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen, r.columnaOrigen, desde,
+              hasta, fila);
+}
+
+void FilaCorreos(const TPeticionMapa& r, int y, double* fila)
+{
+    PorElOrigen(r, y, 0, N, fila);
+    if (y == r.centro.Y) fila[r.centro.X] = 0;
+}
+
+void FilaRadial(const TPeticionMapa& r, int y, double* fila)
+{
+    // In and out through the origin pixel, except along the straight line
+    // through it and p: there the offsets' cross product a x b is 0 and the
+    // way is straight. On a row (b.y fixed) that is one column or none,
+    // the whole row when it is the origin's and p is on it too, and
+    // everything when p is the origin pixel.
+    const int C = r.columnaOrigen;
+    const std::int64_t ax = r.centro.X - C, ay = r.centro.Y - r.filaOrigen, by = y - r.filaOrigen;
+    const double* recto = TablaRadialRecta()[Abs(y - r.centro.Y)];
+    if (ay == 0 && (ax == 0 || by == 0)) {
+        FilaSimetrica(recto, r.centro.X, fila);
+        return;
+    }
+    PorElOrigen(r, y, 0, N, fila);
+    if (ay != 0 && (ax * by) % ay == 0) {
+        const std::int64_t x = C + ax * by / ay;  // a.y b.x = a.x b.y
+        if (x >= 0 && x < N) fila[x] = recto[Abs(static_cast<int>(x) - r.centro.X)];
+    }
+}
+
+void FilaPuerta(const TPeticionMapa& r, int y, double* fila)
+{
+    // Straight on the centre's side of the wall, through the door across it.
+    const int C = std::clamp(r.columnaOrigen, 0, N);
+    const double* recto = TablaPuertaMismoLado()[Abs(y - r.centro.Y)];
+    const int cx = r.centro.X;
+    if (cx < C) {
+        Simetrica(recto, cx, 0, C, fila);
+        PorElOrigen(r, y, C, N, fila);
+    } else {
+        PorElOrigen(r, y, 0, C, fila);
+        Simetrica(recto, cx, C, N, fila);
+    }
+}
+
+void FilaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
+{
+    // From the table of the centre's side, or of the way across the strip.
+    const TTablasTira& t = TablasTira();
+    const int dy = Abs(y - r.centro.Y), cx = r.centro.X;
+    const int C = std::clamp(r.columnaOrigen, 0, N);
+    const double* izquierda = (cx < C ? t.mismoLado : t.cruzando)[dy];
+    const double* derecha = (cx < C ? t.cruzando : t.mismoLado)[dy];
+    Simetrica(izquierda, cx, 0, C, fila);
+    Simetrica(derecha, cx, C, N, fila);
+}
+
+// The routine's test of the closed unit square, on one coordinate.
+inline bool DentroDeLaMeseta(std::int64_t desfase)
+{
+    return fabsl(static_cast<double>(desfase) * 0.01953125) <= 1.0L;
+}
+
+void FilaMeseta(const TPeticionMapa& r, int y, double* fila)
+{
+    // The square's columns on its rows are the other level's.
+    const TTablasMeseta& t = TablasMeseta();
+    const int desde = r.mesetaColumnas[0], hasta = r.mesetaColumnas[1], cx = r.centro.X;
+    auto dentro = [](int v, const int* rango) { return v >= rango[0] && v < rango[1]; };
+    const bool centroDentro = dentro(cx, r.mesetaColumnas) && dentro(r.centro.Y, r.mesetaFilas);
+    const int dy = Abs(y - r.centro.Y);
+    const double* fuera = (centroDentro ? t.cambiaNivel : t.mismoNivel)[dy];
+    const double* enLaMeseta = (centroDentro ? t.mismoNivel : t.cambiaNivel)[dy];
+    const double* medio = dentro(y, r.mesetaFilas) ? enLaMeseta : fuera;
+    Simetrica(fuera, cx, 0, desde, fila);
+    Simetrica(medio, cx, desde, hasta, fila);
+    Simetrica(fuera, cx, hasta, N, fila);
+}
+
+// The hyperbolic routine's arithmetic step by step (its comments explain
+// it), on the captured origin pixel.
+constexpr long double kGuardaHiperbolica = 1e-12L;
+
+void FilaHiperbolica(const TPeticionMapa& r, int y, double* fila)
+{
+    const std::int32_t a1 = r.centro.X - r.columnaOrigen, a2 = r.centro.Y - r.filaOrigen;
+    const std::int32_t b2 = y - r.filaOrigen;
+    for (int x = 0; x < N; ++x) {
+        const std::int32_t b1 = x - r.columnaOrigen;
+        if (a1 == b1) {
+            if (a2 == b2) {
+                fila[x] = 0;
+            } else {
+                const double t = static_cast<double>(a2) / static_cast<double>(b2);
+                fila[x] = static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuardaHiperbolica)));
+            }
+            continue;
+        }
+        const std::int64_t num = std::int64_t{b2 * b2} - std::int64_t{a2 * a2} + std::int64_t{b1 * b1} -
+                                 std::int64_t{a1 * a1};
+        const std::int64_t den = 2 * (std::int64_t{b1} - a1);
+        const double c = static_cast<double>(num) / static_cast<double>(den);
+        const long double ac = a1 - c;
+        const double radio = static_cast<double>(sqrtl(static_cast<long double>(a2 * a2) + ac * ac));
+        const double Nn = (b1 - c + radio) * a2;
+        const double D = (a1 - c + radio) * b2;
+        fila[x] = static_cast<double>(fabsl(logl(fabsl(D / (Nn + kGuardaHiperbolica)) + kGuardaHiperbolica)));
+    }
+}
+
+// The world point of a pixel's top-left corner, as PixelAPunto computes it.
+inline TPuntoReal PuntoDelPixel(const TPeticionMapa& r, std::int32_t x, std::int32_t y)
+{
+    return {static_cast<double>(static_cast<std::int64_t>(x) * 10) / 512.0 + r.xmin,
+            r.ymax - static_cast<double>(static_cast<std::int64_t>(y) * 10) / 512.0};
+}
+
+void FilaTierraMar(const TPeticionMapa& r, int y, double* fila)
+{
+    // The metric's world routine, which its pixel routine equals on window
+    // pixels (and which, unlike it, reads no frame), on the points of the
+    // captured frame. Pixel abscissas are multiples of 5/256, so their
+    // differences are exact and the routine takes only their absolute value:
+    // each time serves both pixels at that distance from the centre's column.
+    const TPuntoReal p = PuntoDelPixel(r, r.centro.X, r.centro.Y);
+    const int cx = r.centro.X;
+    const int alcance = std::max(cx, N - 1 - cx);
+    for (int a = 0; a <= alcance; ++a) {
+        const int x = cx + a <= N - 1 ? cx + a : cx - a;
+        const double d = DistanciaTierraMar(p, PuntoDelPixel(r, x, y));
+        if (cx + a <= N - 1) fila[cx + a] = d;
+        if (cx - a >= 0) fila[cx - a] = d;
+    }
+}
+
+using TFila = void (*)(const TPeticionMapa&, int, double*);
+
+TFila FilaDe(TMetrica m)
+{
+    switch (m) {
+    case mCorreos: return FilaCorreos;
+    case mRadial: return FilaRadial;
+    case mAscensor: return FilaAscensor;
+    case mEuclidea: return FilaEuclidea;
+    case mTaxi: return FilaTaxi;
+    case mAjedrez: return FilaAjedrez;
+    case mDiscreta: return FilaDiscreta;
+    case mHiperbolica: return FilaHiperbolica;
+    case mTierraMar: return FilaTierraMar;
+    case mMeseta: return FilaMeseta;
+    case mToro: return FilaToro;
+    case mPuerta: return FilaPuerta;
+    case mTiraPerdida: return FilaTiraPerdida;
+    }
+    return FilaEuclidea;
+}
+
+}  // namespace
+
+TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
+{
+    TPeticionMapa r;
+    r.metrica = m;
+    r.centro = centro;
+    r.xmin = Xmin;
+    r.ymax = Ymax;
+    r.columnaOrigen = ColumnaOrigen;
+    r.filaOrigen = FilaOrigen;
+    switch (m) {  // build what the rows will read
+    case mCorreos: break;
+    case mRadial: TablaRadialRecta(); break;
+    case mAscensor: TablaAscensor(); break;
+    case mEuclidea: TablaEuclidea(); break;
+    case mTaxi: TablaTaxi(); break;
+    case mAjedrez: TablaAjedrez(); break;
+    case mDiscreta: {
+        double fila[N];
+        FilaDiscreta(r, 0, fila);  // its two values
+        break;
+    }
+    case mHiperbolica:
+    case mTierraMar: break;
+    case mMeseta: {
+        TablasMeseta();
+        // The square is |x| <= 1, |y| <= 1 around the origin pixel: the
+        // offsets its test accepts, the same both ways.
+        int k = 0;
+        while (DentroDeLaMeseta(k + 1)) ++k;
+        r.mesetaColumnas[0] = std::clamp(r.columnaOrigen - k, 0, N);
+        r.mesetaColumnas[1] = std::clamp(r.columnaOrigen + k + 1, 0, N);
+        r.mesetaFilas[0] = std::clamp(r.filaOrigen - k, 0, N);
+        r.mesetaFilas[1] = std::clamp(r.filaOrigen + k + 1, 0, N);
+        break;
+    }
+    case mToro: TablaToro(); break;
+    case mPuerta: TablaPuertaMismoLado(); break;
+    case mTiraPerdida: TablasTira(); break;
+    }
+    const bool radialDesdeElOrigen = m == mRadial && centro == TPoint{r.columnaOrigen, r.filaOrigen};
+    if ((m == mCorreos || m == mRadial || m == mPuerta) && !radialDesdeElOrigen) {
+        // (double)(e(0,p) + e(0,x)) * 10/512 as their routines round it, for
+        // every offset of a pixel from the origin pixel (64 bits for the
+        // products: the frame may be anything).
+        const THipotenusas& h = Hipotenusas();
+        const int C = std::clamp(r.columnaOrigen, 0, N), F = std::clamp(r.filaOrigen, 0, N);
+        const int columnas = std::max(C, N - 1 - C) + 1, filas = std::max(F, N - 1 - F) + 1;
+        const long double hp = h.h[Abs(centro.Y - F)][Abs(centro.X - C)];
+        auto t = std::make_shared<std::vector<double>>(std::size_t(columnas) * filas);
+        double* v = t->data();
+        for (int dy = 0; dy < filas; ++dy) {
+            // Where the table of hypotenuses is symmetric, so is this one:
+            // the entries left of the diagonal are copied from above it.
+            double* fila = v + std::size_t(dy) * columnas;
+            const long double* hy = h.h[dy];
+            const int copiadas = h.simetrica && dy < columnas ? std::min(dy, filas) : 0;
+            for (int dx = 0; dx < copiadas; ++dx) fila[dx] = v[std::size_t(dx) * columnas + dy];
+            // The sum rounded to double, then the product: two plain loops.
+            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] = static_cast<double>(hp + hy[dx]);
+            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] *= AnchoPixel;
+        }
+        r.porElOrigen = std::move(t);
+        r.anchoPorElOrigen = columnas;
+    }
+    return r;
+}
+
+TRangoMapa RangoMapa(const double* d, int n)
+{
+    TRangoMapa r;
+    int i = 0;
+#ifdef __SSE2__
+    // Two running maxima of two lanes each, a value that is not finite
+    // counting as 0, and the lanes that met one.
+    const __m128d tope = _mm_set1_pd(std::numeric_limits<double>::max());
+    __m128d m0 = _mm_setzero_pd(), m1 = _mm_setzero_pd(), todas = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    for (; i + 4 <= n; i += 4) {
+        const __m128d a = _mm_loadu_pd(d + i), b = _mm_loadu_pd(d + i + 2);
+        const __m128d fa = _mm_cmple_pd(a, tope), fb = _mm_cmple_pd(b, tope);
+        m0 = _mm_max_pd(m0, _mm_and_pd(a, fa));
+        m1 = _mm_max_pd(m1, _mm_and_pd(b, fb));
+        todas = _mm_and_pd(todas, _mm_and_pd(fa, fb));
+    }
+    alignas(16) double dos[2];
+    _mm_store_pd(dos, _mm_max_pd(m0, m1));
+    r.maximo = std::max(dos[0], dos[1]);
+    r.todasFinitas = _mm_movemask_pd(todas) == 3;
+#endif
+    for (; i < n; ++i) {
+        if (d[i] <= std::numeric_limits<double>::max())
+            r.maximo = std::max(r.maximo, d[i]);
+        else
+            r.todasFinitas = false;
+    }
+    return r;
+}
+
+TRangoMapa Une(TRangoMapa a, TRangoMapa b) { return {std::max(a.maximo, b.maximo), a.todasFinitas && b.todasFinitas}; }
+
+TRangoMapa FilasDeDistancias(const TPeticionMapa& r, int filaDesde, int filaHasta, double* salida)
+{
+    // Each row's range is taken while the row is still in the cache.
+    const TFila fila = FilaDe(r.metrica);
+    TRangoMapa rango;
+    for (int y = std::max(filaDesde, 0); y < std::min(filaHasta, N); ++y) {
+        double* f = salida + std::size_t(y) * N;
+        fila(r, y, f);
+        rango = Une(rango, RangoMapa(f, N));
+    }
+    return rango;
+}

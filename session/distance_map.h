@@ -1,0 +1,66 @@
+// The distance map's numbers: for a press pixel p and the current metric, the
+// distance d(p, x) to every pixel x of the surface, with values identical to
+// DistanciaPixelActual(p, x) (p first, x second), the routine behind the
+// "Distancia" readout.
+//
+// Calling the routine 262,144 times costs 1,000 to 6,000 times writing the
+// surface once, so each metric has its own way to the same doubles:
+//   - tables of the routine's own values indexed by offset, where the routine
+//     depends only on the offset (Euclidean, taxi, chess, discrete, torus) or
+//     on the offset and which side or level each pixel is on (door, plateau,
+//     lost strip, elevator);
+//   - the routine's formula on tabulated hypotenuses to the origin pixel
+//     (post office, radial, door across the wall);
+//   - the formula itself, pixel by pixel, where no table helps (hyperbolic;
+//     land-sea, through the metric's world routine, one time for the two
+//     pixels at each |dX| from the press pixel).
+// The tests compare every way with DistanciaPixelActual pixel by pixel.
+//
+// The rows can be computed on any thread: everything they need is in the
+// request, which is taken from the globals on the thread that owns them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plane/types.h"
+
+inline constexpr int PixelesMapa = 512 * 512;
+
+// What a map computation reads of the plane model, captured at its start,
+// and what it works out once for the press pixel before the rows.
+struct TPeticionMapa {
+    TMetrica metrica = mEuclidea;
+    TPoint centro{};                 // the press pixel, p
+    double xmin = -5, ymax = 5;      // the world frame (pixel to world point)
+    std::int32_t columnaOrigen = 256, filaOrigen = 256;
+    // Post office, radial and door: (e(0,p) + e(0,x)) for x at each offset
+    // (|dX|, |dY|) from the origin pixel, as their routines round it.
+    std::shared_ptr<const std::vector<double>> porElOrigen;
+    int anchoPorElOrigen = 0;        // entries per row of porElOrigen
+    // Plateau: the columns and the rows (from, one past the last) of the
+    // square's pixels.
+    int mesetaColumnas[2] = {0, 0}, mesetaFilas[2] = {0, 0};
+};
+
+// The request for metric m (the one installed: its frame is the current one)
+// and press pixel centro. Reads the globals: call it on their thread. Builds,
+// the first time a metric asks, the tables its rows need (up to a few
+// hundred thousand calls of its routine, once per process), then the
+// press pixel's own (a fraction of a millisecond).
+TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro);
+
+// What the colours need of a set of distances: the largest finite one (0
+// when there is none), and whether all are finite.
+struct TRangoMapa {
+    double maximo = 0;
+    bool todasFinitas = true;
+};
+TRangoMapa RangoMapa(const double* d, int n);
+TRangoMapa Une(TRangoMapa a, TRangoMapa b);
+
+// d(p, x) for every pixel x of rows filaDesde..filaHasta-1, into
+// salida[y * 512 + x], and the range of those rows. Reads no globals; the
+// request must come from PreparaPeticionMapa.
+TRangoMapa FilasDeDistancias(const TPeticionMapa& peticion, int filaDesde, int filaHasta, double* salida);

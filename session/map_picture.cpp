@@ -1,0 +1,257 @@
+#include "session/map_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "plane/surface.h"
+#include "session/readouts.h"
+
+namespace {
+
+constexpr int N = 512;
+constexpr double kMayorFinito = std::numeric_limits<double>::max();
+
+// Viridis at ten evenly spaced points; the 256 colours between are linear in
+// each channel (the scale is already uniform in lightness, so steps stay even).
+constexpr TColor32 kViridis[10] = {0x440154, 0x482878, 0x3E4A89, 0x31688E, 0x26828E,
+                                   0x1F9E89, 0x35B779, 0x6DCD59, 0xB4DE2C, 0xFDE725};
+
+constexpr std::array<TColor32, ColoresEscalaMapa> Escala()
+{
+    std::array<TColor32, ColoresEscalaMapa> e{};
+    for (int i = 0; i < ColoresEscalaMapa; ++i) {
+        const int pos = i * 9;  // in 255ths of the way between anchors
+        const int k = pos / 255, resto = pos % 255;
+        const TColor32 a = kViridis[k], b = kViridis[k + (resto > 0)];
+        TColor32 c = 0xFF000000u;
+        for (int desplazamiento : {16, 8, 0}) {
+            const int ca = (a >> desplazamiento) & 0xFF, cb = (b >> desplazamiento) & 0xFF;
+            c |= static_cast<TColor32>((ca * (255 - resto) + cb * resto + 127) / 255) << desplazamiento;
+        }
+        e[i] = c;
+    }
+    return e;
+}
+
+// The scale's colours, then the neutral colour (256) and the lines' (257).
+constexpr int kIndiceNeutro = ColoresEscalaMapa, kIndiceLinea = ColoresEscalaMapa + 1;
+constexpr std::array<TColor32, ColoresEscalaMapa + 2> PaletaCompleta()
+{
+    std::array<TColor32, ColoresEscalaMapa + 2> p{};
+    const std::array<TColor32, ColoresEscalaMapa> e = Escala();
+    for (int i = 0; i < ColoresEscalaMapa; ++i) p[i] = e[i];
+    p[kIndiceNeutro] = clNeutroMapa;
+    p[kIndiceLinea] = clLineaNivel;
+    return p;
+}
+constexpr std::array<TColor32, ColoresEscalaMapa + 2> kPaleta = PaletaCompleta();
+
+// Above this a double is a whole number: floor is the value itself.
+constexpr double kEnteros = 0x1p52;
+
+// NivelMapa for a finite d >= 0: the quotient's whole part, by truncation
+// where it fits 64 bits (the same as floor for quotients >= 0).
+inline double Nivel(double d, double paso)
+{
+    const double q = d / paso;
+    return q < kEnteros ? static_cast<double>(static_cast<std::int64_t>(q)) : q;
+}
+
+// The general painting, one division a pixel and double levels (NaN where
+// the distance is not finite, so that no comparison with it holds). For
+// steps so small against the distances that the levels outgrow 32 bits.
+void PintaFilasMapaGeneral(const double* d, double maximo, double paso, int filaDesde, int filaHasta,
+                           TBitmap32& imagen)
+{
+    auto niveles = [paso](const double* fila, double* nivel) {
+        for (int x = 0; x < N; ++x)
+            nivel[x] = fila[x] <= kMayorFinito ? Nivel(fila[x], paso) : std::numeric_limits<double>::quiet_NaN();
+    };
+    double nivel[2][N];
+    int esta = 0;
+    niveles(d + std::size_t(filaDesde) * N, nivel[esta]);
+    for (int y = filaDesde; y < filaHasta; ++y) {
+        const double* fila = d + std::size_t(y) * N;
+        const double* n = nivel[esta];
+        const double* abajo = n;  // no row below: no change downwards
+        if (y + 1 < N) {
+            niveles(fila + N, nivel[1 - esta]);
+            abajo = nivel[1 - esta];
+        }
+        TColor32* destino = imagen.PixelRow(y);
+        for (int x = 0; x < N; ++x) {
+            const double derecha = x + 1 < N ? n[x + 1] : n[x];
+            const bool linea = n[x] < derecha || n[x] > derecha || n[x] < abajo[x] || n[x] > abajo[x];
+            destino[x] = linea ? clLineaNivel : ColorMapa(IndiceColorMapa(fila[x], maximo));
+        }
+        esta = 1 - esta;
+    }
+}
+
+#ifdef __SSE2__
+// The fast painting: levels as 32-bit integers and two pixels per
+// instruction. Levels are d * (1/paso) truncated; when paso is not a power of
+// two that product may straddle a whole number that d / paso does not, so a
+// row with a quotient near a whole number takes the division instead.
+
+// Below this, every level of a finite distance fits 32 bits with room to spare.
+constexpr double kNivelesEnteros = 0x1p30;
+// The level of a pixel whose distance is not finite: compares unequal to all.
+constexpr std::int32_t kSinNivel = INT32_MIN;
+// A quotient this close to a whole number, relative to its size, may have a
+// different whole part than d / paso: q = d * (1/paso) carries two roundings
+// beyond the one of d / paso (together below 2^-51 relative).
+constexpr double kDudoso = 0x1p-49;
+
+struct TEscalaRapida {
+    double maximo, escala, paso, inverso;
+};
+
+// Levels and scale colour indices of one row, four pixels at a time; with
+// Finitas false, kSinNivel and the neutral index where the distance is not
+// finite. nivel has one entry more, for the last pixel's right neighbour.
+template <bool Exacto, bool Finitas>
+void NivelesYColores(const double* d, const TEscalaRapida& e, std::int32_t* nivel, std::int32_t* indice)
+{
+    const __m128d vMaximo = _mm_set1_pd(e.maximo), vInverso = _mm_set1_pd(e.inverso), vEscala = _mm_set1_pd(e.escala);
+    const __m128d vDudoso = _mm_set1_pd(kDudoso), vUno = _mm_set1_pd(1.0), vTope = _mm_set1_pd(ColoresEscalaMapa - 1);
+    const __m128i vSinNivel = _mm_set1_epi32(kSinNivel), vNeutro = _mm_set1_epi32(kIndiceNeutro);
+    __m128d dudoso = _mm_setzero_pd();
+    // Two pixels: the level and the colour index in the low 32-bit lanes,
+    // and (Finitas false) the mask of the finite ones.
+    auto dos = [&](const double* p, __m128i& n, __m128i& c, __m128i& finita) {
+        __m128d v = _mm_loadu_pd(p);
+        if constexpr (!Finitas) {
+            const __m128d f = _mm_cmple_pd(v, vMaximo);  // false for infinities and NaN
+            v = _mm_and_pd(v, f);                         // then counted as 0
+            finita = _mm_shuffle_epi32(_mm_castpd_si128(f), _MM_SHUFFLE(3, 3, 2, 0));
+        }
+        const __m128d q = _mm_mul_pd(v, vInverso);
+        n = _mm_cvttpd_epi32(q);
+        if constexpr (!Exacto) {
+            const __m128d fraccion = _mm_sub_pd(q, _mm_cvtepi32_pd(n));
+            const __m128d tolerancia = _mm_mul_pd(q, vDudoso);
+            dudoso = _mm_or_pd(dudoso, _mm_or_pd(_mm_cmplt_pd(fraccion, tolerancia),
+                                                 _mm_cmple_pd(_mm_sub_pd(vUno, fraccion), tolerancia)));
+        }
+        c = _mm_cvttpd_epi32(_mm_min_pd(_mm_mul_pd(v, vEscala), vTope));
+    };
+    auto elige = [](__m128i m, __m128i si, __m128i no) {
+        return _mm_or_si128(_mm_and_si128(m, si), _mm_andnot_si128(m, no));
+    };
+    for (int x = 0; x < N; x += 4) {
+        __m128i n0, c0, f0{}, n1, c1, f1{};
+        dos(d + x, n0, c0, f0);
+        dos(d + x + 2, n1, c1, f1);
+        __m128i n = _mm_unpacklo_epi64(n0, n1), c = _mm_unpacklo_epi64(c0, c1);
+        if constexpr (!Finitas) {
+            const __m128i f = _mm_unpacklo_epi64(f0, f1);
+            n = elige(f, n, vSinNivel);
+            c = elige(f, c, vNeutro);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(nivel + x), n);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(indice + x), c);
+    }
+    if (!Exacto && _mm_movemask_pd(dudoso) != 0) {
+        for (int x = 0; x < N; ++x)
+            if (nivel[x] != kSinNivel) nivel[x] = static_cast<std::int32_t>(Nivel(d[x], e.paso));
+    }
+    nivel[N] = Finitas ? nivel[N - 1] : kSinNivel;  // no right neighbour: no change
+}
+
+// Paints a row: the lines' colour where the level changes to the right or
+// downwards (between finite distances), else the pixel's scale colour.
+template <bool Finitas>
+void PintaFilaConLineas(const std::int32_t* nivel, const std::int32_t* abajo, const std::int32_t* indice,
+                        TColor32* destino)
+{
+    const __m128i vSinNivel = _mm_set1_epi32(kSinNivel), vLinea = _mm_set1_epi32(kIndiceLinea);
+    alignas(16) std::int32_t final[N];
+    for (int x = 0; x < N; x += 4) {
+        const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nivel + x));
+        const __m128i derecha = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nivel + x + 1));
+        const __m128i bajo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(abajo + x));
+        __m128i igualDerecha = _mm_cmpeq_epi32(derecha, n), igualAbajo = _mm_cmpeq_epi32(bajo, n);
+        __m128i sinLinea;
+        if constexpr (Finitas) {
+            sinLinea = _mm_and_si128(igualDerecha, igualAbajo);
+        } else {
+            // A neighbour that is not finite counts as equal; so does anything
+            // next to a pixel that is not finite.
+            igualDerecha = _mm_or_si128(igualDerecha, _mm_cmpeq_epi32(derecha, vSinNivel));
+            igualAbajo = _mm_or_si128(igualAbajo, _mm_cmpeq_epi32(bajo, vSinNivel));
+            sinLinea = _mm_or_si128(_mm_and_si128(igualDerecha, igualAbajo), _mm_cmpeq_epi32(n, vSinNivel));
+        }
+        const __m128i i = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indice + x));
+        _mm_store_si128(reinterpret_cast<__m128i*>(final + x),
+                        _mm_or_si128(_mm_and_si128(sinLinea, i), _mm_andnot_si128(sinLinea, vLinea)));
+    }
+    for (int x = 0; x < N; ++x) destino[x] = kPaleta[final[x]];
+}
+
+template <bool Exacto, bool Finitas>
+void PintaFilasRapido(const double* d, const TEscalaRapida& e, int filaDesde, int filaHasta, TBitmap32& imagen)
+{
+    // Levels and colour indices of this row and of the row below, swapped as
+    // the rows go down.
+    alignas(16) std::int32_t nivel[2][N + 4], indice[2][N];
+    int esta = 0;
+    NivelesYColores<Exacto, Finitas>(d + std::size_t(filaDesde) * N, e, nivel[esta], indice[esta]);
+    for (int y = filaDesde; y < filaHasta; ++y) {
+        const std::int32_t* abajo = nivel[esta];  // no row below: no change downwards
+        if (y + 1 < N) {
+            NivelesYColores<Exacto, Finitas>(d + std::size_t(y + 1) * N, e, nivel[1 - esta], indice[1 - esta]);
+            abajo = nivel[1 - esta];
+        }
+        PintaFilaConLineas<Finitas>(nivel[esta], abajo, indice[esta], imagen.PixelRow(y));
+        esta = 1 - esta;
+    }
+}
+#endif
+
+}  // namespace
+
+constinit const std::array<TColor32, ColoresEscalaMapa> EscalaMapa = Escala();
+
+int IndiceColorMapa(double d, double maximo)
+{
+    if (!(d <= kMayorFinito)) return -1;  // infinite or NaN
+    if (!(maximo > 0) || !(d > 0)) return 0;
+    const double t = d * (ColoresEscalaMapa / maximo);
+    return t >= ColoresEscalaMapa - 1 ? ColoresEscalaMapa - 1 : static_cast<int>(t);
+}
+
+double NivelMapa(double d, double paso) { return std::floor(d / paso); }
+
+double PasoDeTexto(std::string_view textoRadio)
+{
+    const std::optional<double> v = LeeNumero(textoRadio);
+    if (v && *v > 0 && *v <= kMayorFinito) return *v;
+    return 1;
+}
+
+void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesde, int filaHasta, TBitmap32& imagen)
+{
+    filaDesde = std::max(filaDesde, 0);
+    filaHasta = std::min(filaHasta, N);
+    if (filaDesde >= filaHasta) return;
+#ifdef __SSE2__
+    const double inverso = 1 / paso;
+    if (rango.maximo / paso < kNivelesEnteros && inverso <= kMayorFinito) {
+        const TEscalaRapida e{rango.maximo, rango.maximo > 0 ? ColoresEscalaMapa / rango.maximo : 0, paso, inverso};
+        int exponente = 0;
+        const bool exacto = std::frexp(paso, &exponente) == 0.5;  // a power of two: d * (1/paso) = d / paso
+        const auto pinta = exacto ? (rango.todasFinitas ? PintaFilasRapido<true, true> : PintaFilasRapido<true, false>)
+                                  : (rango.todasFinitas ? PintaFilasRapido<false, true> : PintaFilasRapido<false, false>);
+        pinta(d, e, filaDesde, filaHasta, imagen);
+        return;
+    }
+#endif
+    PintaFilasMapaGeneral(d, rango.maximo, paso, filaDesde, filaHasta, imagen);
+}

@@ -1,0 +1,28 @@
+// The distance map's legend, beside the surface while the map is on: the
+// colour scale from 0 (bottom) to the largest distance on the surface (top)
+// with a tick at every level step, the step beside a sample of the level
+// lines, and the neutral colour of infinite distances. While the map is
+// being computed it says so, with the share done.
+#pragma once
+
+#include <QWidget>
+
+class TSesion;
+
+class TLeyendaMapa : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLeyendaMapa(QWidget* parent = nullptr);
+
+    // The session shown; it outlives the legend.
+    void Muestra(const TSesion* sesion) { sesion_ = sesion; }
+
+    // Where the colour bar is drawn, in the legend's pixels.
+    static QRect Barra();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TSesion* sesion_ = nullptr;
+};
