@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -16,19 +17,10 @@ namespace {
 constexpr long double kRaizDeDos = 1.41421356237309L;
 // 1/sqrt(2) to 14 digits: turns a radius into the half side of the square.
 constexpr long double kInversaRaizDeDos = 0.70710678118655L;
-// The pixel width in world units, 10/512, exact.
-constexpr long double kAnchoPixel = 0.01953125L;
-
-// Nearest integer of an extended value, halves to even, low 32 bits kept (no detour through double).
-std::int32_t RedondeaExtendido(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
-
 // m * sqrt(2) * pixel width, the two products in extended from left to right, rounded to double.
 constexpr double MultiploDeRaizDeDos(std::int64_t m)
 {
-    return static_cast<double>(static_cast<long double>(m) * kRaizDeDos * kAnchoPixel);
+    return static_cast<double>(static_cast<long double>(m) * kRaizDeDos * AnchoPixelL);
 }
 
 // The same for every offset two surface pixels can have (and more), worked out by that rule when

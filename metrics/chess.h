@@ -13,7 +13,7 @@ extern TPolygon32 PoligonoAjedrez;
 
 // The larger of |p.x-q.x| and |p.y-q.y| times 1.41421356237309, in extended.
 double DistanciaAjedrez(const TPuntoReal& p, const TPuntoReal& q);
-// The larger pixel offset m times 1.41421356237309 times 0.01953125, both
+// The larger pixel offset m times 1.41421356237309 times the pixel width, both
 // products in extended from left to right, rounded to double.
 double DistanciaPixelAjedrez(TPoint p, TPoint q);
 // Where the 45-degree lines through p meet those through q: at p + (o, o) and

@@ -5,6 +5,7 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -39,7 +40,7 @@ const TTablasPuerta& Tablas()
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y)
             for (std::int64_t x = 0; x <= kColumnasMismoLado; ++x) {
                 const double s = static_cast<double>(hypotl(static_cast<long double>(x), static_cast<long double>(y)));
-                TablasPuerta.mismoLado[y][x] = s * 0.01953125;
+                TablasPuerta.mismoLado[y][x] = s * AnchoPixel;
             }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y)
             for (std::int64_t x = 0; x <= kDesfaseMaximoPuerta; ++x)
@@ -67,7 +68,7 @@ inline double MismoLado(const TTablasPuerta& t, std::int64_t dx, std::int64_t dy
     const std::int64_t ax = Abs(dx), ay = Abs(dy);
     if (ax <= kColumnasMismoLado && ay <= kFilasMismoLado) return t.mismoLado[ay][ax];
     const double s = static_cast<double>(hypotl(static_cast<long double>(dx), static_cast<long double>(dy)));
-    return s * 0.01953125;
+    return s * AnchoPixel;
 }
 
 // The line through a and b (a left of or level with b, offsets from the door
@@ -137,7 +138,7 @@ double DistanciaPixelPuerta(TPoint p, TPoint q)
     const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
     if ((p.X < C) != (q.X < C)) {
         const double s = static_cast<double>(HastaLaPuerta(t, p.X - C, p.Y - F) + HastaLaPuerta(t, q.X - C, q.Y - F));
-        return s * 0.01953125;
+        return s * AnchoPixel;
     }
     return MismoLado(t, std::int64_t{p.X} - q.X, std::int64_t{p.Y} - q.Y);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
@@ -31,10 +32,10 @@ void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
 void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r)
 {
     const double x0 = centro.x, y0 = centro.y;
-    const std::int32_t rowLow = Redondea(((y0 - r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t rowHigh = Redondea(((y0 + r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t colLeft = Redondea(((x0 - r) - Xmin) * 512 / (Xmax - Xmin));
-    const std::int32_t colRight = Redondea(((x0 + r) - Xmin) * 512 / (Xmax - Xmin));
+    const std::int32_t rowLow = Redondea(FilaDeAltura(y0 - r));
+    const std::int32_t rowHigh = Redondea(FilaDeAltura(y0 + r));
+    const std::int32_t colLeft = Redondea(ColumnaDeX(x0 - r));
+    const std::int32_t colRight = Redondea(ColumnaDeX(x0 + r));
     const double r2 = static_cast<double>(static_cast<long double>(r) * r);
     const std::int32_t filaDesde = std::max(recorte.Top, rowHigh);
     const std::int32_t filaHasta = std::min(recorte.Bottom - 1, rowLow);

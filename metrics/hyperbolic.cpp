@@ -6,6 +6,7 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
@@ -34,14 +35,8 @@ double LogaritmoVertical(double t)
     return static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuarda)));
 }
 
-// Nearest integer of an extended value, halves to even, low 32 bits kept; the
-// arc's pixel coordinates are rounded straight from extended, not via double.
-std::int32_t RedondeaExtendido(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
-
-// The half-circle of centre (c, 0) and radius R, in pixels.
+// The half-circle of centre (c, 0) and radius R, in pixels; the arc's pixel
+// coordinates are rounded straight from extended, not via double.
 struct TSemicirculo {
     double cx, rx, ry;  // centre column, horizontal and vertical radii in pixels
 
@@ -59,7 +54,7 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
     // centre (P.x, P.y cosh r) and radius P.y sinh r.
     const double R = static_cast<double>(sinhl(radio) * P.y);
     const double Yc = static_cast<double>(coshl(radio) * P.y);
-    const double e = (Yc - Ymax) * 512 / (Ymin - Ymax);  // row of the Euclidean centre
+    const double e = FilaDeAltura(Yc);  // row of the Euclidean centre
     if (std::fabs(e) <= kFilasDisco) {
         DiscoReal(s, TPuntoReal{P.x, Yc}, TRect{0, 0, 512, 512}, R);
         return;
@@ -69,12 +64,12 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
     const double R2 = static_cast<double>(static_cast<long double>(R) * R);
     long double dx2[LadoSuperficie];
     for (int j = 0; j < LadoSuperficie; ++j) {
-        const double x = (Xmax - Xmin) * j / 512 + Xmin;
+        const double x = XDeColumna(j);
         const long double dx = x - P.x;
         dx2[j] = dx * dx;
     }
     for (int i = 0; i < LadoSuperficie; ++i) {
-        const double y = (Ymin - Ymax) * i / 512 + Ymax;
+        const double y = AlturaDeFila(i);
         const long double dy = y - Yc;
         const long double dy2 = dy * dy;
         TColor32* fila = s.PixelRow(i);

@@ -12,7 +12,7 @@
 // The exact distance of two world points.
 double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q);
 // The distance of two pixels in world units: whole-pixel offsets, plus 102.4
-// pixels across column ColumnaOrigen, scaled by 0.01953125.
+// pixels across column ColumnaOrigen, scaled by the pixel width.
 double DistanciaPixelTiraPerdida(TPoint p, TPoint q);
 // Balls are sampled with the pixel distance; segments and lines are straight
 // in the plane with the strip put back, so they break at column ColumnaOrigen

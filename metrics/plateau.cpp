@@ -7,6 +7,7 @@
 
 #include "metrics/euclidean.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
@@ -42,10 +43,10 @@ double DistanciaPixelMeseta(TPoint p, TPoint q)
 {
     // World coordinates from the offsets to the origin pixel; 10/512 is exact
     // in binary, so these are the pixels' world points.
-    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * 0.01953125;
-    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * 0.01953125;
-    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * 0.01953125;
-    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * 0.01953125;
+    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * AnchoPixel;
+    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * AnchoPixel;
+    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * AnchoPixel;
+    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * AnchoPixel;
     const double dx = px - qx, dy = py - qy;
     const long double h = hypotl(dx, dy);
     const bool cambiaNivel = EnLaMeseta(px, py) != EnLaMeseta(qx, qy);
@@ -109,9 +110,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const std::int64_t hasta = linea ? 512 : std::max(p.X, q.X);
         for (std::int64_t j = desde; j <= hasta; ++j) {
             if (j < 0 || j > 511) continue;
-            const double X = (Xmax - Xmin) * static_cast<double>(j) / 512 + Xmin;
+            const double X = XDeColumna(static_cast<std::int32_t>(j));
             const double Y = (X - P.x) * m + P.y;
-            const std::int32_t fila = Redondea((Y - Ymax) * 512 / (Ymin - Ymax));
+            const std::int32_t fila = Redondea(FilaDeAltura(Y));
             if (fila < 0 || fila > 511) continue;
             if (Pasa(TPuntoReal{X, Y})) superficie.SetPixelClipped(static_cast<std::int32_t>(j), fila, color);
         }
@@ -124,9 +125,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
     const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
     for (std::int64_t i = desde; i <= hasta; ++i) {
         if (i < 0 || i > 511) continue;
-        const double Y = (Ymin - Ymax) * static_cast<double>(i) / 512 + Ymax;
+        const double Y = AlturaDeFila(static_cast<std::int32_t>(i));
         const double X = (Y - P.y) * m + P.x;
-        const std::int32_t c = Redondea((X - Xmin) * 512 / (Xmax - Xmin));
+        const std::int32_t c = Redondea(ColumnaDeX(X));
         if (c < 0 || c > 511) continue;
         if (Pasa(TPuntoReal{X, Y})) superficie.PixelRow(static_cast<std::int32_t>(i))[c] = color;
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "metrics/pixel_hypot.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 

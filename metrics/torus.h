@@ -17,7 +17,7 @@
 // [-5, 5) (5 becomes -5, -5 stays), then the Euclidean length.
 double DistanciaToro(const TPuntoReal& p, const TPuntoReal& q);
 // The distance of two pixels in world units: the differences reduced by their
-// wraps, then hypot times 0.01953125.
+// wraps, then hypot times the pixel width.
 double DistanciaPixelToro(TPoint p, TPoint q);
 // Balls are sampled and wrap round the edges by themselves; segments are all
 // the shortest routes; lines are the segment with its two extensions, each

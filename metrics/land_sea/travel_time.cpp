@@ -1,11 +1,10 @@
 #include "metrics/land_sea/travel_time.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 
 namespace {
 
@@ -76,32 +75,22 @@ void TiempoTierraMar(const TPuntoReal& p, const TPuntoReal& q, double& tiempo, d
 
 namespace {
 
-long double HipotenusaLibm(long double a, long double b) { return hypotl(a, b); }
-
-// For legs whose squares and their sum are exact in extended, sqrtl gives the
-// correctly rounded hypotenuse, which hypotl misses by at most an ulp. Only the
-// double they round to is ever used: the two agree unless the value lies
-// within a few extended ulps of a midpoint between doubles (low 11 bits of the
-// 64-bit significand near 0x400), and there hypotl itself is called.
-long double HipotenusaExacta(long double a, long double b)
+// hypotl(a, b) * escala, rounded to double: the hypotenuse the exact distance
+// uses. Only the double is ever used, so the pixel distance can take the fast
+// one (HipotenusaRapida), which rounds to the same double.
+double HipotenusaLibm(long double a, long double b, long double escala)
 {
-    static_assert(LDBL_MANT_DIG == 64, "80-bit extended expected");
-    const long double h = sqrtl(a * a + b * b);
-    std::uint64_t significando;
-    std::memcpy(&significando, &h, sizeof significando);
-    const unsigned bajos = significando & 0x7FF;
-    if (bajos >= 0x3FC && bajos <= 0x404) return hypotl(a, b);
-    return h;
+    return static_cast<double>(hypotl(a, b) * escala);
 }
 
-template <long double (*Hipotenusa)(long double, long double)>
+template <double (*Hipotenusa)(long double, long double, long double)>
 double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
 {
     const TPuntoReal& L = p.y > q.y ? q : p;  // the lower point
     const TPuntoReal& H = p.y > q.y ? p : q;
     const long double ddx = static_cast<long double>(L.x) - H.x;
     const long double ddy = static_cast<long double>(L.y) - H.y;
-    if (H.y <= 0) return static_cast<double>(Hipotenusa(ddx, ddy) / 2);  // all on land
+    if (H.y <= 0) return Hipotenusa(ddx, ddy, 0.5L);  // all on land
     if (L.y < 0) {
         double tiempo, cruce;
         TiempoTierraMar(L, H, tiempo, cruce);
@@ -112,12 +101,12 @@ double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
     const double dx = static_cast<double>(fabsl(ddx));
     const double s = static_cast<double>(static_cast<long double>(L.y) + H.y);
     const double c = static_cast<double>(dx - s * InversaRaiz3);  // run left between the feet
-    if (c <= 0) return static_cast<double>(Hipotenusa(ddx, ddy));  // the feet cross: no shore route
+    if (c <= 0) return Hipotenusa(ddx, ddy, 1.0L);  // the feet cross: no shore route
     const double hw = static_cast<double>((s * Raiz3 + dx) / 2);
     // A shore route clearly shorter than the straight one (squares compared
     // with a margin far above their rounding) wins without the square root.
     if (static_cast<long double>(hw) * hw < (ddx * ddx + ddy * ddy) * (1 - 0x1p-40L)) return hw;
-    const double e = static_cast<double>(Hipotenusa(ddx, ddy));
+    const double e = Hipotenusa(ddx, ddy, 1.0L);
     return hw < e ? hw : e;
 }
 
@@ -129,11 +118,11 @@ double DistanciaPixelTierraMar(TPoint p, TPoint q)
 {
     // Pixel world points differ by whole multiples of 10/512: for offsets of
     // up to 1023 pixels the legs' squares and their sum are exact in extended,
-    // so the cheap hypotenuse gives the same doubles (checked over the window
+    // so the fast hypotenuse gives the same doubles (checked over the window
     // by the tests). The samplers call this for every pixel.
     const std::int64_t dX = std::int64_t{p.X} - q.X, dY = std::int64_t{p.Y} - q.Y;
     if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
-        return TiempoDeViaje<HipotenusaExacta>(PixelAPunto(p), PixelAPunto(q));
+        return TiempoDeViaje<HipotenusaRapida>(PixelAPunto(p), PixelAPunto(q));
     return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
 }
 
@@ -141,7 +130,7 @@ double ColumnaDeCruce(TPoint a, TPoint b)
 {
     double tiempo, cruce;
     TiempoTierraMar(PixelAPunto(a), PixelAPunto(b), tiempo, cruce);
-    return (cruce - Xmin) * 512 / 10;
+    return ColumnaDeX(cruce);
 }
 
 void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno)
