@@ -1,9 +1,9 @@
 #include "bench/control.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -40,14 +40,19 @@ double SegundosMemset()
 {
     static const double segundos = [] {
         // 31 batches of 64 writes after a warm-up: the median batch, which
-        // a stray interruption does not move.
-        using Reloj = std::chrono::steady_clock;
+        // a stray interruption does not move. CPU time of this thread, the
+        // time the benchmarks report, so that a busy machine slows both alike.
+        const auto Ahora = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
         for (int i = 0; i < 64; ++i) EscribeUnaVez(i);
         std::vector<double> lotes;
         for (int l = 0; l < 31; ++l) {
-            const auto t0 = Reloj::now();
+            const double t0 = Ahora();
             for (int i = 0; i < 64; ++i) EscribeUnaVez(i + l);
-            lotes.push_back(std::chrono::duration<double>(Reloj::now() - t0).count() / 64);
+            lotes.push_back((Ahora() - t0) / 64);
         }
         std::nth_element(lotes.begin(), lotes.begin() + 15, lotes.end());
         return lotes[15];

@@ -70,13 +70,15 @@ void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre 
 }
 
 // Nothing but the clear and the axes: a press, whose only figure is its
-// marker.
-void Vacio(benchmark::State& estado, TMetrica m)
+// marker. Completo: the whole surface is restored each time, as after a
+// Clear or a change of metric or background.
+void Vacio(benchmark::State& estado, TMetrica m, bool completo)
 {
     const TEntradaMetrica& e = EligeMetrica(m);
     TBitmap32 superficie;
     const TBitmap32& vista = superficie;
     for (auto _ : estado) {
+        if (completo) superficie.Bits();  // the writable pixels: everything counts as written
         TPoint inicial{200, 180};
         DibujaEscena(superficie, m, e.dibuja, tfSegmento, inicial, inicial, 0, true);
         benchmark::DoNotOptimize(vista.Bits());
@@ -109,7 +111,10 @@ const int kRegistrados = [] {
     for (const TEntradaMetrica& e : CatalogoMetricas) {
         if (!e.Disponible()) continue;
         const std::string metrica = NombreMetrica(e.indice);
-        benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((metrica + "/VacioCompleto").c_str(), Vacio, e.indice, true)
+            ->Unit(benchmark::kMicrosecond);
         for (TTipoFigura t : {tfBolaCentroPunto, tfSegmento, tfLinea})
             for (const TArrastre& a : kArrastres) {
                 const std::string nombre = metrica + "/" + NombreTipo(t) + "/" + a.nombre;
