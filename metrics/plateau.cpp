@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "metrics/euclidean.h"
+#include "plane/fill.h"
 #include "plane/frame.h"
+#include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
@@ -64,17 +66,46 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
     const std::int64_t filaHasta = std::min<std::int64_t>(511, std::max(F + kMedioLadoEntero, cy + rp));
     const std::int64_t colDesde = std::max<std::int64_t>(0, std::min(C - kMedioLadoEntero, cx - rp));
     const std::int64_t colHasta = std::min<std::int64_t>(511, std::max(C + kMedioLadoEntero, cx + rp));
+    if (colDesde > colHasta) return;
     const bool centroDentro = DesfaseEnLaMeseta(cx - C) && DesfaseEnLaMeseta(cy - F);
+    const std::int64_t maximo = std::max(std::llabs(cx - colDesde), std::llabs(cx - colHasta));
     for (std::int64_t i = filaDesde; i <= filaHasta; ++i) {
-        TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i));
         const bool filaDentro = DesfaseEnLaMeseta(i - F);
         const double dy2 = static_cast<double>((i - cy) * (i - cy));
-        for (std::int64_t j = colDesde; j <= colHasta; ++j) {
-            const bool dentro = filaDentro && DesfaseEnLaMeseta(j - C);
-            const double suma = static_cast<double>((j - cx) * (j - cx)) + dy2;
-            double e = static_cast<double>(sqrtl(suma));  // root in extended, then double
-            if (dentro != centroDentro) e = e + kEscalonPixeles;
-            if (e <= radioPixeles) fila[j] = color;
+        // A pixel at column offset d from the centre is painted when its
+        // Euclidean pixel distance, plus the step when it lies on the other
+        // level, is at most rp. That distance grows with |d|, so on each level
+        // the row is the columns within the last |d| that passes.
+        const auto alcance = [&](bool escalon, double guia) {
+            return UltimoDentro(
+                [&](std::int64_t d) {
+                    const double suma = static_cast<double>(d * d) + dy2;
+                    double e = static_cast<double>(sqrtl(suma));  // root in extended, then double
+                    if (escalon) e = e + kEscalonPixeles;
+                    return e <= radioPixeles;
+                },
+                0, maximo, static_cast<std::int64_t>(std::clamp(guia, 0.0, static_cast<double>(maximo))));
+        };
+        const auto guia = [&](double alto) { return alto * alto > dy2 ? std::sqrt(alto * alto - dy2) : 0.0; };
+        const std::int64_t mismoNivel = alcance(false, guia(radioPixeles));
+        const std::int64_t otroNivel = alcance(true, guia(radioPixeles - kEscalonPixeles));
+        // The row's columns in the square (when the row crosses it) and
+        // outside it, each on its level.
+        const auto pinta = [&](std::int64_t desde, std::int64_t hasta, bool dentro) {
+            const std::int64_t k = dentro != centroDentro ? otroNivel : mismoNivel;
+            desde = std::max({desde, colDesde, cx - k});
+            hasta = std::min({hasta, colHasta, cx + k});
+            if (desde > hasta) return;
+            TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
+                                                 static_cast<std::int32_t>(hasta + 1));
+            LlenaPixeles(fila + desde, static_cast<std::size_t>(hasta - desde + 1), color);
+        };
+        if (filaDentro) {
+            pinta(colDesde, C - kMedioLadoEntero - 1, false);
+            pinta(C - kMedioLadoEntero, C + kMedioLadoEntero, true);
+            pinta(C + kMedioLadoEntero + 1, colHasta, false);
+        } else {
+            pinta(colDesde, colHasta, false);
         }
     }
 }
