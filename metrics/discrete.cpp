@@ -21,6 +21,12 @@ double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q)
 
 double DistanciaPixelDiscreta(TPoint p, TPoint q) { return p == q ? 0 : 1; }
 
+void MapaDistanciasDiscreta(TPoint p, double* mapa)
+{
+    for (std::int32_t y = 0; y < 512; ++y)
+        for (std::int32_t x = 0; x < 512; ++x) mapa[y * 512 + x] = DistanciaPixelDiscreta(p, {x, y});
+}
+
 void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     switch (tipo) {

@@ -9,6 +9,8 @@ double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q);
 // 0 for the same pixel, otherwise 1: not scaled by the pixel width, so two
 // neighbouring pixels are as far apart as any two.
 double DistanciaPixelDiscreta(TPoint p, TPoint q);
+// mapa[y * 512 + x] := DistanciaPixelDiscreta(p, (x, y)) for every pixel.
+void MapaDistanciasDiscreta(TPoint p, double* mapa);
 // Balls: radio < 1 clears the surface to white (the centre alone, shown by the
 // caller's marker), radio >= 1 fills it with ColorFigura (the whole plane).
 // Segment and line: red markers on p and q; a line with p = q clears to white.

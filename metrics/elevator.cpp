@@ -110,6 +110,12 @@ double DistanciaPixelAscensor(TPoint p, TPoint q)
     return static_cast<double>(n) * AnchoPixel;
 }
 
+void MapaDistanciasAscensor(TPoint p, double* mapa)
+{
+    for (std::int32_t y = 0; y < 512; ++y)
+        for (std::int32_t x = 0; x < 512; ++x) mapa[y * 512 + x] = DistanciaPixelAscensor(p, {x, y});
+}
+
 void DibujaAscensor(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     superficie.PenColor = ColorFigura;

@@ -19,5 +19,7 @@ extern TPolygon32 PoligonoAscensor;
 double DistanciaAscensor(const TPuntoReal& p, const TPuntoReal& q);
 // Distance of two pixels in world units, through the axis row FilaOrigen.
 double DistanciaPixelAscensor(TPoint p, TPoint q);
+// mapa[y * 512 + x] := DistanciaPixelAscensor(p, (x, y)) for every pixel.
+void MapaDistanciasAscensor(TPoint p, double* mapa);
 // Balls, segments and lines, in ColorFigura; the pen is left in that colour.
 void DibujaAscensor(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);

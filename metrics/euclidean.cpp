@@ -5,6 +5,7 @@
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
 #include "plane/pixel.h"
+#include "plane/sampled.h"
 #include "plane/surface.h"
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
@@ -19,6 +20,19 @@ double DistanciaPixelEuclidea(TPoint p, TPoint q)
     const long double dX = static_cast<long double>(std::int64_t{p.X} - q.X);
     const long double dY = static_cast<long double>(std::int64_t{p.Y} - q.Y);
     return static_cast<double>(hypotl(dX, dY) * AnchoPixelL);
+}
+
+void MapaDistanciasEuclidea(TPoint p, double* mapa)
+{
+    if (p.X < 0 || p.X >= 512 || p.Y < 0 || p.Y >= 512) {  // offsets beyond the table
+        MapaPorMuestreo(DistanciaPixelEuclidea, p, mapa);
+        return;
+    }
+    // hypotl times the pixel width is what the table of lengths holds.
+    for (std::int32_t y = 0; y < 512; ++y) {
+        const double* longitudes = FilaHipotenusas(std::abs(y - p.Y));
+        for (std::int32_t x = 0; x < 512; ++x) mapa[y * 512 + x] = longitudes[std::abs(x - p.X)];
+    }
 }
 
 void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)

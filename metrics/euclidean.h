@@ -6,4 +6,6 @@
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q);
 double DistanciaPixelEuclidea(TPoint p, TPoint q);
+// mapa[y * 512 + x] := DistanciaPixelEuclidea(p, (x, y)) for every pixel.
+void MapaDistanciasEuclidea(TPoint p, double* mapa);
 void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -18,3 +18,12 @@ double DistanciaPixelTiraPerdida(TPoint p, TPoint q);
 // in the plane with the strip put back, so they break at column ColumnaOrigen
 // and go on at another height. A horizontal line has no break.
 void DibujaTiraPerdida(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The closed ball of the pixel distance, centre c: every pixel x with
+// DistanciaPixelTiraPerdida(c, x) <= radio. Drawn row by row from tables of
+// the distances on one side and across the strip, each side's part of a row
+// a span found at its end.
+void BolaTiraPerdida(TBitmap32& superficie, TPoint c, double radio);
+
+// mapa[y * 512 + x] := DistanciaPixelTiraPerdida(p, (x, y)) for every pixel.
+void MapaDistanciasTiraPerdida(TPoint p, double* mapa);

@@ -23,6 +23,12 @@ double DistanciaPixelTaxi(TPoint p, TPoint q)
     return static_cast<double>(n) * AnchoPixel;  // pixel steps times the pixel width, in double
 }
 
+void MapaDistanciasTaxi(TPoint p, double* mapa)
+{
+    for (std::int32_t y = 0; y < 512; ++y)
+        for (std::int32_t x = 0; x < 512; ++x) mapa[y * 512 + x] = DistanciaPixelTaxi(p, {x, y});
+}
+
 namespace {
 
 // Adds the integer pixel (x, y) to the polygon; 64-bit so far vertices cannot overflow.

@@ -13,6 +13,8 @@ extern TPolygon32 PoligonoTaxi;
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q);
 // The pixel steps |dX| + |dY| times the pixel width AnchoPixel, in double.
 double DistanciaPixelTaxi(TPoint p, TPoint q);
+// mapa[y * 512 + x] := DistanciaPixelTaxi(p, (x, y)) for every pixel.
+void MapaDistanciasTaxi(TPoint p, double* mapa);
 // Balls: the antialiased diamond of centre p whose half diagonals are radio in
 // pixels. Segment: the rectangle p and q span (right column and bottom row
 // left out), or the straight run between them on one row or column. Line: the

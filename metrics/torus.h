@@ -24,6 +24,15 @@ double DistanciaPixelToro(TPoint p, TPoint q);
 // running until it is half a period from the far end point.
 void DibujaToro(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
+// The closed ball of the pixel distance, centre c: every pixel x with
+// DistanciaPixelToro(c, x) <= radio, wrapped round the edges. Drawn row by row
+// from the table of lengths (plane/pixel.h), each row's span found at its end.
+void BolaToro(TBitmap32& superficie, TPoint c, double radio);
+
+// mapa[y * 512 + x] := DistanciaPixelToro(p, (x, y)) for every pixel, from the
+// table of lengths.
+void MapaDistanciasToro(TPoint p, double* mapa);
+
 // The pixel distance of a and b, as DistanciaPixelToro, and the wraps kx, ky
 // of b - a.
 double SaltosToro(TPoint a, TPoint b, std::int32_t& kx, std::int32_t& ky);

@@ -62,3 +62,12 @@ inline double HipotenusaPorAnchoPixel(long double a, long double b)
 {
     return HipotenusaRapida(a, b, AnchoPixelL);
 }
+
+// HipotenusaPorAnchoPixel(a, b) for every pair of whole legs 0..511, the
+// world length of every pixel offset on the surface, worked out once on first
+// use (2 MiB): row b holds the 512 lengths of legs a = 0..511.
+const double* FilaHipotenusas(std::int32_t b);
+// Whether row b never falls as a grows (so a test "length <= r" along it
+// holds up to some a and fails after: see plane/frontier.h). Checked when the
+// table is worked out.
+bool FilaHipotenusasCreciente(std::int32_t b);
