@@ -271,6 +271,7 @@ void LineaDesdeOrilla(TBitmap32& s, TPoint a, TPoint b)
     // Sea pixels beyond the 30-degree line through a, on a's side: on the line
     // when one of the three points lies on the segment of the other two.
     const double dAB = DistanciaPixelTierraMar(a, b);
+    const bool porFilas = HayDistanciasEnFila(a, 0) && HayDistanciasEnFila(b, 0);
     for (std::int32_t i = 0; i < F; ++i) {
         const long double corrida = Carrera30(std::int64_t{F} - i);
         std::int32_t c1 = 0, c2 = 511;
@@ -281,12 +282,19 @@ void LineaDesdeOrilla(TBitmap32& s, TPoint a, TPoint b)
         c1 = std::max(c1, 0);
         c2 = std::min(c2, 511);
         if (c1 > c2) continue;
-        TColor32* fila = s.PixelRow(i);
+        TColor32* fila = s.PixelRow(i, c1, c2 + 1);
+        const auto pasa = [dAB](double dXA, double dXB) {
+            return dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6;
+        };
+        if (porFilas) {  // the same distances, from the row's table and constants
+            const TDistanciasEnFila desdeA = DistanciasEnFila(a, i), desdeB = DistanciasEnFila(b, i);
+            for (std::int32_t j = c1; j <= c2; ++j)
+                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila[j] = ColorFigura;
+            continue;
+        }
         for (std::int32_t j = c1; j <= c2; ++j) {
             const TPoint x{j, i};
-            const double dXA = DistanciaPixelTierraMar(x, a);
-            const double dXB = DistanciaPixelTierraMar(b, x);
-            if (dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6) fila[j] = ColorFigura;
+            if (pasa(DistanciaPixelTierraMar(x, a), DistanciaPixelTierraMar(b, x))) fila[j] = ColorFigura;
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 #include "plane/frame.h"
 #include "plane/pixel.h"
@@ -124,6 +126,58 @@ double DistanciaPixelTierraMar(TPoint p, TPoint q)
     if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
         return TiempoDeViaje<HipotenusaRapida>(PixelAPunto(p), PixelAPunto(q));
     return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+}
+
+namespace {
+
+// The two route lengths between pixels at sea or on the shore, as
+// TiempoDeViaje forms them from the world points' exact differences, worked
+// out on first use (3 MiB): the straight one for dh rows (0..256) and k
+// columns (0..511) apart; the shore route for heights (in rows) adding up to
+// t (0..512) and k columns apart, with the last k whose 30-degree legs' feet
+// cross, where there is no shore route.
+struct TTablasMar {
+    double recta[257][512];
+    double porOrilla[513][512];
+    std::int64_t cruzan[513];
+};
+
+const TTablasMar& TablasMar()
+{
+    static const std::unique_ptr<TTablasMar> tablas = [] {
+        auto t = std::make_unique<TTablasMar>();
+        for (int dh = 0; dh <= 256; ++dh)
+            for (int k = 0; k < 512; ++k)
+                t->recta[dh][k] =
+                    HipotenusaRapida(static_cast<long double>(k) * AnchoPixelL, static_cast<long double>(dh) * AnchoPixelL, 1.0L);
+        for (int suma = 0; suma <= 512; ++suma) {
+            const double s = static_cast<double>(suma) * AnchoPixel;  // the two heights added, exact
+            t->cruzan[suma] = -1;
+            for (int k = 0; k < 512; ++k) {
+                const double dx = static_cast<double>(k) * AnchoPixel;  // the run, exact
+                if (static_cast<double>(dx - s * InversaRaiz3) <= 0) t->cruzan[suma] = k;
+                t->porOrilla[suma][k] = static_cast<double>((s * Raiz3 + dx) / 2);
+            }
+        }
+        return t;
+    }();
+    return *tablas;
+}
+
+}  // namespace
+
+bool HayDistanciasEnFila(TPoint u, std::int32_t fila)
+{
+    return Xmin == -5 && Xmax == 5 && Ymin == -5 && Ymax == 5 && FilaOrigen == 256 && u.X >= 0 && u.X < 512 &&
+           u.Y >= 0 && u.Y <= FilaOrigen && fila >= 0 && fila <= FilaOrigen;
+}
+
+TDistanciasEnFila DistanciasEnFila(TPoint u, std::int32_t fila)
+{
+    // Heights above the shore in rows; the shore route depends on their sum.
+    const std::int32_t hu = FilaOrigen - u.Y, hx = FilaOrigen - fila;
+    const TTablasMar& t = TablasMar();
+    return TDistanciasEnFila(t.recta[std::abs(hu - hx)], t.porOrilla[hu + hx], t.cruzan[hu + hx]);
 }
 
 double ColumnaDeCruce(TPoint a, TPoint b)
