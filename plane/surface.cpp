@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 
 #include "plane/fill.h"
@@ -29,6 +30,72 @@ std::atomic<std::uint64_t> UltimaVersion{0};
 // the one-pixel outline at most two (Qt's default miter limit is twice the
 // width); four pixels of margin hold both.
 constexpr std::int64_t kMargenPoligono = 4;
+
+// A vertex in whole pixels.
+struct TVerticeEntero {
+    std::int64_t x, y;
+};
+
+// Antialiased fills cost QPainter time for the whole length of the edges, on
+// the surface or not, while what it leaves on the surface depends only on
+// the edges there and on how many edges lie to their left. So a convex
+// polygon reaching far off the surface is filled as its part inside the box
+// [-8, 520]^2, when that part is exact: the polygon's vertices are whole
+// pixels and its edges run at 45 degrees or along an axis, so the box cuts
+// them at whole pixels too, on the same lines, which the rasterizer walks as
+// it walks the whole edges. (Eight pixels keep the box's own edges away from
+// everything the surface shows.) Fills *recortado and returns true when it
+// does so; false leaves the polygon as it is.
+constexpr std::int64_t kCajaRelleno = 8;
+
+bool RellenoRecortado(const std::vector<TVerticeEntero>& poligono, std::vector<TVerticeEntero>& recortado)
+{
+    const std::size_t n = poligono.size();
+    if (n < 3) return false;
+    const std::int64_t bajo = -kCajaRelleno, alto = kLado + kCajaRelleno;
+    bool sale = false;
+    std::int64_t signo = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TVerticeEntero& a = poligono[i];
+        const TVerticeEntero& b = poligono[(i + 1) % n];
+        const TVerticeEntero& c = poligono[(i + 2) % n];
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        if (dx != 0 && dy != 0 && std::llabs(dx) != std::llabs(dy)) return false;
+        // Convex: every turn the same way (straight on allowed).
+        const Entero128 giro = static_cast<Entero128>(dx) * (c.y - b.y) - static_cast<Entero128>(dy) * (c.x - b.x);
+        if (giro != 0) {
+            const std::int64_t s = giro > 0 ? 1 : -1;
+            if (signo != 0 && s != signo) return false;
+            signo = s;
+        }
+        sale = sale || a.x < bajo || a.x > alto || a.y < bajo || a.y > alto;
+    }
+    if (signo == 0 || !sale) return false;  // flat, or nothing to gain
+
+    // Sutherland-Hodgman against the four sides; a 45-degree or axis-parallel
+    // edge meets them at whole pixels, so every division is exact.
+    recortado = poligono;
+    const auto lado = [&](auto dentro, auto corte) {
+        std::vector<TVerticeEntero> r;
+        for (std::size_t i = 0; i < recortado.size(); ++i) {
+            const TVerticeEntero a = recortado[i], b = recortado[(i + 1) % recortado.size()];
+            if (dentro(a)) r.push_back(a);
+            if (dentro(a) != dentro(b)) r.push_back(corte(a, b));
+        }
+        recortado = r;
+    };
+    const auto enX = [](TVerticeEntero a, TVerticeEntero b, std::int64_t x) {
+        return TVerticeEntero{x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)};
+    };
+    const auto enY = [](TVerticeEntero a, TVerticeEntero b, std::int64_t y) {
+        return TVerticeEntero{a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), y};
+    };
+    lado([&](TVerticeEntero v) { return v.x >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, bajo); });
+    lado([&](TVerticeEntero v) { return v.x <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, alto); });
+    lado([&](TVerticeEntero v) { return v.y >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, bajo); });
+    lado([&](TVerticeEntero v) { return v.y <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, alto); });
+    return recortado.size() >= 3;
+}
 
 bool MismasLineas(const TFondo& a, const TFondo& b)
 {
@@ -304,10 +371,28 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
             camino.lineTo(puntos_[i].x / 65536.0, puntos_[i].y / 65536.0);
         camino.closeSubpath();
 
+        // The fill of a polygon reaching far off the surface, cut to what the
+        // surface can show (see RellenoRecortado); the outline stays whole.
+        QPainterPath caminoRelleno = camino;
+        std::vector<TVerticeEntero> enteros, recortado;
+        bool entero = Antialiased;
+        for (const Vertice& v : puntos_) {
+            entero = entero && v.x % 65536 == 0 && v.y % 65536 == 0;
+            enteros.push_back({v.x / 65536, v.y / 65536});
+        }
+        if (entero && RellenoRecortado(enteros, recortado)) {
+            caminoRelleno = QPainterPath();
+            caminoRelleno.setFillRule(Qt::OddEvenFill);
+            caminoRelleno.moveTo(static_cast<double>(recortado[0].x), static_cast<double>(recortado[0].y));
+            for (std::size_t i = 1; i < recortado.size(); ++i)
+                caminoRelleno.lineTo(static_cast<double>(recortado[i].x), static_cast<double>(recortado[i].y));
+            caminoRelleno.closeSubpath();
+        }
+
         QPainter pintor(&imagen);
         pintor.setRenderHint(QPainter::Antialiasing, Antialiased);
         pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if ((relleno >> 24) != 0) pintor.fillPath(camino, QColor::fromRgba(relleno));
+        if ((relleno >> 24) != 0) pintor.fillPath(caminoRelleno, QColor::fromRgba(relleno));
         if ((contorno >> 24) != 0) {
             QPen pluma(QColor::fromRgba(contorno), 1.0);
             pluma.setJoinStyle(Qt::MiterJoin);

@@ -3,6 +3,9 @@
 // reports as changed must hold every pixel that changed.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -334,6 +337,51 @@ TEST_F(DanoTest, UnFondoNuevoOEscritoSeRestauraEntero)
     EXPECT_EQ(fondo.Version(), v);
     TBitmap32 copia = fondo;
     EXPECT_NE(copia.Version(), v);
+}
+
+// A polygon drawn as the surface always drew it: the whole path filled and
+// outlined by QPainter.
+void PoligonoEntero(TBitmap32& s, const std::vector<TPoint>& v, TColor32 contorno, TColor32 relleno)
+{
+    QImage imagen(reinterpret_cast<uchar*>(s.Bits()), 512, 512, 2048, QImage::Format_ARGB32_Premultiplied);
+    QPainterPath camino;
+    camino.setFillRule(Qt::OddEvenFill);
+    camino.moveTo(v[0].X, v[0].Y);
+    for (std::size_t i = 1; i < v.size(); ++i) camino.lineTo(v[i].X, v[i].Y);
+    camino.closeSubpath();
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing, true);
+    pintor.fillPath(camino, QColor::fromRgba(relleno));
+    QPen pluma(QColor::fromRgba(contorno), 1.0);
+    pluma.setJoinStyle(Qt::MiterJoin);
+    pintor.strokePath(camino, pluma);
+}
+
+// Polygons reaching far off the surface have their fill cut to a box round
+// it: diamonds of every size and place (the taxi and elevator balls), cut or
+// not, and shapes the cut must leave alone, over a background that shows the
+// blending, must come out as the whole path drew them.
+TEST(Poligono, ElRellenoRecortadoEsElDelCaminoEntero)
+{
+    std::mt19937 gen(31);
+    std::uniform_int_distribution<std::int32_t> c(-300, 811), h(0, 1200), u(0, 511);
+    TBitmap32 s, r;
+    for (int k = 0; k < 700; ++k) {
+        const TPoint p{c(gen), c(gen)};
+        const std::int32_t hx = h(gen), hy = k % 5 == 0 ? h(gen) : hx;
+        std::vector<TPoint> v = {{p.X + hx, p.Y}, {p.X, p.Y + hy}, {p.X - hx, p.Y}, {p.X, p.Y - hy}};
+        if (k % 7 == 0) v = {{u(gen), u(gen)}, {c(gen), c(gen)}, {c(gen), c(gen)}};  // any triangle
+        if (k % 11 == 0) v = {{p.X - hx, p.Y}, {p.X + hx, p.Y}, {p.X + hx + 3, p.Y + 2}};  // a flat side
+        const TColor32 color = 0xFF000000u | static_cast<std::uint32_t>(gen() & 0xFFFFFFu);
+        for (TBitmap32* t : {&s, &r})
+            for (int y = 0; y < 512; ++y)
+                for (int x = 0; x < 512; ++x) t->SetPixelClipped(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 977 + y * 131));
+        TPolygon32 poligono(true);
+        for (const TPoint& q : v) poligono.AddPixel(q);
+        poligono.Draw(s, color, color);
+        PoligonoEntero(r, v, color, color);
+        ASSERT_EQ(Distintos(s, r), "") << "polygon " << k << " centre " << p.X << "," << p.Y << " " << hx << "x" << hy;
+    }
 }
 
 }  // namespace
