@@ -117,8 +117,8 @@ TBitmap32::TBitmap32()
 }
 
 TBitmap32::TBitmap32(const TBitmap32& otra)
-    : PenColor(otra.PenColor), DrawMode(otra.DrawMode), CombineMode(otra.CombineMode), pixels_(otra.pixels_),
-      scratchRow_(Ancho, clBlanco32), pen_(otra.pen_)
+    : PenColor(otra.PenColor), DrawMode(otra.DrawMode), CombineMode(otra.CombineMode), OnChange(otra.OnChange),
+      pixels_(otra.pixels_), scratchRow_(otra.scratchRow_), pen_(otra.pen_), updateCount_(otra.updateCount_)
 {
     escrita_.Llena();
     escritaVista_.Llena();
@@ -130,9 +130,13 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
     PenColor = otra.PenColor;
     DrawMode = otra.DrawMode;
     CombineMode = otra.CombineMode;
+    OnChange = otra.OnChange;
     pixels_ = otra.pixels_;
+    scratchRow_ = otra.scratchRow_;
     pen_ = otra.pen_;
+    updateCount_ = otra.updateCount_;
     AnotaTodo();
+    escritaVista_.Llena();
     return *this;
 }
 

@@ -39,8 +39,9 @@ public:
     static constexpr int Alto = 512;
 
     TBitmap32();
-    // A copy holds the same pixels; its written zone is the whole surface
-    // (nothing is known of the clean picture it would be restored to).
+    // A copy holds the same pixels, pen and listener; its written zone, and
+    // the zone it reports changed, are the whole surface (nothing is known of
+    // the clean picture it would be restored to).
     TBitmap32(const TBitmap32& otra);
     TBitmap32& operator=(const TBitmap32& otra);
 
