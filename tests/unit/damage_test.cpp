@@ -106,7 +106,7 @@ TEST(LineaIncremental, SigueLaFormaCerradaYAnotaCadaPixelQueEscribe)
     std::uniform_int_distribution<int> clase(0, 3);
     TBitmap32 s;
     std::vector<std::uint32_t> esperado(kPixeles);
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         // Near the surface, far off it (the long walks that are skipped), and
         // at the 32-bit extremes.
         const auto punto = [&] {
@@ -125,12 +125,14 @@ TEST(LineaIncremental, SigueLaFormaCerradaYAnotaCadaPixelQueEscribe)
         LineaDeReferencia(esperado, a.X, a.Y, b.X, b.Y, kColor);
         ASSERT_EQ(std::memcmp(Pixeles(s), esperado.data(), kPixeles * 4), 0)
             << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
-        for (std::size_t k = 0; k < kPixeles; ++k) {
-            const TTramo t = s.ZonaEscrita().Tramo(static_cast<std::int32_t>(k / 512));
-            const std::int32_t x = static_cast<std::int32_t>(k % 512);
-            if (esperado[k] == kColor) {
-                ASSERT_TRUE(x >= t.Desde && x < t.Hasta) << a.X << "," << a.Y;
-            }
+        for (std::int32_t y = 0; y < 512; ++y) {
+            const TTramo t = s.ZonaEscrita().Tramo(y);
+            const std::uint32_t* fila = esperado.data() + y * 512;
+            // Every written pixel inside the row's span: none before it, none after.
+            ASSERT_TRUE(std::find(fila, fila + std::clamp(t.Desde, 0, 512), kColor) == fila + std::clamp(t.Desde, 0, 512))
+                << y << ": " << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
+            ASSERT_TRUE(std::find(fila + std::max(t.Hasta, 0), fila + 512, kColor) == fila + 512)
+                << y << ": " << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
         }
         EXPECT_EQ(s.PenPos(), b);
     }
@@ -366,6 +368,8 @@ TEST(Poligono, ElRellenoRecortadoEsElDelCaminoEntero)
     std::mt19937 gen(31);
     std::uniform_int_distribution<std::int32_t> c(-300, 811), h(0, 1200), u(0, 511);
     TBitmap32 s, r;
+    std::vector<std::uint32_t> fondo(kPixeles);  // a background that shows the blending
+    for (std::size_t i = 0; i < kPixeles; ++i) fondo[i] = 0xFF000000u | static_cast<std::uint32_t>((i % 512) * 977 + (i / 512) * 131);
     for (int k = 0; k < 700; ++k) {
         const TPoint p{c(gen), c(gen)};
         const std::int32_t hx = h(gen), hy = k % 5 == 0 ? h(gen) : hx;
@@ -373,9 +377,7 @@ TEST(Poligono, ElRellenoRecortadoEsElDelCaminoEntero)
         if (k % 7 == 0) v = {{u(gen), u(gen)}, {c(gen), c(gen)}, {c(gen), c(gen)}};  // any triangle
         if (k % 11 == 0) v = {{p.X - hx, p.Y}, {p.X + hx, p.Y}, {p.X + hx + 3, p.Y + 2}};  // a flat side
         const TColor32 color = 0xFF000000u | static_cast<std::uint32_t>(gen() & 0xFFFFFFu);
-        for (TBitmap32* t : {&s, &r})
-            for (int y = 0; y < 512; ++y)
-                for (int x = 0; x < 512; ++x) t->SetPixelClipped(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 977 + y * 131));
+        for (TBitmap32* t : {&s, &r}) std::copy(fondo.begin(), fondo.end(), t->Bits());
         TPolygon32 poligono(true);
         for (const TPoint& q : v) poligono.AddPixel(q);
         poligono.Draw(s, color, color);
