@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/control.h"
 #include "session/catalogue.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
@@ -37,25 +38,25 @@ constexpr TCasoTierraMar kCasos[] = {
 void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
 {
     const TEntradaMetrica& e = CatalogoMetricas[mTierraMar];
-    MarcoPorDefecto();
-    DistanciaActual = e.distancia;
-    DistanciaPixelActual = e.distanciaPixel;
+    InstalaMetrica(e);
     ColorFigura = 0xFF3366CCu;
     TBitmap32 superficie;
+    const TBitmap32& vista = superficie;
     const double radio = caso.tipo == tfBolaFijadoRadio ? caso.radioFijado : e.distanciaPixel(caso.p, caso.q);
     for (auto _ : estado) {
         TPoint inicial = caso.p;
         DibujaEscena(superficie, mTierraMar, e.dibuja, caso.tipo, inicial, caso.q, radio, false);
-        benchmark::DoNotOptimize(superficie.Bits());
+        benchmark::DoNotOptimize(vista.Bits());
         benchmark::ClobberMemory();
     }
+    CuentaComoMemset(estado);
 }
 
 const int kRegistrados = [] {
     if (!CatalogoMetricas[mTierraMar].Disponible()) return 0;
     for (const TCasoTierraMar& c : kCasos)
         benchmark::RegisterBenchmark((std::string("TierraMarPeor/") + c.nombre).c_str(), RedibujoTierraMar, c)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMicrosecond);
     return 0;
 }();
 

@@ -1,12 +1,18 @@
 // The whole redraw that runs at every pointer move (clear, axes, figure,
-// markers), for every metric that exists, every figure kind and a few drags.
+// markers), for every metric that exists, every figure kind and a few drags,
+// each read as a multiple of the memset control (counter "xmemset").
+//
+// A drag moves the pointer: the iterations alternate between the drag's end
+// q and the pixel next to it, so that each redraw replaces a slightly
+// different figure, as at every move of a real drag.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "session/catalogue.h"
+#include "bench/control.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "session/catalogue.h"
 #include "session/redraw.h"
 
 namespace {
@@ -26,26 +32,56 @@ constexpr TArrastre kArrastres[] = {
     {"borde", {3, 500}, {508, 8}},
 };
 
-void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre arrastre)
+// The radii of the fixed-radius ball: the window's default and a larger one.
+constexpr double kRadiosFijos[] = {1, 2.5};
+
+// The frame and routines of metric m, as the window sets them.
+const TEntradaMetrica& EligeMetrica(TMetrica m)
 {
     const TEntradaMetrica& e = CatalogoMetricas[m];
-    MarcoPorDefecto();
-    if (m == mHiperbolica) {
-        Ymax = 10;
-        Ymin = 0;
-        FilaOrigen = 512;
-    }
-    DistanciaActual = e.distancia;
-    DistanciaPixelActual = e.distanciaPixel;
+    InstalaMetrica(e);
     ColorFigura = 0xFF3366CCu;
+    return e;
+}
+
+void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre arrastre, double radioFijo)
+{
+    const TEntradaMetrica& e = EligeMetrica(m);
     TBitmap32 superficie;
-    const double radio = tipo == tfBolaFijadoRadio ? 2.5 : e.distanciaPixel(arrastre.p, arrastre.q);
+    const TBitmap32& vista = superficie;
+    // The two pointer positions the drag alternates between.
+    const TPoint finales[2] = {arrastre.q, {arrastre.q.X + (arrastre.q.X < 511 ? 1 : -1), arrastre.q.Y}};
+    double radios[2];
+    for (int i = 0; i < 2; ++i)
+        radios[i] = tipo == tfBolaFijadoRadio ? radioFijo : e.distanciaPixel(arrastre.p, finales[i]);
+    int n = 0;
     for (auto _ : estado) {
         TPoint inicial = arrastre.p;
-        DibujaEscena(superficie, m, e.dibuja, tipo, inicial, arrastre.q, radio, false);
-        benchmark::DoNotOptimize(superficie.Bits());
+        DibujaEscena(superficie, m, e.dibuja, tipo, inicial, finales[n & 1], radios[n & 1], false);
+        ++n;
+        benchmark::DoNotOptimize(vista.Bits());
         benchmark::ClobberMemory();
     }
+    CuentaComoMemset(estado);
+    MarcoPorDefecto();
+}
+
+// Nothing but the clear and the axes: a press, whose only figure is its
+// marker. Completo: the whole surface is restored each time, as after a
+// Clear or a change of metric or background.
+void Vacio(benchmark::State& estado, TMetrica m, bool completo)
+{
+    const TEntradaMetrica& e = EligeMetrica(m);
+    TBitmap32 superficie;
+    const TBitmap32& vista = superficie;
+    for (auto _ : estado) {
+        if (completo) superficie.Bits();  // the writable pixels: everything counts as written
+        TPoint inicial{200, 180};
+        DibujaEscena(superficie, m, e.dibuja, tfSegmento, inicial, inicial, 0, true);
+        benchmark::DoNotOptimize(vista.Bits());
+        benchmark::ClobberMemory();
+    }
+    CuentaComoMemset(estado);
     MarcoPorDefecto();
 }
 
@@ -71,12 +107,23 @@ const char* NombreMetrica(TMetrica m)
 const int kRegistrados = [] {
     for (const TEntradaMetrica& e : CatalogoMetricas) {
         if (!e.Disponible()) continue;
-        for (TTipoFigura t : {tfBolaCentroPunto, tfBolaFijadoRadio, tfSegmento, tfLinea})
+        const std::string metrica = NombreMetrica(e.indice);
+        benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((metrica + "/VacioCompleto").c_str(), Vacio, e.indice, true)
+            ->Unit(benchmark::kMicrosecond);
+        for (TTipoFigura t : {tfBolaCentroPunto, tfSegmento, tfLinea})
             for (const TArrastre& a : kArrastres) {
-                if (t == tfBolaFijadoRadio && a.nombre != kArrastres[0].nombre) continue;  // no drag to vary
-                const std::string nombre = std::string(NombreMetrica(e.indice)) + "/" + NombreTipo(t) + "/" + a.nombre;
-                benchmark::RegisterBenchmark(nombre.c_str(), Redibujo, e.indice, t, a)->Unit(benchmark::kMillisecond);
+                const std::string nombre = metrica + "/" + NombreTipo(t) + "/" + a.nombre;
+                benchmark::RegisterBenchmark(nombre.c_str(), Redibujo, e.indice, t, a, 0.0)
+                    ->Unit(benchmark::kMicrosecond);
             }
+        // The fixed-radius ball follows the pointer: one drag, two radii.
+        for (double r : kRadiosFijos) {
+            const std::string nombre = metrica + "/BolaFijadoRadio/" + (r == 1 ? "radio1" : "radio2.5");
+            benchmark::RegisterBenchmark(nombre.c_str(), Redibujo, e.indice, tfBolaFijadoRadio, kArrastres[0], r)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     return 0;
 }();

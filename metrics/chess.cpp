@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -16,19 +17,10 @@ namespace {
 constexpr long double kRaizDeDos = 1.41421356237309L;
 // 1/sqrt(2) to 14 digits: turns a radius into the half side of the square.
 constexpr long double kInversaRaizDeDos = 0.70710678118655L;
-// The pixel width in world units, 10/512, exact.
-constexpr long double kAnchoPixel = 0.01953125L;
-
-// Nearest integer of an extended value, halves to even, low 32 bits kept (no detour through double).
-std::int32_t RedondeaExtendido(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
-
 // m * sqrt(2) * pixel width, the two products in extended from left to right, rounded to double.
 constexpr double MultiploDeRaizDeDos(std::int64_t m)
 {
-    return static_cast<double>(static_cast<long double>(m) * kRaizDeDos * kAnchoPixel);
+    return static_cast<double>(static_cast<long double>(m) * kRaizDeDos * AnchoPixelL);
 }
 
 // The same for every offset two surface pixels can have (and more), worked out by that rule when
@@ -43,6 +35,22 @@ struct TTablaAjedrez {
     }
 };
 constinit const TTablaAjedrez kTablaAjedrez;
+
+// Each step of the table is a larger distance: what the line's thresholds
+// below rely on.
+constexpr bool TablaCreciente()
+{
+    const TTablaAjedrez t;  // the same rule, worked out again while compiling
+    for (std::int64_t m = 1; m < TTablaAjedrez::Tamano; ++m)
+        if (!(t.valor[m] > t.valor[m - 1])) return false;
+    return true;
+}
+static_assert(TablaCreciente(), "the chess distances must grow with the offset");
+
+// The betweenness tolerance of the sampled line, as plane/sampled.cpp has it.
+constexpr long double kTolerancia = 1e-6L;
+
+bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
 
 // A pixel coordinate far off the surface, clamped to a value the 32-bit fills clip the same way.
 std::int32_t Acota(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, 513)); }
@@ -69,6 +77,68 @@ std::int64_t DesplazamientoParalelogramo(TPoint p, TPoint q)
     return ((std::int64_t{q.X} + q.Y) - p.X - p.Y) / 2;  // C++ division truncates towards zero
 }
 
+void UmbralesLineaAjedrez(double d, TUmbralesLineaAjedrez& u)
+{
+    const double* T = kTablaAjedrez.valor;
+    const long double cota = d + kTolerancia;
+    // The three tests of the sampled line for a = T[m1], b = T[m2], as
+    // ProlongacionesPorMuestreo and SegmentoPorMuestreo write them. With a
+    // fixed, each is monotone in b (sums and roundings never reverse an
+    // order), and T grows, so each holds on a prefix or a suffix of m2; the
+    // ends move one way as m1 grows, so one walk finds them all.
+    const auto segmento = [&](int m1, int m2) {
+        const double s = T[m1] + T[m2];
+        return !(s >= cota);
+    };
+    const auto masAllaDeQ = [&](int m1, int m2) {  // q between p and x
+        const double mas2 = T[m2] + d;
+        return mas2 < T[m1] + kTolerancia;
+    };
+    const auto masAllaDeP = [&](int m1, int m2) {  // p between q and x
+        const double mas1 = T[m1] + d;
+        return mas1 < T[m2] + kTolerancia;
+    };
+    constexpr int N = TUmbralesLineaAjedrez::Desfases;
+    int hastaSegmento = N, hastaQ = 0, desdeP = 0;
+    for (int m1 = 0; m1 < N; ++m1) {
+        while (hastaSegmento > 0 && !segmento(m1, hastaSegmento - 1)) --hastaSegmento;
+        while (hastaQ < N && masAllaDeQ(m1, hastaQ)) ++hastaQ;
+        while (desdeP < N && !masAllaDeP(m1, desdeP)) ++desdeP;
+        u.hasta[m1] = std::max(hastaSegmento, hastaQ);
+        u.desde[m1] = desdeP;
+    }
+}
+
+void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
+{
+    // The thresholds hold for pixels of the surface measured with this
+    // metric; anything else, and a line of one point, is sampled.
+    if (DistanciaPixelActual != DistanciaPixelAjedrez || !EnLaSuperficie(p) || !EnLaSuperficie(q) || p == q ||
+        std::isnan(d)) {
+        ProlongacionesPorMuestreo(superficie, p, q, d);
+        SegmentoPorMuestreo(superficie, p, q, d);
+        return;
+    }
+    TUmbralesLineaAjedrez u;
+    UmbralesLineaAjedrez(d, u);
+    const TColor32 color = ColorFigura;
+    for (std::int32_t y = 0; y < 512; ++y) {
+        const std::int32_t ayp = std::abs(y - p.Y), ayq = std::abs(y - q.Y);
+        // The row is written first and its span recorded after, once known.
+        TColor32* fila = superficie.PixelRow(y, 0, 0);
+        std::int32_t primera = 512, ultima = -1;
+        for (std::int32_t x = 0; x < 512; ++x) {
+            const std::int32_t m1 = std::max(std::abs(x - p.X), ayp), m2 = std::max(std::abs(x - q.X), ayq);
+            if (m2 < u.hasta[m1] || m2 >= u.desde[m1]) {
+                fila[x] = color;
+                primera = std::min(primera, x);
+                ultima = x;
+            }
+        }
+        if (ultima >= 0) superficie.PixelRow(y, primera, ultima + 1);
+    }
+}
+
 void DibujaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     switch (tipo) {
@@ -93,8 +163,7 @@ void DibujaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, 
         break;
     }
     case tfLinea:
-        ProlongacionesPorMuestreo(superficie, p, q, radio);
-        SegmentoPorMuestreo(superficie, p, q, radio);
+        LineaAjedrez(superficie, p, q, radio);
         break;
     }
 }

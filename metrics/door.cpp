@@ -1,10 +1,13 @@
 #include "metrics/door.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/frontier.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -29,6 +32,10 @@ struct TTablasPuerta {
     double mismoLado[kFilasMismoLado + 1][kColumnasMismoLado + 1];
     // [|dY|][|dX|]: hypotl(dX, dY) in extended, the way to the door.
     long double hastaLaPuerta[kDesfaseMaximoPuerta + 1][kDesfaseMaximoPuerta + 1];
+    // Whether each row never falls along |dX|: then a ball's row is found at
+    // its end (plane/frontier.h).
+    bool mismoLadoCreciente[kFilasMismoLado + 1];
+    bool hastaLaPuertaCreciente[kDesfaseMaximoPuerta + 1];
 };
 
 TTablasPuerta TablasPuerta;  // zero pages until first filled
@@ -39,11 +46,19 @@ const TTablasPuerta& Tablas()
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y)
             for (std::int64_t x = 0; x <= kColumnasMismoLado; ++x) {
                 const double s = static_cast<double>(hypotl(static_cast<long double>(x), static_cast<long double>(y)));
-                TablasPuerta.mismoLado[y][x] = s * 0.01953125;
+                TablasPuerta.mismoLado[y][x] = s * AnchoPixel;
             }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y)
             for (std::int64_t x = 0; x <= kDesfaseMaximoPuerta; ++x)
                 TablasPuerta.hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
+        for (std::int64_t y = 0; y <= kFilasMismoLado; ++y) {
+            const double* fila = TablasPuerta.mismoLado[y];
+            TablasPuerta.mismoLadoCreciente[y] = std::is_sorted(fila, fila + kColumnasMismoLado + 1);
+        }
+        for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y) {
+            const long double* fila = TablasPuerta.hastaLaPuerta[y];
+            TablasPuerta.hastaLaPuertaCreciente[y] = std::is_sorted(fila, fila + kDesfaseMaximoPuerta + 1);
+        }
         return true;
     }();
     (void)llenas;
@@ -67,7 +82,7 @@ inline double MismoLado(const TTablasPuerta& t, std::int64_t dx, std::int64_t dy
     const std::int64_t ax = Abs(dx), ay = Abs(dy);
     if (ax <= kColumnasMismoLado && ay <= kFilasMismoLado) return t.mismoLado[ay][ax];
     const double s = static_cast<double>(hypotl(static_cast<long double>(dx), static_cast<long double>(dy)));
-    return s * 0.01953125;
+    return s * AnchoPixel;
 }
 
 // The line through a and b (a left of or level with b, offsets from the door
@@ -121,6 +136,13 @@ void LineaPuerta(TBitmap32& superficie, TPoint a, TPoint b, std::int64_t ax, std
         RectaRecortada(superficie, o, b, 256, 512, F, 512);
 }
 
+// Whether the tables hold every offset: the door at (256, 256) and the
+// point on the surface.
+bool Tabulado(TPoint p)
+{
+    return ColumnaOrigen == 256 && FilaOrigen == 256 && p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512;
+}
+
 }  // namespace
 
 double DistanciaPuerta(const TPuntoReal& p, const TPuntoReal& q)
@@ -137,9 +159,56 @@ double DistanciaPixelPuerta(TPoint p, TPoint q)
     const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
     if ((p.X < C) != (q.X < C)) {
         const double s = static_cast<double>(HastaLaPuerta(t, p.X - C, p.Y - F) + HastaLaPuerta(t, q.X - C, q.Y - F));
-        return s * 0.01953125;
+        return s * AnchoPixel;
     }
     return MismoLado(t, std::int64_t{p.X} - q.X, std::int64_t{p.Y} - q.Y);
+}
+
+void BolaPuerta(TBitmap32& s, TPoint c, double radio)
+{
+    if (!Tabulado(c) || DistanciaPixelActual != DistanciaPixelPuerta) {  // sampled, as it always was
+        BolaPorMuestreo(s, c, radio);
+        return;
+    }
+    const TTablasPuerta& t = Tablas();
+    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const TColor32 color = ColorFigura;
+    const bool izquierda = c.X < C;
+    // The columns of the centre's side, and the other side's.
+    const std::int64_t mismoDesde = izquierda ? 0 : C, mismoHasta = izquierda ? C - 1 : 511;
+    const std::int64_t otroDesde = izquierda ? C : 0, otroHasta = izquierda ? 511 : C - 1;
+    const long double hastaCentro = HastaLaPuerta(t, c.X - C, c.Y - F);
+    std::int64_t k = 0, guia = 0;  // the row before's: where the searches start
+    for (std::int32_t y = 0; y < 512; ++y) {
+        // Same side: the straight distance, a row of mismoLado along |dX|.
+        const std::int64_t ady = Abs(std::int64_t{c.Y} - y);
+        if (t.mismoLadoCreciente[ady]) {
+            k = DentroDelRadio(t.mismoLado[ady], kColumnasMismoLado + 1, radio, k);
+            if (k > 0) PintaTramoFila(s, y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)), color);
+        } else {  // never expected: test each pixel
+            for (std::int64_t x = mismoDesde; x <= mismoHasta; ++x)
+                if (!(DistanciaPixelPuerta(c, {static_cast<std::int32_t>(x), y}) > radio))
+                    PintaTramoFila(s, y, x, x, color);
+        }
+        // Other side: through the door, growing with the column's offset from
+        // the door, a row of hastaLaPuerta.
+        const std::int64_t aby = Abs(std::int64_t{y} - F);
+        if (t.hastaLaPuertaCreciente[aby]) {
+            const long double* h = t.hastaLaPuerta[aby];
+            const auto dentro = [&](std::int64_t i) { return !(static_cast<double>(hastaCentro + h[i]) * AnchoPixel > radio); };
+            guia = UltimoDentro(dentro, 0, kDesfaseMaximoPuerta, guia);
+            if (guia >= 0) {
+                if (izquierda)
+                    PintaTramoFila(s, y, otroDesde, std::min(otroHasta, C + guia), color);
+                else
+                    PintaTramoFila(s, y, std::max(otroDesde, C - guia), otroHasta, color);
+            }
+        } else {
+            for (std::int64_t x = otroDesde; x <= otroHasta; ++x)
+                if (!(DistanciaPixelPuerta(c, {static_cast<std::int32_t>(x), y}) > radio))
+                    PintaTramoFila(s, y, x, x, color);
+        }
+    }
 }
 
 void DibujaPuerta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
@@ -161,7 +230,7 @@ void DibujaPuerta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, d
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
     default:
-        BolaPorMuestreo(superficie, p, radio);
+        BolaPuerta(superficie, p, radio);
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 TPolygon32 PoligonoAscensor{true};

@@ -4,6 +4,8 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
+#include "plane/sampled.h"
 #include "plane/surface.h"
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
@@ -17,7 +19,7 @@ double DistanciaPixelEuclidea(TPoint p, TPoint q)
 {
     const long double dX = static_cast<long double>(std::int64_t{p.X} - q.X);
     const long double dY = static_cast<long double>(std::int64_t{p.Y} - q.Y);
-    return static_cast<double>(hypotl(dX, dY) * 0.01953125L);
+    return static_cast<double>(hypotl(dX, dY) * AnchoPixelL);
 }
 
 void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)

@@ -2,9 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "plane/fill.h"
 #include "plane/frame.h"
+#include "plane/frontier.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
+
+namespace {
+
+// A guess at a column or offset from a real, kept in [desde, hasta] (NaN and
+// infinities included): only where a frontier search starts.
+std::int64_t Guia(double v, std::int64_t desde, std::int64_t hasta)
+{
+    if (!(v >= static_cast<double>(desde))) return desde;
+    if (!(v <= static_cast<double>(hasta))) return hasta;
+    return static_cast<std::int64_t>(v);
+}
+
+// Columns a..b of row i := ColorFigura, recorded as written.
+void PintaTramo(TBitmap32& superficie, std::int32_t i, std::int64_t a, std::int64_t b)
+{
+    if (a > b) return;
+    TColor32* fila = superficie.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
+    LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), ColorFigura);
+}
+
+}  // namespace
 
 void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
 {
@@ -16,39 +41,64 @@ void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
     const std::int32_t filaHasta = std::min(recorte.Bottom - 1, bottom);
     const std::int32_t colDesde = std::max(recorte.Left, left);
     const std::int32_t colHasta = std::min(recorte.Right - 1, right);
+    if (colDesde > colHasta) return;
+    // The largest column offset the clip leaves, as the pixel test forms it.
+    const std::int64_t maximo = std::max(std::llabs(std::int64_t{cx} - colDesde), std::llabs(std::int64_t{cx} - colHasta));
     for (std::int32_t i = filaDesde; i <= filaHasta; ++i) {
-        TColor32* fila = superficie.PixelRow(i);
         const std::int64_t di = std::int64_t{cy} - i;
-        for (std::int32_t j = colDesde; j <= colHasta; ++j) {
-            const std::int64_t dj = std::int64_t{cx} - j;
-            // Exact integer square distance; the strict test leaves out pixels
-            // exactly at distance r.
-            if (static_cast<double>(dj * dj + di * di) - r2 < 0) fila[j] = ColorFigura;
-        }
+        // Pixel (j, i) is in when, for dj = cx - j, the exact integer square
+        // distance, rounded to double, minus r2 is negative (so pixels exactly
+        // at distance r are out). It grows with |dj|: the row is the columns
+        // within the last |dj| that passes.
+        const auto dentro = [&](std::int64_t dj) { return static_cast<double>(dj * dj + di * di) - r2 < 0; };
+        const double resto = r2 - static_cast<double>(di * di);
+        const std::int64_t k = UltimoDentro(dentro, 0, maximo, resto > 0 ? Guia(std::sqrt(resto), 0, maximo) : 0);
+        if (k < 0) continue;
+        PintaTramo(superficie, i, std::max<std::int64_t>(colDesde, cx - k), std::min<std::int64_t>(colHasta, cx + k));
     }
 }
 
 void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r)
 {
     const double x0 = centro.x, y0 = centro.y;
-    const std::int32_t rowLow = Redondea(((y0 - r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t rowHigh = Redondea(((y0 + r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t colLeft = Redondea(((x0 - r) - Xmin) * 512 / (Xmax - Xmin));
-    const std::int32_t colRight = Redondea(((x0 + r) - Xmin) * 512 / (Xmax - Xmin));
+    const std::int32_t rowLow = Redondea(FilaDeAltura(y0 - r));
+    const std::int32_t rowHigh = Redondea(FilaDeAltura(y0 + r));
+    const std::int32_t colLeft = Redondea(ColumnaDeX(x0 - r));
+    const std::int32_t colRight = Redondea(ColumnaDeX(x0 + r));
     const double r2 = static_cast<double>(static_cast<long double>(r) * r);
     const std::int32_t filaDesde = std::max(recorte.Top, rowHigh);
     const std::int32_t filaHasta = std::min(recorte.Bottom - 1, rowLow);
     const std::int32_t colDesde = std::max(recorte.Left, colLeft);
     const std::int32_t colHasta = std::min(recorte.Right - 1, colRight);
+    if (colDesde > colHasta) return;
+    // Where the centre's column falls, and how wide the disk is at a height,
+    // in pixels: guesses only.
+    const double columnaCentro = ColumnaDeX(x0);
     for (std::int32_t i = filaDesde; i <= filaHasta; ++i) {
-        TColor32* fila = superficie.PixelRow(i);
-        for (std::int32_t j = colDesde; j <= colHasta; ++j) {
-            const TPuntoReal w = PixelAPunto(j, i);
-            const long double ex = x0 - w.x;  // differences in double
-            const long double ey = y0 - w.y;
-            const double t = static_cast<double>(ex * ex + ey * ey - r2);
-            if (t < 0) fila[j] = ColorFigura;
-        }
+        const long double ey = y0 - PixelAPunto(colDesde, i).y;  // differences in double
+        const long double ey2 = ey * ey;
+        // Pixel (j, i) is in when its corner's squared distance, less r2,
+        // comes out negative. ex = x0 - x falls as the column grows, so the
+        // test fails, then holds, then fails again along the row: left of the
+        // column where ex changes sign the passing pixels are the last ones,
+        // right of it the first ones.
+        const auto ex = [&](std::int64_t j) -> long double {
+            return x0 - PixelAPunto(static_cast<std::int32_t>(j), i).x;
+        };
+        const auto dentro = [&](std::int64_t j) {
+            const long double e = ex(j);
+            return static_cast<double>(e * e + ey2 - r2) < 0;
+        };
+        const double medio = r2 - static_cast<double>(ey2);
+        const double ancho = medio > 0 ? std::sqrt(medio) * 512 / (Xmax - Xmin) : 0;
+        const std::int64_t ultimoALaIzquierda =
+            UltimoDentro([&](std::int64_t j) { return ex(j) >= 0; }, colDesde, colHasta,
+                         Guia(columnaCentro, colDesde, colHasta));
+        const std::int64_t a = PrimeroDentro(dentro, colDesde, ultimoALaIzquierda,
+                                             Guia(columnaCentro - ancho, colDesde, colHasta));
+        const std::int64_t b = UltimoDentro(dentro, ultimoALaIzquierda + 1, colHasta,
+                                            Guia(columnaCentro + ancho, colDesde, colHasta));
+        PintaTramo(superficie, i, a, b);
     }
 }
 

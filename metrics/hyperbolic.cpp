@@ -5,7 +5,10 @@
 #include <numbers>
 
 #include "metrics/euclidean_raster.h"
+#include "plane/fill.h"
 #include "plane/frame.h"
+#include "plane/frontier.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
@@ -34,14 +37,8 @@ double LogaritmoVertical(double t)
     return static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuarda)));
 }
 
-// Nearest integer of an extended value, halves to even, low 32 bits kept; the
-// arc's pixel coordinates are rounded straight from extended, not via double.
-std::int32_t RedondeaExtendido(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
-
-// The half-circle of centre (c, 0) and radius R, in pixels.
+// The half-circle of centre (c, 0) and radius R, in pixels; the arc's pixel
+// coordinates are rounded straight from extended, not via double.
 struct TSemicirculo {
     double cx, rx, ry;  // centre column, horizontal and vertical radii in pixels
 
@@ -59,29 +56,38 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
     // centre (P.x, P.y cosh r) and radius P.y sinh r.
     const double R = static_cast<double>(sinhl(radio) * P.y);
     const double Yc = static_cast<double>(coshl(radio) * P.y);
-    const double e = (Yc - Ymax) * 512 / (Ymin - Ymax);  // row of the Euclidean centre
+    const double e = FilaDeAltura(Yc);  // row of the Euclidean centre
     if (std::fabs(e) <= kFilasDisco) {
         DiscoReal(s, TPuntoReal{P.x, Yc}, TRect{0, 0, 512, 512}, R);
         return;
     }
-    // Far centre: test every pixel's world point against the disk. The squares
-    // of the column and row offsets are formed once each, in extended.
+    // Far centre: the disk's pixels are those whose world point passes the
+    // test t < 0 below. The squares of the column and row offsets are formed
+    // once each, in extended.
     const double R2 = static_cast<double>(static_cast<long double>(R) * R);
     long double dx2[LadoSuperficie];
+    std::int64_t izquierda = -1;  // the last column whose offset dx is not positive
     for (int j = 0; j < LadoSuperficie; ++j) {
-        const double x = (Xmax - Xmin) * j / 512 + Xmin;
+        const double x = XDeColumna(j);
         const long double dx = x - P.x;
         dx2[j] = dx * dx;
+        if (dx <= 0) izquierda = j;
     }
+    // dx grows with the column, so dx2 falls up to izquierda and rises after
+    // it, and so does t on each row: the pixels that pass are the last ones
+    // of the left part and the first ones of the right part, a span found by
+    // its ends. Each row starts from the ends of the one before.
+    std::int64_t a = 0, b = LadoSuperficie - 1;
     for (int i = 0; i < LadoSuperficie; ++i) {
-        const double y = (Ymin - Ymax) * i / 512 + Ymax;
+        const double y = AlturaDeFila(i);
         const long double dy = y - Yc;
         const long double dy2 = dy * dy;
-        TColor32* fila = s.PixelRow(i);
-        for (int j = 0; j < LadoSuperficie; ++j) {
-            const double t = static_cast<double>(dx2[j] + dy2 - R2);
-            if (t < 0) fila[j] = ColorFigura;
-        }
+        const auto dentro = [&](std::int64_t j) { return static_cast<double>(dx2[j] + dy2 - R2) < 0; };
+        a = PrimeroDentro(dentro, 0, izquierda, a);
+        b = UltimoDentro(dentro, izquierda + 1, LadoSuperficie - 1, b);
+        if (a > b) continue;
+        TColor32* fila = s.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
+        LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), ColorFigura);
     }
 }
 

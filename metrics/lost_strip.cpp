@@ -1,10 +1,12 @@
 #include "metrics/lost_strip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
-#include "metrics/pixel_hypot.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -12,6 +14,32 @@ namespace {
 constexpr long double kAnchoTira = 2.0L;      // world units lost along the y-axis, extended
 constexpr double kAnchoTiraPixeles = 102.4;   // the same in pixels (51.2 a unit)
 constexpr std::int32_t kUltimo = 511;         // last column and row: the far end of every line
+
+// The pixel distance across the strip for every offset of two pixels of the
+// surface, worked out on first use (2 MiB): [|dY|][|dX|], with whether each
+// row never falls along |dX|. Points on one side take the table of lengths
+// of plane/pixel.h.
+struct TTablaCruce {
+    double longitud[512][512];
+    bool creciente[512];
+};
+
+const TTablaCruce& TablaCruce()
+{
+    static const std::unique_ptr<TTablaCruce> tabla = [] {
+        auto t = std::make_unique<TTablaCruce>();
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 512; ++x)
+                t->longitud[y][x] = HipotenusaPorAnchoPixel(static_cast<double>(x) + kAnchoTiraPixeles, y);
+            t->creciente[y] = std::is_sorted(t->longitud[y], t->longitud[y] + 512);
+        }
+        return t;
+    }();
+    return *tabla;
+}
+
+bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
+
 }  // namespace
 
 double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q)
@@ -40,6 +68,40 @@ double DistanciaPixelTiraPerdida(TPoint p, TPoint q)
     return HipotenusaPorAnchoPixel(static_cast<long double>(dX), static_cast<long double>(dY));
 }
 
+void BolaTiraPerdida(TBitmap32& s, TPoint c, double radio)
+{
+    const std::int64_t C = ColumnaOrigen;
+    if (!EnLaSuperficie(c) || C < 0 || C > 512 || DistanciaPixelActual != DistanciaPixelTiraPerdida) {
+        BolaPorMuestreo(s, c, radio);
+        return;
+    }
+    const TTablaCruce& cruce = TablaCruce();
+    const TColor32 color = ColorFigura;
+    // The columns of the centre's side (column C is on the right), and the
+    // other side's.
+    const bool izquierda = c.X < C;
+    const std::int64_t mismoDesde = izquierda ? 0 : C, mismoHasta = izquierda ? C - 1 : 511;
+    const std::int64_t otroDesde = izquierda ? C : 0, otroHasta = izquierda ? 511 : C - 1;
+    std::int64_t cuentas[2] = {0, 0};  // each side's count on the row before: where its search starts
+    for (std::int32_t y = 0; y < 512; ++y) {
+        // On each side the distance grows with |dX| along a table row; the
+        // row's pixels are those within the last |dX| inside the radius.
+        const std::int32_t ady = static_cast<std::int32_t>(std::llabs(std::int64_t{y} - c.Y));
+        const auto lado = [&](const double* fila, bool creciente, std::int64_t desde, std::int64_t hasta,
+                              std::int64_t& k) {
+            if (!creciente) {  // never expected: test each pixel
+                for (std::int64_t x = desde; x <= hasta; ++x)
+                    if (!(fila[std::llabs(x - c.X)] > radio)) PintaTramoFila(s, y, x, x, color);
+                return;
+            }
+            k = DentroDelRadio(fila, 512, radio, k);
+            if (k > 0) PintaTramoFila(s, y, std::max(desde, c.X - (k - 1)), std::min(hasta, c.X + (k - 1)), color);
+        };
+        lado(FilaHipotenusas(ady), FilaHipotenusasCreciente(ady), mismoDesde, mismoHasta, cuentas[0]);
+        lado(cruce.longitud[ady], cruce.creciente[ady], otroDesde, otroHasta, cuentas[1]);
+    }
+}
+
 void DibujaTiraPerdida(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     s.PenColor = ColorFigura;
@@ -59,7 +121,7 @@ void DibujaTiraPerdida(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, doubl
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaPorMuestreo(s, p, radio);
+        BolaTiraPerdida(s, p, radio);
         break;
 
     case tfSegmento:

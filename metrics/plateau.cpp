@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "metrics/euclidean.h"
+#include "plane/fill.h"
 #include "plane/frame.h"
+#include "plane/frontier.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
@@ -42,10 +45,10 @@ double DistanciaPixelMeseta(TPoint p, TPoint q)
 {
     // World coordinates from the offsets to the origin pixel; 10/512 is exact
     // in binary, so these are the pixels' world points.
-    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * 0.01953125;
-    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * 0.01953125;
-    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * 0.01953125;
-    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * 0.01953125;
+    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * AnchoPixel;
+    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * AnchoPixel;
+    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * AnchoPixel;
+    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * AnchoPixel;
     const double dx = px - qx, dy = py - qy;
     const long double h = hypotl(dx, dy);
     const bool cambiaNivel = EnLaMeseta(px, py) != EnLaMeseta(qx, qy);
@@ -63,17 +66,46 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
     const std::int64_t filaHasta = std::min<std::int64_t>(511, std::max(F + kMedioLadoEntero, cy + rp));
     const std::int64_t colDesde = std::max<std::int64_t>(0, std::min(C - kMedioLadoEntero, cx - rp));
     const std::int64_t colHasta = std::min<std::int64_t>(511, std::max(C + kMedioLadoEntero, cx + rp));
+    if (colDesde > colHasta) return;
     const bool centroDentro = DesfaseEnLaMeseta(cx - C) && DesfaseEnLaMeseta(cy - F);
+    const std::int64_t maximo = std::max(std::llabs(cx - colDesde), std::llabs(cx - colHasta));
     for (std::int64_t i = filaDesde; i <= filaHasta; ++i) {
-        TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i));
         const bool filaDentro = DesfaseEnLaMeseta(i - F);
         const double dy2 = static_cast<double>((i - cy) * (i - cy));
-        for (std::int64_t j = colDesde; j <= colHasta; ++j) {
-            const bool dentro = filaDentro && DesfaseEnLaMeseta(j - C);
-            const double suma = static_cast<double>((j - cx) * (j - cx)) + dy2;
-            double e = static_cast<double>(sqrtl(suma));  // root in extended, then double
-            if (dentro != centroDentro) e = e + kEscalonPixeles;
-            if (e <= radioPixeles) fila[j] = color;
+        // A pixel at column offset d from the centre is painted when its
+        // Euclidean pixel distance, plus the step when it lies on the other
+        // level, is at most rp. That distance grows with |d|, so on each level
+        // the row is the columns within the last |d| that passes.
+        const auto alcance = [&](bool escalon, double guia) {
+            return UltimoDentro(
+                [&](std::int64_t d) {
+                    const double suma = static_cast<double>(d * d) + dy2;
+                    double e = static_cast<double>(sqrtl(suma));  // root in extended, then double
+                    if (escalon) e = e + kEscalonPixeles;
+                    return e <= radioPixeles;
+                },
+                0, maximo, static_cast<std::int64_t>(std::clamp(guia, 0.0, static_cast<double>(maximo))));
+        };
+        const auto guia = [&](double alto) { return alto * alto > dy2 ? std::sqrt(alto * alto - dy2) : 0.0; };
+        const std::int64_t mismoNivel = alcance(false, guia(radioPixeles));
+        const std::int64_t otroNivel = alcance(true, guia(radioPixeles - kEscalonPixeles));
+        // The row's columns in the square (when the row crosses it) and
+        // outside it, each on its level.
+        const auto pinta = [&](std::int64_t desde, std::int64_t hasta, bool dentro) {
+            const std::int64_t k = dentro != centroDentro ? otroNivel : mismoNivel;
+            desde = std::max({desde, colDesde, cx - k});
+            hasta = std::min({hasta, colHasta, cx + k});
+            if (desde > hasta) return;
+            TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
+                                                 static_cast<std::int32_t>(hasta + 1));
+            LlenaPixeles(fila + desde, static_cast<std::size_t>(hasta - desde + 1), color);
+        };
+        if (filaDentro) {
+            pinta(colDesde, C - kMedioLadoEntero - 1, false);
+            pinta(C - kMedioLadoEntero, C + kMedioLadoEntero, true);
+            pinta(C + kMedioLadoEntero + 1, colHasta, false);
+        } else {
+            pinta(colDesde, colHasta, false);
         }
     }
 }
@@ -109,9 +141,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const std::int64_t hasta = linea ? 512 : std::max(p.X, q.X);
         for (std::int64_t j = desde; j <= hasta; ++j) {
             if (j < 0 || j > 511) continue;
-            const double X = (Xmax - Xmin) * static_cast<double>(j) / 512 + Xmin;
+            const double X = XDeColumna(static_cast<std::int32_t>(j));
             const double Y = (X - P.x) * m + P.y;
-            const std::int32_t fila = Redondea((Y - Ymax) * 512 / (Ymin - Ymax));
+            const std::int32_t fila = Redondea(FilaDeAltura(Y));
             if (fila < 0 || fila > 511) continue;
             if (Pasa(TPuntoReal{X, Y})) superficie.SetPixelClipped(static_cast<std::int32_t>(j), fila, color);
         }
@@ -124,9 +156,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
     const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
     for (std::int64_t i = desde; i <= hasta; ++i) {
         if (i < 0 || i > 511) continue;
-        const double Y = (Ymin - Ymax) * static_cast<double>(i) / 512 + Ymax;
+        const double Y = AlturaDeFila(static_cast<std::int32_t>(i));
         const double X = (Y - P.y) * m + P.x;
-        const std::int32_t c = Redondea((X - Xmin) * 512 / (Xmax - Xmin));
+        const std::int32_t c = Redondea(ColumnaDeX(X));
         if (c < 0 || c > 511) continue;
         if (Pasa(TPuntoReal{X, Y})) superficie.PixelRow(static_cast<std::int32_t>(i))[c] = color;
     }

@@ -5,6 +5,7 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
@@ -46,7 +47,7 @@ void DibujaCorreos(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, 
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio: {
         // What is left of the radius once the trip from p reaches the origin.
-        const double resto = static_cast<double>(radio - PixelesAlOrigen(p) * 0.01953125L);
+        const double resto = static_cast<double>(radio - PixelesAlOrigen(p) * AnchoPixelL);
         if (resto <= 0) return;  // the ball is the centre alone: its marker shows it
         const std::int32_t n = LongitudAPixeles(resto, resto).X;
         DiscoPixel(superficie, o, TRect{0, 0, 512, 512}, n);

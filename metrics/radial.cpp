@@ -6,6 +6,7 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 TPolygon32 PoligonoTaxi{true};
@@ -19,7 +20,7 @@ double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q)
 double DistanciaPixelTaxi(TPoint p, TPoint q)
 {
     const std::int64_t n = std::abs(std::int64_t{p.X} - q.X) + std::abs(std::int64_t{p.Y} - q.Y);
-    return static_cast<double>(n) * 0.01953125;  // pixel steps times the pixel width, in double
+    return static_cast<double>(n) * AnchoPixel;  // pixel steps times the pixel width, in double
 }
 
 namespace {

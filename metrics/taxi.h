@@ -11,7 +11,7 @@ extern TPolygon32 PoligonoTaxi;
 
 // |p.x-q.x| + |p.y-q.y|, the differences in double, the sum in extended.
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q);
-// The pixel steps |dX| + |dY| times the pixel width 0.01953125, in double.
+// The pixel steps |dX| + |dY| times the pixel width AnchoPixel, in double.
 double DistanciaPixelTaxi(TPoint p, TPoint q);
 // Balls: the antialiased diamond of centre p whose half diagonals are radio in
 // pixels. Segment: the rectangle p and q span (right column and bottom row

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "metrics/pixel_hypot.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
@@ -34,6 +34,12 @@ inline double Reduce(double d)
 }
 
 inline std::int32_t Signo(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// A pixel difference reduced by its wrap, as SaltosToro measures it: for two
+// pixels of the surface it lies in -256..255.
+inline std::int64_t Reducida(std::int64_t delta) { return delta + std::int64_t{kPeriodoPixeles} * Salto(delta); }
+
+bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
 
 // The fraction of a chord up to its crossing, in single precision (the
 // crossing pixels depend on it) and at most 1, the chord's end.
@@ -228,6 +234,43 @@ void LineaModular(TBitmap32& s, TPoint ini, TPoint fin)
     } while (std::min(tx, ty) < 1 && ++pasadas < kMaxPasadas);
 }
 
+void BolaToro(TBitmap32& s, TPoint c, double radio)
+{
+    // Only the differences of two pixels of the surface are tabulated, and
+    // only this metric's; anything else is sampled.
+    if (!EnLaSuperficie(c) || DistanciaPixelActual != DistanciaPixelToro) {
+        BolaPorMuestreo(s, c, radio);
+        return;
+    }
+    const TColor32 color = ColorFigura;
+    std::int64_t k = 0;  // the count of the row before: where the next search starts
+    for (std::int32_t y = 0; y < 512; ++y) {
+        // The pixel distance is the length of the reduced differences, whose
+        // absolute values are 0..256 each: a row of the table of lengths.
+        const std::int32_t ay = static_cast<std::int32_t>(std::llabs(Reducida(std::int64_t{y} - c.Y)));
+        const double* longitudes = FilaHipotenusas(ay);
+        if (!FilaHipotenusasCreciente(ay)) {  // never expected: test each pixel
+            TColor32* fila = s.PixelRow(y);
+            for (std::int32_t x = 0; x < 512; ++x)
+                if (!(longitudes[std::llabs(Reducida(std::int64_t{x} - c.X))] > radio)) fila[x] = color;
+            continue;
+        }
+        // The reduced column differences within the radius are -(k-1)..k-1,
+        // all 512 of -256..255 when even 256 is.
+        k = DentroDelRadio(longitudes, kMedioPeriodoPixeles + 1, radio, k);
+        if (k == 0) continue;
+        if (k > kMedioPeriodoPixeles) {
+            PintaTramoFila(s, y, 0, 511, color);
+            continue;
+        }
+        // 2k - 1 <= 511 columns around c.X, wrapped round the edges.
+        const std::int64_t desde = c.X - (k - 1), hasta = c.X + (k - 1);
+        PintaTramoFila(s, y, desde, hasta, color);
+        if (desde < 0) PintaTramoFila(s, y, desde + kPeriodoPixeles, 511, color);
+        if (hasta > 511) PintaTramoFila(s, y, 0, hasta - kPeriodoPixeles, color);
+    }
+}
+
 void DibujaToro(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     s.PenColor = ColorFigura;
@@ -240,7 +283,7 @@ void DibujaToro(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio
         break;
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaPorMuestreo(s, p, radio);  // the pixel distance wraps, so does the ball
+        BolaToro(s, p, radio);  // the pixel distance wraps, so does the ball
         break;
     }
 }

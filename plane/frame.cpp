@@ -27,13 +27,6 @@ void MarcoSemiplano()
     FilaOrigen = 512;
 }
 
-std::int32_t Redondea(double v)
-{
-    // llrint honours the default rounding mode: nearest, halves to even. The
-    // truncation to 32 bits keeps the low word, as the pixel types do.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v)));
-}
-
 TPuntoReal PixelAPunto(std::int32_t x, std::int32_t y)
 {
     // The scale is the constant 10/512 (equal to the window's in both states);

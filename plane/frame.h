@@ -8,6 +8,7 @@
 // bottom row, so every pixel lies strictly above the boundary.
 #pragma once
 
+#include "plane/pixel.h"
 #include "plane/types.h"
 
 extern double Xmin, Xmax, Ymin, Ymax;      // world coordinates of the edges
@@ -18,8 +19,7 @@ extern TDistanciaReal DistanciaActual;        // current metric, exact distance
 extern TDistanciaPixel DistanciaPixelActual;  // current metric, pixel distance
 extern TColor32 ColorFigura;                  // colour of the figure being drawn
 
-inline constexpr int LadoSuperficie = 512;      // the surface is 512 x 512 pixels
-inline constexpr double AnchoPixel = 0.01953125;  // 10/512, exact in binary
+inline constexpr int LadoSuperficie = 512;  // the surface is 512 x 512 pixels
 
 // Sets the default window [-5,5]^2 with the origin at pixel (256,256).
 void MarcoPorDefecto();
@@ -34,6 +34,11 @@ TPuntoReal PixelAPunto(TPoint p);
 // for dy, each rounded to nearest with halves to even, low 32 bits kept.
 TPoint LongitudAPixeles(double dx, double dy);
 
-// The pixel nearest a real, halves to even, as a 64-bit integer of which
-// callers keep the low 32 bits.
-std::int32_t Redondea(double v);
+// Positions between the frame and fractional pixels, all in double as
+// written: a world x to its fractional column and a height to its fractional
+// row (0 at the top edge, 512 at the bottom one), and back from a whole column
+// or row to the world x or height of its top-left corner.
+inline double ColumnaDeX(double x) { return (x - Xmin) * 512 / (Xmax - Xmin); }
+inline double FilaDeAltura(double y) { return (y - Ymax) * 512 / (Ymin - Ymax); }
+inline double XDeColumna(std::int32_t j) { return (Xmax - Xmin) * j / 512 + Xmin; }
+inline double AlturaDeFila(std::int32_t i) { return (Ymin - Ymax) * i / 512 + Ymax; }

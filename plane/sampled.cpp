@@ -1,5 +1,6 @@
 #include "plane/sampled.h"
 
+#include "plane/fill.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
 
@@ -64,4 +65,13 @@ void ProlongacionesPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double
             if (mas2 < a + kTolerancia) pixeles[col] = color;
         }
     }
+}
+
+void PintaTramoFila(TBitmap32& superficie, std::int32_t fila, std::int64_t desde, std::int64_t hasta, TColor32 color)
+{
+    desde = std::max<std::int64_t>(desde, 0);
+    hasta = std::min<std::int64_t>(hasta, 511);
+    if (desde > hasta) return;
+    TColor32* pixeles = superficie.PixelRow(fila, static_cast<std::int32_t>(desde), static_cast<std::int32_t>(hasta + 1));
+    LlenaPixeles(pixeles + desde, static_cast<std::size_t>(hasta - desde + 1), color);
 }

@@ -6,6 +6,9 @@
 // is always the first argument of the distance, the scanned pixel the second.
 #pragma once
 
+#include <cstdint>
+
+#include "plane/frontier.h"
 #include "plane/types.h"
 
 // The closed ball: pixels x with d(centro, x) <= radio.
@@ -18,3 +21,17 @@ void SegmentoPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d);
 // with p on the segment from q to x, or q on the one from p to x, within 1e-6.
 // For p = q it clears the surface to white instead.
 void ProlongacionesPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d);
+
+// Columns desde..hasta (both included) of row fila := color, clipped to the
+// surface, and recorded as written; nothing when hasta < desde.
+void PintaTramoFila(TBitmap32& superficie, std::int32_t fila, std::int64_t desde, std::int64_t hasta, TColor32 color);
+
+// How many leading entries of fila[0..n) are within the radius (not greater
+// than it, so a ball is closed), for a row of distances that never falls
+// along it: then these are exactly the entries a ball of that radius takes.
+// The search starts from the guess (the count of the row before, say), so
+// that it touches few of the table's cache lines.
+inline std::int64_t DentroDelRadio(const double* fila, std::int64_t n, double radio, std::int64_t guia)
+{
+    return UltimoDentro([fila, radio](std::int64_t i) { return !(fila[i] > radio); }, 0, n - 1, guia - 1) + 1;
+}

@@ -4,7 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <cstdlib>
+#include <cstring>
+
+#include "plane/fill.h"
 
 namespace {
 
@@ -18,16 +23,127 @@ void RecortaRango(std::int64_t& a, std::int64_t& b)
     b = std::clamp<std::int64_t>(b, 0, kLado);
 }
 
+// The counter every surface's version is drawn from.
+std::atomic<std::uint64_t> UltimaVersion{0};
+
+// Antialiased edges reach half a pixel past a vertex and a mitred corner of
+// the one-pixel outline at most two (Qt's default miter limit is twice the
+// width); four pixels of margin hold both.
+constexpr std::int64_t kMargenPoligono = 4;
+
+// A vertex in whole pixels.
+struct TVerticeEntero {
+    std::int64_t x, y;
+};
+
+// Antialiased fills cost QPainter time for the whole length of the edges, on
+// the surface or not, while what it leaves on the surface depends only on
+// the edges there and on how many edges lie to their left. So a convex
+// polygon reaching far off the surface is filled as its part inside the box
+// [-8, 520]^2, when that part is exact: the polygon's vertices are whole
+// pixels and its edges run at 45 degrees or along an axis, so the box cuts
+// them at whole pixels too, on the same lines, which the rasterizer walks as
+// it walks the whole edges. (Eight pixels keep the box's own edges away from
+// everything the surface shows.) Fills *recortado and returns true when it
+// does so; false leaves the polygon as it is.
+constexpr std::int64_t kCajaRelleno = 8;
+
+bool RellenoRecortado(const std::vector<TVerticeEntero>& poligono, std::vector<TVerticeEntero>& recortado)
+{
+    const std::size_t n = poligono.size();
+    if (n < 3) return false;
+    const std::int64_t bajo = -kCajaRelleno, alto = kLado + kCajaRelleno;
+    bool sale = false;
+    std::int64_t signo = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TVerticeEntero& a = poligono[i];
+        const TVerticeEntero& b = poligono[(i + 1) % n];
+        const TVerticeEntero& c = poligono[(i + 2) % n];
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        if (dx != 0 && dy != 0 && std::llabs(dx) != std::llabs(dy)) return false;
+        // Convex: every turn the same way (straight on allowed).
+        const Entero128 giro = static_cast<Entero128>(dx) * (c.y - b.y) - static_cast<Entero128>(dy) * (c.x - b.x);
+        if (giro != 0) {
+            const std::int64_t s = giro > 0 ? 1 : -1;
+            if (signo != 0 && s != signo) return false;
+            signo = s;
+        }
+        sale = sale || a.x < bajo || a.x > alto || a.y < bajo || a.y > alto;
+    }
+    if (signo == 0 || !sale) return false;  // flat, or nothing to gain
+
+    // Sutherland-Hodgman against the four sides; a 45-degree or axis-parallel
+    // edge meets them at whole pixels, so every division is exact.
+    recortado = poligono;
+    const auto lado = [&](auto dentro, auto corte) {
+        std::vector<TVerticeEntero> r;
+        for (std::size_t i = 0; i < recortado.size(); ++i) {
+            const TVerticeEntero a = recortado[i], b = recortado[(i + 1) % recortado.size()];
+            if (dentro(a)) r.push_back(a);
+            if (dentro(a) != dentro(b)) r.push_back(corte(a, b));
+        }
+        recortado = r;
+    };
+    const auto enX = [](TVerticeEntero a, TVerticeEntero b, std::int64_t x) {
+        return TVerticeEntero{x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)};
+    };
+    const auto enY = [](TVerticeEntero a, TVerticeEntero b, std::int64_t y) {
+        return TVerticeEntero{a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), y};
+    };
+    lado([&](TVerticeEntero v) { return v.x >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, bajo); });
+    lado([&](TVerticeEntero v) { return v.x <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, alto); });
+    lado([&](TVerticeEntero v) { return v.y >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, bajo); });
+    lado([&](TVerticeEntero v) { return v.y <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, alto); });
+    return recortado.size() >= 3;
+}
+
+bool MismasLineas(const TFondo& a, const TFondo& b)
+{
+    if (a.numLineas != b.numLineas || a.colorLineas != b.colorLineas) return false;
+    for (int i = 0; i < a.numLineas; ++i) {
+        const TRect &r = a.lineas[i], &t = b.lineas[i];
+        if (r.Left != t.Left || r.Top != t.Top || r.Right != t.Right || r.Bottom != t.Bottom) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TBitmap32::TBitmap32()
     : pixels_(static_cast<std::size_t>(Ancho) * Alto, clBlanco32), scratchRow_(Ancho, clBlanco32)
 {
+    escrita_.Llena();
+    escritaVista_.Llena();
+}
+
+TBitmap32::TBitmap32(const TBitmap32& otra)
+    : PenColor(otra.PenColor), DrawMode(otra.DrawMode), CombineMode(otra.CombineMode), OnChange(otra.OnChange),
+      pixels_(otra.pixels_), scratchRow_(otra.scratchRow_), pen_(otra.pen_), updateCount_(otra.updateCount_)
+{
+    escrita_.Llena();
+    escritaVista_.Llena();
+}
+
+TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
+{
+    if (this == &otra) return *this;
+    PenColor = otra.PenColor;
+    DrawMode = otra.DrawMode;
+    CombineMode = otra.CombineMode;
+    OnChange = otra.OnChange;
+    pixels_ = otra.pixels_;
+    scratchRow_ = otra.scratchRow_;
+    pen_ = otra.pen_;
+    updateCount_ = otra.updateCount_;
+    AnotaTodo();
+    escritaVista_.Llena();
+    return *this;
 }
 
 void TBitmap32::Clear(TColor32 color)
 {
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    LlenaPixeles(pixels_.data(), pixels_.size(), color);
+    AnotaTodo();
     Changed();
 }
 
@@ -43,17 +159,28 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     std::int64_t a = x1, b = x2, c = y1, d = y2;
     RecortaRango(a, b);
     RecortaRango(c, d);
-    if (a >= b) return;
-    for (std::int64_t y = c; y < d; ++y) {
-        TColor32* fila = pixels_.data() + y * kLado;
-        std::fill(fila + a, fila + b, color);
+    if (a >= b || c >= d) return;
+    Anota(a, c, b, d);
+    if (a == 0 && b == kLado) {  // whole rows: one run
+        LlenaPixeles(pixels_.data() + c * kLado, static_cast<std::size_t>((d - c) * kLado), color);
+        return;
     }
+    for (std::int64_t y = c; y < d; ++y) LlenaPixeles(pixels_.data() + y * kLado + a, static_cast<std::size_t>(b - a), color);
 }
 
 TColor32* TBitmap32::PixelRow(std::int32_t y)
 {
     assert(y >= 0 && y < Alto && "PixelRow outside the surface");
     if (y < 0 || y >= Alto) return scratchRow_.data();
+    Anota(0, y, kLado, std::int64_t{y} + 1);
+    return pixels_.data() + static_cast<std::size_t>(y) * Ancho;
+}
+
+TColor32* TBitmap32::PixelRow(std::int32_t y, std::int32_t desde, std::int32_t hasta)
+{
+    assert(y >= 0 && y < Alto && "PixelRow outside the surface");
+    if (y < 0 || y >= Alto) return scratchRow_.data();
+    Anota(desde, y, hasta, std::int64_t{y} + 1);
     return pixels_.data() + static_cast<std::size_t>(y) * Ancho;
 }
 
@@ -66,7 +193,90 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
 
 void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
 {
-    if (x >= 0 && x < Ancho && y >= 0 && y < Alto) pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
+    if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
+        pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
+        escrita_.Anota(y, x, x + 1);
+        tocada_ = true;
+    }
+}
+
+std::uint32_t* TBitmap32::Bits()
+{
+    AnotaTodo();
+    return pixels_.data();
+}
+
+std::uint32_t* TBitmap32::BitsZona(const TRect& r)
+{
+    Anota(r.Left, r.Top, r.Right, r.Bottom);
+    return pixels_.data();
+}
+
+void TBitmap32::Restaura(const TFondo& fondo)
+{
+    assert(fondo.raster != this && "a surface cannot be its own background");
+    const std::uint64_t version = fondo.raster ? fondo.raster->Version() : 0;
+    const bool mismo = hayFondo_ && fondo.raster == fondo_.raster && version == versionFondo_ && MismasLineas(fondo, fondo_);
+    if (!mismo) {
+        escrita_.Llena();
+        cambiada_.Llena();
+    }
+    for (std::int32_t y = 0; y < Alto;) {
+        const TTramo t = escrita_.Tramo(y);
+        if (t.Vacio()) {
+            ++y;
+            continue;
+        }
+        // A run of whole rows is one block of memory: one fill or copy.
+        std::int32_t hasta = y + 1;
+        if (t.Desde == 0 && t.Hasta == Ancho)
+            while (hasta < Alto && escrita_.Tramo(hasta) == t) ++hasta;
+        const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
+        const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
+        if (fondo.raster)
+            std::memcpy(pixels_.data() + inicio, fondo.raster->Bits() + inicio, n * sizeof(TColor32));
+        else
+            LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+        for (; y < hasta; ++y) RestauraLineas(fondo, y, t);
+    }
+    escrita_.Vacia();
+    fondo_ = fondo;
+    versionFondo_ = version;
+    hayFondo_ = true;
+    tocada_ = true;
+}
+
+void TBitmap32::RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t)
+{
+    TColor32* fila = pixels_.data() + static_cast<std::size_t>(y) * Ancho;
+    for (int i = 0; i < fondo.numLineas; ++i) {
+        const TRect& r = fondo.lineas[i];
+        if (y < r.Top || y >= r.Bottom) continue;
+        const std::int32_t a = std::max({t.Desde, r.Left, 0}), b = std::min({t.Hasta, r.Right, Ancho});
+        if (a < b) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), fondo.colorLineas);
+    }
+}
+
+TZonaFilas TBitmap32::TomaZonaCambiada()
+{
+    // Outside the written zone the picture is the clean one; so a pixel can
+    // only have changed where it was written when last asked, where it is
+    // written now, or where a new clean picture was restored.
+    TZonaFilas r = cambiada_;
+    r.Une(escritaVista_);
+    r.Une(escrita_);
+    escritaVista_ = escrita_;
+    cambiada_.Vacia();
+    return r;
+}
+
+std::uint64_t TBitmap32::Version() const
+{
+    if (tocada_) {
+        version_ = UltimaVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+        tocada_ = false;
+    }
+    return version_;
 }
 
 void TBitmap32::MoveTo(std::int32_t x, std::int32_t y) { pen_ = {x, y}; }
@@ -104,14 +314,32 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
     kDesde = std::max<std::int64_t>(kDesde, 0);
     kHasta = std::min<std::int64_t>(kHasta, M - 1);
 
+    if (kDesde > kHasta) return;
+    tocada_ = true;
+
+    // The quotient n and remainder r of (2mk + M) / 2M, worked out once at
+    // kDesde (the product may need 128 bits) and then carried from step to
+    // step: each step adds 2m <= 2M to the dividend, so n grows by at most
+    // one. Every quantity is non-negative and below 2^35 after the start.
+    const std::int64_t dosM = 2 * M, dosm = 2 * m;
+    const Entero128 dividendo = static_cast<Entero128>(dosm) * kDesde + M;
+    std::int64_t n = static_cast<std::int64_t>(dividendo / dosM);
+    std::int64_t r = static_cast<std::int64_t>(dividendo - static_cast<Entero128>(n) * dosM);
+    const TColor32 color = PenColor;
     for (std::int64_t k = kDesde; k <= kHasta; ++k) {
-        const Entero128 n = (static_cast<Entero128>(2 * m) * k + M) / (2 * M);
-        const std::int64_t menor = inicioMenor + sMenor * static_cast<std::int64_t>(n);
-        if (menor < 0 || menor >= kLado) continue;
-        const std::int64_t mayor = inicioMayor + sMayor * k;
-        const std::int64_t px = xMayor ? mayor : menor;
-        const std::int64_t py = xMayor ? menor : mayor;
-        pixels_[static_cast<std::size_t>(py * kLado + px)] = PenColor;
+        const std::int64_t menor = inicioMenor + sMenor * n;
+        if (menor >= 0 && menor < kLado) {
+            const std::int64_t mayor = inicioMayor + sMayor * k;
+            const std::int32_t px = static_cast<std::int32_t>(xMayor ? mayor : menor);
+            const std::int32_t py = static_cast<std::int32_t>(xMayor ? menor : mayor);
+            pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
+            escrita_.Anota(py, px, px + 1);
+        }
+        r += dosm;
+        if (r >= dosM) {
+            r -= dosM;
+            ++n;
+        }
     }
 }
 
@@ -124,9 +352,21 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
 {
     superficie.BeginUpdate();
     if (puntos_.size() >= 2) {
+        // The vertices' pixel bounds, widened by what the antialiased edges
+        // and the outline's corners can reach: all QPainter may write.
+        std::int64_t x1 = puntos_[0].x, x2 = x1, y1 = puntos_[0].y, y2 = y1;
+        for (const Vertice& v : puntos_) {
+            x1 = std::min(x1, v.x);
+            x2 = std::max(x2, v.x);
+            y1 = std::min(y1, v.y);
+            y2 = std::max(y2, v.y);
+        }
+        const auto Acota = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, kLado + 1)); };
+        const TRect zona{Acota((x1 >> 16) - kMargenPoligono), Acota((y1 >> 16) - kMargenPoligono),
+                         Acota((x2 >> 16) + 1 + kMargenPoligono), Acota((y2 >> 16) + 1 + kMargenPoligono)};
         // Every pixel of the surface is opaque, so its ARGB32 words read the
         // same as premultiplied ones and QPainter can work on them in place.
-        QImage imagen(reinterpret_cast<uchar*>(superficie.Bits()), TBitmap32::Ancho, TBitmap32::Alto,
+        QImage imagen(reinterpret_cast<uchar*>(superficie.BitsZona(zona)), TBitmap32::Ancho, TBitmap32::Alto,
                       TBitmap32::Ancho * 4, QImage::Format_ARGB32_Premultiplied);
         QPainterPath camino;
         camino.setFillRule(Qt::OddEvenFill);
@@ -135,10 +375,28 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
             camino.lineTo(puntos_[i].x / 65536.0, puntos_[i].y / 65536.0);
         camino.closeSubpath();
 
+        // The fill of a polygon reaching far off the surface, cut to what the
+        // surface can show (see RellenoRecortado); the outline stays whole.
+        QPainterPath caminoRelleno = camino;
+        std::vector<TVerticeEntero> enteros, recortado;
+        bool entero = Antialiased;
+        for (const Vertice& v : puntos_) {
+            entero = entero && v.x % 65536 == 0 && v.y % 65536 == 0;
+            enteros.push_back({v.x / 65536, v.y / 65536});
+        }
+        if (entero && RellenoRecortado(enteros, recortado)) {
+            caminoRelleno = QPainterPath();
+            caminoRelleno.setFillRule(Qt::OddEvenFill);
+            caminoRelleno.moveTo(static_cast<double>(recortado[0].x), static_cast<double>(recortado[0].y));
+            for (std::size_t i = 1; i < recortado.size(); ++i)
+                caminoRelleno.lineTo(static_cast<double>(recortado[i].x), static_cast<double>(recortado[i].y));
+            caminoRelleno.closeSubpath();
+        }
+
         QPainter pintor(&imagen);
         pintor.setRenderHint(QPainter::Antialiasing, Antialiased);
         pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if ((relleno >> 24) != 0) pintor.fillPath(camino, QColor::fromRgba(relleno));
+        if ((relleno >> 24) != 0) pintor.fillPath(caminoRelleno, QColor::fromRgba(relleno));
         if ((contorno >> 24) != 0) {
             QPen pluma(QColor::fromRgba(contorno), 1.0);
             pluma.setJoinStyle(Qt::MiterJoin);

@@ -4,6 +4,12 @@
 // Straight lines follow one exact pixel rule (Bresenham, end pixel left out,
 // clipped without changing which pixels are chosen), so pictures are the same
 // on every machine. Polygons are the only antialiased figures.
+//
+// Damage: every operation that writes records, per row, the span of columns
+// it may have written (ZonaEscrita). A redraw then restores only those spans
+// to the clean picture, a background raster or white with the metric's grey
+// lines over it (Restaura), instead of clearing the whole surface, and the
+// widget repaints only what changed (TomaZonaCambiada).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +17,18 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "plane/zone.h"
+
+class TBitmap32;
+
+// The clean picture a redraw starts from: the background raster (white when
+// there is none) with up to four solid grey rectangles over it, the axes.
+struct TFondo {
+    const TBitmap32* raster = nullptr;  // 512 x 512; nullptr is white
+    TRect lineas[4] = {};               // drawn in order over the background
+    int numLineas = 0;
+    TColor32 colorLineas = clGrisEjes32;
+};
 
 enum TDrawMode : std::int32_t { dmOpaque = 0, dmBlend = 1 };
 enum TCombineMode : std::int32_t { cmBlend = 0 };
@@ -21,8 +39,14 @@ public:
     static constexpr int Alto = 512;
 
     TBitmap32();
+    // A copy holds the same pixels, pen and listener; its written zone, and
+    // the zone it reports changed, are the whole surface (nothing is known of
+    // the clean picture it would be restored to).
+    TBitmap32(const TBitmap32& otra);
+    TBitmap32& operator=(const TBitmap32& otra);
 
-    // Every pixel := colour; then Changed.
+    // Every pixel := colour; then Changed. The written zone becomes the whole
+    // surface, so the next Restaura rewrites all of it.
     void Clear(TColor32 color);
     // Rows y1..y2-1, columns x1..x2-1 := colour. Callers keep the rectangle on
     // the surface; anything outside is dropped (and asserted in debug builds).
@@ -30,10 +54,14 @@ public:
     // The same, clipped to the surface; nothing for an empty rectangle.
     void FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, TColor32 color);
     void FillRectS(const TRect& r, TColor32 color) { FillRectS(r.Left, r.Top, r.Right, r.Bottom, color); }
-    // The 512 pixels of row y for direct writes. A row off the surface (a
-    // caller's fault, asserted in debug builds) yields a scratch row, so that
-    // such writes never land outside the image.
+    // The 512 pixels of row y for direct writes, the whole row recorded as
+    // written. A row off the surface (a caller's fault, asserted in debug
+    // builds) yields a scratch row, so that such writes never land outside
+    // the image.
     TColor32* PixelRow(std::int32_t y);
+    // The same for writes confined to columns desde..hasta-1 (clipped to the
+    // surface), which alone are recorded.
+    TColor32* PixelRow(std::int32_t y, std::int32_t desde, std::int32_t hasta);
     const TColor32* PixelRow(std::int32_t y) const;
     void SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color);
     TColor32 Pixel(std::int32_t x, std::int32_t y) const { return PixelRow(y)[x]; }
@@ -55,14 +83,61 @@ public:
     void Changed();
     std::function<void()> OnChange;
 
-    std::uint32_t* Bits() { return pixels_.data(); }
+    // All the pixels, row after row. The writable form records the whole
+    // surface as written: read through a const reference.
+    std::uint32_t* Bits();
     const std::uint32_t* Bits() const { return pixels_.data(); }
+    // The pixels for writes confined to the rectangle r (clipped to the
+    // surface), which alone is recorded as written.
+    std::uint32_t* BitsZona(const TRect& r);
+
+    // Brings the picture back to the clean one of fondo: only the written
+    // zone when fondo is the one restored last time and its raster has not
+    // been written since, every pixel otherwise. The written zone is then
+    // empty. The raster must not be this surface.
+    void Restaura(const TFondo& fondo);
+    // Where the surface may differ from the clean picture it was last restored
+    // to: every span written since.
+    const TZonaFilas& ZonaEscrita() const { return escrita_; }
+    // The spans that may have changed since the last call (the whole surface
+    // at the first): the region a widget showing the surface must update.
+    TZonaFilas TomaZonaCambiada();
+
+    // A number that changes whenever the surface may have been written (it is
+    // drawn from one counter shared by all surfaces, so two surfaces never
+    // give the same number): tells a redraw that its background changed.
+    std::uint64_t Version() const;
 
 private:
+    // A write to the written zone: the rectangle, clipped, or one span.
+    void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    {
+        escrita_.AnotaRectangulo(x1, y1, x2, y2);
+        tocada_ = true;
+    }
+    void AnotaTodo()
+    {
+        escrita_.Llena();
+        tocada_ = true;
+    }
+    // Row y's part of the clean picture's lines, within span t.
+    void RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t);
+
     std::vector<TColor32> pixels_;
     std::vector<TColor32> scratchRow_;
     TPoint pen_{};
     int updateCount_ = 0;
+
+    TZonaFilas escrita_;        // may differ from the clean picture of fondo_
+    TZonaFilas escritaVista_;   // escrita_ when TomaZonaCambiada was last called
+    TZonaFilas cambiada_;       // restored since then
+    // The clean picture last restored, and its raster's version then.
+    TFondo fondo_;
+    std::uint64_t versionFondo_ = 0;
+    bool hayFondo_ = false;
+    // Written since version_ was drawn.
+    mutable bool tocada_ = true;
+    mutable std::uint64_t version_ = 0;
 };
 
 // A closed polygon drawn antialiased: even-odd fill, then outline, both blended

@@ -1,23 +1,22 @@
 #include "session/redraw.h"
 
-#include <algorithm>
-
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
-void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
+TEjesMetrica EjesMetrica(TMetrica metrica)
 {
-    s.PenColor = clGrisEjes32;
-    if (opaco) {
-        s.DrawMode = dmOpaque;
-    } else {
-        s.DrawMode = dmBlend;
-        s.CombineMode = cmBlend;
-    }
     const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
-    auto horizontal = [&] { s.MoveTo(0, F); s.LineTo(512, F); };
-    auto vertical = [&] { s.MoveTo(C, 0); s.LineTo(C, 512); };
+    TEjesMetrica e;
+    // The rows and columns MoveTo/LineTo would write: a line leaves out its
+    // end pixel, so the axes are 512 pixels long and the square's sides 102.
+    const auto anade = [&e](TRect r, TPoint pluma) {
+        e.lineas[e.numLineas++] = r;
+        e.muevePluma = true;
+        e.pluma = pluma;
+    };
+    const auto horizontal = [&] { anade({0, F, 512, F + 1}, {512, F}); };
+    const auto vertical = [&] { anade({C, 0, C + 1, 512}, {C, 512}); };
     switch (metrica) {
     case mCorreos:
     case mRadial:
@@ -33,27 +32,60 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
         vertical();
         break;
     case mMeseta:
-        // 51 pixels is the half side of the unit square (51.2 pixels a unit).
-        s.MoveTo(C - 51, F - 51);
-        s.LineTo(C - 51, F + 51);
-        s.LineTo(C + 51, F + 51);
-        s.LineTo(C + 51, F - 51);
-        s.LineTo(C - 51, F - 51);
+        // 51 pixels is the half side of the unit square (51.2 pixels a unit),
+        // drawn from (C-51, F-51) down, right, up and left back to it.
+        anade({C - 51, F - 51, C - 50, F + 51}, {C - 51, F + 51});
+        anade({C - 51, F + 51, C + 51, F + 52}, {C + 51, F + 51});
+        anade({C + 51, F - 50, C + 52, F + 52}, {C + 51, F - 51});
+        anade({C - 50, F - 51, C + 52, F - 50}, {C - 51, F - 51});
         break;
     default:
         break;
     }
+    return e;
+}
+
+TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster)
+{
+    const TEjesMetrica e = EjesMetrica(metrica);
+    TFondo f;
+    f.raster = raster;
+    f.numLineas = e.numLineas;
+    for (int i = 0; i < e.numLineas; ++i) f.lineas[i] = e.lineas[i];
+    f.colorLineas = clGrisEjes32;
+    return f;
+}
+
+namespace {
+
+// The pen as drawing the metric's lines leaves it.
+void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e, bool opaco)
+{
+    s.PenColor = clGrisEjes32;
+    if (opaco) {
+        s.DrawMode = dmOpaque;
+    } else {
+        s.DrawMode = dmBlend;
+        s.CombineMode = cmBlend;
+    }
+    if (e.muevePluma) s.MoveTo(e.pluma.X, e.pluma.Y);
+}
+
+}  // namespace
+
+void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
+{
+    const TEjesMetrica e = EjesMetrica(metrica);
+    for (int i = 0; i < e.numLineas; ++i) s.FillRectS(e.lineas[i], clGrisEjes32);
+    PlumaDeLosEjes(s, e, opaco);
 }
 
 void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
 {
     s.BeginUpdate();
-    if (fondo)
-        std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, s.Bits());
-    else
-        s.Clear(clBlanco32);
-    PintaEjesMetrica(s, metrica, false);
+    s.Restaura(FondoMetrica(metrica, fondo));
+    PlumaDeLosEjes(s, EjesMetrica(metrica), false);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:

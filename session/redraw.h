@@ -1,20 +1,45 @@
 // What one redraw of the surface paints, free of any window: the metric's grey
 // reference lines, then the figure and its markers. The main window, the
 // command-line renderer and the benchmarks all draw through these.
+//
+// A redraw does not clear the whole surface: it restores only the spans the
+// previous figure and markers wrote to the clean picture (the background, or
+// white, with the grey lines over it), then draws the new figure. The first
+// redraw after a Clear, or after the metric's lines or the background change,
+// restores everything. The spans that changed are then
+// superficie.TomaZonaCambiada(), for the widget's update.
 #pragma once
 
+#include "plane/surface.h"
 #include "plane/types.h"
 
-class TBitmap32;
+// The grey lines that suit the metric in the current frame, as the solid
+// rectangles they are (every line is horizontal or vertical): both axes, one
+// of them, the four sides of the plateau's square, or none.
+struct TEjesMetrica {
+    TRect lineas[4] = {};
+    int numLineas = 0;
+    // Where drawing them with MoveTo and LineTo leaves the pen (unmoved when
+    // there are none).
+    bool muevePluma = false;
+    TPoint pluma{};
+};
+TEjesMetrica EjesMetrica(TMetrica metrica);
+
+// The clean picture of a redraw of the metric: the background raster
+// (nullptr: white) with the metric's grey lines over it.
+TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster = nullptr);
 
 // The grey lines that suit the metric: both axes, one of them, the plateau's
-// square, or nothing. Leaves the pen grey.
+// square, or nothing. Leaves the pen grey, where drawing the lines one after
+// another would leave it.
 void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, bool opaco);
 
-// Clears the surface (to white, or to a copy of fondo when one is given),
-// draws the axes (blended), the figure of kind tipo with the drawer, and the
-// red markers. For the fixed-radius ball the centre follows the pointer:
-// inicial := final. Inside one Begin/EndUpdate, then Changed.
+// Restores the surface to the clean picture of the metric over fondo
+// (nullptr: white) where it is not already, with the pen as the axes leave
+// it (blended), then draws the figure of kind tipo with the drawer, and the
+// red markers. The picture is exactly that of clearing to fondo, drawing the
+// axes and then the figure. For the fixed-radius ball the centre follows the
+// pointer: inicial := final. Inside one Begin/EndUpdate, then Changed.
 void DibujaEscena(TBitmap32& superficie, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio,
-                  const TBitmap32* fondo = nullptr);
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr);

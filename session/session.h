@@ -108,6 +108,9 @@ public:
     void RecogeMapa();
 
     const TBitmap32& Superficie() const { return superficie_; }
+    // The rectangles of the surface that may have changed since the last
+    // call (all of it at the first): what a widget showing it must repaint.
+    std::vector<TRect> TomaZonaCambiada() { return superficie_.TomaZonaCambiada().Rectangulos(); }
     TMetrica Metrica() const { return metrica_; }
     TTipoFigura TipoFigura() const { return tipoFigura_; }
     TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }

@@ -359,7 +359,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & cMenus) GestionaMenus();
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
-    if (cambios & cDibujo) dibujo_->update();
+    if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 
 void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const std::string& texto)

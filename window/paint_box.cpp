@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 namespace {
@@ -25,11 +26,23 @@ TPaintBox32::TPaintBox32(QWidget* parent) : QWidget(parent)
 
 QImage TPaintBox32::Imagen() const { return superficie_ ? Envoltura(*superficie_).copy() : QImage(); }
 
+void TPaintBox32::ActualizaZona(const std::vector<TRect>& rectangulos)
+{
+    // One rectangle per band of rows, sorted as QRegion keeps them.
+    std::vector<QRect> q;
+    q.reserve(rectangulos.size());
+    for (const TRect& r : rectangulos) q.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    QRegion region;
+    region.setRects(q.data(), static_cast<int>(q.size()));
+    update(region);
+}
+
 void TPaintBox32::paintEvent(QPaintEvent* event)
 {
     if (!superficie_) return;
     QPainter pintor(this);
-    pintor.drawImage(event->rect(), Envoltura(*superficie_), event->rect());
+    const QImage imagen = Envoltura(*superficie_);
+    for (const QRect& r : event->region()) pintor.drawImage(r, imagen, r);
 }
 
 void TPaintBox32::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "plane/surface.h"
 
@@ -14,6 +15,8 @@ public:
 
     // The surface shown; it outlives the paint box.
     void Muestra(const TBitmap32* superficie) { superficie_ = superficie; }
+    // Schedules a repaint of these rectangles of the surface only.
+    void ActualizaZona(const std::vector<TRect>& rectangulos);
     // The surface as an image (a copy), for saving or inspecting.
     QImage Imagen() const;
 

@@ -6,22 +6,13 @@
 #include "metrics/euclidean_raster.h"
 #include "metrics/land_sea/travel_time.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
 
 // Named quantities are doubles; the formulas run in 80-bit extended and are
 // rounded once when stored. Frame conversions are in double.
-
-double ColumnaDeX(double x) { return (x - Xmin) * 512 / (Xmax - Xmin); }
-double FilaDeAltura(double y) { return (y - Ymax) * 512 / (Ymin - Ymax); }
-double AlturaDeFila(std::int32_t i) { return (Ymin - Ymax) * i / 512 + Ymax; }
-
-// Nearest integer of an extended value, halves to even, low 32 bits kept.
-std::int32_t RedondeaL(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
 
 // Paints columns c1..c2 of row i, clipped to 1..511.
 void PintaColumnas(TBitmap32& superficie, std::int32_t i, std::int32_t c1, std::int32_t c2)
@@ -208,7 +199,7 @@ void BolaConOndaLateral(TBitmap32& superficie, TPuntoReal c, double r)
     const double izquierda = ColumnaDeX(cx - hw), derecha = ColumnaDeX(cx + hw);
     for (std::int32_t i = std::max(rk, 0); i <= F; ++i) {
         const long double subida = static_cast<long double>(std::int64_t{i} - F) * Raiz3;
-        PintaColumnas(superficie, i, RedondeaL(izquierda - subida), RedondeaL(derecha + subida));
+        PintaColumnas(superficie, i, RedondeaExtendido(izquierda - subida), RedondeaExtendido(derecha + subida));
     }
 
     FilasBajoOrilla(superficie, cx, cy, r, 0);  // u = 0 leaves at the critical angle

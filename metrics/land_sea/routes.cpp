@@ -5,18 +5,13 @@
 
 #include "metrics/euclidean_raster.h"
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "plane/surface.h"
 
 namespace {
 
 // Pixel differences are exact integers; named reals are doubles, and the
 // products by sqrt 3 or 1/sqrt 3 are formed in 80-bit extended.
-
-// Nearest integer of an extended value, halves to even, low 32 bits kept.
-std::int32_t RedondeaL(long double v)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(llrintl(v)));
-}
 
 // Horizontal run of a 30-degree leg from height h (in rows) down to the shore.
 long double Carrera30(std::int64_t h) { return static_cast<long double>(h) * InversaRaiz3; }
@@ -28,11 +23,11 @@ void CaminoPorOrilla(TBitmap32& s, TPoint a, TPoint b, bool empate)
     const std::int64_t F = FilaOrigen;
     std::int32_t x1, x2;  // feet of the two legs
     if (a.X < b.X) {
-        x1 = RedondeaL(a.X + Carrera30(F - a.Y));
-        x2 = RedondeaL(b.X - Carrera30(F - b.Y));
+        x1 = RedondeaExtendido(a.X + Carrera30(F - a.Y));
+        x2 = RedondeaExtendido(b.X - Carrera30(F - b.Y));
     } else {
-        x1 = RedondeaL(a.X - Carrera30(F - a.Y));
-        x2 = RedondeaL(b.X + Carrera30(F - b.Y));
+        x1 = RedondeaExtendido(a.X - Carrera30(F - a.Y));
+        x2 = RedondeaExtendido(b.X + Carrera30(F - b.Y));
     }
     s.MoveTo(a.X, a.Y);
     s.LineTo(x1, FilaOrigen);
@@ -109,9 +104,9 @@ void LineaPorLaOrilla(TBitmap32& s, TPoint a, TPoint b)
     for (std::int32_t i = 0; i < F; ++i) {
         TColor32* fila = s.PixelRow(i);
         const long double corrida = Carrera30(std::int64_t{F} - i);
-        const std::int32_t xl = RedondeaL(a.X - corrida);
+        const std::int32_t xl = RedondeaExtendido(a.X - corrida);
         if (xl >= 0) std::fill(fila, fila + std::min(xl, 511) + 1, ColorFigura);
-        const std::int32_t xr = RedondeaL(b.X + corrida);
+        const std::int32_t xr = RedondeaExtendido(b.X + corrida);
         if (xr <= 511) std::fill(fila + std::max(xr, 0), fila + 512, ColorFigura);
     }
     s.MoveTo(0, F);
@@ -265,33 +260,41 @@ void LineaDesdeOrilla(TBitmap32& s, TPoint a, TPoint b)
 {
     const std::int32_t F = FilaOrigen;
     const std::int32_t sigma = (a.X > b.X) - (a.X < b.X);  // a's side of b
-    const std::int32_t xd = RedondeaL(Carrera30(std::int64_t{F} - b.Y) * sigma + b.X);  // foot of b's leg
+    const std::int32_t xd = RedondeaExtendido(Carrera30(std::int64_t{F} - b.Y) * sigma + b.X);  // foot of b's leg
 
     s.PenColor = ColorFigura;
     s.MoveTo(xd, F);
     s.LineTo((sigma + 1) * ColumnaOrigen, F);  // the shore on a's side, to column 0 or 512
     s.MoveTo(xd, F);
-    s.LineTo(RedondeaL(xd - Carrera30(std::int64_t{sigma} * 256)), 0);  // b's leg, up to row 0
+    s.LineTo(RedondeaExtendido(xd - Carrera30(std::int64_t{sigma} * 256)), 0);  // b's leg, up to row 0
 
     // Sea pixels beyond the 30-degree line through a, on a's side: on the line
     // when one of the three points lies on the segment of the other two.
     const double dAB = DistanciaPixelTierraMar(a, b);
+    const bool porFilas = HayDistanciasEnFila(a, 0) && HayDistanciasEnFila(b, 0);
     for (std::int32_t i = 0; i < F; ++i) {
         const long double corrida = Carrera30(std::int64_t{F} - i);
         std::int32_t c1 = 0, c2 = 511;
         if (sigma > 0)
-            c1 = RedondeaL(corrida + a.X);
+            c1 = RedondeaExtendido(corrida + a.X);
         else
-            c2 = RedondeaL(a.X - corrida);
+            c2 = RedondeaExtendido(a.X - corrida);
         c1 = std::max(c1, 0);
         c2 = std::min(c2, 511);
         if (c1 > c2) continue;
-        TColor32* fila = s.PixelRow(i);
+        TColor32* fila = s.PixelRow(i, c1, c2 + 1);
+        const auto pasa = [dAB](double dXA, double dXB) {
+            return dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6;
+        };
+        if (porFilas) {  // the same distances, from the row's table and constants
+            const TDistanciasEnFila desdeA = DistanciasEnFila(a, i), desdeB = DistanciasEnFila(b, i);
+            for (std::int32_t j = c1; j <= c2; ++j)
+                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila[j] = ColorFigura;
+            continue;
+        }
         for (std::int32_t j = c1; j <= c2; ++j) {
             const TPoint x{j, i};
-            const double dXA = DistanciaPixelTierraMar(x, a);
-            const double dXB = DistanciaPixelTierraMar(b, x);
-            if (dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6) fila[j] = ColorFigura;
+            if (pasa(DistanciaPixelTierraMar(x, a), DistanciaPixelTierraMar(b, x))) fila[j] = ColorFigura;
         }
     }
 }

@@ -1,11 +1,12 @@
 #include "metrics/land_sea/travel_time.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 
 namespace {
 
@@ -76,32 +77,22 @@ void TiempoTierraMar(const TPuntoReal& p, const TPuntoReal& q, double& tiempo, d
 
 namespace {
 
-long double HipotenusaLibm(long double a, long double b) { return hypotl(a, b); }
-
-// For legs whose squares and their sum are exact in extended, sqrtl gives the
-// correctly rounded hypotenuse, which hypotl misses by at most an ulp. Only the
-// double they round to is ever used: the two agree unless the value lies
-// within a few extended ulps of a midpoint between doubles (low 11 bits of the
-// 64-bit significand near 0x400), and there hypotl itself is called.
-long double HipotenusaExacta(long double a, long double b)
+// hypotl(a, b) * escala, rounded to double: the hypotenuse the exact distance
+// uses. Only the double is ever used, so the pixel distance can take the fast
+// one (HipotenusaRapida), which rounds to the same double.
+double HipotenusaLibm(long double a, long double b, long double escala)
 {
-    static_assert(LDBL_MANT_DIG == 64, "80-bit extended expected");
-    const long double h = sqrtl(a * a + b * b);
-    std::uint64_t significando;
-    std::memcpy(&significando, &h, sizeof significando);
-    const unsigned bajos = significando & 0x7FF;
-    if (bajos >= 0x3FC && bajos <= 0x404) return hypotl(a, b);
-    return h;
+    return static_cast<double>(hypotl(a, b) * escala);
 }
 
-template <long double (*Hipotenusa)(long double, long double)>
+template <double (*Hipotenusa)(long double, long double, long double)>
 double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
 {
     const TPuntoReal& L = p.y > q.y ? q : p;  // the lower point
     const TPuntoReal& H = p.y > q.y ? p : q;
     const long double ddx = static_cast<long double>(L.x) - H.x;
     const long double ddy = static_cast<long double>(L.y) - H.y;
-    if (H.y <= 0) return static_cast<double>(Hipotenusa(ddx, ddy) / 2);  // all on land
+    if (H.y <= 0) return Hipotenusa(ddx, ddy, 0.5L);  // all on land
     if (L.y < 0) {
         double tiempo, cruce;
         TiempoTierraMar(L, H, tiempo, cruce);
@@ -112,12 +103,12 @@ double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
     const double dx = static_cast<double>(fabsl(ddx));
     const double s = static_cast<double>(static_cast<long double>(L.y) + H.y);
     const double c = static_cast<double>(dx - s * InversaRaiz3);  // run left between the feet
-    if (c <= 0) return static_cast<double>(Hipotenusa(ddx, ddy));  // the feet cross: no shore route
+    if (c <= 0) return Hipotenusa(ddx, ddy, 1.0L);  // the feet cross: no shore route
     const double hw = static_cast<double>((s * Raiz3 + dx) / 2);
     // A shore route clearly shorter than the straight one (squares compared
     // with a margin far above their rounding) wins without the square root.
     if (static_cast<long double>(hw) * hw < (ddx * ddx + ddy * ddy) * (1 - 0x1p-40L)) return hw;
-    const double e = static_cast<double>(Hipotenusa(ddx, ddy));
+    const double e = Hipotenusa(ddx, ddy, 1.0L);
     return hw < e ? hw : e;
 }
 
@@ -129,19 +120,71 @@ double DistanciaPixelTierraMar(TPoint p, TPoint q)
 {
     // Pixel world points differ by whole multiples of 10/512: for offsets of
     // up to 1023 pixels the legs' squares and their sum are exact in extended,
-    // so the cheap hypotenuse gives the same doubles (checked over the window
+    // so the fast hypotenuse gives the same doubles (checked over the window
     // by the tests). The samplers call this for every pixel.
     const std::int64_t dX = std::int64_t{p.X} - q.X, dY = std::int64_t{p.Y} - q.Y;
     if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
-        return TiempoDeViaje<HipotenusaExacta>(PixelAPunto(p), PixelAPunto(q));
+        return TiempoDeViaje<HipotenusaRapida>(PixelAPunto(p), PixelAPunto(q));
     return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+}
+
+namespace {
+
+// The two route lengths between pixels at sea or on the shore, as
+// TiempoDeViaje forms them from the world points' exact differences, worked
+// out on first use (3 MiB): the straight one for dh rows (0..256) and k
+// columns (0..511) apart; the shore route for heights (in rows) adding up to
+// t (0..512) and k columns apart, with the last k whose 30-degree legs' feet
+// cross, where there is no shore route.
+struct TTablasMar {
+    double recta[257][512];
+    double porOrilla[513][512];
+    std::int64_t cruzan[513];
+};
+
+const TTablasMar& TablasMar()
+{
+    static const std::unique_ptr<TTablasMar> tablas = [] {
+        auto t = std::make_unique<TTablasMar>();
+        for (int dh = 0; dh <= 256; ++dh)
+            for (int k = 0; k < 512; ++k)
+                t->recta[dh][k] =
+                    HipotenusaRapida(static_cast<long double>(k) * AnchoPixelL, static_cast<long double>(dh) * AnchoPixelL, 1.0L);
+        for (int suma = 0; suma <= 512; ++suma) {
+            const double s = static_cast<double>(suma) * AnchoPixel;  // the two heights added, exact
+            t->cruzan[suma] = -1;
+            for (int k = 0; k < 512; ++k) {
+                const double dx = static_cast<double>(k) * AnchoPixel;  // the run, exact
+                if (static_cast<double>(dx - s * InversaRaiz3) <= 0) t->cruzan[suma] = k;
+                t->porOrilla[suma][k] = static_cast<double>((s * Raiz3 + dx) / 2);
+            }
+        }
+        return t;
+    }();
+    return *tablas;
+}
+
+}  // namespace
+
+bool HayDistanciasEnFila(TPoint u, std::int32_t fila)
+{
+    return Xmin == -5 && Xmax == 5 && Ymin == -5 && Ymax == 5 && FilaOrigen == 256 && u.X >= 0 && u.X < 512 &&
+           u.Y >= 0 && u.Y <= FilaOrigen && fila >= 0 && fila <= FilaOrigen;
+}
+
+TDistanciasEnFila DistanciasEnFila(TPoint u, std::int32_t fila)
+{
+    // Heights above the shore in rows; the shore route depends on their sum.
+    const std::int32_t hu = FilaOrigen - u.Y, hx = FilaOrigen - fila;
+    const TTablasMar& t = TablasMar();
+    return TDistanciasEnFila(t.recta[std::abs(hu - hx)], t.porOrilla[hu + hx], t.cruzan[hu + hx]);
 }
 
 double ColumnaDeCruce(TPoint a, TPoint b)
 {
     double tiempo, cruce;
     TiempoTierraMar(PixelAPunto(a), PixelAPunto(b), tiempo, cruce);
-    return (cruce - Xmin) * 512 / 10;
+    return ColumnaDeX(cruce);
 }
 
 void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno)

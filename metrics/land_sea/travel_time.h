@@ -42,6 +42,39 @@ double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q);
 // DistanciaTierraMar of the world points of two pixels (top-left corners).
 double DistanciaPixelTierraMar(TPoint p, TPoint q);
 
+// DistanciaPixelTierraMar(u, x) for one pixel u and the pixels x of one row,
+// both at sea or on the shore, in the default frame, without its per-call
+// work: for them the time is the straight length at sea or, once the two
+// 30-degree legs' feet no longer cross (k > limite), the shorter of that and
+// the shore route. Both lengths come from tables worked out, on first use,
+// with the routine's own expressions: the straight one depends only on the
+// differences of columns and rows, the shore route's only on the column
+// difference and the sum of the two heights. Called with k = |x.X - u.X|,
+// 0..511.
+class TDistanciasEnFila {
+public:
+    TDistanciasEnFila(const double* rectas, const double* porOrilla, std::int64_t limite)
+        : rectas_(rectas), porOrilla_(porOrilla), limite_(limite)
+    {
+    }
+    double operator()(std::int64_t k) const
+    {
+        const double e = rectas_[k];
+        if (k <= limite_) return e;  // the feet cross: no shore route
+        const double hw = porOrilla_[k];
+        return hw < e ? hw : e;
+    }
+
+private:
+    const double* rectas_;     // straight lengths for this pair of rows, by k
+    const double* porOrilla_;  // shore route lengths for this pair of rows, by k
+    std::int64_t limite_;      // the last k whose legs' feet cross
+};
+// Whether DistanciasEnFila serves u and the row: the default frame, u on the
+// surface, both at sea or on the shore.
+bool HayDistanciasEnFila(TPoint u, std::int32_t fila);
+TDistanciasEnFila DistanciasEnFila(TPoint u, std::int32_t fila);
+
 // The refracted route from p on land (p.y < 0) to q at sea (q.y > 0): its
 // time and the world x where it crosses the shore.
 void TiempoTierraMar(const TPuntoReal& p, const TPuntoReal& q, double& tiempo, double& cruce);

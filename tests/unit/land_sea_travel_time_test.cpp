@@ -195,4 +195,34 @@ TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
             }
 }
 
+// The row tables that replace the routine in the sampled shore line, against
+// the routine itself for every pair of heights at sea or on the shore and
+// every column difference (u on column 0). The routine gives the same from
+// either end and for differences of either sign, which u on column 511 and
+// the routine's arguments swapped show on every 16th row of u.
+TEST_F(TiempoTierraMarTest, DistanciasEnFilaSonLasDeLaRutinaEnCadaDesfase)
+{
+    long distintas = 0;
+    for (std::int32_t filaU = 0; filaU <= 256; ++filaU)
+        for (std::int32_t columnaU : {0, 511}) {
+            const bool ambas = filaU % 16 == 0;
+            if (columnaU == 511 && !ambas) continue;
+            const TPoint u{columnaU, filaU};
+            ASSERT_TRUE(HayDistanciasEnFila(u, 0));
+            for (std::int32_t fila = 0; fila <= 256; ++fila) {
+                const TDistanciasEnFila d = DistanciasEnFila(u, fila);
+                for (std::int32_t x = 0; x < 512; ++x) {
+                    const double esperada = DistanciaPixelTierraMar(u, {x, fila});
+                    const bool mal = d(std::abs(x - u.X)) != esperada ||
+                                     (ambas && DistanciaPixelTierraMar({x, fila}, u) != esperada);
+                    if (mal && ++distintas < 5) ADD_FAILURE() << u.X << "," << u.Y << " to " << x << "," << fila;
+                }
+            }
+        }
+    EXPECT_EQ(distintas, 0);
+    EXPECT_FALSE(HayDistanciasEnFila({10, 257}, 0));  // land
+    MarcoSemiplano();
+    EXPECT_FALSE(HayDistanciasEnFila({10, 100}, 0));
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+// The control every redraw is read against: writing the 1 MiB surface once
+// with memset, measured in the same run. Each benchmark reports the counter
+// "xmemset", its time per iteration as a multiple of that control.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// Seconds one memset of the 512 x 512 x 4 bytes takes on this machine, now:
+// measured once, on first use, as the median of many writes.
+double SegundosMemset();
+
+// Adds the "xmemset" counter to a finished benchmark: time per iteration over
+// SegundosMemset().
+void CuentaComoMemset(benchmark::State& estado);
