@@ -94,8 +94,9 @@ double DiferenciaColor(TColor32 a, TColor32 b) { return Distancia(Lab(a), Lab(b)
 
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar)
 {
-    std::vector<TLab> otros;
-    otros.reserve(evitar.size());
+    // The markers' red too: a red figure would hide the crosses drawn on it.
+    std::vector<TLab> otros{Lab(clRojo32)};
+    otros.reserve(evitar.size() + 1);
     for (TColor32 c : evitar) otros.push_back(Lab(c));
     TColor32 mejor = 0, ultimo = 0;
     double mejorDistancia = -1;

@@ -40,9 +40,10 @@ inline constexpr int kIntentosColor = 64;
 
 // A figure colour that can be read on white: a draw of sorteo kept only with
 // contrast >= kContrasteFiguras against white and a difference >=
-// kDiferenciaFiguras from every colour of evitar. After kIntentosColor draws
-// it settles for the readable draw farthest from evitar; a readable colour is
-// always returned (should no draw be readable, the last one darkened until it is).
+// kDiferenciaFiguras from every colour of evitar and from the markers' red.
+// After kIntentosColor draws it settles for the readable draw farthest from
+// them; a readable colour is always returned (should no draw be readable, the
+// last one darkened until it is).
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar);
 // The same with NuevoColorFigura's random draws.
 TColor32 NuevoColorLegible(std::span<const TColor32> evitar = {});

@@ -49,6 +49,7 @@ TEST(ColorLegible, CadaColorElegidoCumpleElContraste)
         const TColor32 solo = NuevoColorLegible();
         ASSERT_GE(Contraste(solo, 0xFFFFFFFFu), kContrasteFiguras) << std::hex << solo;
         ASSERT_EQ(solo >> 24, 0xFFu);
+        ASSERT_GE(DiferenciaColor(solo, clRojo32), kDiferenciaFiguras) << "the markers stay visible: " << std::hex << solo;
         const TColor32 otro = NuevoColorLegible(pocos);
         ASSERT_GE(Contraste(otro, 0xFFFFFFFFu), kContrasteFiguras) << std::hex << otro;
         for (TColor32 c : pocos) ASSERT_GE(DiferenciaColor(otro, c), kDiferenciaFiguras) << std::hex << otro;
