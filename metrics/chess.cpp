@@ -50,8 +50,6 @@ static_assert(TablaCreciente(), "the chess distances must grow with the offset")
 // The betweenness tolerance of the sampled line, as plane/sampled.cpp has it.
 constexpr long double kTolerancia = 1e-6L;
 
-bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
-
 // A pixel coordinate far off the surface, clamped to a value the 32-bit fills clip the same way.
 std::int32_t Acota(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, 513)); }
 

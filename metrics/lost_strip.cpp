@@ -38,8 +38,6 @@ const TTablaCruce& TablaCruce()
     return *tabla;
 }
 
-bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
-
 }  // namespace
 
 double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q)

@@ -39,8 +39,6 @@ inline std::int32_t Signo(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // pixels of the surface it lies in -256..255.
 inline std::int64_t Reducida(std::int64_t delta) { return delta + std::int64_t{kPeriodoPixeles} * Salto(delta); }
 
-bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
-
 // The fraction of a chord up to its crossing, in single precision (the
 // crossing pixels depend on it) and at most 1, the chord's end.
 inline double FraccionSimple(double t)

@@ -8,12 +8,17 @@
 #include <cstring>
 #include <limits>
 
+#include "plane/types.h"
+
 static_assert(std::numeric_limits<long double>::digits == 64, "needs the 80-bit extended format");
 
 // One pixel is 10/512 world units: 0.01953125 = 5 * 2^-8, exact in binary.
 inline constexpr double AnchoPixel = 0.01953125;
 // The same width in extended, for products formed in extended.
 inline constexpr long double AnchoPixelL = 0.01953125L;
+
+// Pixel p is one of the 512 x 512 of the surface.
+inline constexpr bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512; }
 
 // The pixel nearest a real, halves to even (llrint honours the default
 // rounding mode), as a 64-bit integer of which the low 32 bits are kept, as

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "plane/frame.h"
+#include "plane/pixel.h"
 #include "session/catalogue.h"
 #include "session/pixel_scale.h"
 #include "session/readouts.h"
@@ -21,8 +22,6 @@ constexpr int kSeparacion = 12;  // between neighbouring cells
 constexpr int kBanda = 32;       // the caption's band above each picture
 constexpr int kLetra = 18;       // caption height: legible at 300 dpi and on a slide
 constexpr QRgb kColorMarco = 0xFF808080u;  // the 1-pixel frame just outside each picture
-
-bool EnSuperficie(TPoint p) { return p.X >= 0 && p.Y >= 0 && p.X < LadoSuperficie && p.Y < LadoSuperficie; }
 
 // As square as possible: n columns up to 3 cells, then ceil(sqrt(n)).
 int Columnas(int n)
@@ -73,9 +72,9 @@ TArrastre ArrastreDeSesion(const TSesion& sesion)
     a.tipo = sesion.TipoFigura();
     a.radio = sesion.TextoRadioBola();
     a.color = ColorFigura;
-    if (EnSuperficie(sesion.PuntoInicial())) {
+    if (EnLaSuperficie(sesion.PuntoInicial())) {
         a.p = sesion.PuntoInicial();
-        if (EnSuperficie(sesion.PuntoFinalDibujado())) a.q = sesion.PuntoFinalDibujado();
+        if (EnLaSuperficie(sesion.PuntoFinalDibujado())) a.q = sesion.PuntoFinalDibujado();
     }
     return a;
 }
