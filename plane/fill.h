@@ -3,17 +3,28 @@
 
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 
 #include "plane/types.h"
 
+static_assert(sizeof(wchar_t) == sizeof(TColor32), "wmemset fills 4-byte units");
+
 // p[0..n-1] := c. A colour whose four bytes are equal (white) is one memset;
-// any other is written eight pixels at a time, a block of fixed length that
-// the compiler turns into vector stores (a loop of unknown length it would
-// leave at one 4-byte store per pixel).
+// any other run is one wmemset, the C library's fill of 4-byte units, which
+// picks the widest stores the processor has at run time (a loop of ours may
+// only use the baseline's 16-byte ones: a quarter of the speed on a surface
+// that sits in the cache). Short runs, where a call costs more than the
+// stores, are written eight pixels at a time, a block the compiler turns
+// into vector stores.
 inline void LlenaPixeles(TColor32* p, std::size_t n, TColor32 c)
 {
     if (c == (c & 0xFFu) * 0x01010101u) {
         std::memset(p, static_cast<int>(c & 0xFFu), n * sizeof(TColor32));
+        return;
+    }
+    if (n >= 32) {
+        // wchar_t is this platform's 32-bit unit; the cast keeps the bits.
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
         return;
     }
     for (; n >= 8; n -= 8, p += 8)

@@ -118,7 +118,8 @@ TBitmap32::TBitmap32()
 
 TBitmap32::TBitmap32(const TBitmap32& otra)
     : PenColor(otra.PenColor), DrawMode(otra.DrawMode), CombineMode(otra.CombineMode), OnChange(otra.OnChange),
-      pixels_(otra.pixels_), scratchRow_(otra.scratchRow_), pen_(otra.pen_), updateCount_(otra.updateCount_)
+      pixels_((otra.Asienta(), otra.pixels_)), scratchRow_(otra.scratchRow_), pen_(otra.pen_),
+      updateCount_(otra.updateCount_)
 {
     escrita_.Llena();
     escritaVista_.Llena();
@@ -131,6 +132,9 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
     DrawMode = otra.DrawMode;
     CombineMode = otra.CombineMode;
     OnChange = otra.OnChange;
+    otra.Asienta();
+    pendiente_.Vacia();  // every pixel is overwritten
+    hayPendiente_ = false;
     pixels_ = otra.pixels_;
     scratchRow_ = otra.scratchRow_;
     pen_ = otra.pen_;
@@ -142,6 +146,8 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
 
 void TBitmap32::Clear(TColor32 color)
 {
+    pendiente_.Vacia();  // every pixel is overwritten
+    hayPendiente_ = false;
     LlenaPixeles(pixels_.data(), pixels_.size(), color);
     AnotaTodo();
     Changed();
@@ -160,7 +166,12 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     RecortaRango(a, b);
     RecortaRango(c, d);
     if (a >= b || c >= d) return;
-    Anota(a, c, b, d);
+    // What waits beside the rectangle may go on waiting.
+    if (hayPendiente_)
+        for (std::int64_t y = c; y < d; ++y)
+            Cubre(static_cast<std::int32_t>(y), static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+    escrita_.AnotaRectangulo(a, c, b, d);
+    tocada_ = true;
     if (a == 0 && b == kLado) {  // whole rows: one run
         LlenaPixeles(pixels_.data() + c * kLado, static_cast<std::size_t>((d - c) * kLado), color);
         return;
@@ -188,12 +199,14 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
 {
     assert(y >= 0 && y < Alto && "PixelRow outside the surface");
     if (y < 0 || y >= Alto) return scratchRow_.data();
+    if (hayPendiente_) AsientaFila(y);
     return pixels_.data() + static_cast<std::size_t>(y) * Ancho;
 }
 
 void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
 {
     if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
+        if (hayPendiente_) AsientaFila(y);
         pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
         escrita_.Anota(y, x, x + 1);
         tocada_ = true;
@@ -217,28 +230,16 @@ void TBitmap32::Restaura(const TFondo& fondo)
     assert(fondo.raster != this && "a surface cannot be its own background");
     const std::uint64_t version = fondo.raster ? fondo.raster->Version() : 0;
     const bool mismo = hayFondo_ && fondo.raster == fondo_.raster && version == versionFondo_ && MismasLineas(fondo, fondo_);
-    if (!mismo) {
+    if (mismo && !hayPendiente_) {
+        pendiente_ = escrita_;
+    } else if (mismo) {
+        pendiente_.Une(escrita_);  // what still waits is restored to the same picture
+    } else {
+        pendiente_.Llena();
         escrita_.Llena();
         cambiada_.Llena();
     }
-    for (std::int32_t y = 0; y < Alto;) {
-        const TTramo t = escrita_.Tramo(y);
-        if (t.Vacio()) {
-            ++y;
-            continue;
-        }
-        // A run of whole rows is one block of memory: one fill or copy.
-        std::int32_t hasta = y + 1;
-        if (t.Desde == 0 && t.Hasta == Ancho)
-            while (hasta < Alto && escrita_.Tramo(hasta) == t) ++hasta;
-        const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
-        const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
-        if (fondo.raster)
-            std::memcpy(pixels_.data() + inicio, fondo.raster->Bits() + inicio, n * sizeof(TColor32));
-        else
-            LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
-        for (; y < hasta; ++y) RestauraLineas(fondo, y, t);
-    }
+    hayPendiente_ = true;
     escrita_.Vacia();
     fondo_ = fondo;
     versionFondo_ = version;
@@ -246,7 +247,71 @@ void TBitmap32::Restaura(const TFondo& fondo)
     tocada_ = true;
 }
 
-void TBitmap32::RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t)
+void TBitmap32::Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta)
+{
+    const TTramo t = pendiente_.Tramo(y);
+    if (t.Vacio() || hasta <= t.Desde || desde >= t.Hasta) return;
+    const TTramo izquierda{t.Desde, desde}, derecha{hasta, t.Hasta};
+    if (!izquierda.Vacio() && !derecha.Vacio()) {
+        RestauraTramo(y, izquierda);
+        pendiente_.Fija(y, derecha);
+    } else {
+        pendiente_.Fija(y, izquierda.Vacio() ? derecha : izquierda);
+    }
+}
+
+void TBitmap32::AsientaFila(std::int32_t y) const
+{
+    const TTramo t = pendiente_.Tramo(y);
+    if (t.Vacio()) return;
+    RestauraTramo(y, t);
+    pendiente_.Fija(y, {});
+}
+
+void TBitmap32::AsientaFilas(std::int64_t y1, std::int64_t y2) const
+{
+    y1 = std::max<std::int64_t>(y1, 0);
+    y2 = std::min<std::int64_t>(y2, Alto);
+    for (std::int64_t y = y1; y < y2; ++y) AsientaFila(static_cast<std::int32_t>(y));
+}
+
+void TBitmap32::Asienta() const
+{
+    if (!hayPendiente_) return;
+    for (std::int32_t y = 0; y < Alto;) {
+        const TTramo t = pendiente_.Tramo(y);
+        if (t.Vacio()) {
+            ++y;
+            continue;
+        }
+        // A run of whole rows is one block of memory: one fill or copy.
+        std::int32_t hasta = y + 1;
+        if (t.Desde == 0 && t.Hasta == Ancho)
+            while (hasta < Alto && pendiente_.Tramo(hasta) == t) ++hasta;
+        const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
+        const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
+        if (fondo_.raster)
+            std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
+        else
+            LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+        for (; y < hasta; ++y) RestauraLineas(fondo_, y, t);
+    }
+    pendiente_.Vacia();
+    hayPendiente_ = false;
+}
+
+void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
+{
+    const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
+    const std::size_t n = static_cast<std::size_t>(t.Hasta - t.Desde);
+    if (fondo_.raster)
+        std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
+    else
+        LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+    RestauraLineas(fondo_, y, t);
+}
+
+void TBitmap32::RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t) const
 {
     TColor32* fila = pixels_.data() + static_cast<std::size_t>(y) * Ancho;
     for (int i = 0; i < fondo.numLineas; ++i) {
@@ -332,6 +397,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
             const std::int64_t mayor = inicioMayor + sMayor * k;
             const std::int32_t px = static_cast<std::int32_t>(xMayor ? mayor : menor);
             const std::int32_t py = static_cast<std::int32_t>(xMayor ? menor : mayor);
+            if (hayPendiente_) AsientaFila(py);
             pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
             escrita_.Anota(py, px, px + 1);
         }

@@ -10,6 +10,12 @@
 // to the clean picture, a background raster or white with the metric's grey
 // lines over it (Restaura), instead of clearing the whole surface, and the
 // widget repaints only what changed (TomaZonaCambiada).
+//
+// The restoring itself waits: a row goes back to the clean picture only when
+// something is about to be written on it, or when the surface is read. A
+// rectangle filled with one colour (FillRect) covers what it fills, so the
+// parts of a row it covers are never restored at all: a figure that fills
+// much of what the last one filled costs one write of those pixels, not two.
 #pragma once
 
 #include <cstdint>
@@ -86,7 +92,11 @@ public:
     // All the pixels, row after row. The writable form records the whole
     // surface as written: read through a const reference.
     std::uint32_t* Bits();
-    const std::uint32_t* Bits() const { return pixels_.data(); }
+    const std::uint32_t* Bits() const
+    {
+        Asienta();
+        return pixels_.data();
+    }
     // The pixels for writes confined to the rectangle r (clipped to the
     // surface), which alone is recorded as written.
     std::uint32_t* BitsZona(const TRect& r);
@@ -94,8 +104,12 @@ public:
     // Brings the picture back to the clean one of fondo: only the written
     // zone when fondo is the one restored last time and its raster has not
     // been written since, every pixel otherwise. The written zone is then
-    // empty. The raster must not be this surface.
+    // empty. Each row is restored when it is next written or read, or at
+    // Asienta: until then the raster must stay alive and unwritten. It must
+    // not be this surface.
     void Restaura(const TFondo& fondo);
+    // Restores every row still waiting: the end of a redraw.
+    void Asienta() const;
     // Where the surface may differ from the clean picture it was last restored
     // to: every span written since.
     const TZonaFilas& ZonaEscrita() const { return escrita_; }
@@ -110,20 +124,34 @@ public:
 
 private:
     // A write to the written zone: the rectangle, clipped, or one span.
+    // Rows the write reaches are restored first, where they wait for it.
     void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
+        if (hayPendiente_) AsientaFilas(y1, y2);
         escrita_.AnotaRectangulo(x1, y1, x2, y2);
         tocada_ = true;
     }
     void AnotaTodo()
     {
+        Asienta();
         escrita_.Llena();
         tocada_ = true;
     }
+    // Columns desde..hasta-1 of row y (on the surface) are about to be
+    // overwritten whole with one colour: what waits there need not be
+    // restored; what waits beside stays waiting (or, when it lies on both
+    // sides, its left part is restored now, so that one span waits).
+    void Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta);
+    // Restores what waits on row y, on rows y1..y2-1 (clipped), everywhere.
+    void AsientaFila(std::int32_t y) const;
+    void AsientaFilas(std::int64_t y1, std::int64_t y2) const;
+    // Columns t of row y back to the clean picture of fondo_.
+    void RestauraTramo(std::int32_t y, TTramo t) const;
     // Row y's part of the clean picture's lines, within span t.
-    void RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t);
+    void RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t) const;
 
-    std::vector<TColor32> pixels_;
+    // Mutable: a row waiting to be restored is restored when it is read.
+    mutable std::vector<TColor32> pixels_;
     std::vector<TColor32> scratchRow_;
     TPoint pen_{};
     int updateCount_ = 0;
@@ -131,6 +159,8 @@ private:
     TZonaFilas escrita_;        // may differ from the clean picture of fondo_
     TZonaFilas escritaVista_;   // escrita_ when TomaZonaCambiada was last called
     TZonaFilas cambiada_;       // restored since then
+    mutable TZonaFilas pendiente_;  // still to be restored to fondo_
+    mutable bool hayPendiente_ = false;
     // The clean picture last restored, and its raster's version then.
     TFondo fondo_;
     std::uint64_t versionFondo_ = 0;

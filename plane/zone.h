@@ -40,6 +40,8 @@ public:
     void AnotaRectangulo(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     // Adds every span of the other zone.
     void Une(const TZonaFilas& otra);
+    // Row fila's span becomes t (empty or within 0..512).
+    void Fija(std::int32_t fila, TTramo t) { filas_[fila] = t.Vacio() ? TTramo{Columnas, 0} : t; }
 
     // The span of row fila (0..511), empty or within 0..512.
     TTramo Tramo(std::int32_t fila) const

@@ -106,6 +106,7 @@ void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFig
         }
         break;
     }
+    s.Asienta();  // the background raster is the caller's: nothing may wait on it after this
     s.EndUpdate();
     s.Changed();
 }

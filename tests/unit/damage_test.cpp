@@ -336,6 +336,52 @@ TEST_F(DanoTest, UnFondoNuevoOEscritoSeRestauraEntero)
     EXPECT_NE(copia.Version(), v);
 }
 
+// A rectangle filled over rows that wait to be restored needs none of what
+// it covers restored; what it leaves uncovered, beside it, above and below,
+// must come back exactly. Each case fills a new rectangle over an old one in
+// another relation; the background is a pattern and the axes cross both.
+TEST_F(DanoTest, UnRectanguloSobreFilasPorRestaurarDejaElRestoLimpio)
+{
+    TBitmap32 fondo;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) fondo.PixelRow(y)[x] = 0xFF000000u | static_cast<TColor32>(x * 977 + y * 131);
+    const TFondo limpio = FondoMetrica(mCorreos, &fondo);  // lines on row and column 256
+    const TRect viejo{100, 240, 300, 270};
+    struct TCaso {
+        const char* nombre;
+        TRect nuevo;
+    };
+    const TCaso casos[] = {
+        {"lo cubre", {50, 230, 350, 280}},   {"por la izquierda", {50, 240, 200, 270}},
+        {"por la derecha", {200, 250, 350, 260}}, {"dentro", {150, 245, 250, 265}},
+        {"aparte", {400, 240, 450, 270}},    {"filas a medias", {120, 260, 400, 300}},
+        {"una columna", {256, 0, 257, 512}}, {"nada", {10, 10, 10, 20}},
+    };
+    const auto esperado = [&](const TRect& r, int x, int y) {
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return 0xFF00AA00u;
+        if (x == 256 || y == 256) return clGrisEjes32;
+        return Pixeles(fondo)[y * 512 + x];
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TBitmap32 t;
+        t.Restaura(limpio);
+        t.FillRectS(viejo, 0xFFAA0000u);
+        t.MoveTo(0, 300);
+        t.LineTo(511, 250);  // an old line across the rows below and beside
+        t.Restaura(limpio);
+        t.FillRectS(c.nuevo, 0xFF00AA00u);
+        const TBitmap32 copia = t;  // a copy reads what waits, restored
+        int malos = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                malos += t.Pixel(x, y) != esperado(c.nuevo, x, y);
+                malos += copia.Pixel(x, y) != esperado(c.nuevo, x, y);
+            }
+        EXPECT_EQ(malos, 0);
+    }
+}
+
 // A polygon drawn as the surface always drew it: the whole path filled and
 // outlined by QPainter.
 void PoligonoEntero(TBitmap32& s, const std::vector<TPoint>& v, TColor32 contorno, TColor32 relleno)
