@@ -22,12 +22,12 @@ inline void LlenaPixeles(TColor32* p, std::size_t n, TColor32 c)
         std::memset(p, static_cast<int>(c & 0xFFu), n * sizeof(TColor32));
         return;
     }
-    if (n >= 32) {
-        // wchar_t is this platform's 32-bit unit; the cast keeps the bits.
-        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
+    if (n < 32) {  // a call would cost more than the stores
+        for (; n >= 8; n -= 8, p += 8)
+            for (int k = 0; k < 8; ++k) p[k] = c;
+        for (; n > 0; --n) *p++ = c;
         return;
     }
-    for (; n >= 8; n -= 8, p += 8)
-        for (int k = 0; k < 8; ++k) p[k] = c;
-    for (; n > 0; --n) *p++ = c;
+    // wchar_t is this platform's 32-bit unit; the cast keeps the bits.
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
 }

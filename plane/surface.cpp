@@ -23,6 +23,9 @@ void RecortaRango(std::int64_t& a, std::int64_t& b)
     b = std::clamp<std::int64_t>(b, 0, kLado);
 }
 
+// Spans this wide or wider wait to be restored (see TBitmap32::Restaura).
+constexpr std::int32_t kTramoQueEspera = 64;
+
 // The counter every surface's version is drawn from.
 std::atomic<std::uint64_t> UltimaVersion{0};
 
@@ -133,8 +136,7 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
     CombineMode = otra.CombineMode;
     OnChange = otra.OnChange;
     otra.Asienta();
-    pendiente_.Vacia();  // every pixel is overwritten
-    hayPendiente_ = false;
+    SinPendiente();  // every pixel is overwritten
     pixels_ = otra.pixels_;
     scratchRow_ = otra.scratchRow_;
     pen_ = otra.pen_;
@@ -146,8 +148,7 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
 
 void TBitmap32::Clear(TColor32 color)
 {
-    pendiente_.Vacia();  // every pixel is overwritten
-    hayPendiente_ = false;
+    SinPendiente();  // every pixel is overwritten
     LlenaPixeles(pixels_.data(), pixels_.size(), color);
     AnotaTodo();
     Changed();
@@ -167,7 +168,7 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     RecortaRango(c, d);
     if (a >= b || c >= d) return;
     // What waits beside the rectangle may go on waiting.
-    if (hayPendiente_)
+    if (HayPendiente())
         for (std::int64_t y = c; y < d; ++y)
             Cubre(static_cast<std::int32_t>(y), static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
     escrita_.AnotaRectangulo(a, c, b, d);
@@ -199,14 +200,14 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
 {
     assert(y >= 0 && y < Alto && "PixelRow outside the surface");
     if (y < 0 || y >= Alto) return scratchRow_.data();
-    if (hayPendiente_) AsientaFila(y);
+    if (HayPendiente()) AsientaFila(y);
     return pixels_.data() + static_cast<std::size_t>(y) * Ancho;
 }
 
 void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
 {
     if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
-        if (hayPendiente_) AsientaFila(y);
+        if (HayPendiente()) AsientaFila(y);
         pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
         escrita_.Anota(y, x, x + 1);
         tocada_ = true;
@@ -230,25 +231,49 @@ void TBitmap32::Restaura(const TFondo& fondo)
     assert(fondo.raster != this && "a surface cannot be its own background");
     const std::uint64_t version = fondo.raster ? fondo.raster->Version() : 0;
     const bool mismo = hayFondo_ && fondo.raster == fondo_.raster && version == versionFondo_ && MismasLineas(fondo, fondo_);
-    if (mismo && !hayPendiente_) {
-        pendiente_ = escrita_;
-    } else if (mismo) {
-        pendiente_.Une(escrita_);  // what still waits is restored to the same picture
-    } else {
-        pendiente_.Llena();
-        escrita_.Llena();
-        cambiada_.Llena();
-    }
-    hayPendiente_ = true;
-    escrita_.Vacia();
     fondo_ = fondo;
     versionFondo_ = version;
     hayFondo_ = true;
     tocada_ = true;
+    if (!mismo) {
+        pendiente_.Llena();
+        pendienteDesde_ = 0;
+        pendienteHasta_ = Alto;
+        escrita_.Vacia();
+        cambiada_.Llena();
+        return;
+    }
+    // What still waits goes back to the same picture: it joins the spans.
+    for (std::int32_t y = pendienteDesde_; y < pendienteHasta_; ++y) {
+        const TTramo t = pendiente_.Tramo(y);
+        if (!t.Vacio()) escrita_.Anota(y, t.Desde, t.Hasta);
+    }
+    SinPendiente();
+    // A short span is restored now: waiting would save little and cost a
+    // check at every write on its row.
+    for (std::int32_t y = 0; y < Alto; ++y) {
+        const TTramo t = escrita_.Tramo(y);
+        if (t.Vacio()) continue;
+        if (t.Hasta - t.Desde < kTramoQueEspera) {
+            RestauraTramo(y, t);
+            continue;
+        }
+        pendiente_.Fija(y, t);
+        if (!HayPendiente()) pendienteDesde_ = y;
+        pendienteHasta_ = y + 1;
+    }
+    escrita_.Vacia();
+}
+
+void TBitmap32::SinPendiente() const
+{
+    for (std::int32_t y = pendienteDesde_; y < pendienteHasta_; ++y) pendiente_.Fija(y, {});
+    pendienteDesde_ = pendienteHasta_ = 0;
 }
 
 void TBitmap32::Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta)
 {
+    if (y < pendienteDesde_ || y >= pendienteHasta_) return;
     const TTramo t = pendiente_.Tramo(y);
     if (t.Vacio() || hasta <= t.Desde || desde >= t.Hasta) return;
     const TTramo izquierda{t.Desde, desde}, derecha{hasta, t.Hasta};
@@ -262,6 +287,7 @@ void TBitmap32::Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta)
 
 void TBitmap32::AsientaFila(std::int32_t y) const
 {
+    if (y < pendienteDesde_ || y >= pendienteHasta_) return;
     const TTramo t = pendiente_.Tramo(y);
     if (t.Vacio()) return;
     RestauraTramo(y, t);
@@ -270,15 +296,14 @@ void TBitmap32::AsientaFila(std::int32_t y) const
 
 void TBitmap32::AsientaFilas(std::int64_t y1, std::int64_t y2) const
 {
-    y1 = std::max<std::int64_t>(y1, 0);
-    y2 = std::min<std::int64_t>(y2, Alto);
+    y1 = std::max<std::int64_t>(y1, pendienteDesde_);
+    y2 = std::min<std::int64_t>(y2, pendienteHasta_);
     for (std::int64_t y = y1; y < y2; ++y) AsientaFila(static_cast<std::int32_t>(y));
 }
 
 void TBitmap32::Asienta() const
 {
-    if (!hayPendiente_) return;
-    for (std::int32_t y = 0; y < Alto;) {
+    for (std::int32_t y = pendienteDesde_; y < pendienteHasta_;) {
         const TTramo t = pendiente_.Tramo(y);
         if (t.Vacio()) {
             ++y;
@@ -287,7 +312,7 @@ void TBitmap32::Asienta() const
         // A run of whole rows is one block of memory: one fill or copy.
         std::int32_t hasta = y + 1;
         if (t.Desde == 0 && t.Hasta == Ancho)
-            while (hasta < Alto && pendiente_.Tramo(hasta) == t) ++hasta;
+            while (hasta < pendienteHasta_ && pendiente_.Tramo(hasta) == t) ++hasta;
         const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
         const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
         if (fondo_.raster)
@@ -296,8 +321,7 @@ void TBitmap32::Asienta() const
             LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
         for (; y < hasta; ++y) RestauraLineas(fondo_, y, t);
     }
-    pendiente_.Vacia();
-    hayPendiente_ = false;
+    SinPendiente();
 }
 
 void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
@@ -381,6 +405,11 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
 
     if (kDesde > kHasta) return;
     tocada_ = true;
+    if (HayPendiente()) {  // the rows the steps can reach, restored first
+        const std::int64_t a = xMayor ? inicioMenor : inicioMayor + sMayor * kDesde;
+        const std::int64_t b = xMayor ? std::int64_t{y} : inicioMayor + sMayor * kHasta;
+        AsientaFilas(std::min(a, b), std::max(a, b) + 1);
+    }
 
     // The quotient n and remainder r of (2mk + M) / 2M, worked out once at
     // kDesde (the product may need 128 bits) and then carried from step to
@@ -397,7 +426,6 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
             const std::int64_t mayor = inicioMayor + sMayor * k;
             const std::int32_t px = static_cast<std::int32_t>(xMayor ? mayor : menor);
             const std::int32_t py = static_cast<std::int32_t>(xMayor ? menor : mayor);
-            if (hayPendiente_) AsientaFila(py);
             pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
             escrita_.Anota(py, px, px + 1);
         }

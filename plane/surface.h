@@ -127,7 +127,7 @@ private:
     // Rows the write reaches are restored first, where they wait for it.
     void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
-        if (hayPendiente_) AsientaFilas(y1, y2);
+        if (HayPendiente()) AsientaFilas(y1, y2);
         escrita_.AnotaRectangulo(x1, y1, x2, y2);
         tocada_ = true;
     }
@@ -160,7 +160,10 @@ private:
     TZonaFilas escritaVista_;   // escrita_ when TomaZonaCambiada was last called
     TZonaFilas cambiada_;       // restored since then
     mutable TZonaFilas pendiente_;  // still to be restored to fondo_
-    mutable bool hayPendiente_ = false;
+    // The rows pendiente_ may hold spans on: none outside them.
+    mutable std::int32_t pendienteDesde_ = 0, pendienteHasta_ = 0;
+    bool HayPendiente() const { return pendienteDesde_ < pendienteHasta_; }
+    void SinPendiente() const;  // forgets what waits (it is all overwritten)
     // The clean picture last restored, and its raster's version then.
     TFondo fondo_;
     std::uint64_t versionFondo_ = 0;
