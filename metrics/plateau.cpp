@@ -31,6 +31,45 @@ bool EnLaMeseta(double x, double y) { return fabsl(x) <= 1.0L && fabsl(y) <= 1.0
 // A pixel offset from the origin pixel lies in the square when under 51.2.
 bool DesfaseEnLaMeseta(std::int64_t d) { return static_cast<double>(d < 0 ? -d : d) < kMedioLadoPixeles; }
 
+// The bound on how far the estimate of VeredictoEstimado strays from the
+// exact comparisons, relative to the magnitudes compared: each distance in
+// double is within 2^-51 of its root and the exact one within 2^-52, the
+// steps and sums add a rounding of 2^-53 each, so 2^-45 is eight times what
+// they can add up to; the 4 in its factor covers the steps and keeps it
+// above underflow.
+constexpr double kErrorRelativo = 0x1p-45;
+
+// The betweenness tests of SegmentoYLineaMeseta for x, with distances whose
+// Euclidean part is a square root in double of the same squared differences
+// DistanciaEuclidea takes in extended. Each comparison is decided when the
+// estimate lies farther than the bound from its threshold; otherwise, or on
+// anything not finite, the exact distances must decide.
+inline TVeredictoMeseta VeredictoEstimado(const TPuntoReal& P, const TPuntoReal& Q, bool pDentro, bool qDentro,
+                                          const TPuntoReal& x, double d, bool linea)
+{
+    const bool dentro = EnLaMeseta(x.x, x.y);
+    const double pX = P.x - x.x, pY = P.y - x.y;
+    const double qX = x.x - Q.x, qY = x.y - Q.y;
+    double a = std::sqrt(pX * pX + pY * pY);
+    double b = std::sqrt(qX * qX + qY * qY);
+    if (dentro != pDentro) a = a + 2;
+    if (dentro != qDentro) b = b + 2;
+    const double margen = kErrorRelativo * (a + b + d + 4);
+    // Each test is "diferencia < 0"; a difference within the margin, or not a
+    // number, is left to the exact distances.
+    const auto Decide = [margen](double diferencia) {
+        if (diferencia < -margen) return TVeredictoMeseta::Pasa;
+        if (diferencia > margen) return TVeredictoMeseta::NoPasa;
+        return TVeredictoMeseta::Dudoso;
+    };
+    const double tolerancia = static_cast<double>(kTolerancia);
+    TVeredictoMeseta v = Decide(a + b - (d + tolerancia));
+    if (v != TVeredictoMeseta::NoPasa || !linea) return v;
+    v = Decide(a + d - (b + tolerancia));
+    if (v != TVeredictoMeseta::NoPasa) return v;
+    return Decide(b + d - (a + tolerancia));
+}
+
 }  // namespace
 
 double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q)
@@ -110,6 +149,11 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
     }
 }
 
+TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, const TPuntoReal& x, double d, bool linea)
+{
+    return VeredictoEstimado(P, Q, EnLaMeseta(P.x, P.y), EnLaMeseta(Q.x, Q.y), x, d, linea);
+}
+
 void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d)
 {
     const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
@@ -119,10 +163,13 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
     const TDistanciaReal distancia = DistanciaActual;
     const TColor32 color = ColorFigura;
     const long double cota = d + kTolerancia;
+    // The estimate knows this metric's distance only; any other is asked.
+    const bool estima = distancia == DistanciaMeseta;
+    const bool pDentro = EnLaMeseta(P.x, P.y), qDentro = EnLaMeseta(Q.x, Q.y);
 
     // x lies on the segment when d(P,x) + d(x,Q) = d; for a line also beyond P
     // (d(x,Q) = d(P,x) + d) or beyond Q (d(P,x) = d(x,Q) + d), all within 1e-6.
-    auto Pasa = [&](const TPuntoReal& x) {
+    auto PasaExacto = [&](const TPuntoReal& x) {
         const double a = distancia(P, x);
         const double b = distancia(x, Q);
         const double s = a + b;
@@ -132,6 +179,13 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         if (masA < b + kTolerancia) return true;
         const double masB = b + d;
         return masB < a + kTolerancia;
+    };
+    auto Pasa = [&](const TPuntoReal& x) {
+        if (estima) {
+            const TVeredictoMeseta v = VeredictoEstimado(P, Q, pDentro, qDentro, x, d, linea);
+            if (v != TVeredictoMeseta::Dudoso) return v == TVeredictoMeseta::Pasa;
+        }
+        return PasaExacto(x);
     };
 
     if (dx > dy) {
@@ -160,7 +214,8 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const double X = (Y - P.y) * m + P.x;
         const std::int32_t c = Redondea(ColumnaDeX(X));
         if (c < 0 || c > 511) continue;
-        if (Pasa(TPuntoReal{X, Y})) superficie.PixelRow(static_cast<std::int32_t>(i))[c] = color;
+        // One pixel written, one pixel recorded: the redraw restores only it.
+        if (Pasa(TPuntoReal{X, Y})) superficie.SetPixelClipped(c, static_cast<std::int32_t>(i), color);
     }
 }
 

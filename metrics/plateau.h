@@ -27,3 +27,12 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
 // line also the two extensions' tests. Points off the surface are skipped.
 // Nothing is drawn for p = q.
 void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d);
+
+// What a betweenness test of SegmentoYLineaMeseta comes to, judged from
+// distances estimated in double: passes, fails, or too near a threshold to
+// tell, when the exact distances must decide.
+enum class TVeredictoMeseta { Pasa, NoPasa, Dudoso };
+// That judgement for the point x of the segment (linea false) or the line of
+// P and Q, d being their distance. Pasa and NoPasa always agree with the
+// exact test with DistanciaMeseta.
+TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, const TPuntoReal& x, double d, bool linea);
