@@ -221,6 +221,12 @@ void TBitmap32::Restaura(const TFondo& fondo)
         escrita_.Llena();
         cambiada_.Llena();
     }
+    // The rows the lines cross, the only ones RestauraLineas has work in.
+    std::int32_t lineasDesde = Alto, lineasHasta = 0;
+    for (int i = 0; i < fondo.numLineas; ++i) {
+        lineasDesde = std::min(lineasDesde, fondo.lineas[i].Top);
+        lineasHasta = std::max(lineasHasta, fondo.lineas[i].Bottom);
+    }
     for (std::int32_t y = 0; y < Alto;) {
         const TTramo t = escrita_.Tramo(y);
         if (t.Vacio()) {
@@ -235,9 +241,12 @@ void TBitmap32::Restaura(const TFondo& fondo)
         const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
         if (fondo.raster)
             std::memcpy(pixels_.data() + inicio, fondo.raster->Bits() + inicio, n * sizeof(TColor32));
+        else if (n <= 4)  // a line's pixel or few: stored faster than memset is called
+            for (std::size_t k = 0; k < n; ++k) pixels_[inicio + k] = clBlanco32;
         else
             LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
-        for (; y < hasta; ++y) RestauraLineas(fondo, y, t);
+        for (; y < hasta; ++y)
+            if (y >= lineasDesde && y < lineasHasta) RestauraLineas(fondo, y, t);
     }
     escrita_.Vacia();
     fondo_ = fondo;

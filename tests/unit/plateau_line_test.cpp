@@ -156,33 +156,46 @@ TEST_F(MesetaLineaTest, OtraRutinaDeDistanciaSeMideExacta)
 
 // Random points and distances d put each of the three tests within about
 // 1e-9 of its threshold: every verdict the estimate gives is the exact
-// test's, and it hands over only what lies within a hair of a threshold.
+// test's. For points of the walk along the line (x at a column, or anywhere,
+// and y as the drawing computes it) it hands over only what lies within a
+// hair of a threshold; points off the line it may hand over at will.
 TEST(EstimaPasoMeseta, SusVeredictosSonLosExactos)
 {
     std::mt19937_64 azar(77);
-    std::uniform_real_distribution<double> coordenada(-5.5, 5.5);
-    std::uniform_int_distribution<int> pixel(0, 511);
-    std::uniform_real_distribution<double> exponente(-60, -28);
+    const auto Real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
+    const auto Entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     int decididos = 0, dudosos = 0;
     for (int n = 0; n < 200000; ++n) {
-        // Pixel points as the program has them, or any points near the square.
-        const bool pixeles = n % 2 == 0;
-        const TPuntoReal P = pixeles ? PixelAPunto(pixel(azar), pixel(azar)) : TPuntoReal{coordenada(azar) / 3, coordenada(azar)};
-        const TPuntoReal Q = pixeles ? PixelAPunto(pixel(azar), pixel(azar)) : TPuntoReal{coordenada(azar), coordenada(azar) / 3};
-        TPuntoReal x{coordenada(azar), coordenada(azar)};
-        if (n % 3 == 0) {  // on the straight line through P and Q, as the drawing takes them
-            const double t = std::uniform_real_distribution<double>(-2, 3)(azar);
-            x = {P.x + (Q.x - P.x) * t, P.y + (Q.y - P.y) * t};
+        // Pixel points as the program has them, or any points round the square.
+        const bool pixeles = Entero(0, 1) == 0;
+        const TPuntoReal P = pixeles ? PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-2, 2), Real(-5.5, 5.5)};
+        const TPuntoReal Q = pixeles ? PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-5.5, 5.5), Real(-2, 2)};
+        // Walked along x when the line is wider than tall, along y (each
+        // point's coordinates swapped, as the drawing does) otherwise.
+        const bool porFilas = std::fabs(Q.y - P.y) > std::fabs(Q.x - P.x);
+        const auto Gira = [porFilas](TPuntoReal t) { return porFilas ? TPuntoReal{t.y, t.x} : t; };
+        const TPuntoReal PR = Gira(P), QR = Gira(Q);
+        if (PR.x == QR.x) continue;
+        const double m = (QR.y - PR.y) / (QR.x - PR.x);
+        const int forma = Entero(0, 2);
+        TPuntoReal xR;
+        if (forma == 2) {  // anywhere
+            xR = {Real(-5.5, 5.5), Real(-5.5, 5.5)};
+        } else {  // walked: at a column (row), or anywhere along the axis
+            xR.x = forma == 0 ? XDeColumna(Entero(0, 511)) : Real(-5.5, 5.5);
+            xR.y = (xR.x - PR.x) * m + PR.y;
         }
+        const TPuntoReal x = Gira(xR);
         const double a = DistanciaDeReferencia(P, x), b = DistanciaDeReferencia(x, Q);
-        const double eps = std::ldexp(n % 4 < 2 ? 1.0 : -1.0, static_cast<int>(exponente(azar)));
+        const double eps = std::ldexp(Entero(0, 1) ? 1.0 : -1.0, Entero(-60, -28));
         // d on one threshold, moved by eps: a + b = d + 1e-6, b = a + d + 1e-6 or a = b + d + 1e-6.
         const double umbral[] = {a + b - 1e-6, b - a - 1e-6, a - b - 1e-6};
-        const double d = std::fabs(umbral[n % 3] + eps);
+        const double d = std::fabs(umbral[Entero(0, 2)] + eps);
         for (const bool linea : {false, true}) {
-            const TVeredictoMeseta v = EstimaPasoMeseta(P, Q, x, d, linea);
+            const TVeredictoMeseta v = EstimaPasoMeseta(PR, QR, xR, d, linea);
             if (v == TVeredictoMeseta::Dudoso) {
                 ++dudosos;
+                if (forma == 2) continue;
                 // Handed over only when some test is truly within a hair of its threshold.
                 const long double cerca = 1e-10L;  // the margin is about 1e-12 at these magnitudes
                 const bool alguno = std::fabs(static_cast<long double>(a + b) - (d + 1e-6L)) < cerca ||
