@@ -206,9 +206,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         return PasaExacto(x);
     };
 
-    // The pixels that pass, in the order walked (at most one per column or
-    // row), written once all are measured: the measuring loop then makes no
-    // call, which would spill its values at every pixel.
+    // The pixels that pass (at most one per column or row), written once all
+    // are measured: the measuring loop then makes no call, which would spill
+    // its values at every pixel.
     TPoint pasan[513];
     int n = 0;
     if (dx > dy) {
@@ -241,19 +241,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
             if (Pasa(recta, TPuntoReal{Y, X}, TPuntoReal{X, Y})) pasan[n++] = {c, static_cast<std::int32_t>(i)};
         }
     }
-    // Each run of neighbours along a row is one span of the written zone, so
-    // that the redraw restores only the pixels written.
-    for (int i = 0; i < n;) {
-        int k = i + 1;
-        while (k < n && pasan[k].Y == pasan[i].Y && pasan[k].X == pasan[k - 1].X + 1) ++k;
-        if (k == i + 1) {
-            superficie.SetPixelClipped(pasan[i].X, pasan[i].Y, color);
-            ++i;
-            continue;
-        }
-        TColor32* fila = superficie.PixelRow(pasan[i].Y, pasan[i].X, pasan[k - 1].X + 1);
-        for (; i < k; ++i) fila[pasan[i].X] = color;
-    }
+    // Each pixel alone is recorded as written, so that the redraw restores
+    // only those.
+    superficie.SetPixelsClipped(pasan, static_cast<std::size_t>(n), color);
 }
 
 void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
