@@ -68,24 +68,21 @@ inline TVeredictoMeseta VeredictoEstimado(const TRectaMeseta& r, const TPuntoRea
     const double pX = r.P.x - x.x, pY = r.P.y - x.y;
     const double qX = x.x - r.Q.x, qY = x.y - r.Q.y;
     const double residuo = std::fabs(pY - r.m * pX) + std::fabs(qY - r.m * qX);
-    double a = std::fabs(pX) * r.k;
-    double b = std::fabs(qX) * r.k;
-    if (dentro != r.pDentro) a = a + 2;
-    if (dentro != r.qDentro) b = b + 2;
+    const double a = std::fabs(pX) * r.k + (dentro != r.pDentro ? 2.0 : 0.0);
+    const double b = std::fabs(qX) * r.k + (dentro != r.qDentro ? 2.0 : 0.0);
     const double margen = residuo + kErrorRelativo * (a + b + residuo + d + 4);
-    // Each test is "diferencia < 0"; a difference within the margin, or not a
-    // number, is left to the exact distances.
-    const auto Decide = [margen](double diferencia) {
-        if (diferencia < -margen) return TVeredictoMeseta::Pasa;
-        if (diferencia > margen) return TVeredictoMeseta::NoPasa;
-        return TVeredictoMeseta::Dudoso;
-    };
+    // The segment's test is a + b - (d + 1e-6) < 0; the line's other two,
+    // a - b + (d - 1e-6) < 0 and b - a + (d - 1e-6) < 0, come to |a - b| >
+    // d - 1e-6. A test within the margin of its threshold, or not a number,
+    // is left to the exact distances.
     const double tolerancia = static_cast<double>(kTolerancia);
-    TVeredictoMeseta v = Decide(a + b - (d + tolerancia));
-    if (v != TVeredictoMeseta::NoPasa || !linea) return v;
-    v = Decide(a + d - (b + tolerancia));
-    if (v != TVeredictoMeseta::NoPasa) return v;
-    return Decide(b + d - (a + tolerancia));
+    const double suma = a + b - (d + tolerancia);
+    const bool pasa = suma < -margen, falla = suma > margen;
+    if (!linea) return pasa ? TVeredictoMeseta::Pasa : falla ? TVeredictoMeseta::NoPasa : TVeredictoMeseta::Dudoso;
+    const double diferencia = std::fabs(a - b), umbral = d - tolerancia;
+    if (pasa || diferencia > umbral + margen) return TVeredictoMeseta::Pasa;
+    if (falla && diferencia < umbral - margen) return TVeredictoMeseta::NoPasa;
+    return TVeredictoMeseta::Dudoso;
 }
 
 }  // namespace
