@@ -50,7 +50,7 @@ TRectaMeseta RectaMeseta(const TPuntoReal& P, const TPuntoReal& Q, double m)
 // comparisons, beyond the residuals, relative to the magnitudes compared:
 // the exact Euclidean part is within 2^-52 of its root, k and the products
 // within 2^-51, and each step, sum and residual adds a rounding of 2^-53, so
-// some 2^-49 in all; 2^-45 is sixteen times that. The 4 in its factor covers
+// under 2^-48 in all; 2^-45 is eight times that. The 4 in its factor covers
 // the steps and keeps it above underflow.
 constexpr double kErrorRelativo = 0x1p-45;
 
