@@ -31,6 +31,60 @@ bool EnLaMeseta(double x, double y) { return fabsl(x) <= 1.0L && fabsl(y) <= 1.0
 // A pixel offset from the origin pixel lies in the square when under 51.2.
 bool DesfaseEnLaMeseta(std::int64_t d) { return static_cast<double>(d < 0 ? -d : d) < kMedioLadoPixeles; }
 
+// The straight line of P and Q as SegmentoYLineaMeseta walks it, one point
+// per x: slope m = dy/dx and k = sqrt(1 + m^2), the length of the line per
+// unit of x. A walk by rows is the same with each point's coordinates
+// swapped, which changes neither a distance nor a level.
+struct TRectaMeseta {
+    TPuntoReal P, Q;
+    bool pDentro, qDentro;
+    double m, k;
+};
+
+TRectaMeseta RectaMeseta(const TPuntoReal& P, const TPuntoReal& Q, double m)
+{
+    return {P, Q, EnLaMeseta(P.x, P.y), EnLaMeseta(Q.x, Q.y), m, std::sqrt(1 + m * m)};
+}
+
+// How far the estimate of VeredictoEstimado may stray from the exact
+// comparisons, beyond the residuals, relative to the magnitudes compared:
+// the exact Euclidean part is within 2^-52 of its root, k and the products
+// within 2^-51, and each step, sum and residual adds a rounding of 2^-53, so
+// under 2^-48 in all; 2^-45 is eight times that. The 4 in its factor covers
+// the steps and keeps it above underflow.
+constexpr double kErrorRelativo = 0x1p-45;
+
+// The betweenness tests of SegmentoYLineaMeseta for a point x of the walk.
+// The Euclidean distance from P is estimated as |dx| k: x's offset (dx, dy)
+// from P differs from (dx, m dx), on the line, by |dy - m dx| alone, so its
+// length is within that residual of |dx| k; the same from Q. Each comparison
+// is decided when its estimate lies farther than the residuals and the
+// rounding bound from its threshold; otherwise, or on anything not finite,
+// the exact distances must decide. Points of the walk are within some 1e-15
+// of the line, and the segment's sums some 1e-6 inside the tolerance.
+inline TVeredictoMeseta VeredictoEstimado(const TRectaMeseta& r, const TPuntoReal& x, double d, bool linea)
+{
+    const bool dentro = EnLaMeseta(x.x, x.y);
+    const double pX = r.P.x - x.x, pY = r.P.y - x.y;
+    const double qX = x.x - r.Q.x, qY = x.y - r.Q.y;
+    const double residuo = std::fabs(pY - r.m * pX) + std::fabs(qY - r.m * qX);
+    const double a = std::fabs(pX) * r.k + (dentro != r.pDentro ? 2.0 : 0.0);
+    const double b = std::fabs(qX) * r.k + (dentro != r.qDentro ? 2.0 : 0.0);
+    const double margen = residuo + kErrorRelativo * (a + b + residuo + d + 4);
+    // The segment's test is a + b - (d + 1e-6) < 0; the line's other two,
+    // a - b + (d - 1e-6) < 0 and b - a + (d - 1e-6) < 0, come to |a - b| >
+    // d - 1e-6. A test within the margin of its threshold, or not a number,
+    // is left to the exact distances.
+    const double tolerancia = static_cast<double>(kTolerancia);
+    const double suma = a + b - (d + tolerancia);
+    const bool pasa = suma < -margen, falla = suma > margen;
+    if (!linea) return pasa ? TVeredictoMeseta::Pasa : falla ? TVeredictoMeseta::NoPasa : TVeredictoMeseta::Dudoso;
+    const double diferencia = std::fabs(a - b), umbral = d - tolerancia;
+    if (pasa || diferencia > umbral + margen) return TVeredictoMeseta::Pasa;
+    if (falla && diferencia < umbral - margen) return TVeredictoMeseta::NoPasa;
+    return TVeredictoMeseta::Dudoso;
+}
+
 }  // namespace
 
 double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q)
@@ -110,6 +164,11 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
     }
 }
 
+TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, const TPuntoReal& x, double d, bool linea)
+{
+    return VeredictoEstimado(RectaMeseta(P, Q, (Q.y - P.y) / (Q.x - P.x)), x, d, linea);
+}
+
 void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d)
 {
     const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
@@ -119,10 +178,12 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
     const TDistanciaReal distancia = DistanciaActual;
     const TColor32 color = ColorFigura;
     const long double cota = d + kTolerancia;
+    // The estimate knows this metric's distance only; any other is asked.
+    const bool estima = distancia == DistanciaMeseta;
 
     // x lies on the segment when d(P,x) + d(x,Q) = d; for a line also beyond P
     // (d(x,Q) = d(P,x) + d) or beyond Q (d(P,x) = d(x,Q) + d), all within 1e-6.
-    auto Pasa = [&](const TPuntoReal& x) {
+    auto PasaExacto = [&](const TPuntoReal& x) {
         const double a = distancia(P, x);
         const double b = distancia(x, Q);
         const double s = a + b;
@@ -133,10 +194,24 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const double masB = b + d;
         return masB < a + kTolerancia;
     };
+    // recta is the line walked and xRecorrido the point in its axes.
+    auto Pasa = [&](const TRectaMeseta& recta, const TPuntoReal& xRecorrido, const TPuntoReal& x) {
+        if (estima) {
+            const TVeredictoMeseta v = VeredictoEstimado(recta, xRecorrido, d, linea);
+            if (v != TVeredictoMeseta::Dudoso) return v == TVeredictoMeseta::Pasa;
+        }
+        return PasaExacto(x);
+    };
 
+    // The pixels that pass (at most one per column or row), written once all
+    // are measured: the measuring loop then makes no call, which would spill
+    // its values at every pixel.
+    TPoint pasan[513];
+    int n = 0;
     if (dx > dy) {
         // Wider than tall: one point of the straight line per column.
         const double m = (Q.y - P.y) / (Q.x - P.x);
+        const TRectaMeseta recta = RectaMeseta(P, Q, m);
         const std::int64_t desde = linea ? 0 : std::min(p.X, q.X);
         const std::int64_t hasta = linea ? 512 : std::max(p.X, q.X);
         for (std::int64_t j = desde; j <= hasta; ++j) {
@@ -145,23 +220,27 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
             const double Y = (X - P.x) * m + P.y;
             const std::int32_t fila = Redondea(FilaDeAltura(Y));
             if (fila < 0 || fila > 511) continue;
-            if (Pasa(TPuntoReal{X, Y})) superficie.SetPixelClipped(static_cast<std::int32_t>(j), fila, color);
+            if (Pasa(recta, TPuntoReal{X, Y}, TPuntoReal{X, Y})) pasan[n++] = {static_cast<std::int32_t>(j), fila};
         }
-        return;
+    } else {
+        if (dy == 0) return;  // p = q
+        // Taller than wide: one point per row.
+        const double m = (Q.x - P.x) / (Q.y - P.y);
+        const TRectaMeseta recta = RectaMeseta({P.y, P.x}, {Q.y, Q.x}, m);
+        const std::int64_t desde = linea ? 0 : std::min(p.Y, q.Y);
+        const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
+        for (std::int64_t i = desde; i <= hasta; ++i) {
+            if (i < 0 || i > 511) continue;
+            const double Y = AlturaDeFila(static_cast<std::int32_t>(i));
+            const double X = (Y - P.y) * m + P.x;
+            const std::int32_t c = Redondea(ColumnaDeX(X));
+            if (c < 0 || c > 511) continue;
+            if (Pasa(recta, TPuntoReal{Y, X}, TPuntoReal{X, Y})) pasan[n++] = {c, static_cast<std::int32_t>(i)};
+        }
     }
-    if (dy == 0) return;  // p = q
-    // Taller than wide: one point per row.
-    const double m = (Q.x - P.x) / (Q.y - P.y);
-    const std::int64_t desde = linea ? 0 : std::min(p.Y, q.Y);
-    const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
-    for (std::int64_t i = desde; i <= hasta; ++i) {
-        if (i < 0 || i > 511) continue;
-        const double Y = AlturaDeFila(static_cast<std::int32_t>(i));
-        const double X = (Y - P.y) * m + P.x;
-        const std::int32_t c = Redondea(ColumnaDeX(X));
-        if (c < 0 || c > 511) continue;
-        if (Pasa(TPuntoReal{X, Y})) superficie.PixelRow(static_cast<std::int32_t>(i))[c] = color;
-    }
+    // Each pixel alone is recorded as written, so that the redraw restores
+    // only those.
+    superficie.SetPixelsClipped(pasan, static_cast<std::size_t>(n), color);
 }
 
 void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)

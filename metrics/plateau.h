@@ -25,5 +25,18 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
 // per row, and each point is kept when it passes the betweenness test within
 // 1e-6 with the exact distance DistanciaActual: the segment's test, and for a
 // line also the two extensions' tests. Points off the surface are skipped.
-// Nothing is drawn for p = q.
+// Nothing is drawn for p = q. When DistanciaActual is DistanciaMeseta, a
+// point is judged first by EstimaPasoMeseta and measured exactly only when
+// the estimate cannot tell: the same pixels, without an extended root each.
 void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d);
+
+// What a betweenness test of SegmentoYLineaMeseta comes to, judged from
+// distances estimated in double: passes, fails, or too near a threshold to
+// tell, when the exact distances must decide.
+enum class TVeredictoMeseta { Pasa, NoPasa, Dudoso };
+// That judgement for the point x of the segment (linea false) or the line of
+// P and Q, d being their distance, as SegmentoYLineaMeseta walks it by
+// columns (slope (Q.y - P.y) / (Q.x - P.x)). Pasa and NoPasa always agree
+// with the exact test with DistanciaMeseta; Dudoso comes only within about
+// 1e-12 of a threshold for points of the walk, sooner for points off it.
+TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, const TPuntoReal& x, double d, bool linea);

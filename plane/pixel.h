@@ -8,6 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "plane/types.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "needs the 80-bit extended format");
@@ -23,9 +27,18 @@ inline constexpr bool EnLaSuperficie(TPoint p) { return p.X >= 0 && p.X < 512 &&
 // The pixel nearest a real, halves to even (llrint honours the default
 // rounding mode), as a 64-bit integer of which the low 32 bits are kept, as
 // the pixel types do.
+//
+// On x86-64 the one instruction cvtsd2si is llrint: the C library's llrint
+// is that instruction alone, rounding in the current mode (to nearest, halves
+// to even by default) and giving 0x8000000000000000 for NaN, infinities and
+// anything beyond 64 bits. Written inline it spares a call per pixel.
 inline std::int32_t Redondea(double v)
 {
+#if defined(__x86_64__) && defined(__SSE2__)
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(_mm_cvtsd_si64(_mm_set_sd(v))));
+#else
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v)));
+#endif
 }
 
 // The same for an extended value, rounded straight from extended (no detour

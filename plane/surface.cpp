@@ -214,6 +214,19 @@ void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
     }
 }
 
+void TBitmap32::SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t x = pixeles[i].X, y = pixeles[i].Y;
+        if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
+            if (HayPendiente()) AsientaFila(y);
+            pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
+            escrita_.Anota(y, x, x + 1);
+            tocada_ = true;
+        }
+    }
+}
+
 std::uint32_t* TBitmap32::Bits()
 {
     AnotaTodo();

@@ -70,6 +70,9 @@ public:
     TColor32* PixelRow(std::int32_t y, std::int32_t desde, std::int32_t hasta);
     const TColor32* PixelRow(std::int32_t y) const;
     void SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color);
+    // SetPixelClipped for each of n pixels in one call: a figure that works
+    // out its pixels first writes them without a call per pixel.
+    void SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color);
     TColor32 Pixel(std::int32_t x, std::int32_t y) const { return PixelRow(y)[x]; }
 
     TColor32 PenColor = 0xFF000000u;  // what LineTo writes; kept until reassigned

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -109,6 +110,18 @@ TEST(Rectangulos, FillRectExcluyeLaUltimaColumnaYFilaYFillRectSRecorta)
     s.SetPixelClipped(512, 0, 0xFF000005u);
     s.SetPixelClipped(511, 511, 0xFF000005u);
     EXPECT_EQ(Pintados(s, 0xFF000005u), (Pixeles{{511, 511}}));
+}
+
+TEST(Rectangulos, SetPixelsClippedEscribeYAnotaSoloSusPixeles)
+{
+    TBitmap32 s;
+    s.Restaura(TFondo{});  // nothing written since
+    const TPoint pixeles[] = {{3, 4}, {-1, 4}, {600, 2}, {5, 512}, {511, 0}, {7, 4}, {0, -3}};
+    s.SetPixelsClipped(pixeles, std::size(pixeles), 0xFF000006u);
+    EXPECT_EQ(Pintados(s, 0xFF000006u), (Pixeles{{3, 4}, {511, 0}, {7, 4}}));
+    EXPECT_EQ(s.ZonaEscrita().Tramo(4), (TTramo{3, 8}));
+    EXPECT_EQ(s.ZonaEscrita().Tramo(0), (TTramo{511, 512}));
+    EXPECT_EQ(s.ZonaEscrita().Area(), 6);
 }
 
 TEST(Superficie, ChangedAvisaSoloFueraDeBeginUpdate)
