@@ -22,12 +22,16 @@
 inline std::optional<std::int32_t> PixelSeguro(double v, double cota)
 {
     if (!(std::fabs(v) <= 0x1p31)) return std::nullopt;
-    const long long k = std::llrint(v);
-    const double resto = v - static_cast<double>(k);  // exact: k is an integer within 1/2 of v
+    // The nearest integer, halves to even, as llrint gives it but without a
+    // call: the sum's ulp is 1, so adding 1.5 * 2^52 rounds v (|v| <= 2^51)
+    // and taking it away again is exact.
+    constexpr double kRedondeo = 0x1.8p52;
+    const double k = (v + kRedondeo) - kRedondeo;
+    const double resto = v - k;  // exact: k is an integer within 1/2 of v
     // Rounding is monotonic and cota a double, so the rounded distance to the
     // half-integer exceeding cota means the true one does.
     if (!(0.5 - std::fabs(resto) > cota)) return std::nullopt;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(k));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(k)));
 }
 
 // How far a*r + c worked in double, a a double sine or cosine, may lie from
