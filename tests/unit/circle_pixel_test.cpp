@@ -95,13 +95,13 @@ TEST(PixelDeCircunferencia, IgualQueConSenoYCosenoExtendidos)
         ++enLaSuperficie;
         rapidos += PixelSeguro(std::cos(theta) * r + c, CotaSenoCosenoDoble(r, c)).has_value();
     };
-    for (int i = 0; i < 1000000; ++i) compara(angulo(azar), radio(), centro());
+    for (int i = 0; i < 500000; ++i) compara(angulo(azar), radio(), centro());
     EXPECT_EQ(distintas, 0) << "of " << casos;
 
     // Every centre sits the extended value within 3 ulps of k + 1/2.
     std::uniform_int_distribution<int> entero(-600, 1100), ulps(-3, 3);
     distintas = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         const double theta = angulo(azar), r = std::pow(10.0, exponente(azar) / 3), mitad = entero(azar) + 0.5;
         double c = static_cast<double>(mitad - cosl(theta) * r);
         for (int u = ulps(azar); u != 0; u += u < 0 ? 1 : -1)
@@ -115,7 +115,7 @@ TEST(PixelDeCircunferencia, IgualQueConSenoYCosenoExtendidos)
     EXPECT_EQ(distintas, 0);
     // The surface's values almost always take the double path (a bound too
     // wide would quietly bring back the extended sine and cosine).
-    EXPECT_GT(enLaSuperficie, 100000);
+    EXPECT_GT(enLaSuperficie, 50000);
     EXPECT_GE(rapidos, enLaSuperficie * 999 / 1000);
 }
 

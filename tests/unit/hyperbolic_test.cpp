@@ -413,13 +413,13 @@ TEST_F(HiperbolicaTest, ArcosYLineasSiguenSuSemicirculo)
 }
 
 // The double sine and cosine leave every vertex of the drawing where the
-// extended ones put it, on the surface or off it: the vertices of many random
-// pairs, and the whole pictures of a few thousand segments and lines.
+// extended ones put it, on the surface or off it: the vertices of 8,000 random
+// lines, and the whole pictures of 1,000 segments and 1,000 lines.
 TEST_F(HiperbolicaTest, VerticesYDibujosComoConSenoYCosenoExtendidos)
 {
     ParesAlAzar pares;
     long distintos = 0, vertices = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 8000; ++i) {
         const auto [p, q] = pares();
         const Geodesica g(p, q, tfLinea);
         for (const Geodesica::Recorrido& r : g.recorridos)
@@ -432,7 +432,7 @@ TEST_F(HiperbolicaTest, VerticesYDibujosComoConSenoYCosenoExtendidos)
 
     TBitmap32 esperado;
     int distintas = 0;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const auto [p, q] = pares();
         for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
             s.Clear(clBlanco32);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <utility>
@@ -81,11 +82,14 @@ TEST(LineTo, LineasAlAzarSiguenLaReglaYQuedanEnLaZonaEscrita)
         s.PenColor = 0xFF102030u;
         s.MoveTo(desde.X, desde.Y);
         s.LineTo(hasta.X, hasta.Y);
+        // The reference's pixels, each painted and in the zone, and no others.
         const Pixeles esperados = LineaDeReferencia(desde.X, desde.Y, hasta.X, hasta.Y);
-        ASSERT_EQ(Pintados(s, 0xFF102030u), esperados)
-            << desde.X << "," << desde.Y << " -> " << hasta.X << "," << hasta.Y;
+        SCOPED_TRACE(::testing::Message() << desde.X << "," << desde.Y << " -> " << hasta.X << "," << hasta.Y);
+        const TBitmap32& v = s;
+        ASSERT_EQ(std::count(v.Bits(), v.Bits() + 512 * 512, 0xFF102030u), static_cast<long>(esperados.size()));
         for (const auto& [x, y] : esperados) {
             const TTramo t = s.ZonaEscrita().Tramo(y);
+            ASSERT_EQ(v.Bits()[y * 512 + x], 0xFF102030u) << x << "," << y;
             ASSERT_TRUE(x >= t.Desde && x < t.Hasta) << x << "," << y;
         }
     }
