@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "metrics/euclidean_raster.h"
+#include "plane/circle_pixel.h"
 #include "plane/fill.h"
 #include "plane/frame.h"
 #include "plane/frontier.h"
@@ -38,15 +39,13 @@ double LogaritmoVertical(double t)
 }
 
 // The half-circle of centre (c, 0) and radius R, in pixels; the arc's pixel
-// coordinates are rounded straight from extended, not via double.
+// coordinates are those of the cosine and sine in extended, rounded straight
+// from extended, not via double (plane/circle_pixel.h).
 struct TSemicirculo {
     double cx, rx, ry;  // centre column, horizontal and vertical radii in pixels
 
-    std::int32_t Columna(double theta) const { return RedondeaExtendido(cosl(theta) * rx + cx); }
-    std::int32_t Fila(double theta) const
-    {
-        return RedondeaExtendido(static_cast<long double>(FilaOrigen) - sinl(theta) * ry);
-    }
+    std::int32_t Columna(double theta) const { return RedondeaCosenoExtendido(theta, rx, cx); }
+    std::int32_t Fila(double theta) const { return RedondeaSenoExtendido(FilaOrigen, theta, ry); }
     void LineaA(TBitmap32& s, double theta) const { s.LineTo(Columna(theta), Fila(theta)); }
 };
 

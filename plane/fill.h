@@ -18,6 +18,12 @@ static_assert(sizeof(wchar_t) == sizeof(TColor32), "wmemset fills 4-byte units")
 // into vector stores.
 inline void LlenaPixeles(TColor32* p, std::size_t n, TColor32 c)
 {
+    // A few pixels, the span a thin figure leaves on most rows, are cheaper
+    // stored one by one than through a call to memset.
+    if (n <= 8) {
+        for (; n > 0; --n) *p++ = c;
+        return;
+    }
     if (c == (c & 0xFFu) * 0x01010101u) {
         std::memset(p, static_cast<int>(c & 0xFFu), n * sizeof(TColor32));
         return;

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "plane/fill.h"
 
@@ -332,6 +333,10 @@ void TBitmap32::Asienta() const
             std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
         else
             LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+        if (fondo_.numLineas == 0) {  // most metrics have no lines: no call per row
+            y = hasta;
+            continue;
+        }
         for (; y < hasta; ++y) RestauraLineas(fondo_, y, t);
     }
     SinPendiente();
@@ -425,29 +430,40 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
     }
 
     // The quotient n and remainder r of (2mk + M) / 2M, worked out once at
-    // kDesde (the product may need 128 bits) and then carried from step to
-    // step: each step adds 2m <= 2M to the dividend, so n grows by at most
-    // one. Every quantity is non-negative and below 2^35 after the start.
+    // kDesde (the product may need 128 bits; at k = 0, the usual start on the
+    // surface, they are 0 and M) and then carried from step to step: each
+    // step adds 2m <= 2M to the dividend, so n grows by at most one. Every
+    // quantity is non-negative and below 2^35 after the start.
     const std::int64_t dosM = 2 * M, dosm = 2 * m;
-    const Entero128 dividendo = static_cast<Entero128>(dosm) * kDesde + M;
-    std::int64_t n = static_cast<std::int64_t>(dividendo / dosM);
-    std::int64_t r = static_cast<std::int64_t>(dividendo - static_cast<Entero128>(n) * dosM);
-    const TColor32 color = PenColor;
-    for (std::int64_t k = kDesde; k <= kHasta; ++k) {
-        const std::int64_t menor = inicioMenor + sMenor * n;
-        if (menor >= 0 && menor < kLado) {
-            const std::int64_t mayor = inicioMayor + sMayor * k;
-            const std::int32_t px = static_cast<std::int32_t>(xMayor ? mayor : menor);
-            const std::int32_t py = static_cast<std::int32_t>(xMayor ? menor : mayor);
-            pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
-            escrita_.Anota(py, px, px + 1);
-        }
-        r += dosm;
-        if (r >= dosM) {
-            r -= dosM;
-            ++n;
-        }
+    std::int64_t n = 0, r = M;
+    if (kDesde > 0) {
+        const Entero128 dividendo = static_cast<Entero128>(dosm) * kDesde + M;
+        n = static_cast<std::int64_t>(dividendo / dosM);
+        r = static_cast<std::int64_t>(dividendo - static_cast<Entero128>(n) * dosM);
     }
+    // One loop for each major axis, so that neither asks at every step which
+    // coordinate is which.
+    const TColor32 color = PenColor;
+    const auto recorre = [&](auto xEsMayor) {
+        std::int64_t mayor = inicioMayor + sMayor * kDesde, menor = inicioMenor + sMenor * n;
+        for (std::int64_t k = kDesde; k <= kHasta; ++k, mayor += sMayor) {
+            if (menor >= 0 && menor < kLado) {
+                const std::int32_t px = static_cast<std::int32_t>(xEsMayor ? mayor : menor);
+                const std::int32_t py = static_cast<std::int32_t>(xEsMayor ? menor : mayor);
+                pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
+                escrita_.Anota(py, px, px + 1);
+            }
+            r += dosm;
+            if (r >= dosM) {
+                r -= dosM;
+                menor += sMenor;
+            }
+        }
+    };
+    if (xMayor)
+        recorre(std::true_type{});
+    else
+        recorre(std::false_type{});
 }
 
 void TBitmap32::Changed()

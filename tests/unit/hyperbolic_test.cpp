@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <queue>
+#include <random>
 #include <vector>
 
 #include "metrics/hyperbolic.h"
+#include "plane/circle_pixel.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
@@ -33,6 +36,85 @@ struct Semicirculo {
         R = std::hypot(P.x - c, P.y) * 51.2;
     }
     double Separacion(int j, int i) const { return std::fabs(std::hypot(j - cx, i - 512.0) - R); }
+};
+
+// The geodesic through two pixels of different columns as the drawing lays
+// it out: the half-circle of centre column cx on the axis row, radii rx and ry
+// in pixels, and its runs of chords, each from a pixel through the vertices
+// at its angles (the arc from q to p, then for a line the two extensions).
+struct Geodesica {
+    struct Recorrido {
+        TPoint desde;
+        std::vector<double> angulos;
+    };
+    double cx, rx, ry;
+    std::vector<Recorrido> recorridos;
+
+    Geodesica(TPoint p, TPoint q, TTipoFigura tipo)
+    {
+        const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+        const long double suma = static_cast<long double>(Q.x) * Q.x + static_cast<long double>(Q.y) * Q.y -
+                                 static_cast<long double>(P.x) * P.x - static_cast<long double>(P.y) * P.y;
+        const double c = static_cast<double>(suma / (2 * (Q.x - P.x)));
+        const long double pc = P.x - c;
+        const double R = static_cast<double>(sqrtl(pc * pc + static_cast<long double>(P.y) * P.y));
+        const double aq = static_cast<double>(atan2l(Q.y, Q.x - c)), ap = static_cast<double>(atan2l(P.y, P.x - c));
+        cx = c * 512 / (Xmax - Xmin) + ColumnaOrigen;
+        rx = R * 512 / (Xmax - Xmin);
+        ry = R * 512 / (Ymax - Ymin);
+        const auto recorrido = [&](TPoint desde, auto angulo) {
+            Recorrido r{desde, {}};
+            for (int k = 1; k <= 30; ++k) r.angulos.push_back(angulo(k));
+            recorridos.push_back(r);
+        };
+        double paso = (ap - aq) / 30;
+        recorrido(q, [&](int k) { return k * paso + aq; });
+        if (tipo != tfLinea) return;
+        const bool qDerecho = aq < ap;
+        const double aDerecho = qDerecho ? aq : ap, aIzquierdo = qDerecho ? ap : aq;
+        const double pasoDerecho = aDerecho / 30;
+        recorrido(qDerecho ? q : p, [&](int k) { return aDerecho - k * pasoDerecho; });
+        paso = static_cast<double>((std::numbers::pi_v<long double> - aIzquierdo) / 30);
+        recorrido(qDerecho ? p : q, [&](int k) { return k * paso + aIzquierdo; });
+    }
+
+    // The vertex at angle theta with the extended sine and cosine, as every
+    // vertex was rounded before the double ones were tried first.
+    TPoint VerticeExtendido(double theta) const
+    {
+        return {RedondeaExtendido(cosl(theta) * rx + cx),
+                RedondeaExtendido(static_cast<long double>(FilaOrigen) - sinl(theta) * ry)};
+    }
+    TPoint Vertice(double theta) const
+    {
+        return {RedondeaCosenoExtendido(theta, rx, cx), RedondeaSenoExtendido(FilaOrigen, theta, ry)};
+    }
+    void DibujaExtendida(TBitmap32& b) const
+    {
+        b.PenColor = ColorFigura;
+        for (const Recorrido& r : recorridos) {
+            b.MoveTo(r.desde.X, r.desde.Y);
+            for (const double theta : r.angulos) {
+                const TPoint v = VerticeExtendido(theta);
+                b.LineTo(v.X, v.Y);
+            }
+        }
+    }
+};
+
+// Random pairs of pixels of different columns; one in four of adjacent or
+// nearly adjacent columns, whose half-circles are huge.
+struct ParesAlAzar {
+    std::mt19937 azar{7};
+    std::uniform_int_distribution<int> coordenada{0, 511}, cerca{1, 3};
+    std::pair<TPoint, TPoint> operator()()
+    {
+        const TPoint p{coordenada(azar), coordenada(azar)};
+        TPoint q{coordenada(azar), coordenada(azar)};
+        if (q.X % 4 == 0) q.X = p.X + (p.X < 256 ? cerca(azar) : -cerca(azar));
+        if (q.X == p.X) q.X = p.X < 511 ? p.X + 1 : p.X - 1;
+        return {p, q};
+    }
 };
 
 struct HiperbolicaTest : SuperficieTest<DistanciaHiperbolica, DistanciaPixelHiperbolica> {
@@ -328,6 +410,41 @@ TEST_F(HiperbolicaTest, ArcosYLineasSiguenSuSemicirculo)
             EXPECT_TRUE(Pintado(c.p.X, c.p.Y)) << "p lies on the line";
         }
     }
+}
+
+// The double sine and cosine leave every vertex of the drawing where the
+// extended ones put it, on the surface or off it: the vertices of 8,000 random
+// lines, and the whole pictures of 1,000 segments and 1,000 lines.
+TEST_F(HiperbolicaTest, VerticesYDibujosComoConSenoYCosenoExtendidos)
+{
+    ParesAlAzar pares;
+    long distintos = 0, vertices = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const auto [p, q] = pares();
+        const Geodesica g(p, q, tfLinea);
+        for (const Geodesica::Recorrido& r : g.recorridos)
+            for (const double theta : r.angulos) {
+                distintos += g.Vertice(theta) != g.VerticeExtendido(theta);
+                ++vertices;
+            }
+    }
+    EXPECT_EQ(distintos, 0) << "of " << vertices << " vertices";
+
+    TBitmap32 esperado;
+    int distintas = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const auto [p, q] = pares();
+        for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
+            s.Clear(clBlanco32);
+            esperado.Clear(clBlanco32);
+            DibujaHiperbolica(s, p, q, tipo, 0);
+            Geodesica(p, q, tipo).DibujaExtendida(esperado);
+            const TBitmap32 &a = s, &b = esperado;
+            if (std::memcmp(a.Bits(), b.Bits(), 512 * 512 * sizeof(TColor32)) != 0 && distintas++ < 5)
+                ADD_FAILURE() << "(" << p.X << "," << p.Y << ") (" << q.X << "," << q.Y << ") tipo " << tipo;
+        }
+    }
+    EXPECT_EQ(distintas, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -65,6 +67,32 @@ TEST(LineTo, SigueBresenhamEnTodosLosOctantesYRecortaSinCambiarPixeles)
         EXPECT_EQ(Pintados(s, 0xFF102030u), LineaDeReferencia(c.x0, c.y0, c.x1, c.y1))
             << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
         EXPECT_EQ(s.PenPos(), (TPoint{c.x1, c.y1}));
+    }
+}
+
+// Random lines from on and off the surface, in every direction: every pixel
+// written is the rule's, and the written zone holds each of them.
+TEST(LineTo, LineasAlAzarSiguenLaReglaYQuedanEnLaZonaEscrita)
+{
+    std::mt19937 azar(5);
+    std::uniform_int_distribution<int> cerca(-40, 551), lejos(-3000, 3500);
+    for (int i = 0; i < 200; ++i) {
+        const TPoint desde{cerca(azar), cerca(azar)};
+        const TPoint hasta = i % 3 == 0 ? TPoint{lejos(azar), lejos(azar)} : TPoint{cerca(azar), cerca(azar)};
+        TBitmap32 s;
+        s.PenColor = 0xFF102030u;
+        s.MoveTo(desde.X, desde.Y);
+        s.LineTo(hasta.X, hasta.Y);
+        // The reference's pixels, each painted and in the zone, and no others.
+        const Pixeles esperados = LineaDeReferencia(desde.X, desde.Y, hasta.X, hasta.Y);
+        SCOPED_TRACE(::testing::Message() << desde.X << "," << desde.Y << " -> " << hasta.X << "," << hasta.Y);
+        const TBitmap32& v = s;
+        ASSERT_EQ(std::count(v.Bits(), v.Bits() + 512 * 512, 0xFF102030u), static_cast<long>(esperados.size()));
+        for (const auto& [x, y] : esperados) {
+            const TTramo t = s.ZonaEscrita().Tramo(y);
+            ASSERT_EQ(v.Bits()[y * 512 + x], 0xFF102030u) << x << "," << y;
+            ASSERT_TRUE(x >= t.Desde && x < t.Hasta) << x << "," << y;
+        }
     }
 }
 
