@@ -38,32 +38,31 @@ BENCHMARK(ControlMemset)->Name("Control/memset")->Unit(benchmark::kMicrosecond);
 
 double SegundosMemset()
 {
-    static const double segundos = [] {
-        // 31 batches of 64 writes after a warm-up: the median batch, which
-        // a stray interruption does not move. CPU time of this thread, the
-        // time the benchmarks report, so that a busy machine slows both alike.
-        const auto Ahora = [] {
-            timespec t{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-        };
-        for (int i = 0; i < 64; ++i) EscribeUnaVez(i);
-        std::vector<double> lotes;
-        for (int l = 0; l < 31; ++l) {
-            const double t0 = Ahora();
-            for (int i = 0; i < 64; ++i) EscribeUnaVez(i + l);
-            lotes.push_back((Ahora() - t0) / 64);
-        }
-        std::nth_element(lotes.begin(), lotes.begin() + 15, lotes.end());
-        return lotes[15];
-    }();
-    return segundos;
+    // 15 batches of 32 writes after a warm-up: the median batch, which a
+    // stray interruption does not move. CPU time of this thread, the time the
+    // benchmarks report, so that a busy machine slows both alike.
+    const auto Ahora = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    for (int i = 0; i < 32; ++i) EscribeUnaVez(i);
+    std::vector<double> lotes;
+    for (int l = 0; l < 15; ++l) {
+        const double t0 = Ahora();
+        for (int i = 0; i < 32; ++i) EscribeUnaVez(i + l);
+        lotes.push_back((Ahora() - t0) / 32);
+    }
+    std::nth_element(lotes.begin(), lotes.begin() + 7, lotes.end());
+    return lotes[7];
 }
 
 void CuentaComoMemset(benchmark::State& estado)
 {
-    // An inverted rate of the control's seconds per iteration: (time per
-    // iteration) / SegundosMemset().
+    // The control is measured again right after each benchmark, under the
+    // conditions it ran in (a machine's speed drifts over a long run by more
+    // than the figures' precision). The counter is an inverted rate of the
+    // control's seconds per iteration: (time per iteration) / control.
     estado.counters["xmemset"] =
         benchmark::Counter(SegundosMemset(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

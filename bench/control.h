@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 // Seconds one memset of the 512 x 512 x 4 bytes takes on this machine, now:
-// measured once, on first use, as the median of many writes.
+// the median of several batches of writes, measured at each call.
 double SegundosMemset();
 
 // Adds the "xmemset" counter to a finished benchmark: time per iteration over
-// SegundosMemset().
+// SegundosMemset(), measured right after it.
 void CuentaComoMemset(benchmark::State& estado);
