@@ -471,6 +471,57 @@ void TBitmap32::Changed()
     if (updateCount_ == 0 && OnChange) OnChange();
 }
 
+namespace {
+
+// The last polygon drawn on this thread away from the surface's edges, as a
+// stamp: its vertices relative to its zone's corner, its colours, and the
+// zone's pixels before and after. Whole-pixel vertices move QPainter's
+// antialiased rasterizer by whole steps of its fixed-point grid, so the same
+// polygon over the same pixels anywhere inside the surface comes out the
+// same (the polygon tests check this everywhere a stamp applies). The
+// fixed-radius ball follows the pointer over a clean background: each move
+// then copies the stamp instead of filling and outlining a path, which costs
+// QPainter some 250,000 instructions for a ball of radius one.
+struct TSello {
+    std::vector<std::int64_t> vertices;  // x, y, x, y, ... from the zone's corner
+    TColor32 contorno = 0, relleno = 0;
+    std::int32_t ancho = 0, alto = 0;
+    std::vector<TColor32> antes, despues;
+};
+
+TSello& SelloDelHilo()
+{
+    thread_local TSello sello;
+    return sello;
+}
+
+void CopiaDeZona(const TColor32* bits, const TRect& z, std::vector<TColor32>& a)
+{
+    const std::size_t w = static_cast<std::size_t>(z.Right - z.Left);
+    a.resize(w * static_cast<std::size_t>(z.Bottom - z.Top));
+    for (std::int32_t y = z.Top; y < z.Bottom; ++y)
+        std::memcpy(a.data() + (y - z.Top) * w, bits + static_cast<std::size_t>(y) * kLado + z.Left, w * sizeof(TColor32));
+}
+
+void CopiaAZona(const std::vector<TColor32>& a, const TRect& z, TColor32* bits)
+{
+    const std::size_t w = static_cast<std::size_t>(z.Right - z.Left);
+    for (std::int32_t y = z.Top; y < z.Bottom; ++y)
+        std::memcpy(bits + static_cast<std::size_t>(y) * kLado + z.Left, a.data() + (y - z.Top) * w, w * sizeof(TColor32));
+}
+
+bool ZonaIgual(const TColor32* bits, const TRect& z, const std::vector<TColor32>& a)
+{
+    const std::size_t w = static_cast<std::size_t>(z.Right - z.Left);
+    for (std::int32_t y = z.Top; y < z.Bottom; ++y)
+        if (std::memcmp(bits + static_cast<std::size_t>(y) * kLado + z.Left, a.data() + (y - z.Top) * w,
+                        w * sizeof(TColor32)) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno) const
 {
     superficie.BeginUpdate();
@@ -489,8 +540,42 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
                          Acota((x2 >> 16) + 1 + kMargenPoligono), Acota((y2 >> 16) + 1 + kMargenPoligono)};
         // Every pixel of the surface is opaque, so its ARGB32 words read the
         // same as premultiplied ones and QPainter can work on them in place.
-        QImage imagen(reinterpret_cast<uchar*>(superficie.BitsZona(zona)), TBitmap32::Ancho, TBitmap32::Alto,
-                      TBitmap32::Ancho * 4, QImage::Format_ARGB32_Premultiplied);
+        TColor32* bits = superficie.BitsZona(zona);
+        std::vector<TVerticeEntero> enteros, recortado;
+        bool entero = Antialiased;
+        for (const Vertice& v : puntos_) {
+            entero = entero && v.x % 65536 == 0 && v.y % 65536 == 0;
+            enteros.push_back({v.x / 65536, v.y / 65536});
+        }
+
+        // The stamp, for a polygon of whole pixels whose zone is all on the surface.
+        TSello* sello = nullptr;
+        if (entero && zona.Left >= 0 && zona.Top >= 0 && zona.Right <= kLado && zona.Bottom <= kLado) {
+            std::vector<std::int64_t> relativos;
+            for (const TVerticeEntero& v : enteros) {
+                relativos.push_back(v.x - zona.Left);
+                relativos.push_back(v.y - zona.Top);
+            }
+            TSello& s = SelloDelHilo();
+            const std::int32_t ancho = zona.Right - zona.Left, alto = zona.Bottom - zona.Top;
+            if (s.vertices == relativos && s.contorno == contorno && s.relleno == relleno && s.ancho == ancho &&
+                s.alto == alto && ZonaIgual(bits, zona, s.antes)) {
+                CopiaAZona(s.despues, zona, bits);
+                superficie.EndUpdate();
+                superficie.Changed();
+                return;
+            }
+            s.vertices = std::move(relativos);
+            s.contorno = contorno;
+            s.relleno = relleno;
+            s.ancho = ancho;
+            s.alto = alto;
+            CopiaDeZona(bits, zona, s.antes);
+            sello = &s;
+        }
+
+        QImage imagen(reinterpret_cast<uchar*>(bits), TBitmap32::Ancho, TBitmap32::Alto, TBitmap32::Ancho * 4,
+                      QImage::Format_ARGB32_Premultiplied);
         QPainterPath camino;
         camino.setFillRule(Qt::OddEvenFill);
         camino.moveTo(puntos_[0].x / 65536.0, puntos_[0].y / 65536.0);
@@ -501,12 +586,6 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
         // The fill of a polygon reaching far off the surface, cut to what the
         // surface can show (see RellenoRecortado); the outline stays whole.
         QPainterPath caminoRelleno = camino;
-        std::vector<TVerticeEntero> enteros, recortado;
-        bool entero = Antialiased;
-        for (const Vertice& v : puntos_) {
-            entero = entero && v.x % 65536 == 0 && v.y % 65536 == 0;
-            enteros.push_back({v.x / 65536, v.y / 65536});
-        }
         if (entero && RellenoRecortado(enteros, recortado)) {
             caminoRelleno = QPainterPath();
             caminoRelleno.setFillRule(Qt::OddEvenFill);
@@ -516,15 +595,18 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
             caminoRelleno.closeSubpath();
         }
 
-        QPainter pintor(&imagen);
-        pintor.setRenderHint(QPainter::Antialiasing, Antialiased);
-        pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if ((relleno >> 24) != 0) pintor.fillPath(caminoRelleno, QColor::fromRgba(relleno));
-        if ((contorno >> 24) != 0) {
-            QPen pluma(QColor::fromRgba(contorno), 1.0);
-            pluma.setJoinStyle(Qt::MiterJoin);
-            pintor.strokePath(camino, pluma);
-        }
+        {
+            QPainter pintor(&imagen);
+            pintor.setRenderHint(QPainter::Antialiasing, Antialiased);
+            pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if ((relleno >> 24) != 0) pintor.fillPath(caminoRelleno, QColor::fromRgba(relleno));
+            if ((contorno >> 24) != 0) {
+                QPen pluma(QColor::fromRgba(contorno), 1.0);
+                pluma.setJoinStyle(Qt::MiterJoin);
+                pintor.strokePath(camino, pluma);
+            }
+        }  // the painter has finished with the pixels
+        if (sello) CopiaDeZona(bits, zona, sello->despues);
     }
     superficie.EndUpdate();
     superficie.Changed();

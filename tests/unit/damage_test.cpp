@@ -427,4 +427,60 @@ TEST(Poligono, ElRellenoRecortadoEsElDelCaminoEntero)
     }
 }
 
+// A polygon drawn again over the same pixels elsewhere on the surface is
+// copied from the stamp of the last one: it must be what QPainter draws there,
+// at every place a stamp applies (the zone, vertices plus four pixels, on
+// the surface), for diamonds of the balls' sizes, other shapes, translucent
+// fills, outlines of another colour, and two backgrounds.
+TEST(Poligono, ElSelloEsElDibujoDeQPainterEnCadaSitio)
+{
+    struct TForma {
+        std::vector<TPoint> v;  // around (0, 0)
+        std::int32_t paso;      // every paso-th place in both directions
+    };
+    const TForma formas[] = {
+        {{{51, 0}, {0, 51}, {-51, 0}, {0, -51}}, 4},  // the taxi ball of radius 1
+        {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, 11},
+        {{{2, 0}, {0, 5}, {-2, 0}, {0, -5}}, 11},
+        {{{128, 0}, {0, 128}, {-128, 0}, {0, -128}}, 9},
+        {{{0, -9}, {17, 5}, {-6, 23}}, 13},
+        {{{-20, -20}, {20, -20}, {0, 0}, {20, 20}, {-20, 20}}, 13},  // not convex
+    };
+    struct TColores {
+        TColor32 contorno, relleno, fondo;
+    };
+    const TColores colores[] = {{0xFF3366CCu, 0xFF3366CCu, clBlanco32},
+                                {0xFF3366CCu, 0xFF00AA00u, clBlanco32},  // only the fill differs
+                                {0xFF000000u, 0x80FF0000u, 0xFF204060u},
+                                {0x00000000u, 0xFF00AA00u, clBlanco32}};
+    TBitmap32 s, r;
+    for (const TForma& f : formas)
+        for (const TColores& c : colores) {
+            s.Clear(c.fondo);
+            r.Clear(c.fondo);
+            std::int32_t alcance = 0;
+            for (const TPoint& q : f.v) alcance = std::max({alcance, std::abs(q.X), std::abs(q.Y)});
+            const std::int32_t borde = alcance + 5;  // the zone on the surface, and a pixel more
+            int malos = 0;
+            for (std::int32_t y = borde; y < 512 - borde; y += f.paso)
+                for (std::int32_t x = borde; x < 512 - borde; x += f.paso) {
+                    std::vector<TPoint> v;
+                    TPolygon32 poligono(true);
+                    for (const TPoint& q : f.v) {
+                        v.push_back({x + q.X, y + q.Y});
+                        poligono.AddPixel(v.back());
+                    }
+                    poligono.Draw(s, c.contorno, c.relleno);
+                    PoligonoEntero(r, v, c.contorno, c.relleno);
+                    const TRect zona{x - borde, y - borde, x + borde + 1, y + borde + 1};
+                    for (std::int32_t fila = zona.Top; fila < zona.Bottom; ++fila)
+                        malos += std::memcmp(Pixeles(s) + fila * 512 + zona.Left, Pixeles(r) + fila * 512 + zona.Left,
+                                             static_cast<std::size_t>(zona.Right - zona.Left) * 4) != 0;
+                    s.FillRectS(zona, c.fondo);
+                    r.FillRectS(zona, c.fondo);
+                }
+            EXPECT_EQ(malos, 0) << f.v.size() << " vertices, reaching " << alcance << ", fill " << std::hex << c.relleno;
+        }
+}
+
 }  // namespace
