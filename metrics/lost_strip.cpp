@@ -16,25 +16,11 @@ constexpr double kAnchoTiraPixeles = 102.4;   // the same in pixels (51.2 a unit
 constexpr std::int32_t kUltimo = 511;         // last column and row: the far end of every line
 
 // The pixel distance across the strip for every offset of two pixels of the
-// surface, worked out on first use (2 MiB): [|dY|][|dX|], with whether each
-// row never falls along |dX|. Points on one side take the table of lengths
-// of plane/pixel.h.
-struct TTablaCruce {
-    double longitud[512][512];
-    bool creciente[512];
-};
-
-const TTablaCruce& TablaCruce()
+// surface, worked out on first use: [|dY|][|dX|]. Points on one side take
+// the table of lengths of plane/pixel.h.
+const TTablaLongitudes& TablaCruce()
 {
-    static const std::unique_ptr<TTablaCruce> tabla = [] {
-        auto t = std::make_unique<TTablaCruce>();
-        for (int y = 0; y < 512; ++y) {
-            for (int x = 0; x < 512; ++x)
-                t->longitud[y][x] = HipotenusaPorAnchoPixel(static_cast<double>(x) + kAnchoTiraPixeles, y);
-            t->creciente[y] = std::is_sorted(t->longitud[y], t->longitud[y] + 512);
-        }
-        return t;
-    }();
+    static const std::unique_ptr<TTablaLongitudes> tabla = TablaLongitudes(kAnchoTiraPixeles);
     return *tabla;
 }
 
@@ -73,7 +59,7 @@ void BolaTiraPerdida(TBitmap32& s, TPoint c, double radio)
         BolaPorMuestreo(s, c, radio);
         return;
     }
-    const TTablaCruce& cruce = TablaCruce();
+    const TTablaLongitudes& cruce = TablaCruce();
     const TColor32 color = ColorFigura;
     // The columns of the centre's side (column C is on the right), and the
     // other side's.

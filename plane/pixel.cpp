@@ -1,27 +1,24 @@
 #include "plane/pixel.h"
 
+#include <algorithm>
 #include <memory>
+
+std::unique_ptr<TTablaLongitudes> TablaLongitudes(double sumado)
+{
+    auto t = std::make_unique<TTablaLongitudes>();
+    for (int b = 0; b < 512; ++b) {
+        for (int a = 0; a < 512; ++a) t->longitud[b][a] = HipotenusaPorAnchoPixel(static_cast<double>(a) + sumado, b);
+        t->creciente[b] = std::is_sorted(t->longitud[b], t->longitud[b] + 512);
+    }
+    return t;
+}
 
 namespace {
 
-struct TTablaHipotenusas {
-    double longitud[512][512];
-    bool creciente[512];
-};
-
-const TTablaHipotenusas& Tabla()
+// The lengths of plain pixel offsets, worked out on first use.
+const TTablaLongitudes& Tabla()
 {
-    static const std::unique_ptr<TTablaHipotenusas> tabla = [] {
-        auto t = std::make_unique<TTablaHipotenusas>();
-        for (int b = 0; b < 512; ++b) {
-            t->creciente[b] = true;
-            for (int a = 0; a < 512; ++a) {
-                t->longitud[b][a] = HipotenusaPorAnchoPixel(a, b);
-                if (a > 0 && t->longitud[b][a] < t->longitud[b][a - 1]) t->creciente[b] = false;
-            }
-        }
-        return t;
-    }();
+    static const std::unique_ptr<TTablaLongitudes> tabla = TablaLongitudes(0);
     return *tabla;
 }
 

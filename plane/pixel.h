@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #if defined(__x86_64__) && defined(__SSE2__)
 #include <emmintrin.h>
@@ -80,6 +81,15 @@ inline double HipotenusaPorAnchoPixel(long double a, long double b)
 {
     return HipotenusaRapida(a, b, AnchoPixelL);
 }
+
+// HipotenusaPorAnchoPixel(a + sumado, b) for whole legs a, b in 0..511
+// (sumado in pixels, added in double): row b holds the 512 lengths of legs
+// a = 0..511, and whether it never falls as a grows. 2 MiB.
+struct TTablaLongitudes {
+    double longitud[512][512];
+    bool creciente[512];
+};
+std::unique_ptr<TTablaLongitudes> TablaLongitudes(double sumado);
 
 // HipotenusaPorAnchoPixel(a, b) for every pair of whole legs 0..511, the
 // world length of every pixel offset on the surface, worked out once on first

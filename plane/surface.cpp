@@ -217,15 +217,7 @@ void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
 
 void TBitmap32::SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::int32_t x = pixeles[i].X, y = pixeles[i].Y;
-        if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
-            if (HayPendiente()) AsientaFila(y);
-            pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
-            escrita_.Anota(y, x, x + 1);
-            tocada_ = true;
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i) SetPixelClipped(pixeles[i].X, pixeles[i].Y, color);
 }
 
 std::uint32_t* TBitmap32::Bits()
@@ -328,11 +320,7 @@ void TBitmap32::Asienta() const
         if (t.Desde == 0 && t.Hasta == Ancho)
             while (hasta < pendienteHasta_ && pendiente_.Tramo(hasta) == t) ++hasta;
         const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
-        const std::size_t n = static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde);
-        if (fondo_.raster)
-            std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
-        else
-            LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+        RestauraFondo(inicio, static_cast<std::size_t>(hasta - y - 1) * Ancho + static_cast<std::size_t>(t.Hasta - t.Desde));
         if (fondo_.numLineas == 0) {  // most metrics have no lines: no call per row
             y = hasta;
             continue;
@@ -342,14 +330,18 @@ void TBitmap32::Asienta() const
     SinPendiente();
 }
 
-void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
+void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
 {
-    const std::size_t inicio = static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde);
-    const std::size_t n = static_cast<std::size_t>(t.Hasta - t.Desde);
     if (fondo_.raster)
         std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
     else
         LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+}
+
+void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
+{
+    RestauraFondo(static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde),
+                  static_cast<std::size_t>(t.Hasta - t.Desde));
     RestauraLineas(fondo_, y, t);
 }
 

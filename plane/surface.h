@@ -148,6 +148,8 @@ private:
     // Restores what waits on row y, on rows y1..y2-1 (clipped), everywhere.
     void AsientaFila(std::int32_t y) const;
     void AsientaFilas(std::int64_t y1, std::int64_t y2) const;
+    // Pixels inicio..inicio+n-1 (row after row) back to fondo_'s raster or white.
+    void RestauraFondo(std::size_t inicio, std::size_t n) const;
     // Columns t of row y back to the clean picture of fondo_.
     void RestauraTramo(std::int32_t y, TTramo t) const;
     // Row y's part of the clean picture's lines, within span t.
