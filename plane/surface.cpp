@@ -138,6 +138,7 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
     OnChange = otra.OnChange;
     otra.Asienta();
     SinPendiente();  // every pixel is overwritten
+    OlvidaSolidos();
     pixels_ = otra.pixels_;
     scratchRow_ = otra.scratchRow_;
     pen_ = otra.pen_;
@@ -150,6 +151,7 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
 void TBitmap32::Clear(TColor32 color)
 {
     SinPendiente();  // every pixel is overwritten
+    OlvidaSolidos();
     LlenaPixeles(pixels_.data(), pixels_.size(), color);
     AnotaTodo();
     Changed();
@@ -174,11 +176,54 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
             Cubre(static_cast<std::int32_t>(y), static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
     escrita_.AnotaRectangulo(a, c, b, d);
     tocada_ = true;
-    if (a == 0 && b == kLado) {  // whole rows: one run
+    const TTramo nuevo{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
+    const bool sinSolidos = d <= solidoDesde_ || c >= solidoHasta_;
+    if (sinSolidos && a == 0 && b == kLado)  // whole rows: one run
         LlenaPixeles(pixels_.data() + c * kLado, static_cast<std::size_t>((d - c) * kLado), color);
-        return;
+    for (std::int64_t y = c; y < d; ++y) {
+        TColor32* fila = pixels_.data() + y * kLado;
+        TTramo& s = solido_[y];
+        if (!sinSolidos && !s.Vacio() && colorSolido_[y] == color && s.Desde <= b && s.Hasta >= a) {
+            // Already this colour, or next to it: only the rest is written.
+            if (a < s.Desde) LlenaPixeles(fila + a, static_cast<std::size_t>(s.Desde - a), color);
+            if (s.Hasta < b) LlenaPixeles(fila + s.Hasta, static_cast<std::size_t>(b - s.Hasta), color);
+            s = {std::min(s.Desde, nuevo.Desde), std::max(s.Hasta, nuevo.Hasta)};
+            continue;
+        }
+        if (!sinSolidos || a != 0 || b != kLado) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), color);
+        s = nuevo;
+        colorSolido_[y] = color;
     }
-    for (std::int64_t y = c; y < d; ++y) LlenaPixeles(pixels_.data() + y * kLado + a, static_cast<std::size_t>(b - a), color);
+    if (!HaySolidos()) {
+        solidoDesde_ = static_cast<std::int32_t>(c);
+        solidoHasta_ = static_cast<std::int32_t>(d);
+    } else {
+        solidoDesde_ = std::min(solidoDesde_, static_cast<std::int32_t>(c));
+        solidoHasta_ = std::max(solidoHasta_, static_cast<std::int32_t>(d));
+    }
+}
+
+void TBitmap32::Descubre(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2) const
+{
+    y1 = std::max<std::int64_t>(y1, solidoDesde_);
+    y2 = std::min<std::int64_t>(y2, solidoHasta_);
+    for (std::int64_t y = y1; y < y2; ++y) {
+        TTramo& s = solido_[y];
+        if (s.Vacio() || x2 <= s.Desde || x1 >= s.Hasta) continue;
+        const std::int64_t izquierda = x1 - s.Desde, derecha = s.Hasta - x2;
+        if (izquierda <= 0 && derecha <= 0)
+            s = {};
+        else if (izquierda >= derecha)
+            s.Hasta = static_cast<std::int32_t>(x1);
+        else
+            s.Desde = static_cast<std::int32_t>(x2);
+    }
+}
+
+void TBitmap32::OlvidaSolidos() const
+{
+    for (std::int32_t y = solidoDesde_; y < solidoHasta_; ++y) solido_[y] = {};
+    solidoDesde_ = solidoHasta_ = 0;
 }
 
 TColor32* TBitmap32::PixelRow(std::int32_t y)
@@ -209,6 +254,7 @@ void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
 {
     if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
         if (HayPendiente()) AsientaFila(y);
+        if (HaySolidos()) Descubre(y, std::int64_t{y} + 1, x, std::int64_t{x} + 1);
         pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
         escrita_.Anota(y, x, x + 1);
         tocada_ = true;
@@ -332,6 +378,14 @@ void TBitmap32::Asienta() const
 
 void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
 {
+    // (The lines restored after it lie within the same span: this covers them.)
+    if (HaySolidos() && n > 0) {
+        const std::int64_t y = static_cast<std::int64_t>(inicio / Ancho), x = static_cast<std::int64_t>(inicio % Ancho);
+        if (x + static_cast<std::int64_t>(n) <= Ancho)
+            Descubre(y, y + 1, x, x + static_cast<std::int64_t>(n));
+        else  // several rows: all of each, which holds the block
+            Descubre(y, static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1, 0, Ancho);
+    }
     if (fondo_.raster)
         std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
     else
@@ -420,6 +474,9 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
         const std::int64_t b = xMayor ? std::int64_t{y} : inicioMayor + sMayor * kHasta;
         AsientaFilas(std::min(a, b), std::max(a, b) + 1);
     }
+    if (HaySolidos())  // the box of the line holds every pixel it writes
+        Descubre(std::min(y0, std::int64_t{y}), std::max(y0, std::int64_t{y}) + 1, std::min(x0, std::int64_t{x}),
+                 std::max(x0, std::int64_t{x}) + 1);
 
     // The quotient n and remainder r of (2mk + M) / 2M, worked out once at
     // kDesde (the product may need 128 bits; at k = 0, the usual start on the

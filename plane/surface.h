@@ -16,6 +16,11 @@
 // rectangle filled with one colour (FillRect) covers what it fills, so the
 // parts of a row it covers are never restored at all: a figure that fills
 // much of what the last one filled costs one write of those pixels, not two.
+//
+// And the surface remembers, per row, the last span a FillRect left in one
+// colour, cut back by every write and restore that touches it since. A
+// FillRect of that colour writes only what lies outside it: during a drag a
+// quadrant that moves by a pixel costs a column, not the quadrant.
 #pragma once
 
 #include <cstdint>
@@ -131,11 +136,13 @@ private:
     void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
         if (HayPendiente()) AsientaFilas(y1, y2);
+        if (HaySolidos()) Descubre(y1, y2, x1, x2);
         escrita_.AnotaRectangulo(x1, y1, x2, y2);
         tocada_ = true;
     }
     void AnotaTodo()
     {
+        OlvidaSolidos();
         Asienta();
         escrita_.Llena();
         tocada_ = true;
@@ -169,6 +176,17 @@ private:
     mutable std::int32_t pendienteDesde_ = 0, pendienteHasta_ = 0;
     bool HayPendiente() const { return pendienteDesde_ < pendienteHasta_; }
     void SinPendiente() const;  // forgets what waits (it is all overwritten)
+    // Row y's columns solido_[y] all hold colorSolido_[y] (nothing is known
+    // where the span is empty); only rows solidoDesde_..solidoHasta_-1 may
+    // hold a span.
+    mutable TTramo solido_[Alto] = {};
+    mutable TColor32 colorSolido_[Alto] = {};
+    mutable std::int32_t solidoDesde_ = 0, solidoHasta_ = 0;
+    bool HaySolidos() const { return solidoDesde_ < solidoHasta_; }
+    // Rows y1..y2-1, columns x1..x2-1 (any values) are about to change: each
+    // row's one-colour span keeps its larger part outside them.
+    void Descubre(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2) const;
+    void OlvidaSolidos() const;
     // The clean picture last restored, and its raster's version then.
     TFondo fondo_;
     std::uint64_t versionFondo_ = 0;

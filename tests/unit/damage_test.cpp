@@ -382,6 +382,94 @@ TEST_F(DanoTest, UnRectanguloSobreFilasPorRestaurarDejaElRestoLimpio)
     }
 }
 
+// Random writes of every kind, restores and reads against a plain array of
+// pixels: a rectangle filled again in the colour it already has must still
+// come out right after any write or restore that touched it in between.
+// Rectangles repeat, move by a pixel or cover whole rows, in two colours, so
+// that refills of the same colour are common.
+TEST_F(DanoTest, RellenarOtraVezDelMismoColorDaLoMismoQueUnaMatrizSencilla)
+{
+    TBitmap32 fondo;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) fondo.PixelRow(y)[x] = 0xFF000000u | static_cast<TColor32>(x * 977 + y * 131);
+    const TFondo limpios[] = {FondoMetrica(mCorreos, &fondo), FondoMetrica(mCorreos, nullptr), TFondo{}};
+    const auto limpio = [&](const TFondo& f, int x, int y) {
+        TColor32 c = f.raster ? Pixeles(*f.raster)[y * 512 + x] : clBlanco32;
+        for (int i = 0; i < f.numLineas; ++i) {
+            const TRect& r = f.lineas[i];
+            if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) c = f.colorLineas;
+        }
+        return c;
+    };
+    constexpr TColor32 kColores[] = {0xFF00AA00u, 0xFFAA0000u};
+    std::mt19937 azar(20261215);
+    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    for (int sesion = 0; sesion < 40; ++sesion) {
+        SCOPED_TRACE(sesion);
+        TBitmap32 t;
+        std::vector<TColor32> m(kPixeles, clBlanco32);
+        const auto rellena = [&](TRect r, TColor32 c) {
+            for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, 512); ++y)
+                for (int x = std::max(r.Left, 0); x < std::min(r.Right, 512); ++x) m[y * 512 + x] = c;
+        };
+        const TFondo* f = &limpios[sesion % 3];
+        TRect ultimo{100, 100, 300, 300};
+        std::string traza;
+        for (int paso = 0; paso < 150; ++paso) {
+            const int op = entre(0, 9);
+            traza += std::to_string(op) + " ";
+            if (op <= 3) {  // a rectangle: the last one, moved by a pixel, whole rows or anywhere
+                TRect r = ultimo;
+                switch (entre(0, 4)) {
+                case 0: break;
+                case 1: r.Left += entre(-1, 1), r.Right += entre(-1, 1), r.Top += entre(-1, 1); break;
+                case 2: r = {0, entre(-5, 300), 512, entre(200, 520)}; break;
+                case 3: r = {entre(-10, 500), entre(-10, 500), entre(0, 530), entre(0, 530)}; break;
+                case 4: r = {entre(0, 511), entre(0, 511), 0, 0}, r.Right = r.Left + entre(0, 3), r.Bottom = r.Top + entre(0, 200); break;
+                }
+                ultimo = r;
+                const TColor32 c = kColores[entre(0, 1)];
+                t.FillRectS(r, c);
+                rellena(r, c);
+            } else if (op == 4) {  // a redraw begins: back to the clean picture
+                if (entre(0, 9) == 0) f = &limpios[entre(0, 2)];
+                t.Restaura(*f);
+                for (int y = 0; y < 512; ++y)
+                    for (int x = 0; x < 512; ++x) m[y * 512 + x] = limpio(*f, x, y);
+            } else if (op == 5) {  // a few pixels through a row
+                const int y = entre(0, 511), a = entre(0, 511), b = std::min(512, a + entre(1, 40));
+                TColor32* fila = t.PixelRow(y, a, b);
+                for (int x = a; x < b; x += entre(1, 8)) fila[x] = m[y * 512 + x] = 0xFF0000FFu;
+            } else if (op == 6) {
+                const int x = entre(-2, 513), y = entre(-2, 513);
+                t.SetPixelClipped(x, y, 0xFF00FFFFu);
+                if (x >= 0 && x < 512 && y >= 0 && y < 512) m[y * 512 + x] = 0xFF00FFFFu;
+            } else if (op == 7) {  // a line; its pixels taken from the same line on a blank surface
+                const TPoint a{entre(-50, 560), entre(-50, 560)}, b{entre(-50, 560), entre(-50, 560)};
+                TBitmap32 sola;
+                for (TBitmap32* u : {&t, &sola}) {
+                    u->PenColor = 0xFF123456u;
+                    u->MoveTo(a.X, a.Y);
+                    u->LineTo(b.X, b.Y);
+                }
+                for (std::size_t i = 0; i < kPixeles; ++i)
+                    if (Pixeles(sola)[i] == 0xFF123456u) m[i] = 0xFF123456u;
+            } else if (op == 8) {  // a zone of the raster
+                const TRect r{entre(0, 500), entre(0, 500), 0, 0};
+                const TRect z{r.Left, r.Top, std::min(512, r.Left + entre(1, 30)), std::min(512, r.Top + entre(1, 30))};
+                std::uint32_t* bits = t.BitsZona(z);
+                for (int y = z.Top; y < z.Bottom; ++y)
+                    for (int x = z.Left; x < z.Right; x += 3) bits[y * 512 + x] = m[y * 512 + x] = 0xFFFF00FFu;
+            } else {  // a look at the picture, which restores what waits
+                ASSERT_EQ(std::memcmp(Pixeles(t), m.data(), kPixeles * 4), 0) << "after " << traza;
+            }
+        }
+        ASSERT_EQ(std::memcmp(Pixeles(t), m.data(), kPixeles * 4), 0) << "after " << traza;
+        const TBitmap32 copia = t;
+        ASSERT_EQ(std::memcmp(Pixeles(copia), m.data(), kPixeles * 4), 0);
+    }
+}
+
 // A polygon drawn as the surface always drew it: the whole path filled and
 // outlined by QPainter.
 void PoligonoEntero(TBitmap32& s, const std::vector<TPoint>& v, TColor32 contorno, TColor32 relleno)
