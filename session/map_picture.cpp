@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #ifdef __SSE2__
@@ -113,19 +114,19 @@ struct TEscalaRapida {
     double maximo, escala, paso, inverso;
 };
 
-// Levels and scale colour indices of one row, four pixels at a time; with
-// Finitas false, kSinNivel and the neutral index where the distance is not
-// finite. nivel has one entry more, for the last pixel's right neighbour.
+// The levels of one row, four pixels at a time; with Finitas false,
+// kSinNivel where the distance is not finite. nivel has one entry more, for
+// the last pixel's right neighbour.
 template <bool Exacto, bool Finitas>
-void NivelesYColores(const double* d, const TEscalaRapida& e, std::int32_t* nivel, std::int32_t* indice)
+void NivelesDeFila(const double* d, const TEscalaRapida& e, std::int32_t* nivel)
 {
-    const __m128d vMaximo = _mm_set1_pd(e.maximo), vInverso = _mm_set1_pd(e.inverso), vEscala = _mm_set1_pd(e.escala);
-    const __m128d vDudoso = _mm_set1_pd(kDudoso), vUno = _mm_set1_pd(1.0), vTope = _mm_set1_pd(ColoresEscalaMapa - 1);
-    const __m128i vSinNivel = _mm_set1_epi32(kSinNivel), vNeutro = _mm_set1_epi32(kIndiceNeutro);
+    const __m128d vMaximo = _mm_set1_pd(e.maximo), vInverso = _mm_set1_pd(e.inverso);
+    const __m128d vDudoso = _mm_set1_pd(kDudoso), vUno = _mm_set1_pd(1.0);
+    const __m128i vSinNivel = _mm_set1_epi32(kSinNivel);
     __m128d dudoso = _mm_setzero_pd();
-    // Two pixels: the level and the colour index in the low 32-bit lanes,
-    // and (Finitas false) the mask of the finite ones.
-    auto dos = [&](const double* p, __m128i& n, __m128i& c, __m128i& finita) {
+    // Two pixels: the levels in the low 32-bit lanes and (Finitas false) the
+    // mask of the finite ones.
+    auto dos = [&](const double* p, __m128i& n, __m128i& finita) {
         __m128d v = _mm_loadu_pd(p);
         if constexpr (!Finitas) {
             const __m128d f = _mm_cmple_pd(v, vMaximo);  // false for infinities and NaN
@@ -140,23 +141,17 @@ void NivelesYColores(const double* d, const TEscalaRapida& e, std::int32_t* nive
             dudoso = _mm_or_pd(dudoso, _mm_or_pd(_mm_cmplt_pd(fraccion, tolerancia),
                                                  _mm_cmple_pd(_mm_sub_pd(vUno, fraccion), tolerancia)));
         }
-        c = _mm_cvttpd_epi32(_mm_min_pd(_mm_mul_pd(v, vEscala), vTope));
-    };
-    auto elige = [](__m128i m, __m128i si, __m128i no) {
-        return _mm_or_si128(_mm_and_si128(m, si), _mm_andnot_si128(m, no));
     };
     for (int x = 0; x < N; x += 4) {
-        __m128i n0, c0, f0{}, n1, c1, f1{};
-        dos(d + x, n0, c0, f0);
-        dos(d + x + 2, n1, c1, f1);
-        __m128i n = _mm_unpacklo_epi64(n0, n1), c = _mm_unpacklo_epi64(c0, c1);
+        __m128i n0, f0{}, n1, f1{};
+        dos(d + x, n0, f0);
+        dos(d + x + 2, n1, f1);
+        __m128i n = _mm_unpacklo_epi64(n0, n1);
         if constexpr (!Finitas) {
             const __m128i f = _mm_unpacklo_epi64(f0, f1);
-            n = elige(f, n, vSinNivel);
-            c = elige(f, c, vNeutro);
+            n = _mm_or_si128(_mm_and_si128(f, n), _mm_andnot_si128(f, vSinNivel));
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(nivel + x), n);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(indice + x), c);
     }
     if (!Exacto && _mm_movemask_pd(dudoso) != 0) {
         for (int x = 0; x < N; ++x)
@@ -165,51 +160,67 @@ void NivelesYColores(const double* d, const TEscalaRapida& e, std::int32_t* nive
     nivel[N] = Finitas ? nivel[N - 1] : kSinNivel;  // no right neighbour: no change
 }
 
-// Paints a row: the lines' colour where the level changes to the right or
-// downwards (between finite distances), else the pixel's scale colour.
+// Paints a row from its distances and the levels of it and of the row below:
+// the lines' colour where the level changes to the right or downwards
+// (between finite distances), else the pixel's scale colour. The colour
+// index, floor(d * 256 / maximo) capped at 255, is worked out here, where
+// it is used, four pixels at a time; the palette is then read per pixel.
 template <bool Finitas>
-void PintaFilaConLineas(const std::int32_t* nivel, const std::int32_t* abajo, const std::int32_t* indice,
-                        TColor32* destino)
+void PintaFila(const double* d, const TEscalaRapida& e, const std::int32_t* nivel, const std::int32_t* abajo,
+               TColor32* destino)
 {
+    const __m128d vMaximo = _mm_set1_pd(e.maximo), vEscala = _mm_set1_pd(e.escala);
+    const __m128d vTope = _mm_set1_pd(ColoresEscalaMapa - 1);
     const __m128i vSinNivel = _mm_set1_epi32(kSinNivel), vLinea = _mm_set1_epi32(kIndiceLinea);
-    alignas(16) std::int32_t final[N];
+    const __m128i vNeutro = _mm_set1_epi32(kIndiceNeutro);
+    auto indices = [&](const double* p) {
+        __m128d v = _mm_loadu_pd(p);
+        if constexpr (!Finitas) v = _mm_and_pd(v, _mm_cmple_pd(v, vMaximo));  // not finite: 0, made neutral below
+        return _mm_cvttpd_epi32(_mm_min_pd(_mm_mul_pd(v, vEscala), vTope));
+    };
     for (int x = 0; x < N; x += 4) {
         const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nivel + x));
         const __m128i derecha = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nivel + x + 1));
         const __m128i bajo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(abajo + x));
         __m128i igualDerecha = _mm_cmpeq_epi32(derecha, n), igualAbajo = _mm_cmpeq_epi32(bajo, n);
+        __m128i i = _mm_unpacklo_epi64(indices(d + x), indices(d + x + 2));
         __m128i sinLinea;
         if constexpr (Finitas) {
             sinLinea = _mm_and_si128(igualDerecha, igualAbajo);
         } else {
             // A neighbour that is not finite counts as equal; so does anything
-            // next to a pixel that is not finite.
+            // next to a pixel that is not finite, which is neutral.
+            const __m128i sinNivel = _mm_cmpeq_epi32(n, vSinNivel);
             igualDerecha = _mm_or_si128(igualDerecha, _mm_cmpeq_epi32(derecha, vSinNivel));
             igualAbajo = _mm_or_si128(igualAbajo, _mm_cmpeq_epi32(bajo, vSinNivel));
-            sinLinea = _mm_or_si128(_mm_and_si128(igualDerecha, igualAbajo), _mm_cmpeq_epi32(n, vSinNivel));
+            sinLinea = _mm_or_si128(_mm_and_si128(igualDerecha, igualAbajo), sinNivel);
+            i = _mm_or_si128(_mm_and_si128(sinNivel, vNeutro), _mm_andnot_si128(sinNivel, i));
         }
-        const __m128i i = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indice + x));
-        _mm_store_si128(reinterpret_cast<__m128i*>(final + x),
-                        _mm_or_si128(_mm_and_si128(sinLinea, i), _mm_andnot_si128(sinLinea, vLinea)));
+        const __m128i f = _mm_or_si128(_mm_and_si128(sinLinea, i), _mm_andnot_si128(sinLinea, vLinea));
+        // Two pixels at a time through a 64-bit register: no trip through memory for the indices.
+        const std::uint64_t f01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(f));
+        const std::uint64_t f23 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(f, f)));
+        const std::uint64_t c01 = kPaleta[static_cast<std::uint32_t>(f01)] | std::uint64_t{kPaleta[f01 >> 32]} << 32;
+        const std::uint64_t c23 = kPaleta[static_cast<std::uint32_t>(f23)] | std::uint64_t{kPaleta[f23 >> 32]} << 32;
+        std::memcpy(destino + x, &c01, sizeof c01);
+        std::memcpy(destino + x + 2, &c23, sizeof c23);
     }
-    for (int x = 0; x < N; ++x) destino[x] = kPaleta[final[x]];
 }
 
 template <bool Exacto, bool Finitas>
 void PintaFilasRapido(const double* d, const TEscalaRapida& e, int filaDesde, int filaHasta, TBitmap32& imagen)
 {
-    // Levels and colour indices of this row and of the row below, swapped as
-    // the rows go down.
-    alignas(16) std::int32_t nivel[2][N + 4], indice[2][N];
+    // The levels of this row and of the row below, swapped as the rows go down.
+    alignas(16) std::int32_t nivel[2][N + 4];
     int esta = 0;
-    NivelesYColores<Exacto, Finitas>(d + std::size_t(filaDesde) * N, e, nivel[esta], indice[esta]);
+    NivelesDeFila<Exacto, Finitas>(d + std::size_t(filaDesde) * N, e, nivel[esta]);
     for (int y = filaDesde; y < filaHasta; ++y) {
         const std::int32_t* abajo = nivel[esta];  // no row below: no change downwards
         if (y + 1 < N) {
-            NivelesYColores<Exacto, Finitas>(d + std::size_t(y + 1) * N, e, nivel[1 - esta], indice[1 - esta]);
+            NivelesDeFila<Exacto, Finitas>(d + std::size_t(y + 1) * N, e, nivel[1 - esta]);
             abajo = nivel[1 - esta];
         }
-        PintaFilaConLineas<Finitas>(nivel[esta], abajo, indice[esta], imagen.PixelRow(y));
+        PintaFila<Finitas>(d + std::size_t(y) * N, e, nivel[esta], abajo, imagen.PixelRow(y));
         esta = 1 - esta;
     }
 }
