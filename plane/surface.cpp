@@ -278,6 +278,41 @@ std::uint32_t* TBitmap32::BitsZona(const TRect& r)
     return pixels_.data();
 }
 
+// The restores, small and called for every short span: inline.
+inline void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
+{
+    // (The lines restored after it lie within the same span: this covers them.)
+    if (HaySolidos() && n > 0) {
+        const std::int64_t y = static_cast<std::int64_t>(inicio / Ancho), x = static_cast<std::int64_t>(inicio % Ancho);
+        if (x + static_cast<std::int64_t>(n) <= Ancho)
+            Descubre(y, y + 1, x, x + static_cast<std::int64_t>(n));
+        else  // several rows: all of each, which holds the block
+            Descubre(y, static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1, 0, Ancho);
+    }
+    if (fondo_.raster)
+        std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
+    else
+        LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
+}
+
+inline void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
+{
+    RestauraFondo(static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde),
+                  static_cast<std::size_t>(t.Hasta - t.Desde));
+    RestauraLineas(fondo_, y, t);
+}
+
+inline void TBitmap32::RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t) const
+{
+    TColor32* fila = pixels_.data() + static_cast<std::size_t>(y) * Ancho;
+    for (int i = 0; i < fondo.numLineas; ++i) {
+        const TRect& r = fondo.lineas[i];
+        if (y < r.Top || y >= r.Bottom) continue;
+        const std::int32_t a = std::max({t.Desde, r.Left, 0}), b = std::min({t.Hasta, r.Right, Ancho});
+        if (a < b) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), fondo.colorLineas);
+    }
+}
+
 void TBitmap32::Restaura(const TFondo& fondo)
 {
     assert(fondo.raster != this && "a surface cannot be its own background");
@@ -374,40 +409,6 @@ void TBitmap32::Asienta() const
         for (; y < hasta; ++y) RestauraLineas(fondo_, y, t);
     }
     SinPendiente();
-}
-
-void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
-{
-    // (The lines restored after it lie within the same span: this covers them.)
-    if (HaySolidos() && n > 0) {
-        const std::int64_t y = static_cast<std::int64_t>(inicio / Ancho), x = static_cast<std::int64_t>(inicio % Ancho);
-        if (x + static_cast<std::int64_t>(n) <= Ancho)
-            Descubre(y, y + 1, x, x + static_cast<std::int64_t>(n));
-        else  // several rows: all of each, which holds the block
-            Descubre(y, static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1, 0, Ancho);
-    }
-    if (fondo_.raster)
-        std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
-    else
-        LlenaPixeles(pixels_.data() + inicio, n, clBlanco32);
-}
-
-void TBitmap32::RestauraTramo(std::int32_t y, TTramo t) const
-{
-    RestauraFondo(static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde),
-                  static_cast<std::size_t>(t.Hasta - t.Desde));
-    RestauraLineas(fondo_, y, t);
-}
-
-void TBitmap32::RestauraLineas(const TFondo& fondo, std::int32_t y, TTramo t) const
-{
-    TColor32* fila = pixels_.data() + static_cast<std::size_t>(y) * Ancho;
-    for (int i = 0; i < fondo.numLineas; ++i) {
-        const TRect& r = fondo.lineas[i];
-        if (y < r.Top || y >= r.Bottom) continue;
-        const std::int32_t a = std::max({t.Desde, r.Left, 0}), b = std::min({t.Hasta, r.Right, Ancho});
-        if (a < b) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), fondo.colorLineas);
-    }
 }
 
 TZonaFilas TBitmap32::TomaZonaCambiada()
