@@ -117,7 +117,7 @@ TBitmap32::TBitmap32()
     : pixels_(static_cast<std::size_t>(Ancho) * Alto, clBlanco32), scratchRow_(Ancho, clBlanco32)
 {
     escrita_.Llena();
-    escritaVista_.Llena();
+    modificada_.Llena();
 }
 
 TBitmap32::TBitmap32(const TBitmap32& otra)
@@ -126,7 +126,7 @@ TBitmap32::TBitmap32(const TBitmap32& otra)
       updateCount_(otra.updateCount_)
 {
     escrita_.Llena();
-    escritaVista_.Llena();
+    modificada_.Llena();
 }
 
 TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
@@ -144,7 +144,6 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
     pen_ = otra.pen_;
     updateCount_ = otra.updateCount_;
     AnotaTodo();
-    escritaVista_.Llena();
     return *this;
 }
 
@@ -187,10 +186,14 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
             // Already this colour, or next to it: only the rest is written.
             if (a < s.Desde) LlenaPixeles(fila + a, static_cast<std::size_t>(s.Desde - a), color);
             if (s.Hasta < b) LlenaPixeles(fila + s.Hasta, static_cast<std::size_t>(b - s.Hasta), color);
+            if (a < s.Desde || s.Hasta < b)
+                modificada_.Anota(static_cast<std::int32_t>(y), a < s.Desde ? nuevo.Desde : s.Hasta,
+                                  s.Hasta < b ? nuevo.Hasta : s.Desde);
             s = {std::min(s.Desde, nuevo.Desde), std::max(s.Hasta, nuevo.Hasta)};
             continue;
         }
         if (!sinSolidos || a != 0 || b != kLado) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), color);
+        modificada_.Anota(static_cast<std::int32_t>(y), nuevo.Desde, nuevo.Hasta);
         s = nuevo;
         colorSolido_[y] = color;
     }
@@ -257,6 +260,7 @@ void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
         if (HaySolidos()) Descubre(y, std::int64_t{y} + 1, x, std::int64_t{x} + 1);
         pixels_[static_cast<std::size_t>(y) * Ancho + x] = color;
         escrita_.Anota(y, x, x + 1);
+        modificada_.Anota(y, x, x + 1);
         tocada_ = true;
     }
 }
@@ -281,14 +285,15 @@ std::uint32_t* TBitmap32::BitsZona(const TRect& r)
 // The restores, small and called for every short span: inline.
 inline void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
 {
-    // (The lines restored after it lie within the same span: this covers them.)
-    if (HaySolidos() && n > 0) {
-        const std::int64_t y = static_cast<std::int64_t>(inicio / Ancho), x = static_cast<std::int64_t>(inicio % Ancho);
-        if (x + static_cast<std::int64_t>(n) <= Ancho)
-            Descubre(y, y + 1, x, x + static_cast<std::int64_t>(n));
-        else  // several rows: all of each, which holds the block
-            Descubre(y, static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1, 0, Ancho);
-    }
+    // The block's rows, whole when there are several; the lines restored
+    // after it lie within the same span.
+    if (n == 0) return;
+    const std::int64_t y = static_cast<std::int64_t>(inicio / Ancho), x = static_cast<std::int64_t>(inicio % Ancho);
+    const bool unaFila = x + static_cast<std::int64_t>(n) <= Ancho;
+    const std::int64_t yHasta = unaFila ? y + 1 : static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1;
+    const std::int64_t desde = unaFila ? x : 0, hasta = unaFila ? x + static_cast<std::int64_t>(n) : Ancho;
+    if (HaySolidos()) Descubre(y, yHasta, desde, hasta);
+    modificada_.AnotaRectangulo(desde, y, hasta, yHasta);
     if (fondo_.raster)
         std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
     else
@@ -327,7 +332,6 @@ void TBitmap32::Restaura(const TFondo& fondo)
         pendienteDesde_ = 0;
         pendienteHasta_ = Alto;
         escrita_.Vacia();
-        cambiada_.Llena();
         return;
     }
     // What still waits goes back to the same picture: it joins the spans.
@@ -413,14 +417,9 @@ void TBitmap32::Asienta() const
 
 TZonaFilas TBitmap32::TomaZonaCambiada()
 {
-    // Outside the written zone the picture is the clean one; so a pixel can
-    // only have changed where it was written when last asked, where it is
-    // written now, or where a new clean picture was restored.
-    TZonaFilas r = cambiada_;
-    r.Une(escritaVista_);
-    r.Une(escrita_);
-    escritaVista_ = escrita_;
-    cambiada_.Vacia();
+    Asienta();
+    TZonaFilas r = modificada_;
+    modificada_.Vacia();
     return r;
 }
 
@@ -502,6 +501,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
                 const std::int32_t py = static_cast<std::int32_t>(xEsMayor ? menor : mayor);
                 pixels_[static_cast<std::size_t>(py) * Ancho + static_cast<std::size_t>(px)] = color;
                 escrita_.Anota(py, px, px + 1);
+                modificada_.Anota(py, px, px + 1);
             }
             r += dosm;
             if (r >= dosM) {

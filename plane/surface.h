@@ -9,7 +9,8 @@
 // it may have written (ZonaEscrita). A redraw then restores only those spans
 // to the clean picture, a background raster or white with the metric's grey
 // lines over it (Restaura), instead of clearing the whole surface, and the
-// widget repaints only what changed (TomaZonaCambiada).
+// widget repaints only what changed: the spans actually written or restored
+// (TomaZonaCambiada).
 //
 // The restoring itself waits: a row goes back to the clean picture only when
 // something is about to be written on it, or when the surface is read. A
@@ -123,6 +124,7 @@ public:
     const TZonaFilas& ZonaEscrita() const { return escrita_; }
     // The spans that may have changed since the last call (the whole surface
     // at the first): the region a widget showing the surface must update.
+    // What waits is restored first, so that the region holds it.
     TZonaFilas TomaZonaCambiada();
 
     // A number that changes whenever the surface may have been written (it is
@@ -138,6 +140,7 @@ private:
         if (HayPendiente()) AsientaFilas(y1, y2);
         if (HaySolidos()) Descubre(y1, y2, x1, x2);
         escrita_.AnotaRectangulo(x1, y1, x2, y2);
+        modificada_.AnotaRectangulo(x1, y1, x2, y2);
         tocada_ = true;
     }
     void AnotaTodo()
@@ -145,6 +148,7 @@ private:
         OlvidaSolidos();
         Asienta();
         escrita_.Llena();
+        modificada_.Llena();
         tocada_ = true;
     }
     // Columns desde..hasta-1 of row y (on the surface) are about to be
@@ -169,8 +173,7 @@ private:
     int updateCount_ = 0;
 
     TZonaFilas escrita_;        // may differ from the clean picture of fondo_
-    TZonaFilas escritaVista_;   // escrita_ when TomaZonaCambiada was last called
-    TZonaFilas cambiada_;       // restored since then
+    mutable TZonaFilas modificada_;  // written or restored since TomaZonaCambiada
     mutable TZonaFilas pendiente_;  // still to be restored to fondo_
     // The rows pendiente_ may hold spans on: none outside them.
     mutable std::int32_t pendienteDesde_ = 0, pendienteHasta_ = 0;

@@ -318,6 +318,19 @@ TEST_F(DanoTest, UnRedibujoPequenoSoloTocaSuZonaYLaAnterior)
     EXPECT_EQ(s.Pixel(256, 100), clGrisEjes32);
 }
 
+TEST_F(DanoTest, UnCuadranteQueSeMueveUnPixelCambiaPocoMasQueUnaColumna)
+{
+    // A taxi line fills about half the surface; a move of one pixel moves
+    // one edge of its quadrants. Only that column and the markers change.
+    const TDibujaFigura dibuja = InstalaMetrica(mTaxi);
+    TPoint p{200, 180};
+    DibujaEscena(s, mTaxi, dibuja, tfLinea, p, {214, 190}, DistanciaPixelActual(p, {214, 190}), false);
+    s.TomaZonaCambiada();
+    DibujaEscena(s, mTaxi, dibuja, tfLinea, p, {215, 190}, DistanciaPixelActual(p, {215, 190}), false);
+    EXPECT_GT(Cuenta(kColor), 100000);
+    EXPECT_LT(s.TomaZonaCambiada().Area(), 3000);
+}
+
 TEST_F(DanoTest, UnFondoNuevoOEscritoSeRestauraEntero)
 {
     TBitmap32 fondo;
@@ -384,7 +397,8 @@ TEST_F(DanoTest, UnRectanguloSobreFilasPorRestaurarDejaElRestoLimpio)
 
 // Random writes of every kind, restores and reads against a plain array of
 // pixels: a rectangle filled again in the colour it already has must still
-// come out right after any write or restore that touched it in between.
+// come out right after any write or restore that touched it in between, and
+// every pixel that changed must lie in the zone reported as changed.
 // Rectangles repeat, move by a pixel or cover whole rows, in two colours, so
 // that refills of the same colour are common.
 TEST_F(DanoTest, RellenarOtraVezDelMismoColorDaLoMismoQueUnaMatrizSencilla)
@@ -408,6 +422,8 @@ TEST_F(DanoTest, RellenarOtraVezDelMismoColorDaLoMismoQueUnaMatrizSencilla)
         SCOPED_TRACE(sesion);
         TBitmap32 t;
         std::vector<TColor32> m(kPixeles, clBlanco32);
+        t.TomaZonaCambiada();
+        std::vector<TColor32> visto = m;  // the picture when the changed zone was last taken
         const auto rellena = [&](TRect r, TColor32 c) {
             for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, 512); ++y)
                 for (int x = std::max(r.Left, 0); x < std::min(r.Right, 512); ++x) m[y * 512 + x] = c;
@@ -460,7 +476,15 @@ TEST_F(DanoTest, RellenarOtraVezDelMismoColorDaLoMismoQueUnaMatrizSencilla)
                 std::uint32_t* bits = t.BitsZona(z);
                 for (int y = z.Top; y < z.Bottom; ++y)
                     for (int x = z.Left; x < z.Right; x += 3) bits[y * 512 + x] = m[y * 512 + x] = 0xFFFF00FFu;
-            } else {  // a look at the picture, which restores what waits
+            } else {  // a look at what changed, then at the picture
+                const TZonaFilas cambiada = t.TomaZonaCambiada();
+                for (std::size_t k = 0; k < kPixeles; ++k) {
+                    const TTramo z = cambiada.Tramo(static_cast<std::int32_t>(k / 512));
+                    const std::int32_t x = static_cast<std::int32_t>(k % 512);
+                    ASSERT_TRUE(m[k] == visto[k] || (x >= z.Desde && x < z.Hasta))
+                        << "changed outside the zone at " << x << "," << k / 512 << " after " << traza;
+                }
+                visto = m;
                 ASSERT_EQ(std::memcmp(Pixeles(t), m.data(), kPixeles * 4), 0) << "after " << traza;
             }
         }
