@@ -137,21 +137,25 @@ void RachasDiagonal(const TUmbralesLineaAjedrez& u, std::int32_t k, std::int32_t
 
 // With m2 = c fixed and m1 free, a pixel fails when hasta[m1] <= c and
 // desde[m1] > c. hasta is the larger of a falling and a rising end, so it
-// falls to its least value at valle and then rises: hasta <= c on one run
-// of m1. desde rises: desde > c from some m1 on. The failing m1 are thus the
-// one run [desde, hasta) this returns (empty when desde >= hasta).
+// falls to its least value and then rises: hasta <= c on one run of m1,
+// which widens as c grows. desde rises: desde > c from some m1 on, later as
+// c grows. The failing m1 are thus one run, fallos[c] = [desde, hasta)
+// (empty when desde >= hasta), and one walk over c finds them all.
 struct TFallo {
     std::int32_t desde, hasta;
 };
-TFallo FalloConM2Fijo(const TUmbralesLineaAjedrez& u, std::int32_t valle, std::int32_t c)
+void FallosConM2Fijo(const TUmbralesLineaAjedrez& u, TFallo* fallos)
 {
     const std::int32_t* h = u.hasta;
-    const std::int32_t bajo = static_cast<std::int32_t>(
-        std::partition_point(h, h + valle + 1, [c](std::int32_t v) { return v > c; }) - h);
-    const std::int32_t alto = static_cast<std::int32_t>(
-        std::partition_point(h + valle, h + kDesfases, [c](std::int32_t v) { return v <= c; }) - h);
-    const std::int32_t desdeP = static_cast<std::int32_t>(std::upper_bound(u.desde, u.desde + kDesfases, c) - u.desde);
-    return {std::max(bajo, desdeP), alto};
+    const std::int32_t valle = static_cast<std::int32_t>(std::min_element(h, h + kDesfases) - h);
+    // hasta <= c on [bajo, alto), around valle; desde > c from desdeP on.
+    std::int32_t bajo = valle + 1, alto = valle, desdeP = 0;
+    for (std::int32_t c = 0; c < kDesfases; ++c) {
+        while (bajo > 0 && h[bajo - 1] <= c) --bajo;
+        while (alto < kDesfases && h[alto] <= c) ++alto;
+        while (desdeP < kDesfases && u.desde[desdeP] <= c) ++desdeP;
+        fallos[c] = {std::max(bajo, desdeP), alto};
+    }
 }
 
 }  // namespace
@@ -177,7 +181,8 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
     RachasDiagonal(u, -dx, 1, diagonal[0]);          // left of both bands: m2 = m1 + q.X - p.X
     RachasDiagonal(u, dx, 1, diagonal[1]);           // right of both: m2 = m1 + p.X - q.X
     RachasDiagonal(u, std::abs(dx), -1, diagonal[2]);  // between them: m1 + m2 = |p.X - q.X|
-    const std::int32_t valle = static_cast<std::int32_t>(std::min_element(u.hasta, u.hasta + kDesfases) - u.hasta);
+    TFallo fallos[kDesfases];
+    FallosConM2Fijo(u, fallos);
     const TColor32 color = ColorFigura;
     for (std::int32_t y = 0; y < 512; ++y) {
         const std::int32_t ayp = std::abs(y - p.Y), ayq = std::abs(y - q.Y);
@@ -194,8 +199,6 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
         std::int32_t cortes[6] = {0, 512, p.X - ayp, p.X + ayp + 1, q.X - ayq, q.X + ayq + 1};
         for (std::int32_t& c : cortes) c = std::clamp(c, 0, 512);
         std::sort(cortes, cortes + 6);
-        bool hayFallo = false;
-        TFallo fallo{};
         for (int i = 0; i < 5; ++i) {
             const std::int32_t a = cortes[i], b = cortes[i + 1] - 1;  // the piece's columns a..b
             if (a > b) continue;
@@ -216,10 +219,7 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
                     pinta(a, std::min(b, q.X - desde));
                 }
             } else if (s2 == 0) {
-                if (!hayFallo) {
-                    fallo = FalloConM2Fijo(u, valle, ayq);
-                    hayFallo = true;
-                }
+                const TFallo fallo = fallos[ayq];
                 if (fallo.desde >= fallo.hasta) {
                     pinta(a, b);
                     continue;
