@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plane/fill.h"
 #include "plane/frame.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
@@ -107,6 +108,58 @@ void UmbralesLineaAjedrez(double d, TUmbralesLineaAjedrez& u)
     }
 }
 
+namespace {
+
+constexpr std::int32_t kDesfases = TUmbralesLineaAjedrez::Desfases;
+
+// Beyond both bands of a row (see LineaAjedrez) a pixel's offsets lie on one
+// of three lines of the (m1, m2) plane, the same for every row: m2 = k + m1
+// on either side of both points, m2 = k - m1 between them. Along such a line
+// the verdict is worked out once per drawing, as runs: pasa[m1], and fin[m1]
+// the first offset after m1 with the other verdict (kDesfases if none).
+struct TRachasDiagonal {
+    bool pasa[kDesfases];
+    std::int16_t fin[kDesfases];
+};
+
+void RachasDiagonal(const TUmbralesLineaAjedrez& u, std::int32_t k, std::int32_t signo, TRachasDiagonal& r)
+{
+    for (std::int32_t m1 = 0; m1 < kDesfases; ++m1) {
+        const std::int32_t m2 = k + signo * m1;  // off the surface for some m1: never asked for those
+        r.pasa[m1] = m2 < u.hasta[m1] || m2 >= u.desde[m1];
+    }
+    std::int16_t fin = kDesfases;
+    for (std::int32_t m1 = kDesfases - 1; m1 >= 0; --m1) {
+        r.fin[m1] = fin;
+        if (m1 > 0 && r.pasa[m1 - 1] != r.pasa[m1]) fin = static_cast<std::int16_t>(m1);
+    }
+}
+
+// With m2 = c fixed and m1 free, a pixel fails when hasta[m1] <= c and
+// desde[m1] > c. hasta is the larger of a falling and a rising end, so it
+// falls to its least value and then rises: hasta <= c on one run of m1,
+// which widens as c grows. desde rises: desde > c from some m1 on, later as
+// c grows. The failing m1 are thus one run, fallos[c] = [desde, hasta)
+// (empty when desde >= hasta), and one walk over c finds them all.
+struct TFallo {
+    std::int32_t desde, hasta;
+};
+void FallosConM2Fijo(const TUmbralesLineaAjedrez& u, TFallo* fallos)
+{
+    const std::int32_t* h = u.hasta;
+    const std::int32_t valle = static_cast<std::int32_t>(std::min_element(h, h + kDesfases) - h);
+    // hasta <= c on [bajo, alto), around valle; desde > c from desdeP on.
+    std::int32_t bajo = valle + 1, alto = valle, desdeP = 0;
+    for (std::int32_t c = 0; c < kDesfases; ++c) {
+        while (bajo > 0 && h[bajo - 1] <= c) --bajo;
+        while (alto < kDesfases && h[alto] <= c) ++alto;
+        while (desdeP < kDesfases && u.desde[desdeP] <= c) ++desdeP;
+        fallos[c] = {std::max(bajo, desdeP), alto};
+    }
+}
+
+}  // namespace
+
 void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
 {
     // The thresholds hold for pixels of the surface measured with this
@@ -119,18 +172,75 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
     }
     TUmbralesLineaAjedrez u;
     UmbralesLineaAjedrez(d, u);
+    // Row y splits at p's band |x - p.X| <= |y - p.Y|, where m1 = |y - p.Y|,
+    // and at q's band, where m2 = |y - q.Y|; off its band each offset is
+    // x plus or minus a constant. So a row is at most five pieces, and on
+    // each the passing columns are a few runs found without visiting them.
+    const std::int32_t dx = p.X - q.X;
+    TRachasDiagonal diagonal[3];
+    RachasDiagonal(u, -dx, 1, diagonal[0]);          // left of both bands: m2 = m1 + q.X - p.X
+    RachasDiagonal(u, dx, 1, diagonal[1]);           // right of both: m2 = m1 + p.X - q.X
+    RachasDiagonal(u, std::abs(dx), -1, diagonal[2]);  // between them: m1 + m2 = |p.X - q.X|
+    TFallo fallos[kDesfases];
+    FallosConM2Fijo(u, fallos);
     const TColor32 color = ColorFigura;
     for (std::int32_t y = 0; y < 512; ++y) {
         const std::int32_t ayp = std::abs(y - p.Y), ayq = std::abs(y - q.Y);
         // The row is written first and its span recorded after, once known.
         TColor32* fila = superficie.PixelRow(y, 0, 0);
         std::int32_t primera = 512, ultima = -1;
-        for (std::int32_t x = 0; x < 512; ++x) {
-            const std::int32_t m1 = std::max(std::abs(x - p.X), ayp), m2 = std::max(std::abs(x - q.X), ayq);
-            if (m2 < u.hasta[m1] || m2 >= u.desde[m1]) {
-                fila[x] = color;
-                primera = std::min(primera, x);
-                ultima = x;
+        // Columns a..b of the row, none when a > b.
+        const auto pinta = [&](std::int32_t a, std::int32_t b) {
+            if (a > b) return;
+            LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), color);
+            primera = std::min(primera, a);
+            ultima = std::max(ultima, b);
+        };
+        std::int32_t cortes[6] = {0, 512, p.X - ayp, p.X + ayp + 1, q.X - ayq, q.X + ayq + 1};
+        for (std::int32_t& c : cortes) c = std::clamp(c, 0, 512);
+        std::sort(cortes, cortes + 6);
+        for (int i = 0; i < 5; ++i) {
+            const std::int32_t a = cortes[i], b = cortes[i + 1] - 1;  // the piece's columns a..b
+            if (a > b) continue;
+            // -1: the offset falls as x grows (left of the band), +1: it grows, 0: constant.
+            const std::int32_t s1 = a < p.X - ayp ? -1 : (a > p.X + ayp ? 1 : 0);
+            const std::int32_t s2 = a < q.X - ayq ? -1 : (a > q.X + ayq ? 1 : 0);
+            if (s1 == 0) {
+                const std::int32_t hasta = u.hasta[ayp], desde = u.desde[ayp];
+                if (s2 == 0) {
+                    if (ayq < hasta || ayq >= desde) pinta(a, b);
+                } else if (desde <= hasta) {
+                    pinta(a, b);  // every m2 passes
+                } else if (s2 > 0) {  // m2 = x - q.X
+                    pinta(a, std::min(b, q.X + hasta - 1));
+                    pinta(std::max(a, q.X + desde), b);
+                } else {  // m2 = q.X - x
+                    pinta(std::max(a, q.X - hasta + 1), b);
+                    pinta(a, std::min(b, q.X - desde));
+                }
+            } else if (s2 == 0) {
+                const TFallo fallo = fallos[ayq];
+                if (fallo.desde >= fallo.hasta) {
+                    pinta(a, b);
+                    continue;
+                }
+                // The failing columns: m1 = s1 * (x - p.X) in [fallo.desde, fallo.hasta).
+                const std::int32_t fa = s1 > 0 ? p.X + fallo.desde : p.X - fallo.hasta + 1;
+                const std::int32_t fb = s1 > 0 ? p.X + fallo.hasta - 1 : p.X - fallo.desde;
+                pinta(a, std::min(b, fa - 1));
+                pinta(std::max(a, fb + 1), b);
+            } else {
+                const TRachasDiagonal& r = diagonal[s1 != s2 ? 2 : (s1 < 0 ? 0 : 1)];
+                // The piece's offsets m1 = s1 * (x - p.X), walked upwards run by run.
+                const std::int32_t desde = s1 > 0 ? a - p.X : p.X - b, hasta = s1 > 0 ? b - p.X : p.X - a;
+                for (std::int32_t m = desde; m <= hasta;) {
+                    const std::int32_t fin = std::min<std::int32_t>(r.fin[m], hasta + 1);
+                    if (r.pasa[m]) {
+                        if (s1 > 0) pinta(p.X + m, p.X + fin - 1);
+                        else pinta(p.X - fin + 1, p.X - m);
+                    }
+                    m = fin;
+                }
             }
         }
         if (ultima >= 0) superficie.PixelRow(y, primera, ultima + 1);

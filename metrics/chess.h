@@ -33,7 +33,8 @@ struct TUmbralesLineaAjedrez {
 void UmbralesLineaAjedrez(double d, TUmbralesLineaAjedrez& umbrales);
 
 // The line through p and q of the pixel distance d: the pixels of the sampled
-// extensions and segment, found from the thresholds without a distance call.
+// extensions and segment, found from the thresholds without a distance call,
+// row by row as runs of columns (no pixel is visited that is not written).
 void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d);
 
 // Balls: the square of half side radio/sqrt(2) in pixels around p, one pixel

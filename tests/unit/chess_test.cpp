@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "metrics/chess.h"
 #include "plane/frame.h"
 #include "plane/surface.h"
+#include "plane/zone.h"
 #include "surface_fixture.h"
 
 namespace {
@@ -206,6 +210,83 @@ TEST_F(AjedrezTest, LineaMuestreadaEsExactaEnPasosDePixel)
         s.Clear(clBlanco32);
         DibujaAjedrez(s, c.p, c.q, tfLinea, DistanciaPixelAjedrez(c.p, c.q));
         EXPECT_EQ(Diferencias(s, LineaEnPasos(c.p, c.q)), "") << Texto(c.p) << " " << Texto(c.q);
+    }
+}
+
+// The line as the thresholds define it, pixel by pixel: every pixel's two
+// offsets looked up, the passing ones painted and each row's first and last
+// kept. The drawing must give these pixels and record exactly these spans.
+struct TLineaDeReferencia {
+    std::vector<TColor32> pixeles = std::vector<TColor32>(512 * 512, clBlanco32);
+    TTramo tramos[512];
+};
+void LineaPixelAPixel(TPoint p, TPoint q, double d, TLineaDeReferencia& r)
+{
+    TUmbralesLineaAjedrez u;
+    UmbralesLineaAjedrez(d, u);
+    for (int y = 0; y < 512; ++y) {
+        int primera = 512, ultima = -1;
+        for (int x = 0; x < 512; ++x) {
+            const int m1 = std::max(std::abs(x - p.X), std::abs(y - p.Y));
+            const int m2 = std::max(std::abs(x - q.X), std::abs(y - q.Y));
+            if (m2 < u.hasta[m1] || m2 >= u.desde[m1]) {
+                r.pixeles[static_cast<std::size_t>(y) * 512 + x] = kColor;
+                primera = std::min(primera, x);
+                ultima = x;
+            }
+        }
+        r.tramos[y] = ultima >= 0 ? TTramo{primera, ultima + 1} : TTramo{};
+    }
+}
+
+TEST_F(AjedrezTest, LineaPorTramosEsLaDeLosUmbralesPixelAPixel)
+{
+    // Pairs of every kind: anywhere, one row, one column, either diagonal,
+    // neighbours, on the edges and in the corners; with the distance the
+    // window uses, one ulp or a tolerance's width either side of it (where
+    // the extensions' tests flip), half a pixel step off, anything, 0,
+    // negative and huge, so that every shape of the thresholds occurs.
+    std::mt19937 gen(314);
+    std::uniform_int_distribution<int> u(0, 511), cerca(-2, 2), borde(0, 3);
+    const auto acota = [](int v) { return std::clamp(v, 0, 511); };
+    const auto alBorde = [&] { const int v = borde(gen); return v < 2 ? v * 511 : u(gen); };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    TLineaDeReferencia r;
+    int casos = 0;
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kCasos = 800;  // the reference loop is slow under the sanitizers
+#else
+    constexpr int kCasos = 6000;
+#endif
+    for (int k = 0; casos < kCasos; ++k) {
+        const TPoint p{u(gen), u(gen)};
+        const int t = u(gen) - p.X;
+        TPoint q;
+        switch (k % 8) {
+        case 0: q = {u(gen), u(gen)}; break;
+        case 1: q = {u(gen), p.Y}; break;
+        case 2: q = {p.X, u(gen)}; break;
+        case 3: q = {acota(p.X + t), acota(p.Y + t)}; break;
+        case 4: q = {acota(p.X + t), acota(p.Y - t)}; break;
+        case 5: q = {acota(p.X + cerca(gen)), acota(p.Y + cerca(gen))}; break;
+        case 6: q = {alBorde(), alBorde()}; break;
+        default: q = {borde(gen) < 2 ? 0 : 511, borde(gen) < 2 ? 0 : 511}; break;
+        }
+        const TPoint pp = k % 16 == 7 ? TPoint{alBorde(), alBorde()} : p;  // both ends on the edges too
+        if (pp == q) continue;
+        const double d0 = DistanciaPixelAjedrez(pp, q);
+        const double ds[] = {d0, d0, d0, std::nextafter(d0, kInf), std::nextafter(d0, -kInf), d0 + 1e-6, d0 - 1e-6,
+                             d0 + 0.0138, d0 - 0.0138, std::uniform_real_distribution<double>(0, 15)(gen), 0, -1, 1e300};
+        const double d = ds[static_cast<std::size_t>(k / 8) % std::size(ds)];
+        ++casos;
+        s.Restaura(TFondo{});  // white, nothing recorded as written
+        LineaAjedrez(s, pp, q, d);
+        r.pixeles.assign(r.pixeles.size(), clBlanco32);
+        LineaPixelAPixel(pp, q, d, r);
+        const TBitmap32& hecha = s;
+        const std::string caso = Texto(pp) + " " + Texto(q) + " d " + std::to_string(d);
+        ASSERT_TRUE(std::equal(r.pixeles.begin(), r.pixeles.end(), hecha.Bits())) << caso;
+        for (int y = 0; y < 512; ++y) ASSERT_EQ(hecha.ZonaEscrita().Tramo(y), r.tramos[y]) << caso << " fila " << y;
     }
 }
 
