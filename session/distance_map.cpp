@@ -535,34 +535,55 @@ TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
     return r;
 }
 
-TRangoMapa RangoMapa(const double* d, int n)
+namespace {
+
+// The range the plain way: each finite value (or -inf, which is no larger
+// than the largest double either and never the maximum) against the maximum
+// so far, from 0.
+TRangoMapa RangoUnoAUno(const double* d, int n, TRangoMapa r)
 {
-    TRangoMapa r;
-    int i = 0;
-#ifdef __SSE2__
-    // Two running maxima of two lanes each, a value that is not finite
-    // counting as 0, and the lanes that met one.
-    const __m128d tope = _mm_set1_pd(std::numeric_limits<double>::max());
-    __m128d m0 = _mm_setzero_pd(), m1 = _mm_setzero_pd(), todas = _mm_castsi128_pd(_mm_set1_epi32(-1));
-    for (; i + 4 <= n; i += 4) {
-        const __m128d a = _mm_loadu_pd(d + i), b = _mm_loadu_pd(d + i + 2);
-        const __m128d fa = _mm_cmple_pd(a, tope), fb = _mm_cmple_pd(b, tope);
-        m0 = _mm_max_pd(m0, _mm_and_pd(a, fa));
-        m1 = _mm_max_pd(m1, _mm_and_pd(b, fb));
-        todas = _mm_and_pd(todas, _mm_and_pd(fa, fb));
-    }
-    alignas(16) double dos[2];
-    _mm_store_pd(dos, _mm_max_pd(m0, m1));
-    r.maximo = std::max(dos[0], dos[1]);
-    r.todasFinitas = _mm_movemask_pd(todas) == 3;
-#endif
-    for (; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (d[i] <= std::numeric_limits<double>::max())
             r.maximo = std::max(r.maximo, d[i]);
         else
             r.todasFinitas = false;
     }
     return r;
+}
+
+}  // namespace
+
+TRangoMapa RangoMapa(const double* d, int n)
+{
+    int i = 0;
+    TRangoMapa r;
+#ifdef __SSE2__
+    // Two running maxima of two lanes each, each fed the maximum of four
+    // vectors at a time, so that no max waits long for the one before; and
+    // whether any value is a NaN, one comparison for two vectors. If one is,
+    // or the maximum is +inf, the values are taken again one by one; if not,
+    // max(x, m), which keeps m on ties (+0 against -0), is the plain loop's
+    // maximum (-inf, which it counts as finite, is never the maximum here
+    // either). Each vector costs a load, a max and half a comparison: the
+    // fewest that see every value.
+    __m128d m0 = _mm_setzero_pd(), m1 = m0, nan = m0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128d a = _mm_loadu_pd(d + i), b = _mm_loadu_pd(d + i + 2), c = _mm_loadu_pd(d + i + 4),
+                      e = _mm_loadu_pd(d + i + 6), f = _mm_loadu_pd(d + i + 8), g = _mm_loadu_pd(d + i + 10),
+                      h = _mm_loadu_pd(d + i + 12), k = _mm_loadu_pd(d + i + 14);
+        m0 = _mm_max_pd(_mm_max_pd(_mm_max_pd(a, b), _mm_max_pd(c, e)), m0);
+        m1 = _mm_max_pd(_mm_max_pd(_mm_max_pd(f, g), _mm_max_pd(h, k)), m1);
+        nan = _mm_or_pd(nan, _mm_or_pd(_mm_or_pd(_mm_cmpunord_pd(a, b), _mm_cmpunord_pd(c, e)),
+                                       _mm_or_pd(_mm_cmpunord_pd(f, g), _mm_cmpunord_pd(h, k))));
+    }
+    const __m128d m = _mm_max_pd(m0, m1);
+    if (_mm_movemask_pd(_mm_or_pd(nan, _mm_cmpgt_pd(m, _mm_set1_pd(std::numeric_limits<double>::max())))) != 0)
+        return RangoUnoAUno(d, n, r);
+    alignas(16) double dos[2];
+    _mm_store_pd(dos, m);
+    r.maximo = std::max(dos[0], dos[1]);
+#endif
+    return RangoUnoAUno(d + i, n - i, r);
 }
 
 TRangoMapa Une(TRangoMapa a, TRangoMapa b) { return {std::max(a.maximo, b.maximo), a.todasFinitas && b.todasFinitas}; }
