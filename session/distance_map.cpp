@@ -57,7 +57,7 @@ void LlenaDesfases(TTablaDesfases& t, TMetrica m, TPoint origen)
 struct THipotenusas {
     TTabla<long double, N + 1, N + 1> h;
     TTabla<double, N + 1, N + 1> altos, bajos;
-    bool simetrica = true;
+    bool simetrica = true;  // hypotl(a, b) == hypotl(b, a) for all of them
 };
 const THipotenusas& Hipotenusas()
 {
@@ -555,8 +555,8 @@ TRangoMapa RangoUnoAUno(const double* d, int n, TRangoMapa r)
 
 TRangoMapa RangoMapa(const double* d, int n)
 {
-    int i = 0;
     TRangoMapa r;
+    int i = 0;
 #ifdef __SSE2__
     // Two running maxima of two lanes each, each fed the maximum of four
     // vectors at a time, so that no max waits long for the one before; and

@@ -12,7 +12,8 @@
 // unless the exact sum lies within half a 64-bit unit of a midpoint between
 // two doubles (only there can the first rounding land on the midpoint and
 // the second go the other way), or the result is a power of two (the units
-// change there). Such sums, about one in a thousand, are left to the x87.
+// change there). Such sums, about one in five hundred (a window of four
+// 64-bit units in the 2048 of a double's unit), are left to the x87.
 //
 // The values must be 0 or in [1, 2^20): then each is a whole number of
 // 2^-63 (its 64-bit significand's unit is at least that) and the parts
