@@ -13,6 +13,7 @@
 #include "metrics/land_sea/travel_time.h"
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/extended_sum.h"
 
 namespace {
 
@@ -50,9 +51,12 @@ void LlenaDesfases(TTablaDesfases& t, TMetrica m, TPoint origen)
 // tests compare the rows with the routine pixel by pixel. ---
 
 // hypotl(|dX|, |dY|) in extended for offsets up to 512 both ways: every
-// hypotenuse the post office, radial and door routines take, column first.
+// hypotenuse the post office, radial and door routines take, column first;
+// and each split in two doubles (0 or at least 1, they can be) for the sums
+// in double of SumasRedondeadasPor.
 struct THipotenusas {
     TTabla<long double, N + 1, N + 1> h;
+    TTabla<double, N + 1, N + 1> altos, bajos;
     bool simetrica = true;  // hypotl(a, b) == hypotl(b, a) for all of them
 };
 const THipotenusas& Hipotenusas()
@@ -60,8 +64,12 @@ const THipotenusas& Hipotenusas()
     static const auto t = [] {
         THipotenusas v;
         for (int dy = 0; dy <= N; ++dy)
-            for (int dx = 0; dx <= N; ++dx)
+            for (int dx = 0; dx <= N; ++dx) {
                 v.h[dy][dx] = hypotl(static_cast<long double>(dx), static_cast<long double>(dy));
+                const TExtendidoPartido p = ParteExtendido(v.h[dy][dx]);
+                v.altos[dy][dx] = p.alto;
+                v.bajos[dy][dx] = p.bajo;
+            }
         for (int dy = 0; dy <= N; ++dy)
             for (int dx = 0; dx < dy; ++dx) v.simetrica = v.simetrica && v.h[dy][dx] == v.h[dx][dy];
         return v;
@@ -274,7 +282,7 @@ void FilaAscensor(const TPeticionMapa& r, int y, double* fila)
 // take (double)(hypotl(p - o) + hypotl(x - o)) * 10/512.
 inline void PorElOrigen(const TPeticionMapa& r, int y, int desde, int hasta, double* fila)
 {
-    Simetrica(r.porElOrigen->data() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen, r.columnaOrigen, desde,
+    Simetrica(r.porElOrigen.get() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen, r.columnaOrigen, desde,
               hasta, fila);
 }
 
@@ -432,6 +440,33 @@ TFila FilaDe(TMetrica m)
     return FilaEuclidea;
 }
 
+// t[y][x] = t[x][y] for x < y < lado, rows of ancho entries: the square's
+// lower triangle from the upper, in tiles of 8 x 8 so that each cache line
+// read serves 8 entries, and within them 2 x 2 at a time.
+void CopiaTriangulo(double* t, int ancho, int lado)
+{
+    constexpr int B = 8;
+    auto en = [t, ancho](int y, int x) { return t + std::size_t(y) * ancho + x; };
+    for (int y0 = 0; y0 < lado; y0 += B) {
+        const int y1 = std::min(y0 + B, lado);
+        for (int x0 = 0; x0 < y0; x0 += B) {  // whole tiles, left of the diagonal's
+            int y = y0;
+#ifdef __SSE2__
+            for (; y + 2 <= y1; y += 2)
+                for (int x = x0; x < x0 + B; x += 2) {
+                    const __m128d a = _mm_loadu_pd(en(x, y)), b = _mm_loadu_pd(en(x + 1, y));
+                    _mm_storeu_pd(en(y, x), _mm_unpacklo_pd(a, b));
+                    _mm_storeu_pd(en(y + 1, x), _mm_unpackhi_pd(a, b));
+                }
+#endif
+            for (; y < y1; ++y)
+                for (int x = x0; x < x0 + B; ++x) *en(y, x) = *en(x, y);
+        }
+        for (int y = y0; y < y1; ++y)
+            for (int x = y0; x < y; ++x) *en(y, x) = *en(x, y);
+    }
+}
+
 }  // namespace
 
 TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
@@ -482,53 +517,73 @@ TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
         const int C = std::clamp(r.columnaOrigen, 0, N), F = std::clamp(r.filaOrigen, 0, N);
         const int columnas = std::max(C, N - 1 - C) + 1, filas = std::max(F, N - 1 - F) + 1;
         const long double hp = h.h[Abs(centro.Y - F)][Abs(centro.X - C)];
-        auto t = std::make_shared<std::vector<double>>(std::size_t(columnas) * filas);
-        double* v = t->data();
+        // Every entry is written below: no zeros first.
+        auto t = std::make_shared_for_overwrite<double[]>(std::size_t(columnas) * filas);
+        double* v = t.get();
+        // Where the table of hypotenuses is symmetric, so is this one: the
+        // entries left of the diagonal are copied from above it afterwards.
+        const int lado = h.simetrica ? std::min(filas, columnas) : 0;
         for (int dy = 0; dy < filas; ++dy) {
-            // Where the table of hypotenuses is symmetric, so is this one:
-            // the entries left of the diagonal are copied from above it.
-            double* fila = v + std::size_t(dy) * columnas;
-            const long double* hy = h.h[dy];
-            const int copiadas = h.simetrica && dy < columnas ? std::min(dy, filas) : 0;
-            for (int dx = 0; dx < copiadas; ++dx) fila[dx] = v[std::size_t(dx) * columnas + dy];
-            // The sum rounded to double, then the product: two plain loops.
-            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] = static_cast<double>(hp + hy[dx]);
-            for (int dx = copiadas; dx < columnas; ++dx) fila[dx] *= AnchoPixel;
+            const int copiadas = dy < lado ? dy : 0;
+            SumasRedondeadasPor(hp, h.altos[dy] + copiadas, h.bajos[dy] + copiadas, h.h[dy] + copiadas,
+                                columnas - copiadas, AnchoPixel, v + std::size_t(dy) * columnas + copiadas);
         }
+        CopiaTriangulo(v, columnas, lado);
         r.porElOrigen = std::move(t);
         r.anchoPorElOrigen = columnas;
     }
     return r;
 }
 
-TRangoMapa RangoMapa(const double* d, int n)
+namespace {
+
+// The range the plain way: each finite value (or -inf, which is no larger
+// than the largest double either and never the maximum) against the maximum
+// so far, from 0.
+TRangoMapa RangoUnoAUno(const double* d, int n, TRangoMapa r)
 {
-    TRangoMapa r;
-    int i = 0;
-#ifdef __SSE2__
-    // Two running maxima of two lanes each, a value that is not finite
-    // counting as 0, and the lanes that met one.
-    const __m128d tope = _mm_set1_pd(std::numeric_limits<double>::max());
-    __m128d m0 = _mm_setzero_pd(), m1 = _mm_setzero_pd(), todas = _mm_castsi128_pd(_mm_set1_epi32(-1));
-    for (; i + 4 <= n; i += 4) {
-        const __m128d a = _mm_loadu_pd(d + i), b = _mm_loadu_pd(d + i + 2);
-        const __m128d fa = _mm_cmple_pd(a, tope), fb = _mm_cmple_pd(b, tope);
-        m0 = _mm_max_pd(m0, _mm_and_pd(a, fa));
-        m1 = _mm_max_pd(m1, _mm_and_pd(b, fb));
-        todas = _mm_and_pd(todas, _mm_and_pd(fa, fb));
-    }
-    alignas(16) double dos[2];
-    _mm_store_pd(dos, _mm_max_pd(m0, m1));
-    r.maximo = std::max(dos[0], dos[1]);
-    r.todasFinitas = _mm_movemask_pd(todas) == 3;
-#endif
-    for (; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (d[i] <= std::numeric_limits<double>::max())
             r.maximo = std::max(r.maximo, d[i]);
         else
             r.todasFinitas = false;
     }
     return r;
+}
+
+}  // namespace
+
+TRangoMapa RangoMapa(const double* d, int n)
+{
+    TRangoMapa r;
+    int i = 0;
+#ifdef __SSE2__
+    // Two running maxima of two lanes each, each fed the maximum of four
+    // vectors at a time, so that no max waits long for the one before; and
+    // whether any value is a NaN, one comparison for two vectors. If one is,
+    // or the maximum is +inf, the values are taken again one by one; if not,
+    // max(x, m), which keeps m on ties (+0 against -0), is the plain loop's
+    // maximum (-inf, which it counts as finite, is never the maximum here
+    // either). Each vector costs a load, a max and half a comparison: the
+    // fewest that see every value.
+    __m128d m0 = _mm_setzero_pd(), m1 = m0, nan = m0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128d a = _mm_loadu_pd(d + i), b = _mm_loadu_pd(d + i + 2), c = _mm_loadu_pd(d + i + 4),
+                      e = _mm_loadu_pd(d + i + 6), f = _mm_loadu_pd(d + i + 8), g = _mm_loadu_pd(d + i + 10),
+                      h = _mm_loadu_pd(d + i + 12), k = _mm_loadu_pd(d + i + 14);
+        m0 = _mm_max_pd(_mm_max_pd(_mm_max_pd(a, b), _mm_max_pd(c, e)), m0);
+        m1 = _mm_max_pd(_mm_max_pd(_mm_max_pd(f, g), _mm_max_pd(h, k)), m1);
+        nan = _mm_or_pd(nan, _mm_or_pd(_mm_or_pd(_mm_cmpunord_pd(a, b), _mm_cmpunord_pd(c, e)),
+                                       _mm_or_pd(_mm_cmpunord_pd(f, g), _mm_cmpunord_pd(h, k))));
+    }
+    const __m128d m = _mm_max_pd(m0, m1);
+    if (_mm_movemask_pd(_mm_or_pd(nan, _mm_cmpgt_pd(m, _mm_set1_pd(std::numeric_limits<double>::max())))) != 0)
+        return RangoUnoAUno(d, n, r);
+    alignas(16) double dos[2];
+    _mm_store_pd(dos, m);
+    r.maximo = std::max(dos[0], dos[1]);
+#endif
+    return RangoUnoAUno(d + i, n - i, r);
 }
 
 TRangoMapa Une(TRangoMapa a, TRangoMapa b) { return {std::max(a.maximo, b.maximo), a.todasFinitas && b.todasFinitas}; }

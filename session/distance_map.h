@@ -37,7 +37,7 @@ struct TPeticionMapa {
     std::int32_t columnaOrigen = 256, filaOrigen = 256;
     // Post office, radial and door: (e(0,p) + e(0,x)) for x at each offset
     // (|dX|, |dY|) from the origin pixel, as their routines round it.
-    std::shared_ptr<const std::vector<double>> porElOrigen;
+    std::shared_ptr<const double[]> porElOrigen;
     int anchoPorElOrigen = 0;        // entries per row of porElOrigen
     // Plateau: the columns and the rows (from, one past the last) of the
     // square's pixels.

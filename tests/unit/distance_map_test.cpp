@@ -165,4 +165,56 @@ TEST(RangoMapa, ElMayorFinitoYSiTodasSonFinitas)
     EXPECT_FALSE(r.todasFinitas);
 }
 
+// The range against the plain loop it stands for, bit for bit (+0, never -0,
+// when nothing finite is above 0): each special value at every position of
+// rows of every length up to 40 (every lane of every running maximum, the
+// loop's tail), and a few longer rows.
+TEST(RangoMapa, ComoElBucleSencilloEnCadaPosicion)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    auto sencillo = [](const std::vector<double>& d) {
+        TRangoMapa r;
+        for (double v : d) {
+            if (v <= std::numeric_limits<double>::max())
+                r.maximo = std::max(r.maximo, v);
+            else
+                r.todasFinitas = false;
+        }
+        return r;
+    };
+    // What the other values are: below the special one, all -0, all negative.
+    const std::vector<std::vector<double>> fondos = {{1.5, 0.25, 3, 2}, {-0.0}, {-2, -7.5}};
+    const double especiales[] = {7.25, inf, -inf, nan, -nan, -0.0, 0.0, std::numeric_limits<double>::max()};
+    std::ostringstream informe;
+    int fallos = 0;
+    auto compara = [&](const std::vector<double>& d, const char* que) {
+        const TRangoMapa r = RangoMapa(d.data(), static_cast<int>(d.size())), e = sencillo(d);
+        if (std::bit_cast<std::uint64_t>(r.maximo) != std::bit_cast<std::uint64_t>(e.maximo) ||
+            r.todasFinitas != e.todasFinitas)
+            if (fallos++ < 4)
+                informe << " " << que << " n=" << d.size() << ": " << r.maximo << "," << r.todasFinitas
+                        << " != " << e.maximo << "," << e.todasFinitas;
+    };
+    std::vector<int> longitudes;
+    for (int n = 0; n <= 40; ++n) longitudes.push_back(n);
+    for (int n : {47, 48, 49, 511, 512}) longitudes.push_back(n);
+    for (const std::vector<double>& fondo : fondos)
+        for (int n : longitudes) {
+            std::vector<double> d(n);
+            for (int i = 0; i < n; ++i) d[i] = fondo[i % fondo.size()];
+            compara(d, "background");
+            for (double v : especiales)
+                for (int i = 0; i < n; ++i) {
+                    const double antes = d[i];
+                    d[i] = v;
+                    compara(d, "one special");
+                    d[(i + 5) % n] = v == 7.25 ? 7.5 : -inf;  // a second one
+                    compara(d, "two special");
+                    d[(i + 5) % n] = fondo[(i + 5) % n % fondo.size()];
+                    d[i] = antes;
+                }
+        }
+    EXPECT_EQ(fallos, 0) << informe.str();
+}
+
 }  // namespace
