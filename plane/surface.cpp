@@ -253,7 +253,7 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
     return pixels_.data() + static_cast<std::size_t>(y) * Ancho;
 }
 
-void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
+inline void TBitmap32::EscribePixel(std::int32_t x, std::int32_t y, TColor32 color)
 {
     if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
         if (HayPendiente()) AsientaFila(y);
@@ -265,9 +265,11 @@ void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
     }
 }
 
+void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color) { EscribePixel(x, y, color); }
+
 void TBitmap32::SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color)
 {
-    for (std::size_t i = 0; i < n; ++i) SetPixelClipped(pixeles[i].X, pixeles[i].Y, color);
+    for (std::size_t i = 0; i < n; ++i) EscribePixel(pixeles[i].X, pixeles[i].Y, color);
 }
 
 std::uint32_t* TBitmap32::Bits()
@@ -293,7 +295,10 @@ inline void TBitmap32::RestauraFondo(std::size_t inicio, std::size_t n) const
     const std::int64_t yHasta = unaFila ? y + 1 : static_cast<std::int64_t>((inicio + n - 1) / Ancho) + 1;
     const std::int64_t desde = unaFila ? x : 0, hasta = unaFila ? x + static_cast<std::int64_t>(n) : Ancho;
     if (HaySolidos()) Descubre(y, yHasta, desde, hasta);
-    modificada_.AnotaRectangulo(desde, y, hasta, yHasta);
+    if (unaFila)
+        modificada_.Anota(static_cast<std::int32_t>(y), static_cast<std::int32_t>(desde), static_cast<std::int32_t>(hasta));
+    else
+        modificada_.AnotaRectangulo(desde, y, hasta, yHasta);
     if (fondo_.raster)
         std::memcpy(pixels_.data() + inicio, fondo_.raster->Bits() + inicio, n * sizeof(TColor32));
     else

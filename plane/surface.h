@@ -190,6 +190,8 @@ private:
     // row's one-colour span keeps its larger part outside them.
     void Descubre(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2) const;
     void OlvidaSolidos() const;
+    // SetPixelClipped's work, inline for SetPixelsClipped's loop.
+    void EscribePixel(std::int32_t x, std::int32_t y, TColor32 color);
     // The clean picture last restored, and its raster's version then.
     TFondo fondo_;
     std::uint64_t versionFondo_ = 0;
