@@ -177,7 +177,8 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     tocada_ = true;
     const TTramo nuevo{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
     const bool sinSolidos = d <= solidoDesde_ || c >= solidoHasta_;
-    if (sinSolidos && a == 0 && b == kLado)  // whole rows: one run
+    const bool enBloque = sinSolidos && a == 0 && b == kLado;  // whole rows, none known: one run
+    if (enBloque)
         LlenaPixeles(pixels_.data() + c * kLado, static_cast<std::size_t>((d - c) * kLado), color);
     for (std::int64_t y = c; y < d; ++y) {
         TColor32* fila = pixels_.data() + y * kLado;
@@ -192,7 +193,7 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
             s = {std::min(s.Desde, nuevo.Desde), std::max(s.Hasta, nuevo.Hasta)};
             continue;
         }
-        if (!sinSolidos || a != 0 || b != kLado) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), color);
+        if (!enBloque) LlenaPixeles(fila + a, static_cast<std::size_t>(b - a), color);
         modificada_.Anota(static_cast<std::int32_t>(y), nuevo.Desde, nuevo.Hasta);
         s = nuevo;
         colorSolido_[y] = color;

@@ -13,6 +13,7 @@
 #include "plane/frame.h"
 #include "plane/surface.h"
 #include "plane/zone.h"
+#include "sanitizers.h"
 #include "surface_fixture.h"
 
 namespace {
@@ -253,11 +254,7 @@ TEST_F(AjedrezTest, LineaPorTramosEsLaDeLosUmbralesPixelAPixel)
     constexpr double kInf = std::numeric_limits<double>::infinity();
     TLineaDeReferencia r;
     int casos = 0;
-#ifdef __SANITIZE_ADDRESS__
-    constexpr int kCasos = 800;  // the reference loop is slow under the sanitizers
-#else
-    constexpr int kCasos = 6000;
-#endif
+    constexpr int kCasos = kConSanitizadores ? 800 : 6000;  // the reference loop is slow under the sanitizers
     for (int k = 0; casos < kCasos; ++k) {
         const TPoint p{u(gen), u(gen)};
         const int t = u(gen) - p.X;

@@ -13,18 +13,14 @@
 #include <vector>
 
 #include "plane/frame.h"
+#include "sanitizers.h"
 #include "session/catalogue.h"
 #include "session/distance_map.h"
 
 namespace {
 
-// Full comparisons cost a routine call per pixel; the sanitizer build runs
-// fewer of the grid and random ones.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kConSanitizadores = true;
-#else
-constexpr bool kConSanitizadores = false;
-#endif
+// Full comparisons cost a routine call per pixel: under the sanitizers
+// (kConSanitizadores) fewer of the grid and random ones run.
 
 struct MapaDistanciasTest : ::testing::TestWithParam<TMetrica> {
     void SetUp() override { InstalaMetrica(GetParam()); }

@@ -14,15 +14,11 @@
 #include <vector>
 
 #include "plane/pixel.h"
+#include "sanitizers.h"
 #include "session/extended_sum.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kConSanitizadores = true;
-#else
-constexpr bool kConSanitizadores = false;
-#endif
 
 bool MismoDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
