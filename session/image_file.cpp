@@ -71,8 +71,30 @@ bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos
     return true;
 }
 
-bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo)
+std::string DestinoFinal(const std::string& ruta)
 {
+    constexpr int kEnlacesMaximos = 40;  // the kernel's own limit (ELOOP beyond it)
+    std::string actual = ruta;
+    for (int n = 0; n < kEnlacesMaximos; ++n) {
+        struct stat e {};
+        if (::lstat(actual.c_str(), &e) != 0 || !S_ISLNK(e.st_mode)) return actual;
+        std::string enlace(static_cast<std::size_t>(e.st_size > 0 ? e.st_size : 255) + 1, '\0');
+        const ssize_t leidos = ::readlink(actual.c_str(), enlace.data(), enlace.size());
+        // A link that changed meanwhile: the path as it is, for open() to decide.
+        if (leidos <= 0 || static_cast<std::size_t>(leidos) >= enlace.size()) return actual;
+        enlace.resize(static_cast<std::size_t>(leidos));
+        const std::size_t barra = actual.rfind('/');
+        actual = enlace.front() == '/' || barra == std::string::npos ? enlace : actual.substr(0, barra + 1) + enlace;
+    }
+    return actual;
+}
+
+bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, std::string& motivo,
+                          const std::function<void(const char*)>& avisaTemporal)
+{
+    // Through a link the file it names is replaced, beside it: renaming onto
+    // the link itself would turn it into a regular file.
+    const std::string ruta = DestinoFinal(rutaDada);
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
     struct stat previo {};
     const bool existe = ::stat(ruta.c_str(), &previo) == 0 && S_ISREG(previo.st_mode);
@@ -81,11 +103,14 @@ bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std:
     int fd = -1;
     for (unsigned intento = 0; fd < 0 && intento < 100; ++intento) {
         temporal = NombreTemporal(ruta, intento);
+        if (avisaTemporal) avisaTemporal(temporal.c_str());
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) {
-        motivo = Razon(errno);
+        const int error = errno;
+        if (avisaTemporal) avisaTemporal(nullptr);
+        motivo = Razon(error);
         return false;
     }
 
@@ -96,8 +121,9 @@ bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std:
     // after a failed close the descriptor is gone all the same.
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporal.c_str(), ruta.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temporal.c_str());
+    if (avisaTemporal) avisaTemporal(nullptr);
     if (error != 0) {
-        ::unlink(temporal.c_str());
         motivo = Razon(error);
         return false;
     }

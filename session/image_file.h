@@ -6,6 +6,7 @@
 // (strerror under the program's locale), never as success.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QByteArray;
@@ -20,7 +21,20 @@ bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos
 // permission bits). On any failure: false, the temporary file removed, ruta
 // untouched, and the system's reason (for example "File too large" under a
 // file-size limit, "No space left on device") in motivo.
-bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo);
+//
+// A ruta that is a symbolic link (or a chain of them) is written through:
+// the file it names is replaced, beside it, and the link stays a link.
+//
+// temporal, when given, hears the temporary file's name just before it is
+// created and nullptr once it is gone (renamed or removed), so that a program
+// stopped by a signal meanwhile can remove it (unlink is safe in a handler).
+bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo,
+                          const std::function<void(const char* temporal)>& temporal = {});
+
+// The file a path names once every symbolic link in its last component is
+// followed (relative links from the link's folder; at most 40 links, as the
+// kernel allows). A path that is no link, or names nothing yet, is itself.
+std::string DestinoFinal(const std::string& ruta);
 
 // The same bytes to an open descriptor (standard output for "-"), every byte
 // checked; the descriptor stays open.

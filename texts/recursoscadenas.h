@@ -3,8 +3,10 @@
 // counts (the formulas are laid out for a fixed-width font).
 #pragma once
 
+#include "texts/version.h"
+
 inline constexpr const char eversion[] =
-    "versión 2.4 (Marzo 2014)";
+    "versión " ZELVANO_VERSION " (Marzo 2014)";
 
 inline constexpr const char einicial[] =
     "Sea  d: R^2 --> R una funcion distancia. Si  p, q son dos puntos de R^2,\r\n"

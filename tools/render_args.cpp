@@ -25,9 +25,9 @@ const TColor32 ColoresRender[7] = {0xFF3366CCu, 0xFF2E7D32u, 0xFFC05800u, 0xFF7B
                                    0xFF00838Fu, 0xFF795548u, 0xFFAD1457u};
 
 namespace {
-
 // Longer values are echoed cut, so that a message stays one readable line.
 constexpr std::size_t kEcoMaximo = 40;
+}  // namespace
 
 std::string Eco(std::string t)
 {
@@ -40,6 +40,8 @@ std::string Eco(std::string t)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return "'" + t + "'";
 }
+
+namespace {
 
 std::optional<std::int32_t> LeeCoordenada(const std::string& t)
 {

@@ -50,6 +50,11 @@ struct TLecturaArgumentos {
 
 TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args);
 
+// A value as a message quotes it: between single quotes, control characters
+// (a line break, an escape) as '?', cut after 40 bytes (never inside a UTF-8
+// character) with "...", so that every message stays one readable line.
+std::string Eco(std::string valor);
+
 // The colours of the figures of a picture that give no --color: the first is
 // the single figure's default, the rest readable on white and far apart.
 extern const TColor32 ColoresRender[7];

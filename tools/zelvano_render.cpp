@@ -10,10 +10,13 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 #include "session/session.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "texts/version.h"
 #include "tools/render_args.h"
 
 namespace {
@@ -38,6 +42,54 @@ int Falla(const std::string& mensaje, int codigo = kErrorArgumentos)
     return codigo;
 }
 
+// The temporary file being written, for the handler of a stopping signal to
+// remove: only what a handler may touch (a flag and a fixed buffer).
+char temporalEnCurso[4096];
+volatile std::sig_atomic_t hayTemporal = 0;
+
+void AnotaTemporal(const char* ruta)
+{
+    hayTemporal = 0;
+    if (!ruta || std::strlen(ruta) >= sizeof temporalEnCurso) return;
+    std::memcpy(temporalEnCurso, ruta, std::strlen(ruta) + 1);
+    hayTemporal = 1;
+}
+
+// Ctrl+C, a kill or a closed terminal mid-write: the temporary file goes,
+// then the signal does what it would have done.
+extern "C" void AlDetener(int senal)
+{
+    if (hayTemporal) ::unlink(temporalEnCurso);
+    std::signal(senal, SIG_DFL);
+    std::raise(senal);
+}
+
+// Standard output or error closed when the tool starts would let the next
+// file opened take its number, and the readouts would land in it: each
+// closed one is held on /dev/null instead. True when standard output was
+// closed, so that writing to it fails as it should.
+bool SujetaDescriptoresCerrados()
+{
+    bool salidaCerrada = false;
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == STDOUT_FILENO) salidaCerrada = true;
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        if (nulo >= 0 && nulo != fd) {
+            ::dup2(nulo, fd);
+            ::close(nulo);
+        }
+    }
+    return salidaCerrada;
+}
+
+// Qt's own warnings (a missing XDG_RUNTIME_DIR, font notes) are not the
+// tool's to print: its standard error carries only its own lines.
+void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
+{
+    if (tipo == QtFatalMsg) std::fprintf(stderr, "zelvano-render: %s\n", mensaje.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -47,6 +99,13 @@ int main(int argc, char* argv[])
     // characters, so nothing else depends on the user's locale.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    const bool salidaCerrada = SujetaDescriptoresCerrados();
+    // Under a file-size limit the write must fail with EFBIG, so the writer
+    // cleans up and says so, instead of the default SIGXFSZ killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int senal : {SIGINT, SIGTERM, SIGHUP})
+        if (std::signal(senal, AlDetener) == SIG_IGN) std::signal(senal, SIG_IGN);  // nohup's choice stays
+    qInstallMessageHandler(CallaQt);
     const TLecturaArgumentos lectura = LeeArgumentosRender(std::vector<std::string>(argv + 1, argv + argc));
     switch (lectura.peticion) {
     case TLecturaArgumentos::Ayuda:
@@ -70,6 +129,8 @@ int main(int argc, char* argv[])
     sesion.PonConservar(varias);
     sesion.PonMapa(a.mapa);  // computed at each press, before it returns
     std::string lecturas;
+    // A clamped radius is told once the picture is written: a failure is one line.
+    std::string avisos;
     for (std::size_t n = 0; n < figuras.size(); ++n) {
         const TFiguraRender& f = *figuras[n];
         const std::string cual = varias ? "figura " + std::to_string(n + 1) + ": " : "";
@@ -78,8 +139,8 @@ int main(int argc, char* argv[])
         sesion.Peticion(f.figura->tipo);
         sesion.PonTextoRadioBola(f.radio);
         if (!sesion.AlPisar(f.p))
-            return Falla(cual + "--radio: " + sesion.TextoInformacion() + " ('" + f.radio + "')", kRadioRechazado);
-        if (sesion.RadioRecortado()) Avisa(cual + "--radio: " + sesion.TextoInformacion());
+            return Falla(cual + "--radio: " + sesion.TextoInformacion() + " (" + Eco(f.radio) + ")", kRadioRechazado);
+        if (sesion.RadioRecortado()) avisos += "zelvano-render: " + cual + "--radio: " + sesion.TextoInformacion() + "\n";
         if (f.q) sesion.AlMover(*f.q, true);
         if (varias) sesion.AlSoltar(f.q.value_or(f.p));
 
@@ -115,20 +176,27 @@ int main(int argc, char* argv[])
     // "-" the PNG goes to standard output, every byte checked; a reader that
     // goes away is a failed write (status 2), not a signal.
     QByteArray datos;
+    std::signal(SIGPIPE, SIG_IGN);  // a reader that goes away is a failed write
     if (a.salidaEstandar) {
-        std::signal(SIGPIPE, SIG_IGN);
-        if (!CodificaImagen(imagen, "PNG", datos, motivo) || !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
+        if (salidaCerrada) motivo = std::strerror(EBADF);
+        if (salidaCerrada || !CodificaImagen(imagen, "PNG", datos, motivo) ||
+            !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
             return Falla("--salida: no se puede escribir en la salida estándar: " + motivo);
     } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
-               !EscribeFicheroEntero(a.salida, datos, motivo)) {
-        return Falla("--salida: no se puede escribir '" + a.salida + "': " + motivo);
+               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal)) {
+        return Falla("--salida: no se puede escribir " + Eco(a.salida) + ": " + motivo);
     }
 
+    std::fputs(avisos.c_str(), stderr);
     // The readouts: on standard output, or on standard error when the picture
-    // went there. A sheet has none.
+    // went there. A sheet has none. Readouts that cannot be written are a
+    // failure, though the picture stays written.
     if (a.hoja) return 0;
     FILE* destino = a.salidaEstandar ? stderr : stdout;
-    std::fputs(lecturas.c_str(), destino);
-    std::fflush(destino);
+    const std::string noLecturas = "no se pueden escribir las lecturas en la salida estándar: ";
+    if (!a.salidaEstandar && salidaCerrada) return Falla(noLecturas + std::strerror(EBADF));
+    errno = 0;
+    if (std::fputs(lecturas.c_str(), destino) < 0 || std::fflush(destino) != 0 || std::ferror(destino))
+        return Falla(noLecturas + std::strerror(errno ? errno : EIO));
     return 0;
 }

@@ -2,8 +2,7 @@
 # zelvano-render and its manual page agree: every option --help lists has an
 # entry under OPCIONES and every entry there is an option --help lists (or
 # --help and --version themselves); the page's examples run; and --version
-# prints the project's version. Exits 77 (skipped) when all of that holds but
-# the tool does not take --version yet.
+# prints the project's version.
 #   render_manual_test.sh ZELVANO_RENDER MANUAL.1 VERSION
 set -euo pipefail
 render=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the examples run elsewhere
@@ -52,10 +51,6 @@ set +e
 respuesta=$("$render" --version 2>&1)
 estado=$?
 set -e
-if [ "$estado" = 2 ]; then
-  echo "SKIPPED: zelvano-render does not take --version yet (status 2: $respuesta); the rest passed"
-  exit 77
-fi
 [ "$estado" = 0 ] || Falla "zelvano-render --version terminó con estado $estado"
 [ "$respuesta" = "zelvano-render $version" ] || Falla "zelvano-render --version escribió '$respuesta', no 'zelvano-render $version'"
 echo "render_help_matches_manual: $(wc -w <<<"$documentadas") options, $(wc -l <<<"$ejemplos") examples, --version agree"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs zelvano-render where its picture cannot be written, for PNG and PPM:
-# under a file-size limit (as `ulimit -f` with SIGXFSZ ignored gives a user),
+# under a file-size limit (with SIGXFSZ ignored, and with its default action,
+# which would kill a program that does not ignore it),
 # into a missing folder, through a path whose folder is a regular file, and
 # into a read-only folder. Each time the tool must exit with status 2, say
 # why in one line on standard error, print nothing on standard output, and
@@ -42,6 +43,7 @@ retrato() { (cd "$1" && find . -mindepth 1 -printf '%p %y %s ' -exec sh -c '[ -f
 casos="
 límite de tamaño                    | nada          | x.EXT     | mitad
 límite de tamaño, destino existente | previo        | x.EXT     | mitad
+límite con la señal por defecto     | previo        | x.EXT     | mitad-señal
 carpeta inexistente                 | nada          | no/x.EXT  | -
 camino por un fichero               | fichero       | f/x.EXT   | -
 carpeta de solo lectura             | solo-lectura  | ro/x.EXT  | -
@@ -79,7 +81,8 @@ for ext in png ppm; do
 
     (
       trap '' XFSZ
-      [ "$limite" = mitad ] && ulimit -f "$mitad"
+      [ "$limite" = mitad-señal ] && trap - XFSZ
+      [ "$limite" != - ] && ulimit -f "$mitad"
       exec "${sinprivilegio[@]}" "$render" "${argumentos[@]}" --salida "$destino"
     ) >"$base/stdout" 2>"$base/stderr"
     codigo=$?
@@ -104,6 +107,65 @@ if [ -n "$locales" ] && [ -d "$locales/es_ES.UTF-8" ]; then
     falla "$(cat "$base/stderr")"
   fallos=$((fallos + malo))
 fi
+
+# Standard output that takes nothing (full, or closed): the picture is
+# written, but the readouts are lost, which is a failure in one line.
+argumentos_ok=(--metrica taxi --figura segmento --p 10,10 --q 200,100)
+for salida in lleno cerrado; do
+  caso="lecturas a una salida $salida"; ext=png; pruebas=$((pruebas + 1)); malo=0
+  rm -f "$base/lect.png"
+  if [ $salida = lleno ]; then
+    "$render" "${argumentos_ok[@]}" --salida "$base/lect.png" >/dev/full 2>"$base/stderr"
+  else
+    "$render" "${argumentos_ok[@]}" --salida "$base/lect.png" >&- 2>"$base/stderr"
+  fi
+  codigo=$?
+  [ "$codigo" -eq 2 ] || falla "estado de salida $codigo, no 2"
+  [ "$(wc -l < "$base/stderr")" -eq 1 ] || falla "no es un mensaje de una línea: $(cat "$base/stderr")"
+  grep -q "^zelvano-render: no se pueden escribir las lecturas" "$base/stderr" || falla "$(cat "$base/stderr")"
+  [ -s "$base/lect.png" ] || falla "la imagen no quedó escrita"
+  fallos=$((fallos + malo))
+done
+
+# Values echoed in messages stay on one line: a radius with line breaks, a
+# path with an escape sequence; a clamped radius and a failed write, one line.
+caso="mensajes de una línea"; ext=png; pruebas=$((pruebas + 1)); malo=0
+largo=$(printf 'x%.0s' $(seq 1 5000))
+for valores in "--radio|1$(printf '\r\n')2" "--radio|$largo" "--salida|$base/no/$(printf '\033[31m').png" \
+               "--radio|12 --salida $base/no/r.png"; do
+  opcion=${valores%%|*}; valor=${valores#*|}
+  if [ "$opcion" = --radio ] && [ "${valor#12 }" != "$valor" ]; then
+    "$render" --metrica euclidea --figura bolafijadoradio --p 5,5 --radio 12 --salida "$base/no/r.png" \
+      >/dev/null 2>"$base/stderr"
+  elif [ "$opcion" = --radio ]; then
+    "$render" --metrica euclidea --figura bolafijadoradio --p 5,5 --radio "$valor" --salida "$base/r.png" \
+      >/dev/null 2>"$base/stderr"
+  else
+    "$render" "${argumentos_ok[@]}" --salida "$valor" >/dev/null 2>"$base/stderr"
+  fi
+  [ "$(wc -l < "$base/stderr")" -eq 1 ] || falla "$opcion: no es un mensaje de una línea: $(head -c 300 "$base/stderr")"
+  [ "$(wc -c < "$base/stderr")" -lt 300 ] || falla "$opcion: mensaje demasiado largo"
+  ! grep -q $'\033' "$base/stderr" || falla "$opcion: una secuencia de escape llega al terminal"
+done
+fallos=$((fallos + malo))
+
+# A target that is a symbolic link is written through: the link stays, the
+# file it names (relative to the link's folder) gets the picture.
+caso="destino enlace simbólico"; ext=png; pruebas=$((pruebas + 1)); malo=0
+mkdir -p "$base/enl/real"
+ln -s real/x.png "$base/enl/enlace.png"
+"$render" "${argumentos_ok[@]}" --salida "$base/enl/enlace.png" >/dev/null 2>&1 || falla "estado de salida $?"
+[ -L "$base/enl/enlace.png" ] || falla "el enlace se convirtió en un fichero"
+[ -s "$base/enl/real/x.png" ] || falla "el fichero enlazado no recibió la imagen"
+[ "$(ls -A "$base/enl/real")" = x.png ] || falla "quedaron ficheros: $(ls -A "$base/enl/real")"
+fallos=$((fallos + malo))
+
+# A sheet opens Qt; Qt's own warnings (no XDG_RUNTIME_DIR) are not printed.
+caso="hoja sin XDG_RUNTIME_DIR"; ext=png; pruebas=$((pruebas + 1)); malo=0
+env -u XDG_RUNTIME_DIR "$render" --hoja --metricas taxi --figura segmento --p 10,10 --q 200,100 \
+  --salida "$base/hoja.png" >/dev/null 2>"$base/stderr" || falla "estado de salida $?"
+[ ! -s "$base/stderr" ] || falla "escribió en la salida de error: $(cat "$base/stderr")"
+fallos=$((fallos + malo))
 
 echo "$((pruebas - fallos)) passed, $fallos failed"
 [ "$fallos" -eq 0 ]

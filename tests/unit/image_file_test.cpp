@@ -251,6 +251,43 @@ TEST_F(EscribeFicheroEnteroTest, EscribeEnteroONadaYDiceElMotivo)
     }
 }
 
+// Through symbolic links the file they name is replaced, beside it, and the
+// links stay links: relative links from their own folder, absolute ones, a
+// chain of both, and a link to a file not there yet. The writer tells the
+// temporary file's name before creating it and clears it once it is gone.
+TEST_F(EscribeFicheroEnteroTest, EscribeAtravesDeEnlacesSimbolicos)
+{
+    const QByteArray datos = PPMDeReferencia(ImagenAleatoria(8, 8));
+    ASSERT_EQ(::mkdir((dir + "/real").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir + "/otra").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("../real/a.ppm", (dir + "/otra/rel.ppm").c_str()), 0);          // relative, dangling
+    ASSERT_EQ(::symlink((dir + "/otra/rel.ppm").c_str(), (dir + "/abs.ppm").c_str()), 0);  // absolute, to a link
+    struct {
+        const char* ruta;
+        const char* escrito;
+    } casos[] = {{"/abs.ppm", "/real/a.ppm"}, {"/otra/rel.ppm", "/real/a.ppm"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        EXPECT_EQ(DestinoFinal(dir + c.ruta), dir + "/otra/../real/a.ppm");
+        std::vector<std::string> avisos;
+        std::string motivo;
+        ASSERT_TRUE(EscribeFicheroEntero(dir + c.ruta, datos, motivo,
+                                         [&](const char* t) { avisos.push_back(t ? t : "-"); }))
+            << motivo;
+        struct stat e {};
+        ASSERT_EQ(::lstat((dir + c.ruta).c_str(), &e), 0);
+        EXPECT_TRUE(S_ISLNK(e.st_mode));
+        QByteArray leido;
+        ASSERT_TRUE(Lee(dir + c.escrito, leido));
+        EXPECT_TRUE(leido == datos);
+        EXPECT_EQ(Listado(dir + "/real"), std::vector<std::string>{"a.ppm"});  // no temporary file left
+        ASSERT_EQ(avisos.size(), 2u);
+        EXPECT_EQ(avisos[0].rfind(dir + "/otra/../real/.a.ppm.zelvano-", 0), 0u) << avisos[0];
+        EXPECT_EQ(avisos[1], "-");
+    }
+    EXPECT_EQ(DestinoFinal(dir + "/real/a.ppm"), dir + "/real/a.ppm");  // no link: itself
+}
+
 TEST(EscribeDescriptor, TodoPorUnTuboNoBloqueanteYElMotivoDeUnFallo)
 {
     // A non-blocking pipe takes at most its buffer per write: the rest must wait and follow.
