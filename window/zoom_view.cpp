@@ -32,7 +32,10 @@ constexpr int kAnchoCliente = 663, kAltoCliente = 637;
 
 void TVentanaPrincipal::CreaMenuVer()
 {
-    AreaDisponible = [this] { return screen()->availableGeometry(); };
+    AreaDisponible = [this] {
+        const QScreen* s = screen();
+        return s ? s->availableGeometry() : QRect();  // no screen: nothing above 1x fits
+    };
 
     // Where the controls sit at 1x, and which way each follows a larger
     // surface; the legends are placed by ColocaLeyendas.
