@@ -207,6 +207,7 @@ void TVentanaPrincipal::CreaMenus()
     CreaConservar();
     imagen_->addSeparator();
     CreaMapaDeDistancias();
+    CreaMenuVer();
     ActualizaEdicion();
 }
 
@@ -282,8 +283,12 @@ void TVentanaPrincipal::ColocaLeyendas()
     // the radius field and the "Información" label; the kept figures there
     // too, or, while the map's scale is shown, between the distance and the
     // radius field.
+    // A larger surface moves the column right and makes the lower part taller.
     if (!leyenda_) return;
-    leyenda_->setGeometry(leyendaMapa_ && sesion_.MapaActivo() ? QRect(520, 133, 140, 112) : QRect(520, 304, 140, 190));
+    const int d = Crecimiento();
+    if (leyendaMapa_) leyendaMapa_->move(520 + d, 300);
+    leyenda_->setGeometry(leyendaMapa_ && sesion_.MapaActivo() ? QRect(520 + d, 133, 140, 112)
+                                                              : QRect(520 + d, 304, 140, 190 + d));
 }
 
 void TVentanaPrincipal::ActualizaEdicion()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "plane/types.h"
 #include "session/session.h"
@@ -86,6 +87,28 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // The "Ver" menu (window/zoom_view.cpp): the surface shown at 1x, 2x or
+    // 3x, by whole pixels, with the window laid out and sized around it. A
+    // scale whose window would not fit the screen is not offered (its item
+    // is disabled); the last one chosen is taken up again at the next run
+    // when it fits.
+    static constexpr int AmpliacionMaxima = 3;
+    QAction* ItemAmpliacion(int n) const { return itemsAmpliacion_.at(n - 1); }
+    QAction* ItemAmpliar() const { return ampliar_; }
+    QAction* ItemReducir() const { return reducir_; }
+    int Ampliacion() const;
+    // Whether the window at scale n fits AreaDisponible().
+    bool CabeAmpliacion(int n) const;
+    // Shows the surface at n and lays the window out for it; false, and
+    // nothing changes, when n is not 1 to AmpliacionMaxima or does not fit.
+    bool PonAmpliacion(int n);
+    // The part of the screen the window must fit in: its screen's available
+    // geometry unless tests put their own.
+    std::function<QRect()> AreaDisponible;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreaControles();
     void CreaMenus();
@@ -102,6 +125,13 @@ private:
     void MuestraMapa();
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
+    void CreaMenuVer();
+    void EligeAmpliacion(int n);  // the user's choice: set, and remembered
+    void ActualizaMenuVer();
+    // Places the controls around a surface of the current scale, and the
+    // window's size around them.
+    void ColocaControles();
+    int Crecimiento() const;  // how much wider and taller the surface is than at 1x
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -124,6 +154,18 @@ private:
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
+    QMenu* ver_ = nullptr;
+    std::array<QAction*, AmpliacionMaxima> itemsAmpliacion_{};
+    QAction* ampliar_ = nullptr;
+    QAction* reducir_ = nullptr;
+    struct TColocacion {  // a control and where it sits at 1x
+        QWidget* control;
+        QRect base;
+        bool derecha;  // right of the surface: moves right with its edge
+        bool abajo;    // the information box and its label: move down with the surface's bottom
+    };
+    std::vector<TColocacion> colocacion_;
+    bool ampliacionRecuperada_ = false;  // the remembered scale is taken up at the first show
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;

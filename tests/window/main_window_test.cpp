@@ -105,8 +105,8 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
 {
     QStringList menus;
     for (QAction* a : v->menuBar()->actions()) menus << a->text();
-    // The four classic menus first and unchanged; the program's own "Imagen" after them.
-    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas", "Imagen"}));
+    // The four classic menus first and unchanged; the program's own "Imagen" and "Ver" after them.
+    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas", "Imagen", "Ver"}));
 
     auto items = [&](const char* nombre) {
         QStringList r;
