@@ -5,7 +5,8 @@
 // one after another with "Conservar figuras" on, as a user would overlay them.
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-//                  [--color RRGGBB|AARRGGBB] [--figura F ...] [--mapa] [--escala N] --salida FILE|-
+//                  [--color RRGGBB|AARRGGBB] [--figura F ...] [--mapa] [--cuadricula] [--escala N]
+//                  --salida FILE|-
 //   zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y ...
 #include <QByteArray>
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     TSesion sesion;
     sesion.PonConservar(varias);
     sesion.PonMapa(a.mapa);  // computed at each press, before it returns
+    sesion.PonCuadricula(a.cuadricula);
     std::string lecturas;
     for (std::size_t n = 0; n < figuras.size(); ++n) {
         const TFiguraRender& f = *figuras[n];

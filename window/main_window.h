@@ -53,6 +53,7 @@ public:
     TLeyenda* Leyenda() const { return leyenda_; }
     QAction* ItemMapa() const { return itemMapa_; }
     TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
+    QAction* ItemCuadricula() const { return itemCuadricula_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -100,6 +101,8 @@ private:
     // takes a map computed in the background.
     void CreaMapaDeDistancias();
     void MuestraMapa();
+    // "Cuadrícula" in "Imagen" (window/grid_menu.cpp).
+    void CreaCuadricula();
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
     // Brings the widgets in line with what the session says changed.
@@ -124,6 +127,7 @@ private:
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
+    QAction* itemCuadricula_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
