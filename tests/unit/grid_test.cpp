@@ -173,19 +173,22 @@ TEST_F(CuadriculaTest, FigurasYConservadasSeDibujanSobreLaCuadricula)
     struct Caso { TMetrica metrica; TTipoFigura tipo; };
     for (const Caso& c : {Caso{mEuclidea, tfBolaCentroPunto}, Caso{mCorreos, tfSegmento}, Caso{mTaxi, tfLinea},
                           Caso{mMeseta, tfBolaFijadoRadio}}) {
-        TSesion con, sin, vacia;
-        for (TSesion* s : {&con, &sin}) {
-            Prepara(*s, c.metrica, c.tipo, s == &con);
+        // The grid on before the figure is kept, or only after it.
+        TSesion antes, despues, sin, vacia;
+        for (TSesion* s : {&antes, &despues, &sin}) {
+            Prepara(*s, c.metrica, c.tipo, s == &antes);
             s->PonConservar(true);
             Arrastra(*s, {300, 120}, {180, 330});  // kept
-            s->AlPisar({140, 200});                // drawn over the kept one
+            if (s == &despues) s->PonCuadricula(true);
+            s->AlPisar({140, 200});  // drawn over the kept one
             s->AlMover({260, 280}, true);
         }
         Prepara(vacia, c.metrica, c.tipo, true);  // the grid and the axes alone
-        const TPixeles a = Pixeles(con), b = Pixeles(sin), g = Pixeles(vacia);
-        TPixeles esperado(a.size());
-        for (std::size_t i = 0; i < a.size(); ++i) esperado[i] = b[i] != clBlanco32 ? b[i] : g[i];
-        EXPECT_EQ(Distintos(a, esperado), "") << CatalogoMetricas[c.metrica].nombre;
+        const TPixeles b = Pixeles(sin), g = Pixeles(vacia);
+        TPixeles esperado(b.size());
+        for (std::size_t i = 0; i < b.size(); ++i) esperado[i] = b[i] != clBlanco32 ? b[i] : g[i];
+        EXPECT_EQ(Distintos(Pixeles(antes), esperado), "") << CatalogoMetricas[c.metrica].nombre;
+        EXPECT_EQ(Distintos(Pixeles(despues), esperado), "") << CatalogoMetricas[c.metrica].nombre;
     }
 }
 
