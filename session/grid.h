@@ -30,8 +30,9 @@
 
 class TBitmap32;
 
-// Light blue-grey: clearly lighter than the axes' grey (luminance 0.83
-// against 0.60), so every figure colour readable on white reads over it.
+// Light blue-grey, 1.2:1 against white: clearly lighter than the axes' grey
+// (luminance 0.82 against 0.60), so figures (at least 3:1 on white, drawn
+// over it) and the axes stand out from it.
 inline constexpr TColor32 clCuadricula32 = 0xFFE4EAF2u;
 // The ticks and numbers: mid grey, 3.9:1 on white, quieter than any figure.
 inline constexpr TColor32 clRotulosCuadricula32 = 0xFF808080u;
