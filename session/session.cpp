@@ -6,6 +6,7 @@
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
+#include "session/grid.h"
 #include "session/map_picture.h"
 #include "session/readouts.h"
 #include "session/redraw.h"
@@ -110,6 +111,8 @@ void TSesion::CambiaMetrica(TMetrica m)
             RecomponeFondo();
             informacion_ = std::string(efigurasborradasmarco) + "\r\n" + e.texto;
             pendientes_ |= cConservadas;
+        } else if (otroMarco && cuadricula_) {
+            RecomponeFondo();  // the grid of the other frame
         }
     }
     if (mapaActivo_) {
@@ -204,10 +207,16 @@ void TSesion::DibujaTodo(bool soloInicio)
 
 void TSesion::Repinta()
 {
-    if (ultimoBorrado_)
+    if (ultimoBorrado_) {
         PintaBorrado();
-    else
-        DibujaTodo(ultimoSoloInicio_);
+        return;
+    }
+    // The scene as it was drawn: a move without the button since has moved
+    // PuntoFinal, not the figure.
+    const TPoint puntero = puntoFinal_;
+    puntoFinal_ = finalDibujado_;
+    DibujaTodo(ultimoSoloInicio_);
+    puntoFinal_ = puntero;
 }
 
 void TSesion::PonMapa(bool activo)
@@ -219,6 +228,16 @@ void TSesion::PonMapa(bool activo)
     RecomponeFondo();
     Repinta();
     pendientes_ |= cMapa;
+}
+
+void TSesion::PonCuadricula(bool si)
+{
+    TLlamada llamada(*this);
+    if (si == cuadricula_) return;
+    cuadricula_ = si;
+    RecomponeFondo();
+    Repinta();
+    pendientes_ |= cMenus;
 }
 
 void TSesion::SolicitaMapa()
@@ -316,14 +335,15 @@ void TSesion::PonInformacion(const char* texto)
 void TSesion::RecomponeFondo()
 {
     // With no layer on every redraw starts from white. The base is the
-    // distance map while it is on and ready, white under the kept figures
-    // otherwise; the kept figures go over it, each in its own metric.
+    // distance map while it is on and ready, white otherwise; the grid goes
+    // over it, then the kept figures, each in its own metric.
     const TBitmap32* mapa = ImagenDelMapa();
-    hayFondo_ = mapa != nullptr || !conservadas_.empty();
+    hayFondo_ = mapa != nullptr || !conservadas_.empty() || cuadricula_;
     if (!hayFondo_) return;
     if (mapa)
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
+    if (cuadricula_) PintaCuadricula(fondo_);
     DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
 }

@@ -106,6 +106,12 @@ public:
     bool MapaPendiente() const { return calculoMapa_.Pendiente(); }
     double ProgresoMapa() const { return calculoMapa_.Progreso(); }
     void RecogeMapa();
+    // "Cuadrícula": while on (off at the start), the grid of whole units
+    // with its numbered ticks (session/grid.h) lies under the kept figures,
+    // the metric's grey lines and the figure, over the distance map; it
+    // follows the frame. A change redraws the picture of the moment.
+    void PonCuadricula(bool si);
+    bool Cuadricula() const { return cuadricula_; }
 
     const TBitmap32& Superficie() const { return superficie_; }
     // The rectangles of the surface that may have changed since the last
@@ -175,6 +181,7 @@ private:
     bool radioRecortado_ = false;
     bool conservar_ = false;
     bool pulsado_ = false;  // an accepted press not yet released
+    bool cuadricula_ = false;
     std::vector<TFiguraConservada> conservadas_;
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;

@@ -10,10 +10,11 @@
 
 const char UsoRender[] =
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
-    "                    [--color RRGGBB|AARRGGBB] [--mapa] [--escala 1|2|4|8]\n"
-    "                    --salida FICHERO.png|FICHERO.ppm|-\n"
+    "                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]\n"
+    "                    [--escala 1|2|4|8] --salida FICHERO.png|FICHERO.ppm|-\n"
     "     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]\n"
-    "                    [--radio R] [--color C] [--escala N] --salida FICHERO|-\n"
+    "                    [--radio R] [--color C] [--cuadricula] [--escala N]\n"
+    "                    --salida FICHERO|-\n"
     "     zelvano-render --help | --version\n"
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
     "--q, --radio y --color detrás; lo dado antes del primer --figura vale para todas.\n"
@@ -77,7 +78,7 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 
 const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida",
                                  "--escala", "--metricas"};
-const char* const kBanderas[] = {"--hoja", "--mapa"};  // options without a value
+const char* const kBanderas[] = {"--hoja", "--mapa", "--cuadricula"};  // options without a value
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color"};
 
@@ -184,6 +185,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         return falla("--metrica no va con --hoja (para elegir métricas, --metricas)");
     if (a.hoja && varias) return falla("--hoja dibuja una sola figura");
     a.mapa = vistos.count("--mapa") > 0;
+    a.cuadricula = vistos.count("--cuadricula") > 0;
     if (a.hoja && a.mapa) return falla("--mapa no va con --hoja (cada celda se dibuja sobre blanco)");
     if (!a.hoja && valor("--metricas")) return falla("--metricas solo va con --hoja");
     for (std::size_t n = 0; n < grupos.size(); ++n)

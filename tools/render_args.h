@@ -37,6 +37,7 @@ struct TArgumentosRender : TFiguraRender {
     int escala = 1;                  // every pixel an escala x escala block: 1, 2, 4 or 8
     bool hoja = false;               // a sheet of metricas instead of one picture
     bool mapa = false;               // the distance map under the figures, level lines every radio
+    bool cuadricula = false;         // the grid of whole units under the figures (each cell's, in a sheet)
     std::vector<TMetrica> metricas;  // the sheet's cells: --metricas, or every metric in menu order
 };
 

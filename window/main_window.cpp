@@ -207,6 +207,8 @@ void TVentanaPrincipal::CreaMenus()
     CreaConservar();
     imagen_->addSeparator();
     CreaMapaDeDistancias();
+    imagen_->addSeparator();
+    CreaCuadricula();
     CreaMenuVer();
     ActualizaEdicion();
 }
@@ -352,6 +354,7 @@ void TVentanaPrincipal::GestionaMenus()
 {
     for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
     for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
+    itemCuadricula_->setChecked(sesion_.Cuadricula());
 }
 
 void TVentanaPrincipal::Muestra(unsigned cambios)

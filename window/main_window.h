@@ -54,6 +54,7 @@ public:
     TLeyenda* Leyenda() const { return leyenda_; }
     QAction* ItemMapa() const { return itemMapa_; }
     TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
+    QAction* ItemCuadricula() const { return itemCuadricula_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -123,6 +124,8 @@ private:
     // takes a map computed in the background.
     void CreaMapaDeDistancias();
     void MuestraMapa();
+    // "Cuadrícula" in "Imagen" (window/grid_menu.cpp).
+    void CreaCuadricula();
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
     void CreaMenuVer();
@@ -166,6 +169,7 @@ private:
     };
     std::vector<TColocacion> colocacion_;
     bool ampliacionRecuperada_ = false;  // the remembered scale is taken up at the first show
+    QAction* itemCuadricula_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
