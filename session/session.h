@@ -1,8 +1,9 @@
 // A drawing session: the surface, the chosen metric and figure kind, the
 // press and pointer pixels, the radius field and the texts of the readouts,
 // and the protocol that changes them (press, move, release, choice of metric
-// or figure kind, erase, redraw). The main window shows a session and passes
-// the user's events to it; the command-line renderer drives one directly.
+// or figure kind, erase, redraw), with the undo history of what lasts of it.
+// The main window shows a session and passes the user's events to it; the
+// command-line renderer drives one directly.
 //
 // There is one session per process: choosing a metric sets the world frame
 // and the current distance routines, which are globals of the plane model.
@@ -138,12 +139,14 @@ public:
 
     // The undo history. Every public call that changes the lasting state
     // (EstadoDibujo) adds one step when it ends; undoing or redoing a step
-    // brings that state back and erases the surface down to it (the kept
-    // figures, the map and the axes), or, when only the map or nothing of
-    // the picture changes, redraws what the surface showed over it. The
-    // information box then shows the chosen figure kind's explanation if the
-    // step changed the kind, else the metric's formula. The stack's signals
-    // say when there is something to undo or redo, and what.
+    // brings that state back, and adds no step of its own. A new metric or
+    // other kept figures erase the surface down to the state (the kept
+    // figures, the map and the axes); the map alone redraws what the surface
+    // showed over the new background; the figure kind or "Conservar figuras"
+    // alone leave the surface as it is. The information box then shows the
+    // figure kind's explanation if the step changed the kind, else the
+    // metric's formula. The stack's signals say when there is something to
+    // undo or redo, and what.
     QUndoStack& Historia() { return *historia_; }
     TEstadoDibujo EstadoDibujo() const;
 
