@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <QUndoStack>
 #include <algorithm>
 #include <chrono>
 
@@ -19,7 +20,9 @@ struct TSesion::TLlamada {
     explicit TLlamada(TSesion& sesion) : s(sesion) { ++s.anidadas_; }
     ~TLlamada()
     {
-        if (--s.anidadas_ > 0 || s.pendientes_ == 0) return;
+        if (--s.anidadas_ > 0) return;
+        s.AnotaHistoria();
+        if (s.pendientes_ == 0) return;
         const unsigned cambios = s.pendientes_;
         s.pendientes_ = 0;
         if (s.AlCambiar) s.AlCambiar(cambios);
@@ -28,8 +31,9 @@ struct TSesion::TLlamada {
     TLlamada& operator=(const TLlamada&) = delete;
 };
 
-TSesion::TSesion()
+TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
 {
+    historia_->setUndoLimit(PasosDeHistoria);
     EligeColor = [this] {
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
@@ -48,6 +52,8 @@ TSesion::TSesion()
     pendientes_ |= cDibujo;
     SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
+
+TSesion::~TSesion() = default;
 
 bool TSesion::AlPisar(TPoint p)
 {
@@ -346,4 +352,68 @@ void TSesion::RecomponeFondo()
         fondo_.Clear(clBlanco32);
     if (cuadricula_) PintaCuadricula(fondo_);
     DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
+}
+
+TEstadoDibujo TSesion::EstadoDibujo() const
+{
+    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
+}
+
+void TSesion::AnotaHistoria()
+{
+    // Every call ends here, every move of a drag too: compare in place
+    // before copying anything.
+    if (estado_ && estado_->metrica == metrica_ && estado_->tipo == tipoFigura_ && estado_->conservar == conservar_ &&
+        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_)
+        return;
+    auto ahora = std::make_shared<const TEstadoDibujo>(EstadoDibujo());
+    // The state the constructor leaves is where the history starts.
+    if (estado_ && !restaurando_)
+        AnotaPaso(*historia_, estado_, ahora, [this](const TEstadoDibujo& e) { Restaura(e); });
+    estado_ = std::move(ahora);
+}
+
+void TSesion::Restaura(const TEstadoDibujo& e)
+{
+    restaurando_ = true;
+    {
+        TLlamada llamada(*this);
+        const bool otraMetrica = e.metrica != metrica_;
+        const bool otroTipo = e.tipo != tipoFigura_;
+        const bool otrasFiguras = e.conservadas != conservadas_;
+        const bool otroMapa = e.mapa != mapaActivo_;
+        // Figures that go with a change of frame, as CambiaMetrica drops them.
+        const bool otroMarco = (metrica_ == mHiperbolica) != (e.metrica == mHiperbolica);
+        const bool perdidas = otroMarco && !conservadas_.empty() && e.conservadas.empty();
+
+        tipoFigura_ = e.tipo;
+        if (otroTipo && tipoFigura_ == tfBolaFijadoRadio) {
+            distancia_.clear();
+            pendientes_ |= cDistancia;
+        }
+        conservar_ = e.conservar;
+        pendientes_ |= cMenus;
+        if (otraMetrica) {
+            metrica_ = e.metrica;
+            dibujaFiguraActual_ = InstalaMetrica(metrica_);
+        }
+        const char* formula = CatalogoMetricas[metrica_].texto;
+        PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
+        if (perdidas) informacion_ = std::string(efigurasborradasmarco) + "\r\n" + formula;
+        if (otrasFiguras) {
+            conservadas_ = e.conservadas;
+            pendientes_ |= cConservadas;
+        }
+        mapaActivo_ = e.mapa;
+        if (otroMapa || (otraMetrica && mapaActivo_)) SolicitaMapa();
+
+        // A new frame or other kept figures: down to them, as a change of
+        // metric erases. Only the map: what the surface showed, over it.
+        if (otraMetrica || otrasFiguras || otroMapa) RecomponeFondo();
+        if (otraMetrica || otrasFiguras)
+            Borra();
+        else if (otroMapa)
+            Repinta();
+    }
+    restaurando_ = false;
 }

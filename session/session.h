@@ -1,8 +1,9 @@
 // A drawing session: the surface, the chosen metric and figure kind, the
 // press and pointer pixels, the radius field and the texts of the readouts,
 // and the protocol that changes them (press, move, release, choice of metric
-// or figure kind, erase, redraw). The main window shows a session and passes
-// the user's events to it; the command-line renderer drives one directly.
+// or figure kind, erase, redraw), with the undo history of what lasts of it.
+// The main window shows a session and passes the user's events to it; the
+// command-line renderer drives one directly.
 //
 // There is one session per process: choosing a metric sets the world frame
 // and the current distance routines, which are globals of the plane model.
@@ -16,8 +17,11 @@
 
 #include "plane/surface.h"
 #include "plane/types.h"
+#include "session/history.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
+
+class QUndoStack;
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -39,6 +43,7 @@ public:
     // The default colour chooser refers to the session that owns it.
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
+    ~TSesion();
 
     // A press of any button on pixel p. False when the radius field holds a
     // value the fixed-radius ball cannot use: the press is refused and
@@ -138,6 +143,19 @@ public:
     const std::string& TextoRadioBola() const { return radioBola_; }
     const std::string& TextoInformacion() const { return informacion_; }
 
+    // The undo history. Every public call that changes the lasting state
+    // (EstadoDibujo) adds one step when it ends; undoing or redoing a step
+    // brings that state back, and adds no step of its own. A new metric or
+    // other kept figures erase the surface down to the state (the kept
+    // figures, the map and the axes); the map alone redraws what the surface
+    // showed over the new background; the figure kind or "Conservar figuras"
+    // alone leave the surface as it is. The information box then shows the
+    // figure kind's explanation if the step changed the kind, else the
+    // metric's formula. The stack's signals say when there is something to
+    // undo or redo, and what.
+    QUndoStack& Historia() { return *historia_; }
+    TEstadoDibujo EstadoDibujo() const;
+
     // The figure colour chosen at each accepted press: a random opaque colour
     // readable on white and, while figures are kept, unlike theirs, unless
     // replaced (the command-line renderer fixes it).
@@ -149,6 +167,10 @@ private:
     void EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d);
     void PonInformacion(const char* texto);
     struct TLlamada;  // tells the observer when the outermost call ends
+    // At the end of each outermost call: a step from the last state to the
+    // current one, if they differ. The restorer of the history's steps.
+    void AnotaHistoria();
+    void Restaura(const TEstadoDibujo& e);
 
     // What every redraw and erase starts from instead of white, when set.
     // RecomponeFondo builds it from the layers that are on.
@@ -187,6 +209,9 @@ private:
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
     int anidadas_ = 0;         // public calls under way; the outermost one tells
+    std::unique_ptr<QUndoStack> historia_;
+    std::shared_ptr<const TEstadoDibujo> estado_;  // the lasting state when the last call ended
+    bool restaurando_ = false;                      // a step is being undone or redone
 
     bool mapaActivo_ = false;
     bool hayCentroMapa_ = false;  // a press was accepted: centroMapa_ holds it

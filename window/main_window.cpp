@@ -202,6 +202,8 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaDeshacer();
+    imagen_->addSeparator();
     CreaMenuImagen();
     imagen_->addSeparator();
     CreaConservar();

@@ -53,6 +53,8 @@ public:
     QAction* ItemBorrarFiguras() const { return borrarFiguras_; }
     TLeyenda* Leyenda() const { return leyenda_; }
     QAction* ItemMapa() const { return itemMapa_; }
+    QAction* ItemDeshacer() const { return deshacer_; }
+    QAction* ItemRehacer() const { return rehacer_; }
     TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
     QAction* ItemCuadricula() const { return itemCuadricula_; }
 
@@ -114,6 +116,8 @@ private:
     void CreaControles();
     void CreaMenus();
     void CreaMenuImagen();
+    // "Deshacer" and "Rehacer" at the top of "Imagen" (window/undo_menu.cpp).
+    void CreaDeshacer();
     void PideYGuarda(TPregunta pregunta, const char* claveEscala,
                      const std::function<QString(const QString&, int)>& guarda);
     void ActualizaEdicion();
@@ -151,6 +155,8 @@ private:
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
     QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
+    QAction* deshacer_ = nullptr;
+    QAction* rehacer_ = nullptr;
     QAction* conservar_ = nullptr;
     QAction* borrarFiguras_ = nullptr;
     TLeyenda* leyenda_ = nullptr;
