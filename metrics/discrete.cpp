@@ -26,20 +26,21 @@ void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo,
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        // Below 1 the ball is its centre, which only the marker shows; from 1 on it is everything.
-        superficie.Clear(radio < 1 ? clBlanco32 : ColorFigura);
+        // Below 1 the ball is its centre, which only the marker shows: the
+        // surface keeps what it holds (the kept figures, the map). From 1 on
+        // it is everything: a fill recorded as written, so that the next
+        // redraw puts back what lay under it.
+        if (radio < 1) break;
+        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, ColorFigura);
         break;
     case tfSegmento:
         MarcaPunto(superficie, p, true);
         MarcaPunto(superficie, q, true);
         break;
     case tfLinea:
-        if (p == q) {
-            superficie.Clear(clBlanco32);
-        } else {
-            MarcaPunto(superficie, p, true);
-            MarcaPunto(superficie, q, true);
-        }
+        if (p == q) break;  // the line of a point with itself: the point, shown by the marker
+        MarcaPunto(superficie, p, true);
+        MarcaPunto(superficie, q, true);
         break;
     }
 }

@@ -55,6 +55,10 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
     c->setObjectName(nombre);
     c->setGeometry(x, y, w, h);
     c->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The session writes these boxes; the user only reads, selects and
+    // copies, with the mouse or the keyboard.
+    c->setReadOnly(true);
+    c->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette p = c->palette();
     p.setColor(QPalette::Base, fondo);
     c->setPalette(p);

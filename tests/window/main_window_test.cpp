@@ -277,7 +277,7 @@ TEST_F(VentanaTest, UnRadioInvalidoRechazaLosEventos)
     const QString coordenadas = Texto(v->Coordenadas());
     v->Sesion().EligeColor = [] { return 0xFF000001u; };
 
-    for (const char* malo : {"2,5", "", "abc"}) {
+    for (const char* malo : {"2,5,0", "", "abc"}) {
         v->RadioBola()->setText(malo);
         Pisa(300, 300);
         EXPECT_TRUE(v->Sesion().EntornoErroneo());
