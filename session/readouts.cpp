@@ -111,6 +111,16 @@ std::optional<double> LeeNumero(std::string_view texto)
     return strtod_l(copia.c_str(), nullptr, c);
 }
 
+std::optional<double> LeeNumeroEscrito(std::string_view texto)
+{
+    const std::size_t coma = texto.find(',');
+    if (coma == std::string_view::npos) return LeeNumero(texto);
+    // A comma stands for the point; LeeNumero then refuses a second separator.
+    std::string conPunto(texto);
+    conPunto[coma] = '.';
+    return LeeNumero(conPunto);
+}
+
 TComprobacionRadio ComprobacionRadio(std::string_view texto)
 {
     TComprobacionRadio r;

@@ -18,6 +18,10 @@ std::string FormatoLectura(double v);
 // blanks around it ignored. Anything else (empty, a comma, letters, "inf",
 // "nan") is nullopt. Numbers beyond the double range become +-infinity.
 std::optional<double> LeeNumero(std::string_view texto);
+// The same grammar for numbers the user types in a dialog, where the one
+// decimal separator may be "." or ",": "1,5" and "1.5" are 1.5; a text with
+// both, or with two separators, is nullopt.
+std::optional<double> LeeNumeroEscrito(std::string_view texto);
 
 // The outcome of checking the radius field for the fixed-radius ball.
 struct TComprobacionRadio {
