@@ -207,6 +207,8 @@ void TVentanaPrincipal::CreaMenus()
     CreaConservar();
     imagen_->addSeparator();
     CreaMapaDeDistancias();
+    imagen_->addSeparator();
+    CreaPuntosExactos();
     ActualizaEdicion();
 }
 

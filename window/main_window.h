@@ -19,6 +19,7 @@ class TLeyenda;
 class QTimer;
 class TLeyendaMapa;
 class TPaintBox32;
+class TDialogoPuntosExactos;
 
 class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -86,6 +87,17 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // "Puntos exactos..." (window/exact_points_menu.cpp): the dialog where
+    // the drag's points are typed in world coordinates, opened window-modal
+    // and kept, texts and all, for the next time; nullptr until first opened.
+    void AbrePuntosExactos();
+    TDialogoPuntosExactos* PuntosExactos() const { return puntosExactos_; }
+    QAction* ItemPuntosExactos() const { return itemPuntosExactos_; }
+    // The drag the dialog asks for, through the pointer handlers: press on p,
+    // move to q with the left button held, release on q. "" or, when the
+    // press is refused, the information text that says why.
+    std::string ArrastraEntre(TPoint p, TPoint q);
+
 private:
     void CreaControles();
     void CreaMenus();
@@ -102,6 +114,7 @@ private:
     void MuestraMapa();
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
+    void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -124,6 +137,8 @@ private:
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
+    QAction* itemPuntosExactos_ = nullptr;
+    TDialogoPuntosExactos* puntosExactos_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
