@@ -1,13 +1,16 @@
 #include "window/paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // The pixel under the pointer: the one whose square contains the position.
 int Pixel(double v) { return static_cast<int>(std::floor(v)); }
+bool EnSuperficie(int x, int y) { return x >= 0 && y >= 0 && x < TBitmap32::Ancho && y < TBitmap32::Alto; }
 
 QImage Envoltura(const TBitmap32& b)
 {
@@ -20,7 +23,7 @@ TPaintBox32::TPaintBox32(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(TBitmap32::Ancho, TBitmap32::Alto);
     setMouseTracking(true);            // moves without a button update the readouts
-    setFocusPolicy(Qt::ClickFocus);    // a click takes the keyboard focus
+    setFocusPolicy(Qt::StrongFocus);   // a click or Tab takes the keyboard focus
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -43,11 +46,35 @@ void TPaintBox32::paintEvent(QPaintEvent* event)
     QPainter pintor(this);
     const QImage imagen = Envoltura(*superficie_);
     for (const QRect& r : event->region()) pintor.drawImage(r, imagen, r);
+    if (hasFocus()) PintaPunteroTeclado(pintor);
+}
+
+void TPaintBox32::PintaPunteroTeclado(QPainter& pintor) const
+{
+    // Two square rings around the pointer's pixel, dark outside and light
+    // inside so that they show on any colour, leaving the 7 x 7 pixels around
+    // it (the marker's cross) uncovered. The inner ring turns orange while
+    // Space holds the button. Whole pixels of the surface, drawn with the
+    // painter's transform like the surface under them.
+    auto anillo = [&](int r, QColor color) {
+        const int x = punteroTeclado_.x(), y = punteroTeclado_.y(), lado = 2 * r + 1;
+        pintor.fillRect(x - r, y - r, lado, 1, color);
+        pintor.fillRect(x - r, y + r, lado, 1, color);
+        pintor.fillRect(x - r, y - r + 1, 1, lado - 2, color);
+        pintor.fillRect(x + r, y - r + 1, 1, lado - 2, color);
+    };
+    anillo(5, QColor(0, 0, 0));
+    anillo(4, pulsadoTeclado_ ? QColor(0xFF, 0x8C, 0x00) : QColor(0xFF, 0xFF, 0xFF));
 }
 
 void TPaintBox32::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown) OnMouseDown(event->button(), event->buttons(), Pixel(event->position().x()), Pixel(event->position().y()));
+    const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
+    // The mouse takes over: the keyboard goes on from where it pressed.
+    if (EnSuperficie(x, y)) punteroTeclado_ = QPoint(x, y);
+    pulsadoTeclado_ = false;
+    update();
+    if (OnMouseDown) OnMouseDown(event->button(), event->buttons(), x, y);
 }
 
 void TPaintBox32::mouseMoveEvent(QMouseEvent* event)
@@ -57,5 +84,65 @@ void TPaintBox32::mouseMoveEvent(QMouseEvent* event)
 
 void TPaintBox32::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (OnMouseUp) OnMouseUp(event->button(), event->buttons(), Pixel(event->position().x()), Pixel(event->position().y()));
+    const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
+    if (EnSuperficie(x, y)) {
+        punteroTeclado_ = QPoint(x, y);
+        update();
+    }
+    if (OnMouseUp) OnMouseUp(event->button(), event->buttons(), x, y);
+}
+
+void TPaintBox32::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int paso = mods == Qt::ShiftModifier ? 10 : 1;
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left: return MuevePunteroTeclado(-paso, 0);
+    case Qt::Key_Right: return MuevePunteroTeclado(paso, 0);
+    case Qt::Key_Up: return MuevePunteroTeclado(0, -paso);
+    case Qt::Key_Down: return MuevePunteroTeclado(0, paso);
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && mods == Qt::NoModifier) CambiaPulsadoTeclado();
+        return;
+    default: return QWidget::keyPressEvent(event);
+    }
+}
+
+void TPaintBox32::MuevePunteroTeclado(int dx, int dy)
+{
+    const QPoint antes = punteroTeclado_;
+    punteroTeclado_.setX(std::clamp(antes.x() + dx, 0, TBitmap32::Ancho - 1));
+    punteroTeclado_.setY(std::clamp(antes.y() + dy, 0, TBitmap32::Alto - 1));
+    if (punteroTeclado_ == antes) return;  // at the edge: the mouse would not move either
+    update();
+    if (OnMouseMove)
+        OnMouseMove(pulsadoTeclado_ ? Qt::LeftButton : Qt::NoButton, punteroTeclado_.x(), punteroTeclado_.y());
+}
+
+void TPaintBox32::CambiaPulsadoTeclado()
+{
+    pulsadoTeclado_ = !pulsadoTeclado_;
+    update();
+    const int x = punteroTeclado_.x(), y = punteroTeclado_.y();
+    if (pulsadoTeclado_) {
+        if (OnMouseDown) OnMouseDown(Qt::LeftButton, Qt::LeftButton, x, y);
+    } else if (OnMouseUp) {
+        OnMouseUp(Qt::LeftButton, Qt::NoButton, x, y);
+    }
+}
+
+void TPaintBox32::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPaintBox32::focusOutEvent(QFocusEvent* event)
+{
+    // A menu opened over the box gives the focus back when it closes: the
+    // drag goes on. Any other loss of focus ends it.
+    if (pulsadoTeclado_ && event->reason() != Qt::PopupFocusReason) CambiaPulsadoTeclado();
+    update();
+    QWidget::focusOutEvent(event);
 }

@@ -1,5 +1,16 @@
 // The paint box: a 512 x 512 widget that shows a drawing surface as it is at
 // every repaint and passes the pointer events on.
+//
+// The keyboard drags too. The box takes the focus on a click or by Tab; then
+// the arrows move a keyboard pointer over the surface (with Shift, 10 pixels
+// at a time), clamped to it, and Space presses the left button and, pressed
+// again, releases it: a toggle, so nobody has to hold two keys at once. Its
+// moves reach the same handlers as the mouse's, with the left button held
+// between the two presses of Space. While the box has the focus the pointer
+// shows as a small square drawn over the surface, never into it (a saved
+// picture does not have it). A click or a release of the mouse puts the
+// keyboard pointer there; losing the focus to another widget or window
+// releases a held Space, so no drag is left held.
 #pragma once
 
 #include <QWidget>
@@ -26,12 +37,25 @@ public:
     std::function<void(Qt::MouseButtons, int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::MouseButtons, int, int)> OnMouseUp;
 
+    // The keyboard pointer's pixel, and whether Space holds the button.
+    QPoint PunteroTeclado() const { return punteroTeclado_; }
+    bool PulsadoTeclado() const { return pulsadoTeclado_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void MuevePunteroTeclado(int dx, int dy);
+    void CambiaPulsadoTeclado();
+    void PintaPunteroTeclado(QPainter& pintor) const;
+
     const TBitmap32* superficie_ = nullptr;
+    QPoint punteroTeclado_{256, 256};  // a pixel of the surface
+    bool pulsadoTeclado_ = false;
 };
