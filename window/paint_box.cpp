@@ -46,7 +46,7 @@ void TPaintBox32::paintEvent(QPaintEvent* event)
     QPainter pintor(this);
     const QImage imagen = Envoltura(*superficie_);
     for (const QRect& r : event->region()) pintor.drawImage(r, imagen, r);
-    if (hasFocus()) PintaPunteroTeclado(pintor);
+    if (MuestraPunteroTeclado()) PintaPunteroTeclado(pintor);
 }
 
 void TPaintBox32::PintaPunteroTeclado(QPainter& pintor) const
@@ -73,7 +73,8 @@ void TPaintBox32::mousePressEvent(QMouseEvent* event)
     // The mouse takes over: the keyboard goes on from where it pressed.
     if (EnSuperficie(x, y)) punteroTeclado_ = QPoint(x, y);
     pulsadoTeclado_ = false;
-    update();
+    if (tecladoEnUso_) update();
+    tecladoEnUso_ = false;
     if (OnMouseDown) OnMouseDown(event->button(), event->buttons(), x, y);
 }
 
@@ -85,27 +86,29 @@ void TPaintBox32::mouseMoveEvent(QMouseEvent* event)
 void TPaintBox32::mouseReleaseEvent(QMouseEvent* event)
 {
     const int x = Pixel(event->position().x()), y = Pixel(event->position().y());
-    if (EnSuperficie(x, y)) {
-        punteroTeclado_ = QPoint(x, y);
-        update();
-    }
+    if (EnSuperficie(x, y)) punteroTeclado_ = QPoint(x, y);
     if (OnMouseUp) OnMouseUp(event->button(), event->buttons(), x, y);
 }
 
 void TPaintBox32::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int tecla = event->key();
+    const bool flecha = tecla == Qt::Key_Left || tecla == Qt::Key_Right || tecla == Qt::Key_Up || tecla == Qt::Key_Down;
+    if ((!flecha && tecla != Qt::Key_Space) || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
+        return QWidget::keyPressEvent(event);
+    if (!tecladoEnUso_) {
+        tecladoEnUso_ = true;
+        update();
+    }
     const int paso = mods == Qt::ShiftModifier ? 10 : 1;
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return QWidget::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Left: return MuevePunteroTeclado(-paso, 0);
-    case Qt::Key_Right: return MuevePunteroTeclado(paso, 0);
-    case Qt::Key_Up: return MuevePunteroTeclado(0, -paso);
-    case Qt::Key_Down: return MuevePunteroTeclado(0, paso);
-    case Qt::Key_Space:
+    switch (tecla) {
+    case Qt::Key_Left: MuevePunteroTeclado(-paso, 0); break;
+    case Qt::Key_Right: MuevePunteroTeclado(paso, 0); break;
+    case Qt::Key_Up: MuevePunteroTeclado(0, -paso); break;
+    case Qt::Key_Down: MuevePunteroTeclado(0, paso); break;
+    default:  // Space
         if (!event->isAutoRepeat() && mods == Qt::NoModifier) CambiaPulsadoTeclado();
-        return;
-    default: return QWidget::keyPressEvent(event);
     }
 }
 
@@ -134,6 +137,7 @@ void TPaintBox32::CambiaPulsadoTeclado()
 
 void TPaintBox32::focusInEvent(QFocusEvent* event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) tecladoEnUso_ = true;
     update();
     QWidget::focusInEvent(event);
 }

@@ -6,11 +6,13 @@
 // at a time), clamped to it, and Space presses the left button and, pressed
 // again, releases it: a toggle, so nobody has to hold two keys at once. Its
 // moves reach the same handlers as the mouse's, with the left button held
-// between the two presses of Space. While the box has the focus the pointer
-// shows as a small square drawn over the surface, never into it (a saved
-// picture does not have it). A click or a release of the mouse puts the
-// keyboard pointer there; losing the focus to another widget or window
-// releases a held Space, so no drag is left held.
+// between the two presses of Space. While the box has the focus and the
+// keyboard is in use (since a key moved or pressed, or Tab brought the focus)
+// the pointer shows as a small square drawn over the surface, never into it
+// (a saved picture does not have it); a mouse press hides it again, so that
+// the mouse sees the surface as it always did. A click or a release of the
+// mouse puts the keyboard pointer there; losing the focus to another widget
+// or window releases a held Space, so no drag is left held.
 #pragma once
 
 #include <QWidget>
@@ -37,9 +39,11 @@ public:
     std::function<void(Qt::MouseButtons, int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::MouseButtons, int, int)> OnMouseUp;
 
-    // The keyboard pointer's pixel, and whether Space holds the button.
+    // The keyboard pointer's pixel, whether Space holds the button, and
+    // whether the pointer is shown.
     QPoint PunteroTeclado() const { return punteroTeclado_; }
     bool PulsadoTeclado() const { return pulsadoTeclado_; }
+    bool MuestraPunteroTeclado() const { return hasFocus() && tecladoEnUso_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,4 +62,5 @@ private:
     const TBitmap32* superficie_ = nullptr;
     QPoint punteroTeclado_{256, 256};  // a pixel of the surface
     bool pulsadoTeclado_ = false;
+    bool tecladoEnUso_ = false;  // a key drove the pointer since the last mouse press
 };

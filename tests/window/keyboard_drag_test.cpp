@@ -69,8 +69,9 @@ TEST_F(TecladoTest, ElPunteroNoSaleDeLaSuperficieYSinPulsarSoloMueveLasLecturas)
     EXPECT_EQ(w.v->Sesion().PuntoFinal(), (TPoint{0, 510}));
 }
 
-// The pointer is drawn over the surface while the box has the focus, never
-// into the surface; losing the focus to another box releases a held Space.
+// The pointer is drawn over the surface while the box has the focus and the
+// keyboard drives it, never into the surface; losing the focus to another box
+// releases a held Space; the mouse sees the surface alone.
 TEST_F(TecladoTest, ElPunteroSeVeSoloConElFocoYNoEntraEnLaImagen)
 {
     Ventana w(mEuclidea, tfSegmento, false);
@@ -93,6 +94,16 @@ TEST_F(TecladoTest, ElPunteroSeVeSoloConElFocoYNoEntraEnLaImagen)
     EXPECT_FALSE(caja->PulsadoTeclado());
     EXPECT_EQ(caja->grab().toImage().convertToFormat(QImage::Format_ARGB32), superficie);
     EXPECT_EQ(caja->Imagen(), superficie);  // released: the segment stays
+
+    caja->setFocus(Qt::TabFocusReason);  // Tab brings the keyboard back
+    EXPECT_TRUE(caja->MuestraPunteroTeclado());
+    w.Arrastra({{100, 100}, {140, 120}});
+    EXPECT_TRUE(caja->hasFocus());
+    EXPECT_FALSE(caja->MuestraPunteroTeclado());
+    EXPECT_EQ(caja->grab().toImage().convertToFormat(QImage::Format_ARGB32), caja->Imagen());
+    QTest::keyClick(caja, Qt::Key_Up);
+    EXPECT_EQ(caja->PunteroTeclado(), QPoint(140, 119));  // from where the mouse let go
+    EXPECT_TRUE(caja->MuestraPunteroTeclado());
 }
 
 }  // namespace
