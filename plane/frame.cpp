@@ -38,6 +38,17 @@ TPuntoReal PixelAPunto(std::int32_t x, std::int32_t y)
 
 TPuntoReal PixelAPunto(TPoint p) { return PixelAPunto(p.X, p.Y); }
 
+std::optional<TPoint> PuntoAPixel(TPuntoReal w)
+{
+    const double columna = ColumnaDeX(w.x), fila = FilaDeAltura(w.y);
+    // Only values that round onto the surface reach llrint; NaN fails too.
+    auto cerca = [](double v) { return v > -1 && v < LadoSuperficie; };
+    if (!cerca(columna) || !cerca(fila)) return std::nullopt;
+    const TPoint p{static_cast<std::int32_t>(std::llrint(columna)), static_cast<std::int32_t>(std::llrint(fila))};
+    if (!EnLaSuperficie(p)) return std::nullopt;
+    return p;
+}
+
 TPoint LongitudAPixeles(double dx, double dy)
 {
     const double px = (dx * 512) / (Xmax - Xmin);

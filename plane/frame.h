@@ -8,6 +8,8 @@
 // bottom row, so every pixel lies strictly above the boundary.
 #pragma once
 
+#include <optional>
+
 #include "plane/pixel.h"
 #include "plane/types.h"
 
@@ -29,6 +31,13 @@ void MarcoSemiplano();
 // World point of the top-left corner of pixel (x, y).
 TPuntoReal PixelAPunto(std::int32_t x, std::int32_t y);
 TPuntoReal PixelAPunto(TPoint p);
+// The pixel whose top-left corner is nearest world point w, the inverse of
+// PixelAPunto up to rounding: column llrint(ColumnaDeX(w.x)), row
+// llrint(FilaDeAltura(w.y)), halves to even (a point halfway between two
+// corners goes to the even pixel). nullopt when that pixel is off the
+// surface, or a coordinate is not finite. In the half-plane frame y = 0
+// rounds to row 512 and is off.
+std::optional<TPoint> PuntoAPixel(TPuntoReal w);
 
 // Lengths in world units to lengths in pixels (not a position): X for dx, Y
 // for dy, each rounded to nearest with halves to even, low 32 bits kept.

@@ -4,8 +4,12 @@
 // on its own; the first fault found becomes a one-line message.
 //
 // Several figures can share one picture: each --figura after the first
-// starts another figure, whose --metrica, --p, --q, --radio and --color
-// follow it. Those given before the first --figura belong to every figure.
+// starts another figure, whose --metrica, --p, --q, --pm, --qm, --radio and
+// --color follow it.
+//
+// --pm and --qm give the press and pointer points in world coordinates
+// instead of pixels: each becomes the pixel PuntoAPixel rounds it to in the
+// frame of its figure's metric (a sheet's, when every cell shares one). Those given before the first --figura belong to every figure.
 #pragma once
 
 #include <optional>

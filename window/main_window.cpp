@@ -214,6 +214,8 @@ void TVentanaPrincipal::CreaMenus()
     imagen_->addSeparator();
     CreaMapaDeDistancias();
     imagen_->addSeparator();
+    CreaPuntosExactos();
+    imagen_->addSeparator();
     CreaCuadricula();
     CreaMenuVer();
     ActualizaEdicion();

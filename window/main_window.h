@@ -20,6 +20,7 @@ class TLeyenda;
 class QTimer;
 class TLeyendaMapa;
 class TPaintBox32;
+class TDialogoPuntosExactos;
 
 class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -90,6 +91,16 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // "Puntos exactos..." (window/exact_points_menu.cpp): the dialog where
+    // the drag's points are typed in world coordinates, opened window-modal
+    // and kept, texts and all, for the next time; nullptr until first opened.
+    void AbrePuntosExactos();
+    TDialogoPuntosExactos* PuntosExactos() const { return puntosExactos_; }
+    QAction* ItemPuntosExactos() const { return itemPuntosExactos_; }
+    // The drag the dialog asks for, through the pointer handlers: press on p,
+    // move to q with the left button held, release on q. "" or, when the
+    // press is refused, the information text that says why.
+    std::string ArrastraEntre(TPoint p, TPoint q);
     // The "Ver" menu (window/zoom_view.cpp): the surface shown at 1x, 2x or
     // 3x, by whole pixels, with the window laid out and sized around it. A
     // scale whose window would not fit the screen is not offered (its item
@@ -139,6 +150,7 @@ private:
     // window's size around them.
     void ColocaControles();
     int Crecimiento() const;  // how much wider and taller the surface is than at 1x
+    void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -176,6 +188,8 @@ private:
     std::vector<TColocacion> colocacion_;
     bool ampliacionRecuperada_ = false;  // the remembered scale is taken up at the first show
     QAction* itemCuadricula_ = nullptr;
+    QAction* itemPuntosExactos_ = nullptr;
+    TDialogoPuntosExactos* puntosExactos_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
