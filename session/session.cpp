@@ -30,9 +30,10 @@ struct TSesion::TLlamada {
 TSesion::TSesion()
 {
     EligeColor = [this] {
+        if (modoColor_ == mcElegido) return colorElegido_;
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
-        return NuevoColorLegible(usados);
+        return modoColor_ == mcFijos ? ColorFijo(usados) : NuevoColorLegible(usados);
     };
     TLlamada llamada(*this);
     MarcoPorDefecto();
@@ -192,7 +193,7 @@ void TSesion::DibujaTodo(bool soloInicio)
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
     DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio, Fondo());
+                 soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
         enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, ColorFigura};
     else
@@ -258,6 +259,24 @@ const TBitmap32* TSesion::ImagenDelMapa()
     return &imagenMapa_;
 }
 
+void TSesion::PonModoColor(TModoColor modo)
+{
+    TLlamada llamada(*this);
+    if (modo == modoColor_) return;
+    modoColor_ = modo;
+    pendientes_ |= cColores;
+}
+
+void TSesion::PonColorElegido(TColor32 c)
+{
+    TLlamada llamada(*this);
+    c |= 0xFF000000u;
+    if (modoColor_ == mcElegido && c == colorElegido_) return;
+    modoColor_ = mcElegido;
+    colorElegido_ = c;
+    pendientes_ |= cColores;
+}
+
 void TSesion::PonConservar(bool si)
 {
     TLlamada llamada(*this);
@@ -287,7 +306,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f}, metrica_);
+        DibujaFigurasConservadas(fondo_, {f}, metrica_, ImagenDelMapa());
     else
         RecomponeFondo();
 }
@@ -317,7 +336,8 @@ void TSesion::RecomponeFondo()
 {
     // With no layer on every redraw starts from white. The base is the
     // distance map while it is on and ready, white under the kept figures
-    // otherwise; the kept figures go over it, each in its own metric.
+    // otherwise; the kept figures go over it, each in its own metric and
+    // with its halo where it lies on the map.
     const TBitmap32* mapa = ImagenDelMapa();
     hayFondo_ = mapa != nullptr || !conservadas_.empty();
     if (!hayFondo_) return;
@@ -325,5 +345,5 @@ void TSesion::RecomponeFondo()
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
-    DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
+    DibujaFigurasConservadas(fondo_, conservadas_, metrica_, mapa);
 }

@@ -207,6 +207,8 @@ void TVentanaPrincipal::CreaMenus()
     CreaConservar();
     imagen_->addSeparator();
     CreaMapaDeDistancias();
+    imagen_->addSeparator();
+    CreaMenuColores();
     ActualizaEdicion();
 }
 
@@ -359,6 +361,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & cMenus) GestionaMenus();
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
+    if (cambios & cColores) MuestraColores();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 

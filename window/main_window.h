@@ -4,6 +4,7 @@
 // typing to it; the session holds the state and does the drawing.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -86,6 +87,16 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // The figure colours of "Imagen" (window/colour_menu.cpp): "Color de
+    // figura..." asks for a colour through PideColor (Qt's colour dialog
+    // unless tests put their own; an invalid colour is a cancel), "Aleatorio"
+    // and "Colores fijos" choose the other two ways.
+    std::function<QColor(const QColor& actual)> PideColor;
+    void EligeColorFigura();  // "Color de figura..."
+    QAction* ItemColorFigura() const { return colorFigura_; }
+    QAction* ItemAleatorio() const { return aleatorio_; }
+    QAction* ItemColoresFijos() const { return coloresFijos_; }
+
 private:
     void CreaControles();
     void CreaMenus();
@@ -100,6 +111,9 @@ private:
     // takes a map computed in the background.
     void CreaMapaDeDistancias();
     void MuestraMapa();
+    void CreaMenuColores();
+    void MuestraColores();
+    void GuardaColores() const;
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
     // Brings the widgets in line with what the session says changed.
@@ -124,6 +138,9 @@ private:
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
+    QAction* colorFigura_ = nullptr;
+    QAction* aleatorio_ = nullptr;
+    QAction* coloresFijos_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
