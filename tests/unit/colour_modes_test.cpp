@@ -141,7 +141,7 @@ TEST_F(ModosColorTest, ElColorElegidoTalCualYVuelveElAzar)
 // Forty kept figures, random and fixed: every colour readable on white and
 // at least kDiferenciaFiguras from the earlier ones and the markers' red,
 // except when no candidate of the chooser's fallback is that far either.
-// The first twenty always are.
+// The first thirty always are.
 TEST_F(ModosColorTest, CuarentaFigurasConservadasSeDistinguen)
 {
     std::vector<TColor32> candidatos;
@@ -164,10 +164,10 @@ TEST_F(ModosColorTest, CuarentaFigurasConservadasSeDistinguen)
             const double d = Cercania(colores[i], antes);
             if (d >= kDiferenciaFiguras) continue;
             ++cerca;
-            EXPECT_GE(i, 20u) << modo;
+            EXPECT_GE(i, 30u) << modo;
             for (TColor32 k : candidatos) ASSERT_LE(Cercania(k, antes), d) << modo << " " << i << " " << std::hex << k;
         }
-        EXPECT_LT(cerca, 25) << modo;
+        EXPECT_LT(cerca, 10) << modo;
     }
 }
 
