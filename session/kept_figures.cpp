@@ -1,8 +1,12 @@
 #include "session/kept_figures.h"
 
+#include <utility>
+
 #include "plane/frame.h"
 #include "plane/marker.h"
+#include "plane/surface.h"
 #include "session/catalogue.h"
+#include "session/map_halo.h"
 #include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
@@ -11,20 +15,24 @@ bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio)
     return tipo == tfBolaFijadoRadio ? radio > 0 : !soloInicio;
 }
 
-void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f)
+void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBitmap32* mapa)
 {
     const TDibujaFigura dibuja = InstalaMetrica(f.metrica);
     ColorFigura = f.color;
-    // The order of DibujaEscena: the figure, then the markers over it.
+    // The order of DibujaEscena: the figure, its halo, then the markers over it.
+    std::vector<TColor32> antes;
+    if (mapa) antes.assign(std::as_const(s).Bits(), std::as_const(s).Bits() + TBitmap32::Ancho * TBitmap32::Alto);
     dibuja(s, f.inicial, f.final, f.tipo, f.radio);
+    if (mapa) HaloSobreMapa(s, antes.data(), *mapa, f.color);
     MarcaPunto(s, f.inicial, true);
     if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final, true);
 }
 
-void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, TMetrica actual)
+void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, TMetrica actual,
+                              const TBitmap32* mapa)
 {
     const TColor32 color = ColorFigura;
-    for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f);
+    for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f, mapa);
     InstalaMetrica(actual);
     ColorFigura = color;
 }

@@ -3,6 +3,7 @@
 #include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "session/map_halo.h"
 
 TEjesMetrica EjesMetrica(TMetrica metrica)
 {
@@ -81,26 +82,33 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
 }
 
 void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
+                  const TBitmap32* mapa)
 {
     s.BeginUpdate();
-    s.Restaura(FondoMetrica(metrica, fondo));
+    const TFondo limpio = FondoMetrica(metrica, fondo);
+    s.Restaura(limpio);
     PlumaDeLosEjes(s, EjesMetrica(metrica), false);
+    // The figure, and its halo where it lies on the map: before the markers.
+    const auto figura = [&](TPoint p, TPoint q) {
+        dibuja(s, p, q, tipo, radio);
+        if (mapa) HaloSobreMapa(s, limpio, *mapa, ColorFigura);
+    };
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
-        if (!soloInicio) dibuja(s, inicial, final, tipo, radio);
+        if (!soloInicio) figura(inicial, final);
         MarcaPunto(s, inicial, true);
         if (!soloInicio) MarcaPunto(s, final, true);
         break;
     case tfBolaFijadoRadio:
         inicial = final;
-        if (radio > 0) dibuja(s, inicial, inicial, tipo, radio);
+        if (radio > 0) figura(inicial, inicial);
         MarcaPunto(s, inicial, true);
         break;
     case tfLinea:
         if (!soloInicio) {
-            dibuja(s, inicial, final, tipo, radio);
+            figura(inicial, final);
             MarcaPunto(s, inicial, true);
             MarcaPunto(s, final, true);
         }

@@ -41,5 +41,9 @@ void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, bool opaco);
 // red markers. The picture is exactly that of clearing to fondo, drawing the
 // axes and then the figure. For the fixed-radius ball the centre follows the
 // pointer: inicial := final. Inside one Begin/EndUpdate, then Changed.
+// With mapa, the picture of the distance map that fondo shows, the figure
+// gets its halo where it lies on the map (session/map_halo.h), before the
+// markers.
 void DibujaEscena(TBitmap32& superficie, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr);
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
+                  const TBitmap32* mapa = nullptr);

@@ -35,9 +35,10 @@ TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
 {
     historia_->setUndoLimit(PasosDeHistoria);
     EligeColor = [this] {
+        if (modoColor_ == mcElegido) return colorElegido_;
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
-        return NuevoColorLegible(usados);
+        return modoColor_ == mcFijos ? ColorFijo(usados) : NuevoColorLegible(usados);
     };
     TLlamada llamada(*this);
     MarcoPorDefecto();
@@ -201,7 +202,7 @@ void TSesion::DibujaTodo(bool soloInicio)
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
     DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio, Fondo());
+                 soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
         enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, ColorFigura};
     else
@@ -283,6 +284,24 @@ const TBitmap32* TSesion::ImagenDelMapa()
     return &imagenMapa_;
 }
 
+void TSesion::PonModoColor(TModoColor modo)
+{
+    TLlamada llamada(*this);
+    if (modo == modoColor_) return;
+    modoColor_ = modo;
+    pendientes_ |= cColores;
+}
+
+void TSesion::PonColorElegido(TColor32 c)
+{
+    TLlamada llamada(*this);
+    c |= 0xFF000000u;
+    if (modoColor_ == mcElegido && c == colorElegido_) return;
+    modoColor_ = mcElegido;
+    colorElegido_ = c;
+    pendientes_ |= cColores;
+}
+
 void TSesion::PonConservar(bool si)
 {
     TLlamada llamada(*this);
@@ -312,7 +331,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f}, metrica_);
+        DibujaFigurasConservadas(fondo_, {f}, metrica_, ImagenDelMapa());
     else
         RecomponeFondo();
 }
@@ -342,7 +361,8 @@ void TSesion::RecomponeFondo()
 {
     // With no layer on every redraw starts from white. The base is the
     // distance map while it is on and ready, white otherwise; the grid goes
-    // over it, then the kept figures, each in its own metric.
+    // over it, then the kept figures, each in its own metric and with its
+    // halo where it lies on the map.
     const TBitmap32* mapa = ImagenDelMapa();
     hayFondo_ = mapa != nullptr || !conservadas_.empty() || cuadricula_;
     if (!hayFondo_) return;
@@ -351,7 +371,7 @@ void TSesion::RecomponeFondo()
     else
         fondo_.Clear(clBlanco32);
     if (cuadricula_) PintaCuadricula(fondo_);
-    DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
+    DibujaFigurasConservadas(fondo_, conservadas_, metrica_, mapa);
 }
 
 TEstadoDibujo TSesion::EstadoDibujo() const

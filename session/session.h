@@ -17,6 +17,7 @@
 
 #include "plane/surface.h"
 #include "plane/types.h"
+#include "session/figure_colours.h"
 #include "session/history.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
@@ -33,6 +34,7 @@ enum TCambio : unsigned {
     cDibujo = 1u << 5,       // the surface
     cConservadas = 1u << 6,  // FigurasConservadas
     cMapa = 1u << 7,         // the distance map: on or off, computing, shown, its step
+    cColores = 1u << 8,      // ModoColor, ColorElegido
 };
 
 class TSesion {
@@ -92,8 +94,9 @@ public:
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every
     // pixel in the current metric, with level lines every PasoMapa(); it
-    // follows each press and each change of metric or step. Off (as at the
-    // start) nothing of it is drawn.
+    // follows each press and each change of metric or step; where a figure,
+    // kept or not, lacks contrast against it, a halo outlines the figure
+    // (session/map_halo.h). Off (as at the start) nothing of it is drawn.
     void PonMapa(bool activo);
     bool MapaActivo() const { return mapaActivo_; }
     // The map shown, nullptr while there is none: off, no press yet, or
@@ -156,8 +159,22 @@ public:
     QUndoStack& Historia() { return *historia_; }
     TEstadoDibujo EstadoDibujo() const;
 
-    // The figure colour chosen at each accepted press: a random opaque colour
-    // readable on white and, while figures are kept, unlike theirs, unless
+
+    // How each accepted press chooses the figure's colour: at random (as at
+    // the start), the fixed sequence, or the colour chosen. The random and
+    // fixed colours are readable on white and unlike the kept figures'
+    // colours; the fixed ones follow the number of figures kept, so that
+    // the same worksheet gets the same colours and starts again at the first
+    // when the kept figures are cleared. The figure on the surface keeps its
+    // colour; the next press takes the new way.
+    void PonModoColor(TModoColor modo);
+    // The chosen way with colour c (made opaque), used as it is.
+    void PonColorElegido(TColor32 c);
+    TModoColor ModoColor() const { return modoColor_; }
+    // The colour of the chosen way, also while another way is in use.
+    TColor32 ColorElegido() const { return colorElegido_; }
+
+    // The figure colour chosen at each accepted press: by ModoColor(), unless
     // replaced (the command-line renderer fixes it).
     std::function<TColor32()> EligeColor;
     // Called after every call that changed something, with what changed.
@@ -224,6 +241,9 @@ private:
     TBitmap32 imagenMapa_;
     bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
     bool ultimoSoloInicio_ = false;
+
+    TModoColor modoColor_ = mcAleatorio;
+    TColor32 colorElegido_ = ColoresFijos[0];
 
     std::string coordenadas_;
     std::string distancia_;

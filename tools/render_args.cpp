@@ -26,11 +26,6 @@ const char UsoRender[] =
     "para todas.\n"
     "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n";
 
-// Blue, green, orange, purple, teal, brown, raspberry: contrast 4.5 to 8.2
-// against white, at least 41 apart in CIELAB and far from the markers' red.
-const TColor32 ColoresRender[7] = {0xFF3366CCu, 0xFF2E7D32u, 0xFFC05800u, 0xFF7B1FA2u,
-                                   0xFF00838Fu, 0xFF795548u, 0xFFAD1457u};
-
 namespace {
 // Longer values are echoed cut, so that a message stays one readable line.
 constexpr std::size_t kEcoMaximo = 40;
@@ -259,7 +254,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
                              "use --p y --q, o --metricas");
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         TFiguraRender f;
-        f.color = ColoresRender[n % std::size(ColoresRender)];
+        f.color = ColoresFijos[n % NumeroColoresFijos];
         if (const std::optional<std::string> error = LeeFigura(grupos[n], f, marcoHoja)) return deFigura(n, *error);
         if (n == 0)
             static_cast<TFiguraRender&>(a) = f;

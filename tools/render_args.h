@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/figure_colours.h"
 
 struct TEntradaMetrica;
 struct TEntradaFigura;
@@ -28,7 +29,7 @@ struct TFiguraRender {
     TPoint p{};
     std::optional<TPoint> q;
     std::string radio = "1";         // the text typed into the radius field
-    TColor32 color = 0xFF3366CCu;
+    TColor32 color = ColoresFijos[0];  // without --color: ColoresFijos in turn
 };
 
 // The first figure (often the only one), the figures drawn over it, and what
@@ -59,10 +60,6 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args);
 // (a line break, an escape) as '?', cut after 40 bytes (never inside a UTF-8
 // character) with "...", so that every message stays one readable line.
 std::string Eco(std::string valor);
-
-// The colours of the figures of a picture that give no --color: the first is
-// the single figure's default, the rest readable on white and far apart.
-extern const TColor32 ColoresRender[7];
 
 // The usage text printed by --help.
 extern const char UsoRender[];

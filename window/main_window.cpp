@@ -216,6 +216,8 @@ void TVentanaPrincipal::CreaMenus()
     imagen_->addSeparator();
     CreaPuntosExactos();
     imagen_->addSeparator();
+    CreaMenuColores();
+    imagen_->addSeparator();
     CreaCuadricula();
     CreaMenuVer();
     ActualizaEdicion();
@@ -375,6 +377,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & cMenus) GestionaMenus();
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
+    if (cambios & cColores) MuestraColores();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 

@@ -4,6 +4,7 @@
 // typing to it; the session holds the state and does the drawing.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -91,6 +92,16 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // The figure colours of "Imagen" (window/colour_menu.cpp): "Color de
+    // figura..." asks for a colour through PideColor (Qt's colour dialog
+    // unless tests put their own; an invalid colour is a cancel), "Aleatorio"
+    // and "Colores fijos" choose the other two ways.
+    std::function<QColor(const QColor& actual)> PideColor;
+    void EligeColorFigura();  // "Color de figura..."
+    QAction* ItemColorFigura() const { return colorFigura_; }
+    QAction* ItemAleatorio() const { return aleatorio_; }
+    QAction* ItemColoresFijos() const { return coloresFijos_; }
+
     // "Puntos exactos..." (window/exact_points_menu.cpp): the dialog where
     // the drag's points are typed in world coordinates, opened window-modal
     // and kept, texts and all, for the next time; nullptr until first opened.
@@ -141,6 +152,9 @@ private:
     void MuestraMapa();
     // "Cuadrícula" in "Imagen" (window/grid_menu.cpp).
     void CreaCuadricula();
+    void CreaMenuColores();
+    void MuestraColores();
+    void GuardaColores() const;
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
     void CreaMenuVer();
@@ -190,6 +204,9 @@ private:
     QAction* itemCuadricula_ = nullptr;
     QAction* itemPuntosExactos_ = nullptr;
     TDialogoPuntosExactos* puntosExactos_ = nullptr;
+    QAction* colorFigura_ = nullptr;
+    QAction* aleatorio_ = nullptr;
+    QAction* coloresFijos_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;
