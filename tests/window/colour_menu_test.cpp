@@ -64,16 +64,16 @@ struct MenuColoresTest : ::testing::Test {
     }
 };
 
-TEST_F(MenuColoresTest, TresItemsExclusivosTrasElMapa)
+TEST_F(MenuColoresTest, TresItemsExclusivosTrasLosPuntosExactos)
 {
     const QList<QAction*> imagen = v->findChild<QMenu*>("Imagen1")->actions();
-    const qsizetype mapa = imagen.indexOf(v->ItemMapa());
-    ASSERT_GE(mapa, 0);
-    ASSERT_GE(imagen.size(), mapa + 5);
-    EXPECT_TRUE(imagen[mapa + 1]->isSeparator());
-    EXPECT_EQ(imagen[mapa + 2], v->ItemColorFigura());
-    EXPECT_EQ(imagen[mapa + 3], v->ItemAleatorio());
-    EXPECT_EQ(imagen[mapa + 4], v->ItemColoresFijos());
+    const qsizetype puntos = imagen.indexOf(v->ItemPuntosExactos());
+    ASSERT_GT(puntos, imagen.indexOf(v->ItemMapa()));
+    ASSERT_GE(imagen.size(), puntos + 5);
+    EXPECT_TRUE(imagen[puntos + 1]->isSeparator());
+    EXPECT_EQ(imagen[puntos + 2], v->ItemColorFigura());
+    EXPECT_EQ(imagen[puntos + 3], v->ItemAleatorio());
+    EXPECT_EQ(imagen[puntos + 4], v->ItemColoresFijos());
     EXPECT_EQ(v->ItemColorFigura()->text(), "Color de figura...");
     EXPECT_EQ(v->ItemAleatorio()->text(), "Aleatorio");
     EXPECT_EQ(v->ItemColoresFijos()->text(), "Colores fijos");
