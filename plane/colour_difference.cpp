@@ -1,5 +1,6 @@
 #include "plane/colour_difference.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,8 +28,17 @@ double PesoCroma(double croma)
 
 double CanalLineal(TColor32 c, int desplazamiento)
 {
-    const double v = ((c >> desplazamiento) & 0xFFu) / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    // The 256 values worked out once by the sRGB formula: a contrast or a
+    // CIELAB colour then costs no pow (the values are the same doubles).
+    static const std::array<double, 256> kLineal = [] {
+        std::array<double, 256> t{};
+        for (unsigned i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            t[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return kLineal[(c >> desplazamiento) & 0xFFu];
 }
 
 TLab ColorALab(TColor32 c)
