@@ -5,7 +5,6 @@
 #include <bit>
 #include <emmintrin.h>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,20 +16,27 @@ namespace {
 constexpr int N = 512;
 
 // Whether a map colour is too close to the figure's in contrast, worked out
-// once per colour (a map has at most 258).
+// once per colour and kept in a small direct-mapped table (a map has at most
+// 258 colours; a colour that collides is only worked out again).
 class TContrasteCorto {
 public:
-    explicit TContrasteCorto(TColor32 color) : color_(color) {}
+    explicit TContrasteCorto(TColor32 color) : color_(color) { visto_.fill(false); }
     bool operator()(TColor32 mapa)
     {
-        const auto [it, nuevo] = corto_.try_emplace(mapa, false);
-        if (nuevo) it->second = Contraste(color_, mapa) < kContrasteFiguras;
-        return it->second;
+        const std::size_t i = (mapa * 2654435761u) >> 22;  // Knuth's multiplicative hash, 10 bits
+        if (!visto_[i] || colores_[i] != mapa) {
+            visto_[i] = true;
+            colores_[i] = mapa;
+            corto_[i] = Contraste(color_, mapa) < kContrasteFiguras;
+        }
+        return corto_[i];
     }
 
 private:
     TColor32 color_;
-    std::unordered_map<TColor32, bool> corto_;
+    std::array<bool, 1024> visto_;
+    std::array<TColor32, 1024> colores_{};
+    std::array<bool, 1024> corto_{};
 };
 
 // One bit per pixel of a row: bit x % 64 of word x / 64.
