@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
@@ -19,15 +19,16 @@ double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q)
     return 1;
 }
 
-double DistanciaPixelDiscreta(TPoint p, TPoint q) { return p == q ? 0 : 1; }
+double DistanciaPixelDiscreta(const TMarco&, TPoint p, TPoint q) { return p == q ? 0 : 1; }
 
-void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
+    TBitmap32& superficie = contexto.Superficie();
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
         // Below 1 the ball is its centre, which only the marker shows; from 1 on it is everything.
-        superficie.Clear(radio < 1 ? clBlanco32 : ColorFigura);
+        superficie.Clear(radio < 1 ? clBlanco32 : contexto.ColorFigura);
         break;
     case tfSegmento:
         MarcaPunto(superficie, p, true);

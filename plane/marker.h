@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <span>
 
 #include "plane/types.h"
@@ -14,11 +15,21 @@ class TBitmap32;
 // column p.X (LineTo leaves out the ends), clipped. Leaves the pen red.
 void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco);
 
-// Seeds the generator behind NuevoColorFigura and NuevoColorLegible.
-void SiembraColores(std::uint64_t semilla);
-// An opaque colour with each channel uniform in 0..254, never white: blue is
-// drawn first, then green, then red.
-TColor32 NuevoColorFigura();
+// The random figure colours of one session: each session draws from its own
+// generator, so that nothing another session (or a sheet) does changes them.
+class TGeneradorColores {
+public:
+    // Seeds the generator behind NuevoColorFigura and NuevoColorLegible.
+    void SiembraColores(std::uint64_t semilla);
+    // An opaque colour with each channel uniform in 0..254, never white: blue
+    // is drawn first, then green, then red.
+    TColor32 NuevoColorFigura();
+    // ColorLegible (below) with NuevoColorFigura's random draws.
+    TColor32 NuevoColorLegible(std::span<const TColor32> evitar = {});
+
+private:
+    std::mt19937 generador_{1u};
+};
 
 // WCAG relative luminance of an opaque colour: each sRGB channel linearised,
 // then weighted 0.2126 red, 0.7152 green, 0.0722 blue. 0 black, 1 white.
@@ -45,5 +56,3 @@ inline constexpr int kIntentosColor = 64;
 // them; a readable colour is always returned (should no draw be readable, the
 // last one darkened until it is).
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar);
-// The same with NuevoColorFigura's random draws.
-TColor32 NuevoColorLegible(std::span<const TColor32> evitar = {});

@@ -1,6 +1,5 @@
 #include "session/kept_figures.h"
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
 #include "session/readouts.h"
@@ -13,20 +12,16 @@ bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio)
 
 void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f)
 {
-    const TDibujaFigura dibuja = InstalaMetrica(f.metrica);
-    ColorFigura = f.color;
+    const TContexto contexto = ContextoDeMetrica(f.metrica, f.color, &s);
     // The order of DibujaEscena: the figure, then the markers over it.
-    dibuja(s, f.inicial, f.final, f.tipo, f.radio);
+    CatalogoMetricas[f.metrica].dibuja(contexto, f.inicial, f.final, f.tipo, f.radio);
     MarcaPunto(s, f.inicial, true);
     if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final, true);
 }
 
-void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, TMetrica actual)
+void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras)
 {
-    const TColor32 color = ColorFigura;
     for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f);
-    InstalaMetrica(actual);
-    ColorFigura = color;
 }
 
 std::string RotuloFigura(const TFiguraConservada& f)

@@ -1,12 +1,11 @@
 #include "session/redraw.h"
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
-TEjesMetrica EjesMetrica(TMetrica metrica)
+TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco)
 {
-    const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     TEjesMetrica e;
     // The rows and columns MoveTo/LineTo would write: a line leaves out its
     // end pixel, so the axes are 512 pixels long and the square's sides 102.
@@ -45,9 +44,9 @@ TEjesMetrica EjesMetrica(TMetrica metrica)
     return e;
 }
 
-TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster)
+TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* raster)
 {
-    const TEjesMetrica e = EjesMetrica(metrica);
+    const TEjesMetrica e = EjesMetrica(metrica, marco);
     TFondo f;
     f.raster = raster;
     f.numLineas = e.numLineas;
@@ -73,34 +72,35 @@ void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e, bool opaco)
 
 }  // namespace
 
-void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
+void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco, bool opaco)
 {
-    const TEjesMetrica e = EjesMetrica(metrica);
+    const TEjesMetrica e = EjesMetrica(metrica, marco);
     for (int i = 0; i < e.numLineas; ++i) s.FillRectS(e.lineas[i], clGrisEjes32);
     PlumaDeLosEjes(s, e, opaco);
 }
 
-void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
 {
+    TBitmap32& s = contexto.Superficie();
     s.BeginUpdate();
-    s.Restaura(FondoMetrica(metrica, fondo));
-    PlumaDeLosEjes(s, EjesMetrica(metrica), false);
+    s.Restaura(FondoMetrica(metrica, contexto.marco, fondo));
+    PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco), false);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
-        if (!soloInicio) dibuja(s, inicial, final, tipo, radio);
+        if (!soloInicio) dibuja(contexto, inicial, final, tipo, radio);
         MarcaPunto(s, inicial, true);
         if (!soloInicio) MarcaPunto(s, final, true);
         break;
     case tfBolaFijadoRadio:
         inicial = final;
-        if (radio > 0) dibuja(s, inicial, inicial, tipo, radio);
+        if (radio > 0) dibuja(contexto, inicial, inicial, tipo, radio);
         MarcaPunto(s, inicial, true);
         break;
     case tfLinea:
         if (!soloInicio) {
-            dibuja(s, inicial, final, tipo, radio);
+            dibuja(contexto, inicial, final, tipo, radio);
             MarcaPunto(s, inicial, true);
             MarcaPunto(s, final, true);
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
 #include "session/map_picture.h"
@@ -32,10 +31,10 @@ TSesion::TSesion()
     EligeColor = [this] {
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
-        return NuevoColorLegible(usados);
+        return colores_.NuevoColorLegible(usados);
     };
+    contexto_.superficie = &superficie_;
     TLlamada llamada(*this);
-    MarcoPorDefecto();
     CambiaMetrica(mEuclidea);  // not erased yet: Iniciado is still false
     PonInformacion(einicial);
     iniciado_ = true;
@@ -45,7 +44,7 @@ TSesion::TSesion()
     puntoInicial_ = {512, 512};  // outside the surface until the first press
     superficie_.Clear(clBlanco32);
     pendientes_ |= cDibujo;
-    SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 bool TSesion::AlPisar(TPoint p)
@@ -57,7 +56,7 @@ bool TSesion::AlPisar(TPoint p)
     puntoFinal_ = puntoInicial_;
     if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    ColorFigura = EligeColor();
+    contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
     centroMapa_ = p;
     hayCentroMapa_ = true;
@@ -76,7 +75,7 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (p.X < 0 || p.Y < 0 || p.X >= LadoSuperficie || p.Y >= LadoSuperficie) return;
     puntoFinal_ = p;
     const bool conDistancia = botonIzquierdo && tipoFigura_ != tfBolaFijadoRadio;
-    if (conDistancia) radio_ = DistanciaPixelActual(puntoInicial_, puntoFinal_);
+    if (conDistancia) radio_ = contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_);
     EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
     if (!botonIzquierdo) return;
     DibujaTodo(puntoFinal_ == puntoInicial_);
@@ -95,7 +94,6 @@ void TSesion::AlSoltar(TPoint p)
 void TSesion::CambiaMetrica(TMetrica m)
 {
     TLlamada llamada(*this);
-    if (metrica_ == mHiperbolica) MarcoPorDefecto();  // decided by the metric chosen so far
     const TEntradaMetrica& e = CatalogoMetricas[m];
     if (e.Disponible()) {
         // Pixels of the half-plane are other points than the same pixels of
@@ -103,7 +101,9 @@ void TSesion::CambiaMetrica(TMetrica m)
         const bool otroMarco = (metrica_ == mHiperbolica) != (e.indice == mHiperbolica);
         const bool borradas = otroMarco && !conservadas_.empty();
         metrica_ = e.indice;
-        dibujaFiguraActual_ = InstalaMetrica(e);
+        dibujaFiguraActual_ = e.dibuja;
+        const TContexto nuevo = ContextoDeMetrica(e.indice, contexto_.ColorFigura, &superficie_);
+        contexto_ = nuevo;
         PonInformacion(e.texto);
         if (borradas) {
             conservadas_.clear();
@@ -179,7 +179,7 @@ void TSesion::PintaBorrado()
         std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, superficie_.Bits());
     else
         superficie_.Clear(clBlanco32);
-    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
+    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco, true);
     superficie_.EndUpdate();
     superficie_.Changed();
     enSuperficie_.reset();
@@ -191,10 +191,10 @@ void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
-    DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
+    DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
-        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, ColorFigura};
+        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
     else
         enSuperficie_.reset();
     pendientes_ |= cDibujo;
@@ -232,7 +232,7 @@ void TSesion::SolicitaMapa()
     // The window waits at most this long, then shows the press without the
     // map and takes the map when it is done: a few frames' time.
     constexpr std::chrono::milliseconds kEsperaVentana{40};
-    mapa_ = calculoMapa_.Pide(PreparaPeticionMapa(metrica_, centroMapa_),
+    mapa_ = calculoMapa_.Pide(PreparaPeticionMapa(metrica_, contexto_.marco, centroMapa_),
                               MapaEnSegundoPlano ? kEsperaVentana : TCalculoMapa::kSiempre);
 }
 
@@ -287,14 +287,14 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f}, metrica_);
+        DibujaFigurasConservadas(fondo_, {f});
     else
         RecomponeFondo();
 }
 
 void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
 {
-    const TPuntoReal w = PixelAPunto(p);
+    const TPuntoReal w = contexto_.marco.PixelAPunto(p);
     if (tipoFigura_ == tfBolaCentroPunto) {
         radioBola_ = FormatoLectura(radio_);
         pendientes_ |= cRadioBola;
@@ -325,5 +325,5 @@ void TSesion::RecomponeFondo()
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
-    DibujaFigurasConservadas(fondo_, conservadas_, metrica_);
+    DibujaFigurasConservadas(fondo_, conservadas_);
 }

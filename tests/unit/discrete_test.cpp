@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "metrics/discrete.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -43,10 +43,10 @@ TEST_F(DiscretaTest, DistanciaExactaEsCeroSoloDentroDeLaTolerancia)
 
 TEST_F(DiscretaTest, DistanciaPixelNoSeEscalaPorElAnchoDelPixel)
 {
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {11, 10}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {10, 11}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({0, 0}, {511, 511}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {10, 10}), 0);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {11, 10}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {10, 11}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {0, 0}, {511, 511}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {10, 10}), 0);
 }
 
 TEST_F(DiscretaTest, LaBolaEsElCentroSoloOTodoElPlano)
@@ -57,7 +57,7 @@ TEST_F(DiscretaTest, LaBolaEsElCentroSoloOTodoElPlano)
                          Caso{tfBolaCentroPunto, 1, kColor}}) {
         s.Clear(clBlanco32);
         s.FillRect(100, 100, 200, 200, kGris);  // whatever was there goes
-        DibujaDiscreta(s, {150, 150}, {150, 150}, c.tipo, c.radio);
+        DibujaDiscreta(contexto, {150, 150}, {150, 150}, c.tipo, c.radio);
         EXPECT_EQ(Cuenta(c.todo), 512 * 512) << c.tipo << " " << c.radio;
     }
 }
@@ -66,7 +66,7 @@ TEST_F(DiscretaTest, EnLaEscenaLaBolaPequenaDejaSoloLaMarca)
 {
     for (const double radio : {0.99, 1.0}) {
         TPoint inicial{300, 200};
-        DibujaEscena(s, mDiscreta, DibujaDiscreta, tfBolaFijadoRadio, inicial, {300, 200}, radio, false);
+        DibujaEscena(contexto, mDiscreta, DibujaDiscreta, tfBolaFijadoRadio, inicial, {300, 200}, radio, false);
         const int rojos = Marcados(Cruces({{300, 200}}));
         EXPECT_EQ(Cuenta(clRojo32), rojos) << radio;
         EXPECT_EQ(s.Pixel(300, 200), clRojo32);
@@ -81,7 +81,7 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
                          Caso{{100, 100}, {101, 100}}, Caso{{0, 0}, {511, 511}}})
         for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
             s.Clear(clBlanco32);
-            DibujaDiscreta(s, c.p, c.q, tipo, 1);
+            DibujaDiscreta(contexto, c.p, c.q, tipo, 1);
             const auto rojos = Cruces({c.p, c.q});
             int malos = 0;
             for (int y = 0; y < 512; ++y)
@@ -94,7 +94,7 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
 TEST_F(DiscretaTest, LineaDeUnSoloPuntoBorraLaSuperficie)
 {
     s.FillRect(0, 0, 512, 300, kGris);
-    DibujaDiscreta(s, {20, 30}, {20, 30}, tfLinea, 0);
+    DibujaDiscreta(contexto, {20, 30}, {20, 30}, tfLinea, 0);
     EXPECT_EQ(Cuenta(clBlanco32), 512 * 512);
 }
 

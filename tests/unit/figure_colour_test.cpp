@@ -45,16 +45,17 @@ TEST(ColorLegible, CadaColorElegidoCumpleElContraste)
             for (TColor32 b = 0; b < 256; b += 51) muchos.push_back(0xFF000000u | r << 16 | g << 8 | b);
     int lejos = 0;
     for (std::uint64_t semilla = 0; semilla < 4000; ++semilla) {
-        SiembraColores(semilla);
-        const TColor32 solo = NuevoColorLegible();
+        TGeneradorColores colores;
+        colores.SiembraColores(semilla);
+        const TColor32 solo = colores.NuevoColorLegible();
         ASSERT_GE(Contraste(solo, 0xFFFFFFFFu), kContrasteFiguras) << std::hex << solo;
         ASSERT_EQ(solo >> 24, 0xFFu);
         ASSERT_GE(DiferenciaColor(solo, clRojo32), kDiferenciaFiguras) << "the markers stay visible: " << std::hex << solo;
-        const TColor32 otro = NuevoColorLegible(pocos);
+        const TColor32 otro = colores.NuevoColorLegible(pocos);
         ASSERT_GE(Contraste(otro, 0xFFFFFFFFu), kContrasteFiguras) << std::hex << otro;
         for (TColor32 c : pocos) ASSERT_GE(DiferenciaColor(otro, c), kDiferenciaFiguras) << std::hex << otro;
         if (semilla % 10) continue;
-        const TColor32 apretado = NuevoColorLegible(muchos);
+        const TColor32 apretado = colores.NuevoColorLegible(muchos);
         ASSERT_GE(Contraste(apretado, 0xFFFFFFFFu), kContrasteFiguras) << std::hex << apretado;
         double cercania = 1e9;
         for (TColor32 c : muchos) cercania = std::min(cercania, DiferenciaColor(apretado, c));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "metrics/euclidean.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -9,11 +9,11 @@
 namespace {
 
 struct EjesTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 TEST_F(EjesTest, CadaMetricaSusLineasGrises)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TMetrica m; bool fila256, columna256; };
     const Caso casos[] = {
         {mCorreos, true, true},   {mRadial, true, true},      {mPuerta, true, true},
@@ -23,7 +23,7 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
     };
     for (const Caso& c : casos) {
         TBitmap32 s;
-        PintaEjesMetrica(s, c.m, true);
+        PintaEjesMetrica(s, c.m, marco, true);
         const int esperado = (c.fila256 ? 512 : 0) + (c.columna256 ? 512 : 0) - (c.fila256 && c.columna256);
         EXPECT_EQ(Cuenta(s, clGrisEjes32), esperado) << c.m;
         EXPECT_EQ(s.Pixel(0, 256) == clGrisEjes32, c.fila256) << c.m;
@@ -37,8 +37,9 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
 
 TEST_F(EjesTest, ElCuadradoDeLaMesetaEsCerrado)
 {
+    const TMarco& marco = MarcoPorDefecto;
     TBitmap32 s;
-    PintaEjesMetrica(s, mMeseta, false);
+    PintaEjesMetrica(s, mMeseta, marco, false);
     EXPECT_EQ(s.DrawMode, dmBlend);
     for (TPoint esquina : {TPoint{205, 205}, TPoint{205, 307}, TPoint{307, 307}, TPoint{307, 205}})
         EXPECT_EQ(s.Pixel(esquina.X, esquina.Y), clGrisEjes32);
@@ -48,11 +49,11 @@ TEST_F(EjesTest, ElCuadradoDeLaMesetaEsCerrado)
 
 TEST_F(EjesTest, EnElSemiplanoElEjeHorizontalQuedaFuera)
 {
-    MarcoSemiplano();
+    const TMarco& marco = MarcoSemiplano;
     TBitmap32 s;
-    PintaEjesMetrica(s, mAscensor, true);  // row 512 is off the surface
+    PintaEjesMetrica(s, mAscensor, marco, true);  // row 512 is off the surface
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
-    PintaEjesMetrica(s, mHiperbolica, true);
+    PintaEjesMetrica(s, mHiperbolica, marco, true);
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
 }
 
@@ -60,7 +61,7 @@ struct EscenaTest : SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea> {
     void Dibuja(TMetrica m, TTipoFigura tipo, TPoint p, TPoint q, double radio, bool soloInicio)
     {
         TPoint inicial = p;
-        DibujaEscena(s, m, DibujaEuclidea, tipo, inicial, q, radio, soloInicio);
+        DibujaEscena(contexto, m, DibujaEuclidea, tipo, inicial, q, radio, soloInicio);
         ultimoInicial = inicial;
     }
     TPoint ultimoInicial{};
@@ -69,7 +70,7 @@ struct EscenaTest : SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea> {
 TEST_F(EscenaTest, LoQueSeVeSegunElTipoYSoloInicio)
 {
     const TPoint p{100, 100}, q{140, 130};
-    const double d = DistanciaPixelEuclidea(p, q);
+    const double d = DistanciaPixelEuclidea(marco, p, q);
     struct Caso { TTipoFigura tipo; bool soloInicio; bool figura; int cruces; };
     const Caso casos[] = {
         {tfBolaCentroPunto, false, true, 2}, {tfBolaCentroPunto, true, false, 1},

@@ -191,18 +191,20 @@ TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
 
 TEST(ColorFigura, OpacoYNuncaConUnCanalA255)
 {
-    SiembraColores(12345);
+    TGeneradorColores colores;
+    colores.SiembraColores(12345);
     unsigned maximo[3] = {0, 0, 0};
     for (int i = 0; i < 20000; ++i) {
-        const TColor32 c = NuevoColorFigura();
+        const TColor32 c = colores.NuevoColorFigura();
         ASSERT_EQ(c >> 24, 0xFFu);
         for (int k = 0; k < 3; ++k) maximo[k] = std::max(maximo[k], (c >> (8 * k)) & 0xFFu);
     }
     for (unsigned m : maximo) EXPECT_EQ(m, 254u);  // the whole range 0..254 is reached
-    SiembraColores(7);
-    const TColor32 a = NuevoColorFigura();
-    SiembraColores(7);
-    EXPECT_EQ(NuevoColorFigura(), a);
+    colores.SiembraColores(7);
+    const TColor32 a = colores.NuevoColorFigura();
+    TGeneradorColores otros;
+    otros.SiembraColores(7);
+    EXPECT_EQ(otros.NuevoColorFigura(), a);
 }
 
 TEST(Poligono, RellenoParImparYContornoAntialiasado)

@@ -152,7 +152,6 @@ TEST_F(RenderTest, ElMapaDeDistanciasBajoLaFiguraConElRadioDePaso)
         EXPECT_TRUE(QImage(png) == ImagenDeSuperficie(s.Superficie())) << metrica;
         EXPECT_NE(QImage(png).pixel(500, 20), 0xFFFFFFFFu) << metrica;  // the map, not white
     }
-    MarcoPorDefecto();
 }
 
 TEST_F(RenderTest, CadaMetricaDisponibleDibujaYLasDemasSeRechazan)
