@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
@@ -38,31 +39,31 @@ struct TTablasPuerta {
     bool hastaLaPuertaCreciente[kDesfaseMaximoPuerta + 1];
 };
 
-TTablasPuerta TablasPuerta;  // zero pages until first filled
-
 const TTablasPuerta& Tablas()
 {
-    static const bool llenas = [] {
+    // Worked out once, on first use (a thread-safe initialisation), and
+    // never written again.
+    static const std::unique_ptr<const TTablasPuerta> tablas = [] {
+        auto t = std::make_unique<TTablasPuerta>();
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y)
             for (std::int64_t x = 0; x <= kColumnasMismoLado; ++x) {
                 const double s = static_cast<double>(hypotl(static_cast<long double>(x), static_cast<long double>(y)));
-                TablasPuerta.mismoLado[y][x] = s * AnchoPixel;
+                t->mismoLado[y][x] = s * AnchoPixel;
             }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y)
             for (std::int64_t x = 0; x <= kDesfaseMaximoPuerta; ++x)
-                TablasPuerta.hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
+                t->hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y) {
-            const double* fila = TablasPuerta.mismoLado[y];
-            TablasPuerta.mismoLadoCreciente[y] = std::is_sorted(fila, fila + kColumnasMismoLado + 1);
+            const double* fila = t->mismoLado[y];
+            t->mismoLadoCreciente[y] = std::is_sorted(fila, fila + kColumnasMismoLado + 1);
         }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y) {
-            const long double* fila = TablasPuerta.hastaLaPuerta[y];
-            TablasPuerta.hastaLaPuertaCreciente[y] = std::is_sorted(fila, fila + kDesfaseMaximoPuerta + 1);
+            const long double* fila = t->hastaLaPuerta[y];
+            t->hastaLaPuertaCreciente[y] = std::is_sorted(fila, fila + kDesfaseMaximoPuerta + 1);
         }
-        return true;
+        return t;
     }();
-    (void)llenas;
-    return TablasPuerta;
+    return *tablas;
 }
 
 // hypot is even in each argument, so the tables hold the first quadrant only.
