@@ -31,15 +31,15 @@ void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         superficie.Clear(radio < 1 ? clBlanco32 : contexto.ColorFigura);
         break;
     case tfSegmento:
-        MarcaPunto(superficie, p, true);
-        MarcaPunto(superficie, q, true);
+        MarcaPunto(superficie, p);
+        MarcaPunto(superficie, q);
         break;
     case tfLinea:
         if (p == q) {
             superficie.Clear(clBlanco32);
         } else {
-            MarcaPunto(superficie, p, true);
-            MarcaPunto(superficie, q, true);
+            MarcaPunto(superficie, p);
+            MarcaPunto(superficie, q);
         }
         break;
     }

@@ -57,7 +57,7 @@ void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
     }
     case tfSegmento:
         // p, the origin and q: the caller marks p and q, the origin is ours.
-        MarcaPunto(superficie, o, true);
+        MarcaPunto(superficie, o);
         break;
     case tfLinea:
         // A line through the origin (or of a point with itself) is the whole
@@ -65,7 +65,7 @@ void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         if (p == q || p == o || q == o)
             superficie.Clear(contexto.ColorFigura);
         else
-            MarcaPunto(superficie, o, true);
+            MarcaPunto(superficie, o);
         break;
     }
 }

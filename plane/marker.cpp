@@ -9,14 +9,8 @@
 
 #include "plane/surface.h"
 
-void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco)
+void MarcaPunto(TBitmap32& superficie, TPoint p)
 {
-    if (opaco) {
-        superficie.DrawMode = dmOpaque;
-    } else {
-        superficie.DrawMode = dmBlend;
-        superficie.CombineMode = cmBlend;
-    }
     superficie.PenColor = clRojo32;
     superficie.MoveTo(p.X - 3, p.Y);
     superficie.LineTo(p.X + 3, p.Y);

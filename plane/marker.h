@@ -13,7 +13,7 @@ class TBitmap32;
 
 // A red cross on p: columns p.X-3..p.X+2 of row p.Y and rows p.Y-3..p.Y+2 of
 // column p.X (LineTo leaves out the ends), clipped. Leaves the pen red.
-void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco);
+void MarcaPunto(TBitmap32& superficie, TPoint p);
 
 // The random figure colours of one session: each session draws from its own
 // generator, so that nothing another session (or a sheet) does changes them.

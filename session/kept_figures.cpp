@@ -15,8 +15,8 @@ void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f)
     const TContexto contexto = ContextoDeMetrica(f.metrica, f.color, &s);
     // The order of DibujaEscena: the figure, then the markers over it.
     CatalogoMetricas[f.metrica].dibuja(contexto, f.inicial, f.final, f.tipo, f.radio);
-    MarcaPunto(s, f.inicial, true);
-    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final, true);
+    MarcaPunto(s, f.inicial);
+    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final);
 }
 
 void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras)

@@ -58,55 +58,46 @@ TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* rast
 namespace {
 
 // The pen as drawing the metric's lines leaves it.
-void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e, bool opaco)
+void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e)
 {
     s.PenColor = clGrisEjes32;
-    if (opaco) {
-        s.DrawMode = dmOpaque;
-    } else {
-        s.DrawMode = dmBlend;
-        s.CombineMode = cmBlend;
-    }
     if (e.muevePluma) s.MoveTo(e.pluma.X, e.pluma.Y);
 }
 
 }  // namespace
 
-void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco, bool opaco)
+void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco)
 {
     const TEjesMetrica e = EjesMetrica(metrica, marco);
     for (int i = 0; i < e.numLineas; ++i) s.FillRectS(e.lineas[i], clGrisEjes32);
-    PlumaDeLosEjes(s, e, opaco);
+    PlumaDeLosEjes(s, e);
 }
 
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
 {
     TBitmap32& s = contexto.Superficie();
-    s.BeginUpdate();
     s.Restaura(FondoMetrica(metrica, contexto.marco, fondo));
-    PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco), false);
+    PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
         if (!soloInicio) dibuja(contexto, inicial, final, tipo, radio);
-        MarcaPunto(s, inicial, true);
-        if (!soloInicio) MarcaPunto(s, final, true);
+        MarcaPunto(s, inicial);
+        if (!soloInicio) MarcaPunto(s, final);
         break;
     case tfBolaFijadoRadio:
         inicial = final;
         if (radio > 0) dibuja(contexto, inicial, inicial, tipo, radio);
-        MarcaPunto(s, inicial, true);
+        MarcaPunto(s, inicial);
         break;
     case tfLinea:
         if (!soloInicio) {
             dibuja(contexto, inicial, final, tipo, radio);
-            MarcaPunto(s, inicial, true);
-            MarcaPunto(s, final, true);
+            MarcaPunto(s, inicial);
+            MarcaPunto(s, final);
         }
         break;
     }
     s.Asienta();  // the background raster is the caller's: nothing may wait on it after this
-    s.EndUpdate();
-    s.Changed();
 }

@@ -34,14 +34,14 @@ TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* rast
 // The grey lines that suit the metric: both axes, one of them, the plateau's
 // square, or nothing. Leaves the pen grey, where drawing the lines one after
 // another would leave it.
-void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& marco, bool opaco);
+void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& marco);
 
 // Restores the context's surface to the clean picture of the metric, in the
 // context's frame, over fondo
 // (nullptr: white) where it is not already, with the pen as the axes leave
-// it (blended), then draws the figure of kind tipo with the drawer, and the
+// it, then draws the figure of kind tipo with the drawer, and the
 // red markers. The picture is exactly that of clearing to fondo, drawing the
 // axes and then the figure. For the fixed-radius ball the centre follows the
-// pointer: inicial := final. Inside one Begin/EndUpdate, then Changed.
+// pointer: inicial := final.
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr);

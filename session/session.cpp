@@ -174,14 +174,11 @@ void TSesion::Borra()
 
 void TSesion::PintaBorrado()
 {
-    superficie_.BeginUpdate();
     if (const TBitmap32* fondo = Fondo())
         std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, superficie_.Bits());
     else
         superficie_.Clear(clBlanco32);
-    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco, true);
-    superficie_.EndUpdate();
-    superficie_.Changed();
+    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco);
     enSuperficie_.reset();
     pendientes_ |= cDibujo;
     ultimoBorrado_ = true;

@@ -172,7 +172,7 @@ TEST(EjesMetrica, LosRectangulosSonLasLineasDeSiempreYLaPlumaAcabaDondeEllas)
             a.MoveTo(-7, 9);
             b.MoveTo(-7, 9);
             EjesConLineTo(a, m, marco);
-            PintaEjesMetrica(b, m, marco, true);
+            PintaEjesMetrica(b, m, marco);
             EXPECT_EQ(Distintos(a, b), "") << m << " " << semiplano;
             EXPECT_EQ(a.PenPos(), b.PenPos()) << m << " " << semiplano;
             EXPECT_EQ(b.PenColor, clGrisEjes32);
@@ -191,23 +191,22 @@ void EscenaDesdeCero(const TContexto& contexto, TBitmap32& r, TMetrica m, TDibuj
     else
         r.Clear(clBlanco32);
     EjesConLineTo(r, m, contexto.marco);
-    r.DrawMode = dmBlend;
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
         if (!soloInicio) dibuja(contexto.Sobre(r), inicial, final, tipo, radio);
-        MarcaPunto(r, inicial, true);
-        if (!soloInicio) MarcaPunto(r, final, true);
+        MarcaPunto(r, inicial);
+        if (!soloInicio) MarcaPunto(r, final);
         break;
     case tfBolaFijadoRadio:
         if (radio > 0) dibuja(contexto.Sobre(r), final, final, tipo, radio);
-        MarcaPunto(r, final, true);
+        MarcaPunto(r, final);
         break;
     case tfLinea:
         if (!soloInicio) {
             dibuja(contexto.Sobre(r), inicial, final, tipo, radio);
-            MarcaPunto(r, inicial, true);
-            MarcaPunto(r, final, true);
+            MarcaPunto(r, inicial);
+            MarcaPunto(r, final);
         }
         break;
     }
@@ -252,7 +251,7 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
                 que << "metric ";
             } else if (accion == 1) {
                 s.Clear(clBlanco32);  // the window's erase
-                PintaEjesMetrica(s, m, marco, true);
+                PintaEjesMetrica(s, m, marco);
                 que << "erase ";
             } else if (accion == 2 && semilla != 1) {
                 fondo = azar(3) == 0 ? nullptr : &fondos[azar(2)];

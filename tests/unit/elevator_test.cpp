@@ -111,7 +111,7 @@ TEST_F(AscensorTest, LineaEnUnaColumna)
     for (const Caso c : {Caso{{100, 100}, {100, 200}}, Caso{{100, 400}, {100, 300}}, Caso{{100, 256}, {100, 400}},
                          Caso{{100, 100}, {100, 256}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mAscensor, marco, false);
+        PintaEjesMetrica(s, mAscensor, marco);
         DibujaAscensor(contexto, c.p, c.q, tfLinea, DistanciaPixelAscensor(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.Y << " " << c.q.Y;
     }

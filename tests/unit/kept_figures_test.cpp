@@ -319,7 +319,7 @@ TEST_F(ConservarTest, ApagadoCadaDibujoEsComoSiempre)
             s.CambiaMetrica(p.m);
             TBitmap32 borrado;
             borrado.Clear(clBlanco32);
-            PintaEjesMetrica(borrado, p.m, MarcoDeMetrica(p.m), true);
+            PintaEjesMetrica(borrado, p.m, MarcoDeMetrica(p.m));
             EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(borrado)), "") << p.m;
             s.Peticion(p.tipo);
             s.PonTextoRadioBola("1.25");

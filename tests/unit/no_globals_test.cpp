@@ -46,7 +46,8 @@ std::vector<std::string> Mutables(const fs::path& archivo)
     // A type (with qualifiers, templates, pointers), then a name, then an
     // initialiser or the end of the declaration; no parameter list.
     static const std::regex nombreDeclarado(R"(^[A-Za-z_][\w:<>,\s\*&]*[\s\*&]\w+\s*(\[[^\]]*\])?\s*(=|\{|;))");
-    static const std::regex estatico(R"(^\s+static\s+(?!const|constexpr|_assert|_cast)(?![^=({;]*\()[^;]*[=\{;])");
+    static const std::regex estatico(
+        R"(^\s+(static|thread_local)\s+(?!const|constexpr|_assert|_cast)(?![^=({;]*\()[^;]*[=\{;])");
     static const std::regex excluidos(
         R"(^(const|constexpr|inline constexpr|static const|static constexpr|extern const|using|typedef|__extension__|template|namespace|)"
         R"(struct|class|enum|union|friend|return|public|private|protected|#|\}))");
@@ -105,18 +106,19 @@ TEST(SinGlobales, LaComprobacionVeLoQueDebeVer)
              "double Distancia(const TPuntoReal& p, const TPuntoReal& q)\n"  // 8
              "{\n"
              "    static std::mt19937 generador{1u};\n"             // 10: found
-             "    static const auto tabla = Tabla();\n"             // 11
-             "    static_assert(sizeof(int) == 4);\n"               // 12
-             "    const char* t = \"double a = 1;\";\n"             // 13
-             "    // int b = 2;\n"                                  // 14
-             "    return static_cast<double>(p.x);\n"               // 15
+             "    thread_local TSello sello;\n"                     // 11: found
+             "    static const auto tabla = Tabla();\n"             // 12
+             "    static_assert(sizeof(int) == 4);\n"               // 13
+             "    const char* t = \"double a = 1;\";\n"             // 14
+             "    // int b = 2;\n"                                  // 15
+             "    return static_cast<double>(p.x);\n"               // 16
              "}\n";
     }
     const std::vector<std::string> m = Mutables(archivo);
     fs::remove(archivo);
     std::vector<int> lineas;
     for (const std::string& s : m) lineas.push_back(std::stoi(s.substr(archivo.string().size() + 1)));
-    EXPECT_EQ(lineas, (std::vector<int>{1, 2, 3, 10}));
+    EXPECT_EQ(lineas, (std::vector<int>{1, 2, 3, 10, 11}));
 }
 
 }  // namespace

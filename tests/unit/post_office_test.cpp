@@ -105,7 +105,7 @@ TEST_F(CorreosTest, LineaPorElOrigenEsTodoElPlano)
     struct Caso { TPoint p, q; };
     for (const Caso c : {Caso{{100, 100}, {256, 256}}, Caso{{256, 256}, {100, 100}}, Caso{{40, 40}, {40, 40}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mCorreos, marco, false);
+        PintaEjesMetrica(s, mCorreos, marco);
         DibujaCorreos(contexto, c.p, c.q, tfLinea, DistanciaPixelCorreos(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.X << "," << c.p.Y;  // axes included
     }

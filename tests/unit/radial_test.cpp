@@ -130,7 +130,7 @@ TEST_F(RadialTest, LineaDelMismoLadoDelOrigenEsTodoElPlano)
     for (const Caso c : {Caso{{300, 300}, {350, 350}}, Caso{{325, 341}, {392, 424}},  // w just under 0.3
                          Caso{{200, 256}, {100, 256}}, Caso{{256, 100}, {256, 10}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mRadial, marco, false);
+        PintaEjesMetrica(s, mRadial, marco);
         DibujaRadial(contexto, c.p, c.q, tfLinea, DistanciaPixelRadial(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
@@ -143,7 +143,7 @@ TEST_F(RadialTest, LineaPorElOrigenEsTodoElPlano)
     for (const Caso c : {Caso{{256, 256}, {300, 200}}, Caso{{300, 200}, {256, 256}}, Caso{{256, 256}, {257, 256}},
                          Caso{{0, 511}, {256, 256}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mRadial, marco, false);
+        PintaEjesMetrica(s, mRadial, marco);
         DibujaRadial(contexto, c.p, c.q, tfLinea, DistanciaPixelRadial(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }

@@ -23,7 +23,7 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
     };
     for (const Caso& c : casos) {
         TBitmap32 s;
-        PintaEjesMetrica(s, c.m, marco, true);
+        PintaEjesMetrica(s, c.m, marco);
         const int esperado = (c.fila256 ? 512 : 0) + (c.columna256 ? 512 : 0) - (c.fila256 && c.columna256);
         EXPECT_EQ(Cuenta(s, clGrisEjes32), esperado) << c.m;
         EXPECT_EQ(s.Pixel(0, 256) == clGrisEjes32, c.fila256) << c.m;
@@ -31,7 +31,6 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
         EXPECT_EQ(s.Pixel(256, 0) == clGrisEjes32, c.columna256) << c.m;
         EXPECT_EQ(s.Pixel(256, 511) == clGrisEjes32, c.columna256) << c.m;
         EXPECT_EQ(s.PenColor, clGrisEjes32);
-        EXPECT_EQ(s.DrawMode, dmOpaque);
     }
 }
 
@@ -39,8 +38,7 @@ TEST_F(EjesTest, ElCuadradoDeLaMesetaEsCerrado)
 {
     const TMarco& marco = MarcoPorDefecto;
     TBitmap32 s;
-    PintaEjesMetrica(s, mMeseta, marco, false);
-    EXPECT_EQ(s.DrawMode, dmBlend);
+    PintaEjesMetrica(s, mMeseta, marco);
     for (TPoint esquina : {TPoint{205, 205}, TPoint{205, 307}, TPoint{307, 307}, TPoint{307, 205}})
         EXPECT_EQ(s.Pixel(esquina.X, esquina.Y), clGrisEjes32);
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 4 * 102);
@@ -51,9 +49,9 @@ TEST_F(EjesTest, EnElSemiplanoElEjeHorizontalQuedaFuera)
 {
     const TMarco& marco = MarcoSemiplano;
     TBitmap32 s;
-    PintaEjesMetrica(s, mAscensor, marco, true);  // row 512 is off the surface
+    PintaEjesMetrica(s, mAscensor, marco);  // row 512 is off the surface
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
-    PintaEjesMetrica(s, mHiperbolica, marco, true);
+    PintaEjesMetrica(s, mHiperbolica, marco);
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
 }
 
@@ -98,15 +96,6 @@ TEST_F(EscenaTest, LaBolaDeRadioFijoSeCentraEnElPuntero)
     Dibuja(mEuclidea, tfBolaFijadoRadio, {10, 10}, {300, 200}, 0, true);  // radius 0: marker only
     EXPECT_EQ(Cuenta(kColor), 0);
     EXPECT_EQ(Cuenta(clRojo32), 11);
-}
-
-TEST_F(EscenaTest, UnRedibujoAvisaUnaVez)
-{
-    int avisos = 0;
-    s.OnChange = [&] { ++avisos; };
-    Dibuja(mCorreos, tfSegmento, {10, 10}, {50, 60}, 1, false);
-    EXPECT_EQ(avisos, 1);
-    EXPECT_EQ(s.UpdateCount(), 0);
 }
 
 }  // namespace

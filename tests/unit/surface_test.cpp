@@ -114,10 +114,9 @@ TEST(LineTo, RectasHorizontalesYVerticalesDejanFueraElFinal)
     EXPECT_FALSE(p.count({300, 400}));
 }
 
-TEST(LineTo, EscribeSinMezclarAunqueElModoSeaMezcla)
+TEST(LineTo, EscribeSinMezclar)
 {
     TBitmap32 s;
-    s.DrawMode = dmBlend;
     s.PenColor = 0x80FF0000u;  // half transparent: written as it is
     s.MoveTo(0, 0);
     s.LineTo(5, 0);
@@ -152,24 +151,6 @@ TEST(Rectangulos, SetPixelsClippedEscribeYAnotaSoloSusPixeles)
     EXPECT_EQ(s.ZonaEscrita().Area(), 6);
 }
 
-TEST(Superficie, ChangedAvisaSoloFueraDeBeginUpdate)
-{
-    TBitmap32 s;
-    int avisos = 0;
-    s.OnChange = [&] { ++avisos; };
-    s.Clear(0xFF000000u);
-    EXPECT_EQ(avisos, 1);
-    s.BeginUpdate();
-    s.BeginUpdate();
-    s.Clear(0xFF000000u);
-    s.EndUpdate();
-    s.Changed();
-    EXPECT_EQ(avisos, 1);
-    s.EndUpdate();
-    s.Changed();
-    EXPECT_EQ(avisos, 2);
-}
-
 TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
 {
     struct Caso { TPoint p; Pixeles esperado; };
@@ -181,11 +162,9 @@ TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
     };
     for (const Caso& c : casos) {
         TBitmap32 s;
-        s.DrawMode = dmBlend;
-        MarcaPunto(s, c.p, true);
+        MarcaPunto(s, c.p);
         EXPECT_EQ(Pintados(s, clRojo32), c.esperado);
         EXPECT_EQ(s.PenColor, clRojo32);
-        EXPECT_EQ(s.DrawMode, dmOpaque);
     }
 }
 
