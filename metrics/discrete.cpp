@@ -27,20 +27,21 @@ void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        // Below 1 the ball is its centre, which only the marker shows; from 1 on it is everything.
-        superficie.Clear(radio < 1 ? clBlanco32 : contexto.ColorFigura);
+        // Below 1 the ball is its centre, which only the marker shows: the
+        // surface keeps what it holds (the kept figures, the map). From 1 on
+        // it is everything: a fill recorded as written, so that the next
+        // redraw puts back what lay under it.
+        if (radio < 1) break;
+        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, contexto.ColorFigura);
         break;
     case tfSegmento:
         MarcaPunto(superficie, p);
         MarcaPunto(superficie, q);
         break;
     case tfLinea:
-        if (p == q) {
-            superficie.Clear(clBlanco32);
-        } else {
-            MarcaPunto(superficie, p);
-            MarcaPunto(superficie, q);
-        }
+        if (p == q) break;  // the line of a point with itself: the point, shown by the marker
+        MarcaPunto(superficie, p);
+        MarcaPunto(superficie, q);
         break;
     }
 }

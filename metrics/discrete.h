@@ -9,7 +9,8 @@ double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q);
 // 0 for the same pixel, otherwise 1: not scaled by the pixel width, so two
 // neighbouring pixels are as far apart as any two.
 double DistanciaPixelDiscreta(const TMarco& marco, TPoint p, TPoint q);
-// Balls: radio < 1 clears the surface to white (the centre alone, shown by the
-// caller's marker), radio >= 1 fills it with ColorFigura (the whole plane).
-// Segment and line: red markers on p and q; a line with p = q clears to white.
+// Balls: radio < 1 draws nothing (the centre alone, shown by the caller's
+// marker), radio >= 1 fills the whole surface with ColorFigura (the whole
+// plane). Segment and line: red markers on p and q; a line with p = q draws
+// nothing. What lies on the surface below the figure is never cleared.
 void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -10,6 +10,8 @@
 // A frame is a plain value: whoever draws holds one (see plane/context.h).
 #pragma once
 
+#include <optional>
+
 #include "plane/pixel.h"
 #include "plane/types.h"
 
@@ -30,6 +32,23 @@ struct TMarco {
         return {wx, wy};
     }
     TPuntoReal PixelAPunto(TPoint p) const { return PixelAPunto(p.X, p.Y); }
+
+    // The pixel whose top-left corner is nearest world point w, the inverse
+    // of PixelAPunto up to rounding: column llrint(ColumnaDeX(w.x)), row
+    // llrint(FilaDeAltura(w.y)), halves to even (a point halfway between two
+    // corners goes to the even pixel). nullopt when that pixel is off the
+    // surface, or a coordinate is not finite. In the half-plane frame y = 0
+    // rounds to row 512 and is off.
+    std::optional<TPoint> PuntoAPixel(TPuntoReal w) const
+    {
+        const double columna = ColumnaDeX(w.x), fila = FilaDeAltura(w.y);
+        // Only values that round onto the surface reach llrint; NaN fails too.
+        auto cerca = [](double v) { return v > -1 && v < LadoSuperficie; };
+        if (!cerca(columna) || !cerca(fila)) return std::nullopt;
+        const TPoint p{static_cast<std::int32_t>(std::llrint(columna)), static_cast<std::int32_t>(std::llrint(fila))};
+        if (!EnLaSuperficie(p)) return std::nullopt;
+        return p;
+    }
 
     // Lengths in world units to lengths in pixels (not a position): X for dx,
     // Y for dy, each rounded to nearest with halves to even, low 32 bits kept.

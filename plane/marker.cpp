@@ -1,7 +1,6 @@
 #include "plane/marker.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -26,33 +25,40 @@ void TGeneradorColores::SiembraColores(std::uint64_t semilla)
 
 namespace {
 
-// A channel's byte as linear light (the sRGB transfer curve undone).
-double Lineal(TColor32 c, int desplazamiento)
-{
-    const double v = ((c >> desplazamiento) & 0xFFu) / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-using TLab = std::array<double, 3>;
-
-TLab Lab(TColor32 c)
-{
-    const double r = Lineal(c, 16), g = Lineal(c, 8), b = Lineal(c, 0);
-    // Linear sRGB to XYZ, each divided by the D65 white's X, Y, Z.
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    // CIELAB's cube root, straightened below (6/29)^3 so that it stays finite in slope.
-    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : t * (841.0 / 108.0) + 4.0 / 29.0; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-double Distancia(const TLab& a, const TLab& b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 bool Legible(TColor32 c) { return Contraste(c, clBlanco32) >= kContrasteFiguras; }
+
+struct TCandidato {
+    TColor32 color;
+    TLab lab;
+};
+
+// The fixed candidates, worked out once.
+const std::vector<TCandidato>& Candidatos()
+{
+    static const std::vector<TCandidato> candidatos = [] {
+        std::vector<TCandidato> v;
+        for (TColor32 r = 0; r < 255; r += kPasoCandidatos)
+            for (TColor32 g = 0; g < 255; g += kPasoCandidatos)
+                for (TColor32 b = 0; b < 255; b += kPasoCandidatos) {
+                    const TColor32 c = 0xFF000000u | r << 16 | g << 8 | b;
+                    if (Legible(c)) v.push_back({c, ColorALab(c)});
+                }
+        return v;
+    }();
+    return candidatos;
+}
+
+// The least difference from lab to any of otros, stopping once it is below
+// hasta (the caller has something at least that close already).
+double Cercania(const TLab& lab, const std::vector<TLab>& otros, double hasta)
+{
+    double cercania = std::numeric_limits<double>::infinity();
+    for (const TLab& o : otros) {
+        cercania = std::min(cercania, Ciede2000(lab, o));
+        if (cercania < hasta) break;
+    }
+    return cercania;
+}
 
 }  // namespace
 
@@ -67,7 +73,7 @@ TColor32 TGeneradorColores::NuevoColorFigura()
 
 double LuminanciaRelativa(TColor32 c)
 {
-    return 0.2126 * Lineal(c, 16) + 0.7152 * Lineal(c, 8) + 0.0722 * Lineal(c, 0);
+    return 0.2126 * CanalLineal(c, 16) + 0.7152 * CanalLineal(c, 8) + 0.0722 * CanalLineal(c, 0);
 }
 
 double Contraste(TColor32 a, TColor32 b)
@@ -76,32 +82,34 @@ double Contraste(TColor32 a, TColor32 b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-double DiferenciaColor(TColor32 a, TColor32 b) { return Distancia(Lab(a), Lab(b)); }
-
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar)
 {
     // The markers' red too: a red figure would hide the crosses drawn on it.
-    std::vector<TLab> otros{Lab(clRojo32)};
+    std::vector<TLab> otros{ColorALab(clRojo32)};
     otros.reserve(evitar.size() + 1);
-    for (TColor32 c : evitar) otros.push_back(Lab(c));
-    TColor32 mejor = 0, ultimo = 0;
-    double mejorDistancia = -1;
+    for (TColor32 c : evitar) otros.push_back(ColorALab(c));
+    TColor32 mejor = 0;
+    double mejorCercania = -1;
     for (int i = 0; i < kIntentosColor; ++i) {
-        ultimo = sorteo();
-        if (!Legible(ultimo)) continue;
-        const TLab lab = Lab(ultimo);
-        double cercania = std::numeric_limits<double>::infinity();
-        for (const TLab& o : otros) cercania = std::min(cercania, Distancia(lab, o));
-        if (cercania >= kDiferenciaFiguras) return ultimo;
-        if (cercania > mejorDistancia) {
-            mejor = ultimo;
-            mejorDistancia = cercania;
+        const TColor32 c = sorteo();
+        if (!Legible(c)) continue;
+        const double cercania = Cercania(ColorALab(c), otros, mejorCercania);
+        if (cercania >= kDiferenciaFiguras) return c;
+        if (cercania > mejorCercania) {
+            mejor = c;
+            mejorCercania = cercania;
         }
     }
-    if (mejorDistancia >= 0) return mejor;
-    // Halving every channel brings even 254 grey down to luminance 0.21.
-    while (!Legible(ultimo)) ultimo = 0xFF000000u | ((ultimo >> 1) & 0x7F7F7Fu);
-    return ultimo;
+    // Crowded, or every draw too light: the candidate farthest from every
+    // colour to avoid (the first of equals), unless the best draw is farther.
+    for (const TCandidato& k : Candidatos()) {
+        const double cercania = Cercania(k.lab, otros, mejorCercania);
+        if (cercania > mejorCercania) {
+            mejor = k.color;
+            mejorCercania = cercania;
+        }
+    }
+    return mejor;
 }
 
 TColor32 TGeneradorColores::NuevoColorLegible(std::span<const TColor32> evitar)

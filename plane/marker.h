@@ -7,6 +7,7 @@
 #include <random>
 #include <span>
 
+#include "plane/colour_difference.h"
 #include "plane/types.h"
 
 class TBitmap32;
@@ -36,23 +37,27 @@ private:
 double LuminanciaRelativa(TColor32 c);
 // WCAG contrast ratio (L1 + 0.05) / (L2 + 0.05), L1 the lighter: 1 to 21.
 double Contraste(TColor32 a, TColor32 b);
-// CIE76 colour difference: the distance of the two colours in CIELAB (D65).
-double DiferenciaColor(TColor32 a, TColor32 b);
 
 // WCAG's least contrast for graphics that must be seen: a one-pixel line
 // against the white surface.
 inline constexpr double kContrasteFiguras = 3;
-// About ten just noticeable differences (2.3 each): two thin lines side by
-// side read as different colours, even on a washed-out projector.
-inline constexpr double kDiferenciaFiguras = 25;
-// Draws tried before settling for the best one: enough that the rule is met
-// while some 25 colours are kept, and a bound on the work of one press.
+// The least CIEDE2000 difference between a new figure colour and the kept
+// ones (and the markers' red): two thin lines side by side read as different
+// colours, even on a washed-out projector.
+inline constexpr double kDiferenciaFiguras = 15;
+// Draws tried before the chooser turns to its fixed candidates: with a
+// dozen colours kept one of them nearly always passes.
 inline constexpr int kIntentosColor = 64;
+// The fixed candidates: every colour readable on white whose channels are
+// multiples of 17 below 255 (15 levels each, like the draws never 255).
+inline constexpr TColor32 kPasoCandidatos = 17;
 
-// A figure colour that can be read on white: a draw of sorteo kept only with
+// A figure colour that can be read on white: the first draw of sorteo with
 // contrast >= kContrasteFiguras against white and a difference >=
 // kDiferenciaFiguras from every colour of evitar and from the markers' red.
-// After kIntentosColor draws it settles for the readable draw farthest from
-// them; a readable colour is always returned (should no draw be readable, the
-// last one darkened until it is).
+// After kIntentosColor draws it takes the fixed candidate farthest from
+// them, or the readable draw, if that is farther: so it fails the difference
+// only when no candidate meets it either (some 30 colours kept), and then
+// by as little as it can. At most kIntentosColor draws; a readable colour
+// is always returned.
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar);

@@ -242,7 +242,7 @@ double NivelMapa(double d, double paso) { return std::floor(d / paso); }
 
 double PasoDeTexto(std::string_view textoRadio)
 {
-    const std::optional<double> v = LeeNumero(textoRadio);
+    const std::optional<double> v = LeeNumeroEscrito(textoRadio);
     if (v && *v > 0 && *v <= kMayorFinito) return *v;
     return 1;
 }

@@ -36,8 +36,9 @@ inline TColor32 ColorMapa(int indice) { return indice < 0 ? clNeutroMapa : Escal
 // floor(d / paso), for a finite d >= 0 and a finite paso > 0.
 double NivelMapa(double d, double paso);
 
-// The level step of the radius field's text: its value when it is a finite
-// number above 0, else 1.
+// The level step of the radius field's text: its value (read as typed, with
+// "." or "," as the decimal separator) when it is a finite number above 0,
+// else 1.
 double PasoDeTexto(std::string_view textoRadio);
 
 // Paints rows filaDesde..filaHasta-1 of the picture of the 512 x 512

@@ -1,5 +1,6 @@
 #include "session/readouts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -111,10 +112,19 @@ std::optional<double> LeeNumero(std::string_view texto)
     return strtod_l(copia.c_str(), nullptr, c);
 }
 
+std::optional<double> LeeNumeroEscrito(std::string_view texto)
+{
+    // A comma can only stand where LeeNumero takes the point; a second
+    // separator of either kind still makes the text no number.
+    std::string conPunto(texto);
+    std::replace(conPunto.begin(), conPunto.end(), ',', '.');
+    return LeeNumero(conPunto);
+}
+
 TComprobacionRadio ComprobacionRadio(std::string_view texto)
 {
     TComprobacionRadio r;
-    const std::optional<double> valor = LeeNumero(texto);
+    const std::optional<double> valor = LeeNumeroEscrito(texto);
     if (!valor) {
         r.erroneo = true;
         r.mensaje = eradioinvalido;

@@ -1,5 +1,6 @@
-// The number format of the readouts and the reading of the radius field, both
-// with "." as the decimal separator whatever the user's locale.
+// The number format of the readouts, with "." as the decimal separator
+// whatever the user's locale, and the reading of numbers: the program's own
+// with ".", the user's typed ones with "." or ",".
 #pragma once
 
 #include <optional>
@@ -18,6 +19,10 @@ std::string FormatoLectura(double v);
 // blanks around it ignored. Anything else (empty, a comma, letters, "inf",
 // "nan") is nullopt. Numbers beyond the double range become +-infinity.
 std::optional<double> LeeNumero(std::string_view texto);
+// A number as the user types it into a field: LeeNumero's grammar, except
+// that its one decimal separator may be "." or "," (so "1,5" is 1.5, while
+// "1,5,0", "1.5,0", "1,,5", "," and "1.000,5" are nullopt).
+std::optional<double> LeeNumeroEscrito(std::string_view texto);
 
 // The outcome of checking the radius field for the fixed-radius ball.
 struct TComprobacionRadio {
@@ -27,4 +32,5 @@ struct TComprobacionRadio {
     const char* mensaje = nullptr;  // text for the information box, or none
     bool ponDiez = false;           // the field must now read "10"
 };
+// Reads texto with LeeNumeroEscrito.
 TComprobacionRadio ComprobacionRadio(std::string_view texto);

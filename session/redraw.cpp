@@ -2,6 +2,7 @@
 
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "session/map_halo.h"
 
 TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco)
 {
@@ -74,26 +75,33 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco)
 }
 
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo)
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
+                  const TBitmap32* mapa)
 {
     TBitmap32& s = contexto.Superficie();
-    s.Restaura(FondoMetrica(metrica, contexto.marco, fondo));
+    const TFondo limpio = FondoMetrica(metrica, contexto.marco, fondo);
+    s.Restaura(limpio);
     PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
+    // The figure, and its halo where it lies on the map: before the markers.
+    const auto figura = [&](TPoint p, TPoint q) {
+        dibuja(contexto, p, q, tipo, radio);
+        if (mapa) HaloSobreMapa(s, limpio, *mapa, contexto.ColorFigura);
+    };
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
-        if (!soloInicio) dibuja(contexto, inicial, final, tipo, radio);
+        if (!soloInicio) figura(inicial, final);
         MarcaPunto(s, inicial);
         if (!soloInicio) MarcaPunto(s, final);
         break;
     case tfBolaFijadoRadio:
         inicial = final;
-        if (radio > 0) dibuja(contexto, inicial, inicial, tipo, radio);
+        if (radio > 0) figura(inicial, inicial);
         MarcaPunto(s, inicial);
         break;
     case tfLinea:
         if (!soloInicio) {
-            dibuja(contexto, inicial, final, tipo, radio);
+            figura(inicial, final);
             MarcaPunto(s, inicial);
             MarcaPunto(s, final);
         }

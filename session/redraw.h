@@ -42,6 +42,9 @@ void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& mar
 // it, then draws the figure of kind tipo with the drawer, and the
 // red markers. The picture is exactly that of clearing to fondo, drawing the
 // axes and then the figure. For the fixed-radius ball the centre follows the
-// pointer: inicial := final.
+// pointer: inicial := final. With mapa, the picture of the distance map that
+// fondo shows, the figure gets its halo where it lies on the map
+// (session/map_halo.h), before the markers.
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
-                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr);
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
+                  const TBitmap32* mapa = nullptr);

@@ -1,10 +1,12 @@
 #include "session/session.h"
 
+#include <QUndoStack>
 #include <algorithm>
 #include <chrono>
 
 #include "plane/marker.h"
 #include "session/catalogue.h"
+#include "session/grid.h"
 #include "session/map_picture.h"
 #include "session/readouts.h"
 #include "session/redraw.h"
@@ -17,7 +19,9 @@ struct TSesion::TLlamada {
     explicit TLlamada(TSesion& sesion) : s(sesion) { ++s.anidadas_; }
     ~TLlamada()
     {
-        if (--s.anidadas_ > 0 || s.pendientes_ == 0) return;
+        if (--s.anidadas_ > 0) return;
+        s.AnotaHistoria();
+        if (s.pendientes_ == 0) return;
         const unsigned cambios = s.pendientes_;
         s.pendientes_ = 0;
         if (s.AlCambiar) s.AlCambiar(cambios);
@@ -26,12 +30,14 @@ struct TSesion::TLlamada {
     TLlamada& operator=(const TLlamada&) = delete;
 };
 
-TSesion::TSesion()
+TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
 {
+    historia_->setUndoLimit(PasosDeHistoria);
     EligeColor = [this] {
+        if (modoColor_ == mcElegido) return colorElegido_;
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
-        return colores_.NuevoColorLegible(usados);
+        return modoColor_ == mcFijos ? ColorFijo(usados) : colores_.NuevoColorLegible(usados);
     };
     contexto_.superficie = &superficie_;
     TLlamada llamada(*this);
@@ -46,6 +52,8 @@ TSesion::TSesion()
     pendientes_ |= cDibujo;
     colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
+
+TSesion::~TSesion() = default;
 
 bool TSesion::AlPisar(TPoint p)
 {
@@ -110,6 +118,8 @@ void TSesion::CambiaMetrica(TMetrica m)
             RecomponeFondo();
             informacion_ = std::string(efigurasborradasmarco) + "\r\n" + e.texto;
             pendientes_ |= cConservadas;
+        } else if (otroMarco && cuadricula_) {
+            RecomponeFondo();  // the grid of the other frame
         }
     }
     if (mapaActivo_) {
@@ -189,7 +199,7 @@ void TSesion::DibujaTodo(bool soloInicio)
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
     DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio, Fondo());
+                 soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
         enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
     else
@@ -201,10 +211,16 @@ void TSesion::DibujaTodo(bool soloInicio)
 
 void TSesion::Repinta()
 {
-    if (ultimoBorrado_)
+    if (ultimoBorrado_) {
         PintaBorrado();
-    else
-        DibujaTodo(ultimoSoloInicio_);
+        return;
+    }
+    // The scene as it was drawn: a move without the button since has moved
+    // PuntoFinal, not the figure.
+    const TPoint puntero = puntoFinal_;
+    puntoFinal_ = finalDibujado_;
+    DibujaTodo(ultimoSoloInicio_);
+    puntoFinal_ = puntero;
 }
 
 void TSesion::PonMapa(bool activo)
@@ -216,6 +232,16 @@ void TSesion::PonMapa(bool activo)
     RecomponeFondo();
     Repinta();
     pendientes_ |= cMapa;
+}
+
+void TSesion::PonCuadricula(bool si)
+{
+    TLlamada llamada(*this);
+    if (si == cuadricula_) return;
+    cuadricula_ = si;
+    RecomponeFondo();
+    Repinta();
+    pendientes_ |= cMenus;
 }
 
 void TSesion::SolicitaMapa()
@@ -255,6 +281,24 @@ const TBitmap32* TSesion::ImagenDelMapa()
     return &imagenMapa_;
 }
 
+void TSesion::PonModoColor(TModoColor modo)
+{
+    TLlamada llamada(*this);
+    if (modo == modoColor_) return;
+    modoColor_ = modo;
+    pendientes_ |= cColores;
+}
+
+void TSesion::PonColorElegido(TColor32 c)
+{
+    TLlamada llamada(*this);
+    c |= 0xFF000000u;
+    if (modoColor_ == mcElegido && c == colorElegido_) return;
+    modoColor_ = mcElegido;
+    colorElegido_ = c;
+    pendientes_ |= cColores;
+}
+
 void TSesion::PonConservar(bool si)
 {
     TLlamada llamada(*this);
@@ -284,7 +328,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f});
+        DibujaFigurasConservadas(fondo_, {f}, ImagenDelMapa());
     else
         RecomponeFondo();
 }
@@ -313,14 +357,81 @@ void TSesion::PonInformacion(const char* texto)
 void TSesion::RecomponeFondo()
 {
     // With no layer on every redraw starts from white. The base is the
-    // distance map while it is on and ready, white under the kept figures
-    // otherwise; the kept figures go over it, each in its own metric.
+    // distance map while it is on and ready, white otherwise; the grid goes
+    // over it, then the kept figures, each in its own metric and with its
+    // halo where it lies on the map.
     const TBitmap32* mapa = ImagenDelMapa();
-    hayFondo_ = mapa != nullptr || !conservadas_.empty();
+    hayFondo_ = mapa != nullptr || !conservadas_.empty() || cuadricula_;
     if (!hayFondo_) return;
     if (mapa)
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
-    DibujaFigurasConservadas(fondo_, conservadas_);
+    if (cuadricula_) PintaCuadricula(fondo_, contexto_.marco);
+    DibujaFigurasConservadas(fondo_, conservadas_, mapa);
+}
+
+TEstadoDibujo TSesion::EstadoDibujo() const
+{
+    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
+}
+
+void TSesion::AnotaHistoria()
+{
+    // Every call ends here, every move of a drag too: compare in place
+    // before copying anything.
+    if (estado_ && estado_->metrica == metrica_ && estado_->tipo == tipoFigura_ && estado_->conservar == conservar_ &&
+        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_)
+        return;
+    auto ahora = std::make_shared<const TEstadoDibujo>(EstadoDibujo());
+    // The state the constructor leaves is where the history starts.
+    if (estado_ && !restaurando_)
+        AnotaPaso(*historia_, estado_, ahora, [this](const TEstadoDibujo& e) { Restaura(e); });
+    estado_ = std::move(ahora);
+}
+
+void TSesion::Restaura(const TEstadoDibujo& e)
+{
+    restaurando_ = true;
+    {
+        TLlamada llamada(*this);
+        const bool otraMetrica = e.metrica != metrica_;
+        const bool otroTipo = e.tipo != tipoFigura_;
+        const bool otrasFiguras = e.conservadas != conservadas_;
+        const bool otroMapa = e.mapa != mapaActivo_;
+        // Figures that go with a change of frame, as CambiaMetrica drops them.
+        const bool otroMarco = (metrica_ == mHiperbolica) != (e.metrica == mHiperbolica);
+        const bool perdidas = otroMarco && !conservadas_.empty() && e.conservadas.empty();
+
+        tipoFigura_ = e.tipo;
+        if (otroTipo && tipoFigura_ == tfBolaFijadoRadio) {
+            distancia_.clear();
+            pendientes_ |= cDistancia;
+        }
+        conservar_ = e.conservar;
+        pendientes_ |= cMenus;
+        if (otraMetrica) {
+            metrica_ = e.metrica;
+            dibujaFiguraActual_ = CatalogoMetricas[metrica_].dibuja;
+            contexto_ = ContextoDeMetrica(metrica_, contexto_.ColorFigura, &superficie_);
+        }
+        const char* formula = CatalogoMetricas[metrica_].texto;
+        PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
+        if (perdidas) informacion_ = std::string(efigurasborradasmarco) + "\r\n" + formula;
+        if (otrasFiguras) {
+            conservadas_ = e.conservadas;
+            pendientes_ |= cConservadas;
+        }
+        mapaActivo_ = e.mapa;
+        if (otroMapa || (otraMetrica && mapaActivo_)) SolicitaMapa();
+
+        // A new frame or other kept figures: down to them, as a change of
+        // metric erases. Only the map: what the surface showed, over it.
+        if (otraMetrica || otrasFiguras || otroMapa) RecomponeFondo();
+        if (otraMetrica || otrasFiguras)
+            Borra();
+        else if (otroMapa)
+            Repinta();
+    }
+    restaurando_ = false;
 }

@@ -1,8 +1,9 @@
 // A drawing session: the surface, the chosen metric and figure kind, the
 // press and pointer pixels, the radius field and the texts of the readouts,
 // and the protocol that changes them (press, move, release, choice of metric
-// or figure kind, erase, redraw). The main window shows a session and passes
-// the user's events to it; the command-line renderer drives one directly.
+// or figure kind, erase, redraw), with the undo history of what lasts of it.
+// The main window shows a session and passes the user's events to it; the
+// command-line renderer drives one directly.
 //
 // A session is self-contained: it owns its drawing context (the chosen
 // metric's frame and distances, the figure colour, its surface) and its
@@ -20,8 +21,12 @@
 #include "plane/marker.h"
 #include "plane/surface.h"
 #include "plane/types.h"
+#include "session/figure_colours.h"
+#include "session/history.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
+
+class QUndoStack;
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -33,6 +38,7 @@ enum TCambio : unsigned {
     cDibujo = 1u << 5,       // the surface
     cConservadas = 1u << 6,  // FigurasConservadas
     cMapa = 1u << 7,         // the distance map: on or off, computing, shown, its step
+    cColores = 1u << 8,      // ModoColor, ColorElegido
 };
 
 class TSesion {
@@ -43,6 +49,7 @@ public:
     // The default colour chooser refers to the session that owns it.
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
+    ~TSesion();
 
     // A press of any button on pixel p. False when the radius field holds a
     // value the fixed-radius ball cannot use: the press is refused and
@@ -91,8 +98,9 @@ public:
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every
     // pixel in the current metric, with level lines every PasoMapa(); it
-    // follows each press and each change of metric or step. Off (as at the
-    // start) nothing of it is drawn.
+    // follows each press and each change of metric or step; where a figure,
+    // kept or not, lacks contrast against it, a halo outlines the figure
+    // (session/map_halo.h). Off (as at the start) nothing of it is drawn.
     void PonMapa(bool activo);
     bool MapaActivo() const { return mapaActivo_; }
     // The map shown, nullptr while there is none: off, no press yet, or
@@ -110,6 +118,12 @@ public:
     bool MapaPendiente() const { return calculoMapa_.Pendiente(); }
     double ProgresoMapa() const { return calculoMapa_.Progreso(); }
     void RecogeMapa();
+    // "Cuadrícula": while on (off at the start), the grid of whole units
+    // with its numbered ticks (session/grid.h) lies under the kept figures,
+    // the metric's grey lines and the figure, over the distance map; it
+    // follows the frame. A change redraws the picture of the moment.
+    void PonCuadricula(bool si);
+    bool Cuadricula() const { return cuadricula_; }
 
     const TBitmap32& Superficie() const { return superficie_; }
     // What the session draws with: the current metric's frame and
@@ -141,8 +155,35 @@ public:
     const std::string& TextoRadioBola() const { return radioBola_; }
     const std::string& TextoInformacion() const { return informacion_; }
 
-    // The figure colour chosen at each accepted press: a random opaque colour
-    // readable on white and, while figures are kept, unlike theirs, unless
+    // The undo history. Every public call that changes the lasting state
+    // (EstadoDibujo) adds one step when it ends; undoing or redoing a step
+    // brings that state back, and adds no step of its own. A new metric or
+    // other kept figures erase the surface down to the state (the kept
+    // figures, the map and the axes); the map alone redraws what the surface
+    // showed over the new background; the figure kind or "Conservar figuras"
+    // alone leave the surface as it is. The information box then shows the
+    // figure kind's explanation if the step changed the kind, else the
+    // metric's formula. The stack's signals say when there is something to
+    // undo or redo, and what.
+    QUndoStack& Historia() { return *historia_; }
+    TEstadoDibujo EstadoDibujo() const;
+
+
+    // How each accepted press chooses the figure's colour: at random (as at
+    // the start), the fixed sequence, or the colour chosen. The random and
+    // fixed colours are readable on white and unlike the kept figures'
+    // colours; the fixed ones follow the number of figures kept, so that
+    // the same worksheet gets the same colours and starts again at the first
+    // when the kept figures are cleared. The figure on the surface keeps its
+    // colour; the next press takes the new way.
+    void PonModoColor(TModoColor modo);
+    // The chosen way with colour c (made opaque), used as it is.
+    void PonColorElegido(TColor32 c);
+    TModoColor ModoColor() const { return modoColor_; }
+    // The colour of the chosen way, also while another way is in use.
+    TColor32 ColorElegido() const { return colorElegido_; }
+
+    // The figure colour chosen at each accepted press: by ModoColor(), unless
     // replaced (the command-line renderer fixes it).
     std::function<TColor32()> EligeColor;
     // Called after every call that changed something, with what changed.
@@ -152,6 +193,10 @@ private:
     void EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d);
     void PonInformacion(const char* texto);
     struct TLlamada;  // tells the observer when the outermost call ends
+    // At the end of each outermost call: a step from the last state to the
+    // current one, if they differ. The restorer of the history's steps.
+    void AnotaHistoria();
+    void Restaura(const TEstadoDibujo& e);
 
     // What every redraw and erase starts from instead of white, when set.
     // RecomponeFondo builds it from the layers that are on.
@@ -186,11 +231,15 @@ private:
     bool radioRecortado_ = false;
     bool conservar_ = false;
     bool pulsado_ = false;  // an accepted press not yet released
+    bool cuadricula_ = false;
     std::vector<TFiguraConservada> conservadas_;
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
     int anidadas_ = 0;         // public calls under way; the outermost one tells
+    std::unique_ptr<QUndoStack> historia_;
+    std::shared_ptr<const TEstadoDibujo> estado_;  // the lasting state when the last call ended
+    bool restaurando_ = false;                      // a step is being undone or redone
 
     bool mapaActivo_ = false;
     bool hayCentroMapa_ = false;  // a press was accepted: centroMapa_ holds it
@@ -203,6 +252,9 @@ private:
     TBitmap32 imagenMapa_;
     bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
     bool ultimoSoloInicio_ = false;
+
+    TModoColor modoColor_ = mcAleatorio;
+    TColor32 colorElegido_ = ColoresFijos[0];
 
     std::string coordenadas_;
     std::string distancia_;

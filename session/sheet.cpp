@@ -38,6 +38,7 @@ bool DibujaCelda(TMetrica metrica, const TArrastre& a, QImage& imagen, std::stri
 {
     TSesion celda;
     celda.EligeColor = [c = a.color] { return c; };
+    celda.PonCuadricula(a.cuadricula);
     celda.CambiaMetrica(metrica);
     celda.Peticion(a.tipo);
     celda.PonTextoRadioBola(a.radio);
@@ -60,6 +61,7 @@ TArrastre ArrastreDeSesion(const TSesion& sesion)
     a.tipo = sesion.TipoFigura();
     a.radio = sesion.TextoRadioBola();
     a.color = sesion.Contexto().ColorFigura;
+    a.cuadricula = sesion.Cuadricula();
     if (EnLaSuperficie(sesion.PuntoInicial())) {
         a.p = sesion.PuntoInicial();
         if (EnLaSuperficie(sesion.PuntoFinalDibujado())) a.q = sesion.PuntoFinalDibujado();

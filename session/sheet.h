@@ -26,11 +26,13 @@ struct TArrastre {
     std::optional<TPoint> q;  // the pixel the pointer was dragged to, if it was
     std::string radio = "1";  // the text of the radius field
     TColor32 color = 0xFF000000u;
+    bool cuadricula = false;  // the grid under the figure
 };
 
 // The drag of a session: the press pixel and the pointer pixel of its last
 // redraw (not where the pointer hovers now), with the figure kind and radius
-// text chosen now and the session's figure colour (ColorFigura).
+// text chosen now, the session's figure colour (ColorFigura) and whether the
+// grid is on.
 TArrastre ArrastreDeSesion(const TSesion& sesion);
 
 // Empty, or why a sheet of the session's drag is refused: the message a press

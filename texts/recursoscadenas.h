@@ -122,3 +122,16 @@ inline constexpr const char emapapaso[] = "paso";
 inline constexpr const char emapasinfinita[] = "sin distancia finita";
 inline constexpr const char emapacalculando[] = "calculando";
 inline constexpr const char emapapulse[] = "pulse en el dibujo";
+// The undo history: its two items, and the steps they name after
+// "Deshacer " or "Rehacer " (a metric's or a figure kind's caption follows
+// epasometrica and epasofigura).
+inline constexpr const char edeshacer[] = "Deshacer";
+inline constexpr const char erehacer[] = "Rehacer";
+inline constexpr const char epasoconservar[] = "conservar figura";
+inline constexpr const char epasoborrar[] = "borrar figuras";
+inline constexpr const char epasoconservarsi[] = "activar Conservar figuras";
+inline constexpr const char epasoconservarno[] = "desactivar Conservar figuras";
+inline constexpr const char epasometrica[] = "métrica ";
+inline constexpr const char epasofigura[] = "figura ";
+inline constexpr const char epasomapasi[] = "mostrar el mapa de distancias";
+inline constexpr const char epasomapano[] = "quitar el mapa de distancias";

@@ -4,25 +4,27 @@
 #include <iterator>
 #include <map>
 
+#include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/exact_points.h"
+#include "session/readouts.h"
 #include "session/sheet.h"
 #include "session/pixel_scale.h"
 
 const char UsoRender[] =
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
-    "                    [--color RRGGBB|AARRGGBB] [--mapa] [--escala 1|2|4|8]\n"
-    "                    --salida FICHERO.png|FICHERO.ppm|-\n"
+    "                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]\n"
+    "                    [--escala 1|2|4|8] --salida FICHERO.png|FICHERO.ppm|-\n"
     "     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]\n"
-    "                    [--radio R] [--color C] [--escala N] --salida FICHERO|-\n"
+    "                    [--radio R] [--color C] [--cuadricula] [--escala N]\n"
+    "                    --salida FICHERO|-\n"
     "     zelvano-render --help | --version\n"
+    "En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del\n"
+    "plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.\n"
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
-    "--q, --radio y --color detrás; lo dado antes del primer --figura vale para todas.\n"
+    "--q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale\n"
+    "para todas.\n"
     "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n";
-
-// Blue, green, orange, purple, teal, brown, raspberry: contrast 4.5 to 8.2
-// against white, at least 41 apart in CIELAB and far from the markers' red.
-const TColor32 ColoresRender[7] = {0xFF3366CCu, 0xFF2E7D32u, 0xFFC05800u, 0xFF7B1FA2u,
-                                   0xFF00838Fu, 0xFF795548u, 0xFFAD1457u};
 
 namespace {
 // Longer values are echoed cut, so that a message stays one readable line.
@@ -64,6 +66,16 @@ std::optional<TPoint> LeePixel(const std::string& t)
     return TPoint{*x, *y};
 }
 
+// A world point "X,Y", each a number as LeeNumero reads it (decimal point).
+std::optional<TPuntoReal> LeePuntoDelPlano(const std::string& t)
+{
+    const std::size_t coma = t.find(',');
+    if (coma == std::string::npos || t.find(',', coma + 1) != std::string::npos) return std::nullopt;
+    const std::optional<double> x = LeeNumero(t.substr(0, coma)), y = LeeNumero(t.substr(coma + 1));
+    if (!x || !y) return std::nullopt;
+    return TPuntoReal{*x, *y};
+}
+
 bool TerminaEn(const std::string& s, const std::string& fin)
 {
     if (s.size() <= fin.size()) return false;
@@ -75,11 +87,11 @@ bool TerminaEn(const std::string& s, const std::string& fin)
     return true;
 }
 
-const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color", "--salida",
-                                 "--escala", "--metricas"};
-const char* const kBanderas[] = {"--hoja", "--mapa"};  // options without a value
+const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color",
+                                 "--salida", "--escala", "--metricas"};
+const char* const kBanderas[] = {"--hoja", "--mapa", "--cuadricula"};  // options without a value
 // The options of one figure; every other option is the picture's.
-const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--radio", "--color"};
+const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color"};
 
 using TValores = std::map<std::string, std::string>;
 
@@ -97,8 +109,9 @@ const std::string* Valor(const TValores& v, const char* o)
 }
 
 // The values of one figure into f (the colour only when given); a message on
-// the first fault.
-std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f)
+// the first fault. World points are read in the frame of the figure's
+// metric, or of marcoHoja when it has none (a sheet's).
+std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetrica marcoHoja)
 {
     if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
         f.metrica = BuscaMetrica(m->c_str());
@@ -111,6 +124,16 @@ std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f)
         if (!Valor(v, o)) continue;
         const std::optional<TPoint> pixel = LeePixel(*Valor(v, o));
         if (!pixel) return std::string(o) + ": se esperaba X,Y con X e Y enteros de 0 a 511, no " + Eco(*Valor(v, o));
+        (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
+    }
+    for (const char* o : {"--pm", "--qm"}) {
+        const std::string* t = Valor(v, o);
+        if (!t) continue;
+        const std::optional<TPuntoReal> w = LeePuntoDelPlano(*t);
+        if (!w) return std::string(o) + ": se esperaba X,Y con X e Y números con punto decimal, no " + Eco(*t);
+        const TMarco& marco = MarcoDeMetrica(f.metrica ? f.metrica->indice : marcoHoja);
+        const std::optional<TPoint> pixel = marco.PuntoAPixel(*w);
+        if (!pixel) return std::string(o) + ": el punto " + Eco(*t) + " cae fuera del dibujo: " + LimitesDelMarco(marco);
         (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
     }
     if (Valor(v, "--radio")) f.radio = *Valor(v, "--radio");
@@ -184,12 +207,18 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         return falla("--metrica no va con --hoja (para elegir métricas, --metricas)");
     if (a.hoja && varias) return falla("--hoja dibuja una sola figura");
     a.mapa = vistos.count("--mapa") > 0;
+    a.cuadricula = vistos.count("--cuadricula") > 0;
     if (a.hoja && a.mapa) return falla("--mapa no va con --hoja (cada celda se dibuja sobre blanco)");
     if (!a.hoja && valor("--metricas")) return falla("--metricas solo va con --hoja");
-    for (std::size_t n = 0; n < grupos.size(); ++n)
+    for (std::size_t n = 0; n < grupos.size(); ++n) {
+        for (const char* o : {"--p", "--q"})
+            if (Valor(grupos[n], o) && Valor(grupos[n], (std::string(o) + "m").c_str()))
+                return deFigura(n, std::string(o) + " y " + o + "m no van juntas: el píxel o el punto del plano");
         for (const char* o : {"--metrica", "--figura", "--p"})
-            if (!Valor(grupos[n], o) && !(a.hoja && std::string(o) == "--metrica"))
+            if (!Valor(grupos[n], o) && !(a.hoja && std::string(o) == "--metrica") &&
+                !(std::string(o) == "--p" && Valor(grupos[n], "--pm")))
                 return deFigura(n, std::string("falta ") + o);
+    }
     if (!valor("--salida")) return falla("falta --salida");
 
     // A metric by its short name, available.
@@ -214,10 +243,19 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     } else if (a.hoja) {
         for (TMetrica m : OrdenMenuMetricas) a.metricas.push_back(m);
     }
+    // A sheet draws the same pixels in every cell: a world point names one
+    // pixel only while every cell shares its frame.
+    const TMetrica marcoHoja = a.metricas.empty() ? mEuclidea : a.metricas.front();
+    if (a.hoja && (Valor(grupos[0], "--pm") || Valor(grupos[0], "--qm")))
+        for (TMetrica m : a.metricas)
+            if ((m == mHiperbolica) != (marcoHoja == mHiperbolica))
+                return falla(std::string(Valor(grupos[0], "--pm") ? "--pm" : "--qm") +
+                             ": la hoja mezcla el semiplano de hiperbolica con el marco de las demás métricas; "
+                             "use --p y --q, o --metricas");
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         TFiguraRender f;
-        f.color = ColoresRender[n % std::size(ColoresRender)];
-        if (const std::optional<std::string> error = LeeFigura(grupos[n], f)) return deFigura(n, *error);
+        f.color = ColoresFijos[n % NumeroColoresFijos];
+        if (const std::optional<std::string> error = LeeFigura(grupos[n], f, marcoHoja)) return deFigura(n, *error);
         if (n == 0)
             static_cast<TFiguraRender&>(a) = f;
         else

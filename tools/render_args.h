@@ -4,8 +4,12 @@
 // on its own; the first fault found becomes a one-line message.
 //
 // Several figures can share one picture: each --figura after the first
-// starts another figure, whose --metrica, --p, --q, --radio and --color
-// follow it. Those given before the first --figura belong to every figure.
+// starts another figure, whose --metrica, --p, --q, --pm, --qm, --radio and
+// --color follow it.
+//
+// --pm and --qm give the press and pointer points in world coordinates
+// instead of pixels: each becomes the pixel PuntoAPixel rounds it to in the
+// frame of its figure's metric (a sheet's, when every cell shares one). Those given before the first --figura belong to every figure.
 #pragma once
 
 #include <optional>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/figure_colours.h"
 
 struct TEntradaMetrica;
 struct TEntradaFigura;
@@ -24,7 +29,7 @@ struct TFiguraRender {
     TPoint p{};
     std::optional<TPoint> q;
     std::string radio = "1";         // the text typed into the radius field
-    TColor32 color = 0xFF3366CCu;
+    TColor32 color = ColoresFijos[0];  // without --color: ColoresFijos in turn
 };
 
 // The first figure (often the only one), the figures drawn over it, and what
@@ -37,6 +42,7 @@ struct TArgumentosRender : TFiguraRender {
     int escala = 1;                  // every pixel an escala x escala block: 1, 2, 4 or 8
     bool hoja = false;               // a sheet of metricas instead of one picture
     bool mapa = false;               // the distance map under the figures, level lines every radio
+    bool cuadricula = false;         // the grid of whole units under the figures (each cell's, in a sheet)
     std::vector<TMetrica> metricas;  // the sheet's cells: --metricas, or every metric in menu order
 };
 
@@ -54,10 +60,6 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args);
 // (a line break, an escape) as '?', cut after 40 bytes (never inside a UTF-8
 // character) with "...", so that every message stays one readable line.
 std::string Eco(std::string valor);
-
-// The colours of the figures of a picture that give no --color: the first is
-// the single figure's default, the rest readable on white and far apart.
-extern const TColor32 ColoresRender[7];
 
 // The usage text printed by --help.
 extern const char UsoRender[];

@@ -5,7 +5,8 @@
 // one after another with "Conservar figuras" on, as a user would overlay them.
 //
 //   zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-//                  [--color RRGGBB|AARRGGBB] [--figura F ...] [--mapa] [--escala N] --salida FILE|-
+//                  [--color RRGGBB|AARRGGBB] [--figura F ...] [--mapa] [--cuadricula] [--escala N]
+//                  --salida FILE|-
 //   zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y ...
 #include <QByteArray>
 #include <QGuiApplication>
@@ -128,6 +129,7 @@ int main(int argc, char* argv[])
     TSesion sesion;
     sesion.PonConservar(varias);
     sesion.PonMapa(a.mapa);  // computed at each press, before it returns
+    sesion.PonCuadricula(a.cuadricula);
     std::string lecturas;
     // A clamped radius is told once the picture is written: a failure is one line.
     std::string avisos;

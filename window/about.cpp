@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCursor>
 
 #include "texts/recursoscadenas.h"
@@ -71,6 +72,10 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     QPalette p = memo1_->palette();
     p.setColor(QPalette::Base, QColor(0xB4, 0xB4, 0xB4));  // clActiveBorder
     memo1_->setPalette(p);
+
+    // Esc closes it, wherever the focus is inside it.
+    auto* cerrar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cerrar, &QShortcut::activated, this, &QWidget::close);
 
     AlCrear();
 }

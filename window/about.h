@@ -1,6 +1,6 @@
 // The About window: the program's name, version, a picture, its authors and
 // a few lines about its maker. Created hidden at start, shown without
-// blocking the main window.
+// blocking the main window; Esc closes it.
 #pragma once
 
 #include <QWidget>

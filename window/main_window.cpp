@@ -55,6 +55,10 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
     c->setObjectName(nombre);
     c->setGeometry(x, y, w, h);
     c->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The session writes these boxes; the user only reads, selects and
+    // copies, with the mouse or the keyboard.
+    c->setReadOnly(true);
+    c->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette p = c->palette();
     p.setColor(QPalette::Base, fondo);
     c->setPalette(p);
@@ -202,11 +206,20 @@ void TVentanaPrincipal::CreaMenus()
     // classic menus, which stay as they are.
     imagen_ = barra->addMenu("Imagen");
     imagen_->setObjectName("Imagen1");
+    CreaDeshacer();
+    imagen_->addSeparator();
     CreaMenuImagen();
     imagen_->addSeparator();
     CreaConservar();
     imagen_->addSeparator();
     CreaMapaDeDistancias();
+    imagen_->addSeparator();
+    CreaPuntosExactos();
+    imagen_->addSeparator();
+    CreaMenuColores();
+    imagen_->addSeparator();
+    CreaCuadricula();
+    CreaMenuVer();
     ActualizaEdicion();
 }
 
@@ -282,8 +295,12 @@ void TVentanaPrincipal::ColocaLeyendas()
     // the radius field and the "Información" label; the kept figures there
     // too, or, while the map's scale is shown, between the distance and the
     // radius field.
+    // A larger surface moves the column right and makes the lower part taller.
     if (!leyenda_) return;
-    leyenda_->setGeometry(leyendaMapa_ && sesion_.MapaActivo() ? QRect(520, 133, 140, 112) : QRect(520, 304, 140, 190));
+    const int d = Crecimiento();
+    if (leyendaMapa_) leyendaMapa_->move(520 + d, 300);
+    leyenda_->setGeometry(leyendaMapa_ && sesion_.MapaActivo() ? QRect(520 + d, 133, 140, 112)
+                                                              : QRect(520 + d, 304, 140, 190 + d));
 }
 
 void TVentanaPrincipal::ActualizaEdicion()
@@ -347,6 +364,7 @@ void TVentanaPrincipal::GestionaMenus()
 {
     for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
     for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
+    itemCuadricula_->setChecked(sesion_.Cuadricula());
 }
 
 void TVentanaPrincipal::Muestra(unsigned cambios)
@@ -359,6 +377,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & cMenus) GestionaMenus();
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
+    if (cambios & cColores) MuestraColores();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 

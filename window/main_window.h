@@ -4,9 +4,11 @@
 // typing to it; the session holds the state and does the drawing.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "plane/types.h"
 #include "session/session.h"
@@ -19,6 +21,7 @@ class TLeyenda;
 class QTimer;
 class TLeyendaMapa;
 class TPaintBox32;
+class TDialogoPuntosExactos;
 
 class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -52,7 +55,10 @@ public:
     QAction* ItemBorrarFiguras() const { return borrarFiguras_; }
     TLeyenda* Leyenda() const { return leyenda_; }
     QAction* ItemMapa() const { return itemMapa_; }
+    QAction* ItemDeshacer() const { return deshacer_; }
+    QAction* ItemRehacer() const { return rehacer_; }
     TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
+    QAction* ItemCuadricula() const { return itemCuadricula_; }
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -86,10 +92,54 @@ public:
     // The file name proposed: the metric and the figure kind ("taxi-segmento.png").
     QString NombreImagen() const;
 
+    // The figure colours of "Imagen" (window/colour_menu.cpp): "Color de
+    // figura..." asks for a colour through PideColor (Qt's colour dialog
+    // unless tests put their own; an invalid colour is a cancel), "Aleatorio"
+    // and "Colores fijos" choose the other two ways.
+    std::function<QColor(const QColor& actual)> PideColor;
+    void EligeColorFigura();  // "Color de figura..."
+    QAction* ItemColorFigura() const { return colorFigura_; }
+    QAction* ItemAleatorio() const { return aleatorio_; }
+    QAction* ItemColoresFijos() const { return coloresFijos_; }
+
+    // "Puntos exactos..." (window/exact_points_menu.cpp): the dialog where
+    // the drag's points are typed in world coordinates, opened window-modal
+    // and kept, texts and all, for the next time; nullptr until first opened.
+    void AbrePuntosExactos();
+    TDialogoPuntosExactos* PuntosExactos() const { return puntosExactos_; }
+    QAction* ItemPuntosExactos() const { return itemPuntosExactos_; }
+    // The drag the dialog asks for, through the pointer handlers: press on p,
+    // move to q with the left button held, release on q. "" or, when the
+    // press is refused, the information text that says why.
+    std::string ArrastraEntre(TPoint p, TPoint q);
+    // The "Ver" menu (window/zoom_view.cpp): the surface shown at 1x, 2x or
+    // 3x, by whole pixels, with the window laid out and sized around it. A
+    // scale whose window would not fit the screen is not offered (its item
+    // is disabled); the last one chosen is taken up again at the next run
+    // when it fits.
+    static constexpr int AmpliacionMaxima = 3;
+    QAction* ItemAmpliacion(int n) const { return itemsAmpliacion_.at(n - 1); }
+    QAction* ItemAmpliar() const { return ampliar_; }
+    QAction* ItemReducir() const { return reducir_; }
+    int Ampliacion() const;
+    // Whether the window at scale n fits AreaDisponible().
+    bool CabeAmpliacion(int n) const;
+    // Shows the surface at n and lays the window out for it; false, and
+    // nothing changes, when n is not 1 to AmpliacionMaxima or does not fit.
+    bool PonAmpliacion(int n);
+    // The part of the screen the window must fit in: its screen's available
+    // geometry unless tests put their own.
+    std::function<QRect()> AreaDisponible;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreaControles();
     void CreaMenus();
     void CreaMenuImagen();
+    // "Deshacer" and "Rehacer" at the top of "Imagen" (window/undo_menu.cpp).
+    void CreaDeshacer();
     void PideYGuarda(TPregunta pregunta, const char* claveEscala,
                      const std::function<QString(const QString&, int)>& guarda);
     void ActualizaEdicion();
@@ -100,8 +150,21 @@ private:
     // takes a map computed in the background.
     void CreaMapaDeDistancias();
     void MuestraMapa();
+    // "Cuadrícula" in "Imagen" (window/grid_menu.cpp).
+    void CreaCuadricula();
+    void CreaMenuColores();
+    void MuestraColores();
+    void GuardaColores() const;
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
+    void CreaMenuVer();
+    void EligeAmpliacion(int n);  // the user's choice: set, and remembered
+    void ActualizaMenuVer();
+    // Places the controls around a surface of the current scale, and the
+    // window's size around them.
+    void ColocaControles();
+    int Crecimiento() const;  // how much wider and taller the surface is than at 1x
+    void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
     void Muestra(unsigned cambios);
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
@@ -118,12 +181,32 @@ private:
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
     QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
+    QAction* deshacer_ = nullptr;
+    QAction* rehacer_ = nullptr;
     QAction* conservar_ = nullptr;
     QAction* borrarFiguras_ = nullptr;
     TLeyenda* leyenda_ = nullptr;
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
+    QMenu* ver_ = nullptr;
+    std::array<QAction*, AmpliacionMaxima> itemsAmpliacion_{};
+    QAction* ampliar_ = nullptr;
+    QAction* reducir_ = nullptr;
+    struct TColocacion {  // a control and where it sits at 1x
+        QWidget* control;
+        QRect base;
+        bool derecha;  // right of the surface: moves right with its edge
+        bool abajo;    // the information box and its label: move down with the surface's bottom
+    };
+    std::vector<TColocacion> colocacion_;
+    bool ampliacionRecuperada_ = false;  // the remembered scale is taken up at the first show
+    QAction* itemCuadricula_ = nullptr;
+    QAction* itemPuntosExactos_ = nullptr;
+    TDialogoPuntosExactos* puntosExactos_ = nullptr;
+    QAction* colorFigura_ = nullptr;
+    QAction* aleatorio_ = nullptr;
+    QAction* coloresFijos_ = nullptr;
 };
 
 extern TVentanaPrincipal* VentanaPrincipal;

@@ -1,8 +1,11 @@
 // Fuzz target for the radius field: any text typed into *Radio Bola* is read
-// by LeeNumero and judged by ComprobacionRadio. Whatever the bytes, nothing
-// crashes, and an accepted radius is a real number from 0 to 10 (a larger
-// one is cut to 10, never NaN or infinite). The readout format of every
-// number read comes back to within half its last decimal.
+// by LeeNumeroEscrito and judged by ComprobacionRadio. Whatever the bytes,
+// nothing crashes, and an accepted radius is a real number from 0 to 10 (a
+// larger one is cut to 10, never NaN or infinite). The typed reading takes
+// all the point-only LeeNumero takes, the same, and a comma only in the
+// point's place. The readout format of every number read comes back to
+// within half its last decimal.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -46,15 +49,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     while (!recortado.empty() && Blanco(recortado.front())) recortado.remove_prefix(1);
     if (v && recortado[0] != '+' && recortado[0] != '-') EXIGE(LeeNumero("-" + std::string(recortado)) == -*v);
 
+    // As typed: what LeeNumero reads, read the same; a comma stands alone,
+    // in a text of digits, signs, one separator, an exponent and blanks.
+    const std::optional<double> w = LeeNumeroEscrito(texto);
+    if (v) EXIGE(w == v);
+    if (w) {
+        EXIGE(!std::isnan(*w));
+        EXIGE(texto.find_first_not_of("0123456789+-.,eE \t\r\n\f\v") == std::string_view::npos);
+        const auto separadores = std::count(texto.begin(), texto.end(), '.') + std::count(texto.begin(), texto.end(), ',');
+        EXIGE(separadores <= 1);
+        if (!v) EXIGE(separadores == 1 && texto.find(',') != std::string_view::npos);
+    }
+
     const TComprobacionRadio r = ComprobacionRadio(texto);
-    EXIGE(r.radioLeido == v.has_value());
-    EXIGE(r.erroneo == !(v && *v >= 0));
-    EXIGE(r.ponDiez == (v && *v > 10));
+    EXIGE(r.radioLeido == w.has_value());
+    EXIGE(r.erroneo == !(w && *w >= 0));
+    EXIGE(r.ponDiez == (w && *w > 10));
     EXIGE((r.mensaje != nullptr) == (r.erroneo || r.ponDiez));
     if (!r.erroneo) {
         EXIGE(std::isfinite(r.radio));
         EXIGE(r.radio >= 0 && r.radio <= 10);
-        EXIGE(r.radio == (r.ponDiez ? 10 : *v));
+        EXIGE(r.radio == (r.ponDiez ? 10 : *w));
     }
 
     // Three decimals, rounded: back within half a thousandth (where a double

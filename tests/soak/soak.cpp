@@ -1,13 +1,15 @@
 // A soak of the drawing session: random presses, moves (far off the surface
 // too, up to the 32-bit extremes), releases, choices of metric and figure
-// kind and radius texts, driven through the same calls the window makes, with
-// the session's invariants checked after every step.
+// kind and radius texts, kept figures and their undo history, driven through
+// the same calls the window makes, with the session's invariants checked
+// after every step.
 //
 //   zelvano_soak [--semilla N] [--segundos S]
 //
 // Prints the seed, the steps and redraws done, and the first broken invariant
 // (exit 1). Sanitizer builds catch what the invariants cannot see, such as a
 // write outside the surface.
+#include <QUndoStack>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -87,8 +89,37 @@ struct TSoak {
             s.AlSoltar({Coordenada(azar), Coordenada(azar)});
             izquierdo = false;
             break;
+        case 6:
+            if (azar() % 4 == 0)
+                s.BorraConservadas();
+            else
+                s.PonConservar(!s.Conservando());
+            break;
+        case 7: Historia(); break;
         default: Mueve(); break;
         }
+    }
+
+    // An undo, a redo, or both: each moves to another lasting state, and
+    // an undo and its redo come back to the same one.
+    void Historia()
+    {
+        QUndoStack& h = s.Historia();
+        const TEstadoDibujo antes = s.EstadoDibujo();
+        const int paso = h.index();
+        bool deshacer = azar() % 2 == 0;
+        if (!(deshacer ? h.canUndo() : h.canRedo())) deshacer = !deshacer;
+        if (!(deshacer ? h.canUndo() : h.canRedo())) return;
+        deshacer ? h.undo() : h.redo();
+        Comprueba(h.index() == paso + (deshacer ? -1 : 1), "an undo or redo moves one step");
+        Comprueba(!(s.EstadoDibujo() == antes), "a step changes the lasting state");
+        for (const TFiguraConservada& f : s.FigurasConservadas())
+            Comprueba((f.metrica == mHiperbolica) == (s.Metrica() == mHiperbolica),
+                      "kept figures share the frame of the metric");
+        Comprueba(s.Conservando() || s.FigurasConservadas().empty(), "figures are kept only while Conservar is on");
+        if (azar() % 2) return;
+        deshacer ? h.redo() : h.undo();
+        Comprueba(s.EstadoDibujo() == antes && h.index() == paso, "an undo and its redo come back");
     }
 
     void Pisa()

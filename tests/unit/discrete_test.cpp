@@ -51,14 +51,21 @@ TEST_F(DiscretaTest, DistanciaPixelNoSeEscalaPorElAnchoDelPixel)
 
 TEST_F(DiscretaTest, LaBolaEsElCentroSoloOTodoElPlano)
 {
-    struct Caso { TTipoFigura tipo; double radio; TColor32 todo; };
-    for (const Caso c : {Caso{tfBolaFijadoRadio, 0.99, clBlanco32}, Caso{tfBolaFijadoRadio, 0.5, clBlanco32},
-                         Caso{tfBolaFijadoRadio, 1, kColor}, Caso{tfBolaFijadoRadio, 10, kColor},
-                         Caso{tfBolaCentroPunto, 1, kColor}}) {
+    // Below 1 nothing is drawn: what the surface held (here a grey square)
+    // stays; from 1 on every pixel takes the figure colour.
+    struct Caso { TTipoFigura tipo; double radio; bool todo; };
+    for (const Caso c : {Caso{tfBolaFijadoRadio, 0.99, false}, Caso{tfBolaFijadoRadio, 0.5, false},
+                         Caso{tfBolaCentroPunto, 0, false}, Caso{tfBolaFijadoRadio, 1, true},
+                         Caso{tfBolaFijadoRadio, 10, true}, Caso{tfBolaCentroPunto, 1, true}}) {
         s.Clear(clBlanco32);
-        s.FillRect(100, 100, 200, 200, kGris);  // whatever was there goes
+        s.FillRect(100, 100, 200, 200, kGris);
         DibujaDiscreta(contexto, {150, 150}, {150, 150}, c.tipo, c.radio);
-        EXPECT_EQ(Cuenta(c.todo), 512 * 512) << c.tipo << " " << c.radio;
+        if (c.todo) {
+            EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.tipo << " " << c.radio;
+        } else {
+            EXPECT_EQ(Cuenta(kGris), 100 * 100) << c.tipo << " " << c.radio;
+            EXPECT_EQ(Cuenta(clBlanco32), 512 * 512 - 100 * 100) << c.tipo << " " << c.radio;
+        }
     }
 }
 
@@ -91,11 +98,12 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
         }
 }
 
-TEST_F(DiscretaTest, LineaDeUnSoloPuntoBorraLaSuperficie)
+TEST_F(DiscretaTest, LineaDeUnSoloPuntoNoDibujaNada)
 {
     s.FillRect(0, 0, 512, 300, kGris);
     DibujaDiscreta(contexto, {20, 30}, {20, 30}, tfLinea, 0);
-    EXPECT_EQ(Cuenta(clBlanco32), 512 * 512);
+    EXPECT_EQ(Cuenta(kGris), 512 * 300);
+    EXPECT_EQ(Cuenta(clBlanco32), 512 * 212);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST(PasoDeTexto, UnNumeroMayorQueCeroOUno)
     EXPECT_EQ(PasoDeTexto("2.5"), 2.5);
     EXPECT_EQ(PasoDeTexto(" 0.5 "), 0.5);
     EXPECT_EQ(PasoDeTexto("1e-3"), 0.001);
-    for (const char* malo : {"0", "-1", "abc", "", "2,5", "1e999", "-0"}) EXPECT_EQ(PasoDeTexto(malo), 1) << malo;
+    EXPECT_EQ(PasoDeTexto("2,5"), 2.5);  // typed with a decimal comma
+    for (const char* malo : {"0", "-1", "abc", "", "2,5,0", "1e999", "-0"}) EXPECT_EQ(PasoDeTexto(malo), 1) << malo;
 }
 
 // The picture straight from the definitions, pixel by pixel.

@@ -70,6 +70,8 @@ TEST(FormatoLectura, NoDependeDeLaConfiguracionRegional)
     EXPECT_EQ(LeeNumero("2.5"), 2.5);
     EXPECT_EQ(LeeNumero(" 1e1 "), 10);
     EXPECT_FALSE(LeeNumero("2,5"));
+    EXPECT_EQ(LeeNumeroEscrito("2,5"), 2.5);
+    EXPECT_EQ(LeeNumeroEscrito("2.5"), 2.5);
 }
 
 TEST(ComprobacionRadio, TablaDeEntradas)
@@ -80,7 +82,10 @@ TEST(ComprobacionRadio, TablaDeEntradas)
         {"2.5", false, true, 2.5, nullptr, false},
         {" 2.5 ", false, true, 2.5, nullptr, false},
         {"+2.5", false, true, 2.5, nullptr, false},
-        {"2,5", true, false, 0, eradioinvalido, false},
+        {"2,5", false, true, 2.5, nullptr, false},
+        {"10,5", false, true, 10, eradioinutilmentegrande, true},
+        {"-0,5", true, true, -0.5, ermayorquecero, false},
+        {"2,5,0", true, false, 0, eradioinvalido, false},
         {"1e1", false, true, 10, nullptr, false},
         {"1E+1", false, true, 10, nullptr, false},
         {"10.5", false, true, 10, eradioinutilmentegrande, true},

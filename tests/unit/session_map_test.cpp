@@ -1,15 +1,19 @@
 // The distance map in the drawing session: what it paints, that the figure
-// is drawn over it unchanged, that it agrees with the "Distancia" readout,
-// and that with it off the session behaves as it always has.
+// is drawn over it unchanged (with a halo where it lacks contrast), that it
+// agrees with the "Distancia" readout, and that with it off the session
+// behaves as it always has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "plane/context.h"
+#include "plane/marker.h"
 #include "session/catalogue.h"
+#include "session/map_halo.h"
 #include "session/map_picture.h"
 #include "session/readouts.h"
 #include "session/session.h"
@@ -92,8 +96,20 @@ TEST_F(SesionMapaTest, ElMapaYLaDistanciaCoincidenEnPixelesAlAzar)
     }
 }
 
+// Whether pixel i (row after row) has one of the eight around it in the
+// figure's colour kColor, or in the red of the markers drawn over it.
+bool TocaLaFigura(const std::vector<TColor32>& p, std::size_t i)
+{
+    const int x = static_cast<int>(i % 512), y = static_cast<int>(i / 512);
+    for (int vy = std::max(y - 1, 0); vy <= std::min(y + 1, 511); ++vy)
+        for (int vx = std::max(x - 1, 0); vx <= std::min(x + 1, 511); ++vx)
+            if (p[std::size_t(vy) * 512 + vx] == kColor || p[std::size_t(vy) * 512 + vx] == clRojo32) return true;
+    return false;
+}
+
 // The same drags with the map on and off: wherever the figure, the axes or
-// the markers paint, the pixel is the same; everywhere else the map shows.
+// the markers paint, the pixel is the same; everywhere else the map shows,
+// but for the halo next to the figure where the map lacks contrast with it.
 // Antialiased edges, blended with what lies under them, are the exception.
 TEST_F(SesionMapaTest, LaFiguraSobreElMapaEsLaMismaQueSinEl)
 {
@@ -107,6 +123,7 @@ TEST_F(SesionMapaTest, LaFiguraSobreElMapaEsLaMismaQueSinEl)
         {mTierraMar, tfLinea, {100, 300}, {300, 100}},        {mCorreos, tfBolaFijadoRadio, {300, 300}, {310, 290}},
         {mHiperbolica, tfLinea, {100, 400}, {350, 300}},      {mEuclidea, tfSegmento, {10, 10}, {500, 480}},
     };
+    int halos = 0;
     for (const Caso& c : casos) {
         for (TSesion* t : {&s, &sin}) {
             t->CambiaMetrica(c.m);
@@ -119,7 +136,11 @@ TEST_F(SesionMapaTest, LaFiguraSobreElMapaEsLaMismaQueSinEl)
         int figura = 0, debajo = 0, fallos = 0;
         for (std::size_t i = 0; i < con.size(); ++i) {
             if (solo[i] == clBlanco32) {
-                fallos += con[i] != mapa[i];
+                // The map, or the halo where it touches the figure without contrast.
+                const bool halo = con[i] == ColorHalo(kColor) && Contraste(kColor, mapa[i]) < kContrasteFiguras &&
+                                  TocaLaFigura(solo, i);
+                fallos += con[i] != mapa[i] && !halo;
+                halos += halo;
                 ++debajo;
             } else if (solo[i] == kColor || solo[i] == clRojo32 || solo[i] == clGrisEjes32) {
                 fallos += con[i] != solo[i];
@@ -130,6 +151,7 @@ TEST_F(SesionMapaTest, LaFiguraSobreElMapaEsLaMismaQueSinEl)
         EXPECT_GT(figura, 20) << CatalogoMetricas[c.m].nombre;
         EXPECT_GT(debajo, 1000) << CatalogoMetricas[c.m].nombre;
     }
+    EXPECT_GT(halos, 100);
 }
 
 TEST_F(SesionMapaTest, ApagadoTodoEsComoSinMapa)

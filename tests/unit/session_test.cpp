@@ -93,7 +93,7 @@ TEST_F(SesionTest, UnRadioInvalidoRechazaLaPulsacionSinCambiarNada)
     ASSERT_TRUE(s.AlPisar({10, 10}));
     const std::vector<TColor32> antes(s.Superficie().Bits(), s.Superficie().Bits() + 512 * 512);
     struct Caso { const char* texto; const char* mensaje; };
-    for (const Caso& c : {Caso{"abc", eradioinvalido}, Caso{"", eradioinvalido}, Caso{"2,5", eradioinvalido},
+    for (const Caso& c : {Caso{"abc", eradioinvalido}, Caso{"", eradioinvalido}, Caso{"2,5,0", eradioinvalido},
                           Caso{"-0.5", ermayorquecero}}) {
         RadioFijo(c.texto);
         EXPECT_FALSE(s.AlPisar({300, 300})) << c.texto;

@@ -104,8 +104,8 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
 {
     QStringList menus;
     for (QAction* a : v->menuBar()->actions()) menus << a->text();
-    // The four classic menus first and unchanged; the program's own "Imagen" after them.
-    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas", "Imagen"}));
+    // The four classic menus first and unchanged; the program's own "Imagen" and "Ver" after them.
+    EXPECT_EQ(menus, (QStringList{"General", "Editar", "Preferencias", "Métricas", "Imagen", "Ver"}));
 
     auto items = [&](const char* nombre) {
         QStringList r;
@@ -276,7 +276,7 @@ TEST_F(VentanaTest, UnRadioInvalidoRechazaLosEventos)
     const QString coordenadas = Texto(v->Coordenadas());
     v->Sesion().EligeColor = [] { return 0xFF000001u; };
 
-    for (const char* malo : {"2,5", "", "abc"}) {
+    for (const char* malo : {"2,5,0", "", "abc"}) {
         v->RadioBola()->setText(malo);
         Pisa(300, 300);
         EXPECT_TRUE(v->Sesion().EntornoErroneo());

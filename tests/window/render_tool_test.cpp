@@ -82,7 +82,17 @@ TEST_F(RenderTest, RadioFijoRecortadoYRadioRechazado)
     EXPECT_EQ(img.pixel(511, 0), 0xFF3366CCu);
     EXPECT_EQ(img.pixel(511, 511), 0xFFFFFFFFu);
 
-    for (const char* malo : {"-1", "abc", "2,5", ""}) {
+    // The radius is read as the field reads it: a decimal comma or point.
+    for (const char* radio : {"2.5", "2,5"}) {
+        r = Ejecuta({"--metrica", "euclidea", "--figura", "bolafijadoradio", "--p", "256,256", "--radio", radio,
+                     "--salida", Ruta(QString("r%1.png").arg(radio[1] == '.' ? "punto" : "coma"))});
+        ASSERT_EQ(r.codigo, 0) << radio;
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    }
+    EXPECT_EQ(QImage(Ruta("rcoma.png")), QImage(Ruta("rpunto.png")));
+    EXPECT_EQ(QImage(Ruta("rcoma.png")).pixel(256 + 120, 256), 0xFF3366CCu);  // 2.5 units: 128 pixels
+
+    for (const char* malo : {"-1", "abc", "2,5,0", ""}) {
         r = Ejecuta({"--metrica", "euclidea", "--figura", "bolafijadoradio", "--p", "5,5", "--radio", malo,
                      "--salida", Ruta("no.png")});
         EXPECT_EQ(r.codigo, 1) << malo;

@@ -1,0 +1,43 @@
+// Points typed in world coordinates, for drawing the figure a worksheet names
+// ("the taxi ball centred at (1, 2) through (3, -1)") instead of hunting its
+// pixels with the mouse. Each point is rounded to the pixel whose top-left
+// corner is nearest (PuntoAPixel, halves to even) in the frame of the metric,
+// and the figure is then exactly the one the mouse draws through those
+// pixels: the window makes the same press, move and release.
+//
+// The fixed-radius ball needs one point only, its centre: the ball follows
+// the pointer and its radius is the radius field's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plane/types.h"
+
+// A point typed as two texts, read in a world frame.
+struct TPuntoEscrito {
+    std::optional<TPoint> pixel;  // the pixel it rounds to, on the surface
+    std::string mensaje;          // otherwise why not, one line naming the point
+};
+
+// The texts of x and y, each with "." or "," as the decimal separator
+// (LeeNumeroEscrito). nombre, a masculine noun in lower case, names the
+// point in the message: "Falta la y del centro."
+TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre);
+
+// How many points a figure kind takes from the user (1 for the fixed-radius
+// ball, else 2), and what point i of it is called, capitalised for a label
+// ("Centro", "Extremo p"...); a message uses it in lower case.
+int PuntosDeFigura(TTipoFigura tipo);
+const char* NombrePuntoDeFigura(TTipoFigura tipo, int i);
+
+// "píxel (307, 154) = (0.996, 1.992)": the pixel and the world point of its
+// top-left corner, in the readouts' format.
+std::string DescribePixel(const TMarco& marco, TPoint p);
+
+// The part of the plane the surface shows in the frame, for messages:
+// "x de -5 a 5, y de -5 a 5", and in the half-plane frame a note that y = 0
+// itself is not on it.
+std::string LimitesDelMarco(const TMarco& marco);
+

@@ -1,0 +1,158 @@
+// The halo that keeps figures visible on the distance map: on real map
+// pictures no figure pixel touches the map without 3:1 contrast, kept
+// figures included after the map moves; a drag's redraws leave what one
+// redraw of its last position leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "plane/frame.h"
+#include "plane/marker.h"
+#include "session/catalogue.h"
+#include "session/figure_colours.h"
+#include "session/map_halo.h"
+#include "session/map_picture.h"
+#include "session/session.h"
+
+namespace {
+
+using TPixeles = std::vector<TColor32>;
+
+TPixeles Pixeles(const TSesion& s) { return {s.Superficie().Bits(), s.Superficie().Bits() + 512 * 512}; }
+
+TPixeles ImagenDelMapa(const TSesion& s)
+{
+    TBitmap32 b;
+    PintaFilasMapa(s.Mapa()->distancias.data(), s.Mapa()->rango, s.PasoMapa(), 0, 512, b);
+    return {b.Bits(), b.Bits() + 512 * 512};
+}
+
+// Checks that no pixel of colour c touches (of the eight around it) a pixel
+// that shows the map with contrast below 3:1; counts the pixels of c and of
+// its halo.
+struct TRevision {
+    int figura = 0, halo = 0;
+    std::string fallo;
+};
+TRevision Revisa(const TPixeles& s, const TPixeles& mapa, TColor32 c)
+{
+    TRevision r;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const TColor32 v = s[std::size_t(y) * 512 + x];
+            r.halo += v == ColorHalo(c) && v != mapa[std::size_t(y) * 512 + x];
+            if (v != c) continue;
+            ++r.figura;
+            for (int vy = std::max(y - 1, 0); vy <= std::min(y + 1, 511); ++vy)
+                for (int vx = std::max(x - 1, 0); vx <= std::min(x + 1, 511); ++vx) {
+                    const std::size_t i = std::size_t(vy) * 512 + vx;
+                    if (s[i] == mapa[i] && Contraste(c, s[i]) < kContrasteFiguras && r.fallo.empty())
+                        r.fallo = "(" + std::to_string(x) + "," + std::to_string(y) + ") touches the map at (" +
+                                  std::to_string(vx) + "," + std::to_string(vy) + ")";
+                }
+        }
+    return r;
+}
+
+struct HaloTest : ::testing::Test {
+};
+
+TEST(ColorHalo, NegroOBlancoElQueMasContrasta)
+{
+    EXPECT_EQ(ColorHalo(0xFF000000u), clBlanco32);
+    EXPECT_EQ(ColorHalo(0xFFFEFEFEu), 0xFF000000u);
+    EXPECT_EQ(ColorHalo(0xFF3366CCu), clBlanco32);  // mid blue: white, 5.5 to 3.8
+    EXPECT_EQ(ColorHalo(0xFFFDE725u), 0xFF000000u);  // the map's yellow end
+    for (TColor32 r = 0; r < 256; r += 51)
+        for (TColor32 g = 0; g < 256; g += 51)
+            for (TColor32 b = 0; b < 256; b += 51) {
+                const TColor32 c = 0xFF000000u | r << 16 | g << 8 | b;
+                EXPECT_GE(Contraste(c, ColorHalo(c)), 4.58) << std::hex << c;
+            }
+}
+
+// Figures of every kind, in colours from every part of the map's range,
+// drawn by drags over real maps.
+TEST_F(HaloTest, NingunaFiguraTocaElMapaSinContraste)
+{
+    struct Caso { TMetrica m; TTipoFigura t; TPoint p, q; TColor32 color; };
+    const Caso casos[] = {
+        {mEuclidea, tfBolaCentroPunto, {256, 256}, {400, 300}, ColoresFijos[0]},
+        {mEuclidea, tfSegmento, {20, 20}, {500, 480}, ColoresFijos[4]},  // teal, as the map's middle
+        {mTaxi, tfBolaCentroPunto, {200, 220}, {300, 260}, ColoresFijos[1]},
+        {mAjedrez, tfLinea, {100, 300}, {180, 260}, ColoresFijos[3]},
+        {mCorreos, tfBolaCentroPunto, {300, 100}, {150, 400}, 0xFF3A9B8Au},  // chosen: the map's own green
+        {mToro, tfBolaCentroPunto, {40, 470}, {200, 300}, 0xFFF0E000u},  // chosen: yellow
+        {mTierraMar, tfSegmento, {100, 100}, {420, 380}, ColoresFijos[6]},
+        {mHiperbolica, tfLinea, {150, 400}, {300, 350}, ColoresFijos[2]},
+        {mRadial, tfBolaFijadoRadio, {300, 300}, {320, 310}, 0xFF202020u},
+    };
+    int halos = 0;
+    for (const Caso& c : casos) {
+        TSesion s;
+        s.EligeColor = [&c] { return c.color; };
+        s.PonMapa(true);
+        s.CambiaMetrica(c.m);
+        s.Peticion(c.t);
+        s.PonTextoRadioBola("1.5");
+        ASSERT_TRUE(s.AlPisar(c.p));
+        s.AlMover({(c.p.X + c.q.X) / 2, (c.p.Y + c.q.Y) / 2}, true);
+        s.AlMover(c.q, true);
+        const TRevision r = Revisa(Pixeles(s), ImagenDelMapa(s), c.color);
+        EXPECT_EQ(r.fallo, "") << CatalogoMetricas[c.m].nombre;
+        EXPECT_GT(r.figura, 50) << CatalogoMetricas[c.m].nombre;
+        halos += r.halo;
+    }
+    EXPECT_GT(halos, 1000);
+}
+
+// The map follows each press: kept figures get their halos again against
+// the new map, random and fixed colours alike.
+TEST_F(HaloTest, LasFigurasConservadasTambienSobreElMapaNuevo)
+{
+    for (const TModoColor modo : {mcFijos, mcAleatorio}) {
+        TSesion s;
+        s.PonModoColor(modo);
+        s.PonMapa(true);
+        s.PonConservar(true);
+        s.CambiaMetrica(mTaxi);
+        const TPoint arrastres[][2] = {{{100, 100}, {140, 120}}, {{350, 120}, {390, 100}}, {{200, 400}, {250, 380}}};
+        for (const auto& a : arrastres) {
+            ASSERT_TRUE(s.AlPisar(a[0]));
+            s.AlMover(a[1], true);
+            s.AlSoltar(a[1]);
+        }
+        ASSERT_TRUE(s.AlPisar({480, 480}));  // the map moves to the far corner
+        const TPixeles p = Pixeles(s), mapa = ImagenDelMapa(s);
+        for (const TFiguraConservada& f : s.FigurasConservadas()) {
+            const TRevision r = Revisa(p, mapa, f.color);
+            EXPECT_EQ(r.fallo, "") << modo << " " << std::hex << f.color;
+            EXPECT_GT(r.figura, 50) << modo << " " << std::hex << f.color;
+        }
+    }
+}
+
+// Each redraw of a drag restores only what the last one wrote: halos of
+// earlier positions must go with their figures.
+TEST_F(HaloTest, UnArrastreDejaLoQueUnSoloRedibujo)
+{
+    for (TMetrica m : {mEuclidea, mTaxi, mAjedrez, mPuerta}) {
+        TSesion arrastre, directo;
+        for (TSesion* s : {&arrastre, &directo}) {
+            s->EligeColor = [] { return ColoresFijos[4]; };
+            s->PonMapa(true);
+            s->CambiaMetrica(m);
+            ASSERT_TRUE(s->AlPisar({250, 260}));
+        }
+        for (TPoint q : {TPoint{300, 300}, TPoint{420, 200}, TPoint{260, 265}, TPoint{150, 380}, TPoint{330, 330}})
+            arrastre.AlMover(q, true);
+        directo.AlMover({330, 330}, true);
+        const TPixeles a = Pixeles(arrastre);
+        EXPECT_TRUE(a == Pixeles(directo)) << CatalogoMetricas[m].nombre;
+        EXPECT_GT(Revisa(a, ImagenDelMapa(arrastre), ColoresFijos[4]).halo, 0) << CatalogoMetricas[m].nombre;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The "Imagen" menu's figure colours: one colour chosen in Qt's colour
+// dialog, random colours (the default) or the fixed sequence, as one
+// exclusive choice kept between runs. The session does the choosing.
+#include <QAction>
+#include <QActionGroup>
+#include <QColorDialog>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QSettings>
+
+#include "window/main_window.h"
+
+namespace {
+
+// Kept in ~/.config/Zelvano/Zelvano.conf with the other choices of "Imagen".
+constexpr char kOrganizacion[] = "Zelvano";
+constexpr char kClaveModo[] = "Imagen/colores";          // "aleatorio", "fijos" or "elegido"
+constexpr char kClaveElegido[] = "Imagen/colorElegido";  // "#rrggbb"
+
+const char* NombreModo(TModoColor m)
+{
+    switch (m) {
+    case mcFijos:
+        return "fijos";
+    case mcElegido:
+        return "elegido";
+    case mcAleatorio:
+        break;
+    }
+    return "aleatorio";
+}
+
+}  // namespace
+
+void TVentanaPrincipal::CreaMenuColores()
+{
+    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, "Color de figura"); };
+
+    auto* grupo = new QActionGroup(this);
+    grupo->setExclusive(true);
+    auto item = [&](const char* nombre, const char* titulo) {
+        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        a->setObjectName(nombre);
+        a->setCheckable(true);
+        grupo->addAction(a);
+        return a;
+    };
+    colorFigura_ = item("ColorDeFigura1", "Color de figura...");
+    aleatorio_ = item("Aleatorio1", "Aleatorio");
+    coloresFijos_ = item("ColoresFijos1", "Colores fijos");
+    connect(colorFigura_, &QAction::triggered, this, [this] { EligeColorFigura(); });
+    connect(aleatorio_, &QAction::triggered, this, [this] {
+        sesion_.PonModoColor(mcAleatorio);
+        GuardaColores();
+    });
+    connect(coloresFijos_, &QAction::triggered, this, [this] {
+        sesion_.PonModoColor(mcFijos);
+        GuardaColores();
+    });
+
+    // The last choice; anything unreadable leaves the default.
+    const QSettings ajustes(kOrganizacion, "Zelvano");
+    const QColor elegido = QColor::fromString(ajustes.value(kClaveElegido).toString());
+    const QString modo = ajustes.value(kClaveModo).toString();
+    if (elegido.isValid()) sesion_.PonColorElegido(elegido.rgb());
+    TModoColor m = mcAleatorio;
+    if (modo == NombreModo(mcFijos))
+        m = mcFijos;
+    else if (modo == NombreModo(mcElegido) && elegido.isValid())
+        m = mcElegido;
+    sesion_.PonModoColor(m);
+    MuestraColores();
+}
+
+void TVentanaPrincipal::EligeColorFigura()
+{
+    const QColor c = PideColor(QColor::fromRgb(sesion_.ColorElegido()));
+    if (c.isValid()) {
+        sesion_.PonColorElegido(c.rgb());
+        GuardaColores();
+    }
+    MuestraColores();  // cancelled: the check goes back where it was
+}
+
+void TVentanaPrincipal::MuestraColores()
+{
+    colorFigura_->setChecked(sesion_.ModoColor() == mcElegido);
+    aleatorio_->setChecked(sesion_.ModoColor() == mcAleatorio);
+    coloresFijos_->setChecked(sesion_.ModoColor() == mcFijos);
+    // The chosen colour as a swatch beside its item.
+    QPixmap muestra(16, 16);
+    muestra.fill(QColor::fromRgb(sesion_.ColorElegido()));
+    colorFigura_->setIcon(QIcon(muestra));
+}
+
+void TVentanaPrincipal::GuardaColores() const
+{
+    QSettings ajustes(kOrganizacion, "Zelvano");
+    ajustes.setValue(kClaveModo, NombreModo(sesion_.ModoColor()));
+    ajustes.setValue(kClaveElegido, QColor::fromRgb(sesion_.ColorElegido()).name());
+}

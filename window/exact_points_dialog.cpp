@@ -1,0 +1,131 @@
+#include "window/exact_points_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "plane/frame.h"
+#include "session/exact_points.h"
+#include "session/session.h"
+
+TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesion,
+                                             std::function<std::string(TPoint, TPoint)> dibuja)
+    : QDialog(padre), sesion_(sesion), dibuja_(std::move(dibuja))
+{
+    setObjectName("PuntosExactos");
+    setWindowTitle("Puntos exactos");
+    auto* columna = new QVBoxLayout(this);
+
+    nota_ = new QLabel(this);
+    nota_->setWordWrap(true);
+    columna->addWidget(nota_);
+
+    for (int i = 0; i < 2; ++i) {
+        fila_[i] = new QWidget(this);
+        auto* rejilla = new QGridLayout(fila_[i]);
+        rejilla->setContentsMargins(0, 4, 0, 4);
+        nombre_[i] = new QLabel(fila_[i]);
+        nombre_[i]->setMinimumWidth(80);
+        x_[i] = new QLineEdit(fila_[i]);
+        y_[i] = new QLineEdit(fila_[i]);
+        x_[i]->setObjectName(QString("X%1").arg(i + 1));
+        y_[i]->setObjectName(QString("Y%1").arg(i + 1));
+        pixel_[i] = new QLabel(fila_[i]);
+        pixel_[i]->setObjectName(QString("Pixel%1").arg(i + 1));
+        rejilla->addWidget(nombre_[i], 0, 0);
+        rejilla->addWidget(new QLabel("x =", fila_[i]), 0, 1);
+        rejilla->addWidget(x_[i], 0, 2);
+        rejilla->addWidget(new QLabel("y =", fila_[i]), 0, 3);
+        rejilla->addWidget(y_[i], 0, 4);
+        rejilla->addWidget(pixel_[i], 1, 2, 1, 3);
+        for (QLineEdit* e : {x_[i], y_[i]}) {
+            e->setMaximumWidth(110);
+            connect(e, &QLineEdit::textChanged, this, [this] { Lee(); });
+        }
+        columna->addWidget(fila_[i]);
+    }
+    mensaje_ = new QLabel(this);
+    mensaje_->setObjectName("Mensaje");
+    mensaje_->setWordWrap(true);
+    QPalette p = mensaje_->palette();
+    p.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    mensaje_->setPalette(p);
+    columna->addWidget(mensaje_);
+
+    auto* botones = new QDialogButtonBox(this);
+    dibujar_ = botones->addButton("Dibujar", QDialogButtonBox::AcceptRole);
+    dibujar_->setObjectName("Dibujar");
+    dibujar_->setDefault(true);
+    botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+    connect(botones, &QDialogButtonBox::accepted, this, [this] { AlDibujar(); });
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    columna->addWidget(botones);
+    columna->setSizeConstraint(QLayout::SetFixedSize);
+
+    // A first opening proposes the frame's centre and a point beside it
+    // (Prepara picks their heights); later ones keep what was typed.
+    x_[0]->setText("0");
+    x_[1]->setText("1");
+}
+
+void TDialogoPuntosExactos::Prepara()
+{
+    tipo_ = sesion_.TipoFigura();
+    const int n = PuntosDeFigura(tipo_);
+    for (int i = 0; i < 2; ++i) {
+        fila_[i]->setVisible(i < n);
+        nombre_[i]->setText(QString::fromUtf8(NombrePuntoDeFigura(tipo_, i)) + ":");
+    }
+    // The half-plane has no y = 0 on the surface: propose heights inside it.
+    if (y_[0]->text().isEmpty() && y_[1]->text().isEmpty()) {
+        const bool semiplano = sesion_.Contexto().marco.FilaOrigen >= LadoSuperficie;
+        y_[0]->setText(semiplano ? "5" : "0");
+        y_[1]->setText(semiplano ? "6" : "1");
+    }
+    QString nota = "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (" +
+                   QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco)) + ").";
+    if (n == 1) nota += " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.";
+    nota_->setText(nota);
+    mensaje_->clear();
+    Lee();
+    x_[0]->setFocus();
+    x_[0]->selectAll();
+}
+
+void TDialogoPuntosExactos::Lee()
+{
+    const int n = PuntosDeFigura(tipo_);
+    QString primerFallo;
+    for (int i = 0; i < 2; ++i) {
+        pixeles_[i].reset();
+        pixel_[i]->clear();
+        if (i >= n) continue;
+        const std::string nombre = QString::fromUtf8(NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
+        const TPuntoEscrito p =
+            LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(), y_[i]->text().toStdString(), nombre);
+        pixeles_[i] = p.pixel;
+        if (p.pixel)
+            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(sesion_.Contexto().marco, *p.pixel)));
+        else if (primerFallo.isEmpty())
+            primerFallo = QString::fromStdString(p.mensaje);
+    }
+    mensaje_->setText(primerFallo);
+    dibujar_->setEnabled(primerFallo.isEmpty());
+}
+
+void TDialogoPuntosExactos::AlDibujar()
+{
+    Lee();
+    const int n = PuntosDeFigura(tipo_);
+    if (!pixeles_[0] || (n == 2 && !pixeles_[1])) return;  // the message says why
+    const TPoint p = *pixeles_[0], q = n == 2 ? *pixeles_[1] : p;
+    const std::string rechazo = dibuja_(p, q);
+    if (!rechazo.empty()) {
+        mensaje_->setText(QString::fromStdString(rechazo));
+        return;
+    }
+    accept();
+}

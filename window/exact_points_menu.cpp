@@ -1,0 +1,31 @@
+// "Puntos exactos..." in the "Imagen" menu of the main window.
+#include <QAction>
+#include <QMenu>
+
+#include "window/exact_points_dialog.h"
+#include "window/main_window.h"
+
+void TVentanaPrincipal::CreaPuntosExactos()
+{
+    itemPuntosExactos_ = imagen_->addAction("Puntos exactos...");
+    itemPuntosExactos_->setObjectName("PuntosExactos1");
+    itemPuntosExactos_->setShortcut(QKeySequence("Ctrl+E"));
+    connect(itemPuntosExactos_, &QAction::triggered, this, [this] { AbrePuntosExactos(); });
+}
+
+void TVentanaPrincipal::AbrePuntosExactos()
+{
+    if (!puntosExactos_)
+        puntosExactos_ = new TDialogoPuntosExactos(this, sesion_, [this](TPoint p, TPoint q) { return ArrastraEntre(p, q); });
+    puntosExactos_->Prepara();
+    puntosExactos_->open();
+}
+
+std::string TVentanaPrincipal::ArrastraEntre(TPoint p, TPoint q)
+{
+    AlPisar(Qt::LeftButton, Qt::LeftButton, p.X, p.Y);
+    if (sesion_.EntornoErroneo()) return sesion_.TextoInformacion();
+    AlMover(Qt::LeftButton, q.X, q.Y);
+    AlSoltar(Qt::LeftButton, Qt::NoButton, q.X, q.Y);
+    return {};
+}

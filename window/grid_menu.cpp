@@ -1,0 +1,15 @@
+// "Cuadrícula" in the "Imagen" menu: the grid of whole units with numbered
+// ticks under the figures; the session draws it into its background.
+#include <QAction>
+#include <QMenu>
+
+#include "window/main_window.h"
+
+void TVentanaPrincipal::CreaCuadricula()
+{
+    itemCuadricula_ = imagen_->addAction(QString::fromUtf8("Cuadrícula"));
+    itemCuadricula_->setObjectName("Cuadricula1");
+    itemCuadricula_->setCheckable(true);
+    itemCuadricula_->setChecked(sesion_.Cuadricula());
+    connect(itemCuadricula_, &QAction::triggered, this, [this](bool si) { sesion_.PonCuadricula(si); });
+}
