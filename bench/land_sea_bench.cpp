@@ -52,7 +52,6 @@ void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
 }
 
 const int kRegistrados = [] {
-    if (!CatalogoMetricas[mTierraMar].Disponible()) return 0;
     for (const TCasoTierraMar& c : kCasos)
         benchmark::RegisterBenchmark((std::string("TierraMarPeor/") + c.nombre).c_str(), RedibujoTierraMar, c)
             ->Unit(benchmark::kMicrosecond);

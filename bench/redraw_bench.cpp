@@ -98,7 +98,6 @@ const char* NombreMetrica(TMetrica m)
 
 const int kRegistrados = [] {
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         const std::string metrica = NombreMetrica(e.indice);
         benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice, false)
             ->Unit(benchmark::kMicrosecond);

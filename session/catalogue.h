@@ -15,7 +15,6 @@ struct TEntradaMetrica {
     TDistanciaPixel distanciaPixel;
     TDibujaFigura dibuja;
     const char* texto;      // its formula, shown when it is chosen
-    bool Disponible() const { return distancia && distanciaPixel && dibuja; }
 };
 
 struct TEntradaFigura {

@@ -103,7 +103,7 @@ void TSesion::CambiaMetrica(TMetrica m)
 {
     TLlamada llamada(*this);
     const TEntradaMetrica& e = CatalogoMetricas[m];
-    if (e.Disponible()) {
+    {
         // Pixels of the half-plane are other points than the same pixels of
         // the default frame: kept figures would move.
         const bool otroMarco = (metrica_ == mHiperbolica) != (e.indice == mHiperbolica);

@@ -110,7 +110,7 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
         return false;
     }
     for (TMetrica m : metricas)
-        if (m < 0 || m >= NumeroDeMetricas || !CatalogoMetricas[m].Disponible()) {
+        if (m < 0 || m >= NumeroDeMetricas) {
             motivo = "una métrica de la lista no está disponible";
             return false;
         }

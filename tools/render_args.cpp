@@ -116,7 +116,6 @@ std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetri
     if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
         f.metrica = BuscaMetrica(m->c_str());
         if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*m);
-        if (!f.metrica->Disponible()) return "--metrica: la métrica " + Eco(*m) + " aún no está disponible";
     }
     f.figura = BuscaFigura(Valor(v, "--figura")->c_str());
     if (!f.figura) return "--figura: figura desconocida " + Eco(*Valor(v, "--figura"));
@@ -221,11 +220,10 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     }
     if (!valor("--salida")) return falla("falta --salida");
 
-    // A metric by its short name, available.
+    // A metric by its short name.
     auto metrica = [&](const char* opcion, const std::string& nombre, const TEntradaMetrica*& e) {
         e = BuscaMetrica(nombre.c_str());
         if (!e) return std::string(opcion) + ": métrica desconocida " + Eco(nombre);
-        if (!e->Disponible()) return std::string(opcion) + ": la métrica " + Eco(nombre) + " aún no está disponible";
         return std::string();
     };
     if (const std::string* lista = valor("--metricas")) {

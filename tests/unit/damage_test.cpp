@@ -229,7 +229,7 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
         }
     std::vector<TMetrica> metricas;
     for (const TEntradaMetrica& e : CatalogoMetricas)
-        if (e.Disponible()) metricas.push_back(e.indice);
+        metricas.push_back(e.indice);
 
     for (std::uint32_t semilla : {1u, 2u, 3u, 4u}) {
         std::mt19937 gen(semilla);

@@ -78,7 +78,6 @@ TEST_F(CuadriculaTest, LasLineasCaenEnLosPixelesDeLasUnidadesEnLosDosMarcos)
     for (const Caso& c : {Caso{mEuclidea, {4, 3, 2, 1, 0, -1, -2, -3, -4}},
                           Caso{mHiperbolica, {9, 8, 7, 6, 5, 4, 3, 2, 1}},
                           Caso{mTaxi, {4, 3, 2, 1, 0, -1, -2, -3, -4}}}) {
-        if (!CatalogoMetricas[c.metrica].Disponible()) continue;
         s.CambiaMetrica(c.metrica);
         const char* nombre = CatalogoMetricas[c.metrica].nombre;
         EXPECT_EQ(Unidades(ColumnasCuadricula(s.Contexto().marco)), (std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4})) << nombre;
@@ -113,7 +112,6 @@ TEST_F(CuadriculaTest, LosNumerosEstanJuntoALosEjesOEnElBordeDelSemiplano)
                             {9, {247, 48, 252, 55}}, {1, {247, 458, 252, 465}}}},
     };
     for (const Caso& c : casos) {
-        if (!CatalogoMetricas[c.metrica].Disponible()) continue;
         TSesion s;
         Prepara(s, c.metrica, tfBolaCentroPunto, true);
         const std::vector<TRotuloCuadricula> rotulos = RotulosCuadricula(s.Contexto().marco);
@@ -155,7 +153,6 @@ TEST_F(CuadriculaTest, LasMarcasCruzanLosEjesBajoElGrisDeLaMetrica)
     EXPECT_EQ(t.Pixel(256, 100), clGrisEjes32);  // the axis over the grid's line x = 0
     EXPECT_EQ(t.Pixel(307, 253), clCuadricula32);
     EXPECT_EQ(t.Pixel(259, 410), clCuadricula32);
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) return;
     s.CambiaMetrica(mHiperbolica);  // the x axis is the boundary: half ticks on the bottom rows
     EXPECT_EQ(t.Pixel(307, 511), clRotulosCuadricula32);
     EXPECT_EQ(t.Pixel(307, 510), clRotulosCuadricula32);

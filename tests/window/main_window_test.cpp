@@ -129,7 +129,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
     EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(v->findChild<QAction*>("EditPaste1")->shortcut(), QKeySequence("Ctrl+V"));
     for (const TEntradaMetrica& e : CatalogoMetricas)
-        EXPECT_EQ(v->ItemMetrica(e.indice)->isEnabled(), e.Disponible()) << e.nombre;
+        EXPECT_TRUE(v->ItemMetrica(e.indice)->isEnabled()) << e.nombre;
 }
 
 TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
@@ -345,7 +345,6 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
     Mueve(150, 100);
     const QString coordenadas = Texto(v->Coordenadas());
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         Elige(v->ItemMetrica(e.indice));
         EXPECT_EQ(v->Sesion().Metrica(), e.indice);
         EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(e.texto));
@@ -359,7 +358,6 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
 
 TEST_F(VentanaTest, ElSemiplanoHiperbolicoCambiaElMarcoYVuelve)
 {
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
     const TMarco& marco = v->Sesion().Contexto().marco;
     Elige(v->ItemMetrica(mHiperbolica));
     EXPECT_EQ(marco.Ymin, 0);
@@ -378,7 +376,6 @@ TEST_F(VentanaTest, ElSemiplanoHiperbolicoCambiaElMarcoYVuelve)
 
 TEST_F(VentanaTest, ConRadioInvalidoElBorradoNoPintaEjes)
 {
-    if (!CatalogoMetricas[mCorreos].Disponible()) GTEST_SKIP() << "post-office metric not built";
     Elige(v->ItemFigura(tfBolaFijadoRadio));
     v->RadioBola()->setText("x");
     Elige(v->ItemMetrica(mCorreos));

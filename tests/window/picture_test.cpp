@@ -250,7 +250,6 @@ TEST_F(ImagenTest, LaHojaTieneLaImagenDeLaVentanaEnCadaMetrica)
 
 TEST_F(ImagenTest, LaHojaNoTocaLaSesionDeLaVentana)
 {
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
     v->ItemMetrica(mHiperbolica)->trigger();
     v->ItemFigura(tfSegmento)->trigger();
     v->Sesion().EligeColor = [] { return 0xFF112233u; };
