@@ -6,9 +6,6 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-
 // The larger of |p.x-q.x| and |p.y-q.y| times 1.41421356237309, in extended.
 double DistanciaAjedrez(const TPuntoReal& p, const TPuntoReal& q);
 // The larger pixel offset m times 1.41421356237309 times the pixel width, both

@@ -9,9 +9,6 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-
 // Exact distance; abscissas closer than 1e-12 count as one vertical.
 double DistanciaAscensor(const TPuntoReal& p, const TPuntoReal& q);
 // Distance of two pixels in world units, through the axis row FilaOrigen.

@@ -4,9 +4,6 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-
 // |p.x-q.x| + |p.y-q.y|, the differences in double, the sum in extended.
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q);
 // The pixel steps |dX| + |dY| times the pixel width AnchoPixel, in double.
