@@ -41,6 +41,15 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
+echo "== The tests that use threads, with ThreadSanitizer =="
+# Many sessions at once and the distance map's workers: only the unit tests
+# that start threads, so that the build and the run stay short.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANO_TSAN=ON -DBUILD_TESTING=ON \
+  -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror $launcher >/dev/null
+cmake --build build-tsan -j "$jobs" --target zelvano_unit_tests
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" ./build-tsan/zelvano_unit_tests \
+  --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*' --gtest_brief=1
+
 echo "== Fuzzing =="
 # libFuzzer comes with clang: a small clang build of the fuzz targets alone,
 # each run for a short while from its seed corpus (the corpora themselves ran

@@ -64,8 +64,8 @@ constexpr int kNumPulsaciones = static_cast<int>(std::size(kPulsaciones));
 
 void Mapa(benchmark::State& estado, TMetrica m)
 {
-    InstalaMetrica(m);
-    PreparaPeticionMapa(m, {0, 0});  // the metric's tables, built once per process
+    const TMarco& marco = MarcoDeMetrica(m);
+    PreparaPeticionMapa(m, marco, {0, 0});  // the metric's tables, built once per process
     std::vector<double> d(PixelesMapa);
     TBitmap32 imagen, escrita;
     double memset = 1;
@@ -77,7 +77,7 @@ void Mapa(benchmark::State& estado, TMetrica m)
         memset = std::min(memset, SegundosMemset(escrita));
         for (int i = 0; i < kNumPulsaciones; ++i) {
             const double t0 = SegundosDeHilo();
-            const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(m, kPulsaciones[i]), 0, 512, d.data());
+            const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(m, marco, kPulsaciones[i]), 0, 512, d.data());
             const double t1 = SegundosDeHilo();
             PintaFilasMapa(d.data(), rango, 1, 0, 512, imagen);
             benchmark::DoNotOptimize(imagen.Bits());
@@ -94,7 +94,6 @@ void Mapa(benchmark::State& estado, TMetrica m)
     estado.counters["xDistPeor"] = distancias[peor] / control;
     estado.counters["xMemsetMedio"] = suma / kNumPulsaciones / control;
     estado.SetLabel("peor " + std::to_string(kPulsaciones[peor].X) + "," + std::to_string(kPulsaciones[peor].Y));
-    InstalaMetrica(mEuclidea);
 }
 
 const char* const kNombres[] = {"Correos", "Radial",      "Ascensor", "Euclidea", "Taxi",

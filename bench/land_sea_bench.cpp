@@ -38,14 +38,13 @@ constexpr TCasoTierraMar kCasos[] = {
 void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
 {
     const TEntradaMetrica& e = CatalogoMetricas[mTierraMar];
-    InstalaMetrica(e);
-    ColorFigura = 0xFF3366CCu;
     TBitmap32 superficie;
+    const TContexto contexto = ContextoDeMetrica(mTierraMar, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;
-    const double radio = caso.tipo == tfBolaFijadoRadio ? caso.radioFijado : e.distanciaPixel(caso.p, caso.q);
+    const double radio = caso.tipo == tfBolaFijadoRadio ? caso.radioFijado : e.distanciaPixel(contexto.marco, caso.p, caso.q);
     for (auto _ : estado) {
         TPoint inicial = caso.p;
-        DibujaEscena(superficie, mTierraMar, e.dibuja, caso.tipo, inicial, caso.q, radio, false);
+        DibujaEscena(contexto, mTierraMar, e.dibuja, caso.tipo, inicial, caso.q, radio, false);
         benchmark::DoNotOptimize(vista.Bits());
         benchmark::ClobberMemory();
     }
@@ -53,7 +52,6 @@ void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
 }
 
 const int kRegistrados = [] {
-    if (!CatalogoMetricas[mTierraMar].Disponible()) return 0;
     for (const TCasoTierraMar& c : kCasos)
         benchmark::RegisterBenchmark((std::string("TierraMarPeor/") + c.nombre).c_str(), RedibujoTierraMar, c)
             ->Unit(benchmark::kMicrosecond);

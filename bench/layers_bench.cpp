@@ -50,7 +50,6 @@ void Movimiento(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TCapas c
         benchmark::ClobberMemory();
     }
     CuentaComoMemset(estado);
-    MarcoPorDefecto();
 }
 
 const int kRegistrados = [] {

@@ -35,35 +35,27 @@ constexpr TArrastre kArrastres[] = {
 // The radii of the fixed-radius ball: the window's default and a larger one.
 constexpr double kRadiosFijos[] = {1, 2.5};
 
-// The frame and routines of metric m, as the window sets them.
-const TEntradaMetrica& EligeMetrica(TMetrica m)
-{
-    const TEntradaMetrica& e = CatalogoMetricas[m];
-    InstalaMetrica(e);
-    ColorFigura = 0xFF3366CCu;
-    return e;
-}
 
 void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre arrastre, double radioFijo)
 {
-    const TEntradaMetrica& e = EligeMetrica(m);
+    const TEntradaMetrica& e = CatalogoMetricas[m];
     TBitmap32 superficie;
+    const TContexto contexto = ContextoDeMetrica(m, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;
     // The two pointer positions the drag alternates between.
     const TPoint finales[2] = {arrastre.q, {arrastre.q.X + (arrastre.q.X < 511 ? 1 : -1), arrastre.q.Y}};
     double radios[2];
     for (int i = 0; i < 2; ++i)
-        radios[i] = tipo == tfBolaFijadoRadio ? radioFijo : e.distanciaPixel(arrastre.p, finales[i]);
+        radios[i] = tipo == tfBolaFijadoRadio ? radioFijo : e.distanciaPixel(contexto.marco, arrastre.p, finales[i]);
     int n = 0;
     for (auto _ : estado) {
         TPoint inicial = arrastre.p;
-        DibujaEscena(superficie, m, e.dibuja, tipo, inicial, finales[n & 1], radios[n & 1], false);
+        DibujaEscena(contexto, m, e.dibuja, tipo, inicial, finales[n & 1], radios[n & 1], false);
         ++n;
         benchmark::DoNotOptimize(vista.Bits());
         benchmark::ClobberMemory();
     }
     CuentaComoMemset(estado);
-    MarcoPorDefecto();
 }
 
 // Nothing but the clear and the axes: a press, whose only figure is its
@@ -71,18 +63,18 @@ void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre 
 // Clear or a change of metric or background.
 void Vacio(benchmark::State& estado, TMetrica m, bool completo)
 {
-    const TEntradaMetrica& e = EligeMetrica(m);
+    const TEntradaMetrica& e = CatalogoMetricas[m];
     TBitmap32 superficie;
+    const TContexto contexto = ContextoDeMetrica(m, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;
     for (auto _ : estado) {
         if (completo) superficie.Bits();  // the writable pixels: everything counts as written
         TPoint inicial{200, 180};
-        DibujaEscena(superficie, m, e.dibuja, tfSegmento, inicial, inicial, 0, true);
+        DibujaEscena(contexto, m, e.dibuja, tfSegmento, inicial, inicial, 0, true);
         benchmark::DoNotOptimize(vista.Bits());
         benchmark::ClobberMemory();
     }
     CuentaComoMemset(estado);
-    MarcoPorDefecto();
 }
 
 const char* NombreTipo(TTipoFigura t)
@@ -106,7 +98,6 @@ const char* NombreMetrica(TMetrica m)
 
 const int kRegistrados = [] {
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         const std::string metrica = NombreMetrica(e.indice);
         benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice, false)
             ->Unit(benchmark::kMicrosecond);

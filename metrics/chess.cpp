@@ -5,12 +5,11 @@
 #include <cstdint>
 
 #include "plane/fill.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
 
-TPolygon32 PoligonoAjedrez{true};
 
 namespace {
 
@@ -64,7 +63,7 @@ double DistanciaAjedrez(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(m * kRaizDeDos);
 }
 
-double DistanciaPixelAjedrez(TPoint p, TPoint q)
+double DistanciaPixelAjedrez(const TMarco&, TPoint p, TPoint q)
 {
     const std::int64_t m = std::max(std::abs(std::int64_t{p.Y} - q.Y), std::abs(std::int64_t{p.X} - q.X));
     if (m < TTablaAjedrez::Tamano) return kTablaAjedrez.valor[m];
@@ -160,14 +159,15 @@ void FallosConM2Fijo(const TUmbralesLineaAjedrez& u, TFallo* fallos)
 
 }  // namespace
 
-void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
+void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d)
 {
+    TBitmap32& superficie = contexto.Superficie();
     // The thresholds hold for pixels of the surface measured with this
     // metric; anything else, and a line of one point, is sampled.
-    if (DistanciaPixelActual != DistanciaPixelAjedrez || !EnLaSuperficie(p) || !EnLaSuperficie(q) || p == q ||
+    if (contexto.distanciaPixel != DistanciaPixelAjedrez || !EnLaSuperficie(p) || !EnLaSuperficie(q) || p == q ||
         std::isnan(d)) {
-        ProlongacionesPorMuestreo(superficie, p, q, d);
-        SegmentoPorMuestreo(superficie, p, q, d);
+        ProlongacionesPorMuestreo(contexto, p, q, d);
+        SegmentoPorMuestreo(contexto, p, q, d);
         return;
     }
     TUmbralesLineaAjedrez u;
@@ -183,7 +183,7 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
     RachasDiagonal(u, std::abs(dx), -1, diagonal[2]);  // between them: m1 + m2 = |p.X - q.X|
     TFallo fallos[kDesfases];
     FallosConM2Fijo(u, fallos);
-    const TColor32 color = ColorFigura;
+    const TColor32 color = contexto.ColorFigura;
     for (std::int32_t y = 0; y < 512; ++y) {
         const std::int32_t ayp = std::abs(y - p.Y), ayq = std::abs(y - q.Y);
         // The row is written first and its span recorded after, once known.
@@ -247,31 +247,33 @@ void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d)
     }
 }
 
-void DibujaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio: {
         // Half side in pixels: radio*512 and the frame's extent in double, the rest extended; a
         // ball through the pointer gets back the larger pixel offset m.
-        const std::int64_t hx = RedondeaExtendido((radio * 512) * kInversaRaizDeDos / (Xmax - Xmin));
-        const std::int64_t hy = RedondeaExtendido((-radio * 512) * kInversaRaizDeDos / (Ymin - Ymax));
-        superficie.FillRectS(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy), ColorFigura);
+        const std::int64_t hx = RedondeaExtendido((radio * 512) * kInversaRaizDeDos / (marco.Xmax - marco.Xmin));
+        const std::int64_t hy = RedondeaExtendido((-radio * 512) * kInversaRaizDeDos / (marco.Ymin - marco.Ymax));
+        superficie.FillRectS(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy), contexto.ColorFigura);
         break;
     }
     case tfSegmento: {
         // Corners p, p + (o, o), q, q - (o, o): the parallelogram of 45-degree sides spanned by p and q.
         const std::int64_t o = DesplazamientoParalelogramo(p, q);
-        PoligonoAjedrez.AddPixel(p);
-        PoligonoAjedrez.Add((p.X + o) * 65536, (p.Y + o) * 65536);
-        PoligonoAjedrez.AddPixel(q);
-        PoligonoAjedrez.Add((q.X - o) * 65536, (q.Y - o) * 65536);
-        PoligonoAjedrez.Draw(superficie, ColorFigura, ColorFigura);
-        PoligonoAjedrez.Clear();
-        break;
+        TPolygon32 poligono{true};  // scratch of this call
+        poligono.AddPixel(p);
+        poligono.Add((p.X + o) * 65536, (p.Y + o) * 65536);
+        poligono.AddPixel(q);
+        poligono.Add((q.X - o) * 65536, (q.Y - o) * 65536);
+        poligono.Draw(superficie, contexto.ColorFigura, contexto.ColorFigura);
+            break;
     }
     case tfLinea:
-        LineaAjedrez(superficie, p, q, radio);
+        LineaAjedrez(contexto, p, q, radio);
         break;
     }
 }

@@ -6,16 +6,11 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-// The antialiased polygon the parallelograms are drawn with; empty between drawings.
-extern TPolygon32 PoligonoAjedrez;
-
 // The larger of |p.x-q.x| and |p.y-q.y| times 1.41421356237309, in extended.
 double DistanciaAjedrez(const TPuntoReal& p, const TPuntoReal& q);
 // The larger pixel offset m times 1.41421356237309 times the pixel width, both
 // products in extended from left to right, rounded to double.
-double DistanciaPixelAjedrez(TPoint p, TPoint q);
+double DistanciaPixelAjedrez(const TMarco& marco, TPoint p, TPoint q);
 // Where the 45-degree lines through p meet those through q: at p + (o, o) and
 // q - (o, o), with o = ((q.X + q.Y) - p.X - p.Y) / 2 truncated towards zero.
 // The segment's corners are p, p + (o, o), q, q - (o, o), in that order.
@@ -35,11 +30,11 @@ void UmbralesLineaAjedrez(double d, TUmbralesLineaAjedrez& umbrales);
 // The line through p and q of the pixel distance d: the pixels of the sampled
 // extensions and segment, found from the thresholds without a distance call,
 // row by row as runs of columns (no pixel is visited that is not written).
-void LineaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, double d);
+void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d);
 
 // Balls: the square of half side radio/sqrt(2) in pixels around p, one pixel
 // wider to the left and above than to the right and below. Segment: the
 // antialiased parallelogram with 45-degree sides and opposite corners p and q.
 // Line: the pixels of the surface that pass the sampled line's tests with
 // DistanciaPixelActual (LineaAjedrez).
-void DibujaAjedrez(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
@@ -19,10 +19,11 @@ double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q)
     return 1;
 }
 
-double DistanciaPixelDiscreta(TPoint p, TPoint q) { return p == q ? 0 : 1; }
+double DistanciaPixelDiscreta(const TMarco&, TPoint p, TPoint q) { return p == q ? 0 : 1; }
 
-void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
+    TBitmap32& superficie = contexto.Superficie();
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
@@ -31,16 +32,16 @@ void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo,
         // it is everything: a fill recorded as written, so that the next
         // redraw puts back what lay under it.
         if (radio < 1) break;
-        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, ColorFigura);
+        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, contexto.ColorFigura);
         break;
     case tfSegmento:
-        MarcaPunto(superficie, p, true);
-        MarcaPunto(superficie, q, true);
+        MarcaPunto(superficie, p);
+        MarcaPunto(superficie, q);
         break;
     case tfLinea:
         if (p == q) break;  // the line of a point with itself: the point, shown by the marker
-        MarcaPunto(superficie, p, true);
-        MarcaPunto(superficie, q, true);
+        MarcaPunto(superficie, p);
+        MarcaPunto(superficie, q);
         break;
     }
 }

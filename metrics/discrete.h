@@ -8,9 +8,9 @@
 double DistanciaDiscreta(const TPuntoReal& p, const TPuntoReal& q);
 // 0 for the same pixel, otherwise 1: not scaled by the pixel width, so two
 // neighbouring pixels are as far apart as any two.
-double DistanciaPixelDiscreta(TPoint p, TPoint q);
+double DistanciaPixelDiscreta(const TMarco& marco, TPoint p, TPoint q);
 // Balls: radio < 1 draws nothing (the centre alone, shown by the caller's
 // marker), radio >= 1 fills the whole surface with ColorFigura (the whole
 // plane). Segment and line: red markers on p and q; a line with p = q draws
 // nothing. What lies on the surface below the figure is never cleared.
-void DibujaDiscreta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
@@ -38,31 +39,31 @@ struct TTablasPuerta {
     bool hastaLaPuertaCreciente[kDesfaseMaximoPuerta + 1];
 };
 
-TTablasPuerta TablasPuerta;  // zero pages until first filled
-
 const TTablasPuerta& Tablas()
 {
-    static const bool llenas = [] {
+    // Worked out once, on first use (a thread-safe initialisation), and
+    // never written again.
+    static const std::unique_ptr<const TTablasPuerta> tablas = [] {
+        auto t = std::make_unique<TTablasPuerta>();
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y)
             for (std::int64_t x = 0; x <= kColumnasMismoLado; ++x) {
                 const double s = static_cast<double>(hypotl(static_cast<long double>(x), static_cast<long double>(y)));
-                TablasPuerta.mismoLado[y][x] = s * AnchoPixel;
+                t->mismoLado[y][x] = s * AnchoPixel;
             }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y)
             for (std::int64_t x = 0; x <= kDesfaseMaximoPuerta; ++x)
-                TablasPuerta.hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
+                t->hastaLaPuerta[y][x] = hypotl(static_cast<long double>(x), static_cast<long double>(y));
         for (std::int64_t y = 0; y <= kFilasMismoLado; ++y) {
-            const double* fila = TablasPuerta.mismoLado[y];
-            TablasPuerta.mismoLadoCreciente[y] = std::is_sorted(fila, fila + kColumnasMismoLado + 1);
+            const double* fila = t->mismoLado[y];
+            t->mismoLadoCreciente[y] = std::is_sorted(fila, fila + kColumnasMismoLado + 1);
         }
         for (std::int64_t y = 0; y <= kDesfaseMaximoPuerta; ++y) {
-            const long double* fila = TablasPuerta.hastaLaPuerta[y];
-            TablasPuerta.hastaLaPuertaCreciente[y] = std::is_sorted(fila, fila + kDesfaseMaximoPuerta + 1);
+            const long double* fila = t->hastaLaPuerta[y];
+            t->hastaLaPuertaCreciente[y] = std::is_sorted(fila, fila + kDesfaseMaximoPuerta + 1);
         }
-        return true;
+        return t;
     }();
-    (void)llenas;
-    return TablasPuerta;
+    return *tablas;
 }
 
 // hypot is even in each argument, so the tables hold the first quadrant only.
@@ -87,17 +88,19 @@ inline double MismoLado(const TTablasPuerta& t, std::int64_t dx, std::int64_t dy
 
 // The line through a and b (a left of or level with b, offsets from the door
 // pixel o = (C, F)) for the door metric.
-void LineaPuerta(TBitmap32& superficie, TPoint a, TPoint b, std::int64_t ax, std::int64_t ay, std::int64_t bx,
+void LineaPuerta(const TContexto& contexto, TPoint a, TPoint b, std::int64_t ax, std::int64_t ay, std::int64_t bx,
                  std::int64_t by)
 {
-    const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     if (ax == bx && ay == by) return;
     if (ax == bx) {
         // A vertical line stays on one side; on the wall's own column, with both
         // points on one ray from the door, the whole left half lies beyond it.
         superficie.MoveTo(a.X, 0);
         superficie.LineTo(a.X, 512);
-        if (ax == 0 && ay * by >= 0) superficie.FillRect(0, 0, C, 512, ColorFigura);
+        if (ax == 0 && ay * by >= 0) superficie.FillRect(0, 0, C, 512, contexto.ColorFigura);
         return;
     }
     const bool izquierda = bx < 0;
@@ -116,16 +119,16 @@ void LineaPuerta(TBitmap32& superficie, TPoint a, TPoint b, std::int64_t ax, std
         // the other half is reached through the door after passing them.
         if (w < kHolguraPuerta && ay * by >= 0 && ax * bx >= 0) {
             if (izquierda)
-                superficie.FillRect(256, 0, 512, 512, ColorFigura);
+                superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
             else
-                superficie.FillRect(0, 0, 256, 512, ColorFigura);
+                superficie.FillRect(0, 0, 256, 512, contexto.ColorFigura);
         }
         return;
     }
     // a on the left, b on the right: the line is the two rays from the door.
     if (bx == 0 && by == 0) {
         RectaRecortada(superficie, a, b, 0, 256, 0, 512);
-        superficie.FillRect(256, 0, 512, 512, ColorFigura);
+        superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
         return;
     }
     const TPoint o{C, F};
@@ -138,9 +141,9 @@ void LineaPuerta(TBitmap32& superficie, TPoint a, TPoint b, std::int64_t ax, std
 
 // Whether the tables hold every offset: the door at (256, 256) and the
 // point on the surface.
-bool Tabulado(TPoint p)
+bool Tabulado(const TMarco& marco, TPoint p)
 {
-    return ColumnaOrigen == 256 && FilaOrigen == 256 && p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512;
+    return marco.ColumnaOrigen == 256 && marco.FilaOrigen == 256 && p.X >= 0 && p.X < 512 && p.Y >= 0 && p.Y < 512;
 }
 
 }  // namespace
@@ -153,10 +156,10 @@ double DistanciaPuerta(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(hypotl(dx, dy));
 }
 
-double DistanciaPixelPuerta(TPoint p, TPoint q)
+double DistanciaPixelPuerta(const TMarco& marco, TPoint p, TPoint q)
 {
     const TTablasPuerta& t = Tablas();
-    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     if ((p.X < C) != (q.X < C)) {
         const double s = static_cast<double>(HastaLaPuerta(t, p.X - C, p.Y - F) + HastaLaPuerta(t, q.X - C, q.Y - F));
         return s * AnchoPixel;
@@ -164,15 +167,17 @@ double DistanciaPixelPuerta(TPoint p, TPoint q)
     return MismoLado(t, std::int64_t{p.X} - q.X, std::int64_t{p.Y} - q.Y);
 }
 
-void BolaPuerta(TBitmap32& s, TPoint c, double radio)
+void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
 {
-    if (!Tabulado(c) || DistanciaPixelActual != DistanciaPixelPuerta) {  // sampled, as it always was
-        BolaPorMuestreo(s, c, radio);
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    if (!Tabulado(marco, c) || contexto.distanciaPixel != DistanciaPixelPuerta) {  // sampled, as it always was
+        BolaPorMuestreo(contexto, c, radio);
         return;
     }
     const TTablasPuerta& t = Tablas();
-    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
-    const TColor32 color = ColorFigura;
+    const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
+    const TColor32 color = contexto.ColorFigura;
     const bool izquierda = c.X < C;
     // The columns of the centre's side, and the other side's.
     const std::int64_t mismoDesde = izquierda ? 0 : C, mismoHasta = izquierda ? C - 1 : 511;
@@ -187,7 +192,7 @@ void BolaPuerta(TBitmap32& s, TPoint c, double radio)
             if (k > 0) PintaTramoFila(s, y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)), color);
         } else {  // never expected: test each pixel
             for (std::int64_t x = mismoDesde; x <= mismoHasta; ++x)
-                if (!(DistanciaPixelPuerta(c, {static_cast<std::int32_t>(x), y}) > radio))
+                if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
                     PintaTramoFila(s, y, x, x, color);
         }
         // Other side: through the door, growing with the column's offset from
@@ -205,32 +210,34 @@ void BolaPuerta(TBitmap32& s, TPoint c, double radio)
             }
         } else {
             for (std::int64_t x = otroDesde; x <= otroHasta; ++x)
-                if (!(DistanciaPixelPuerta(c, {static_cast<std::int32_t>(x), y}) > radio))
+                if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
                     PintaTramoFila(s, y, x, x, color);
         }
     }
 }
 
-void DibujaPuerta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaPuerta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    superficie.PenColor = contexto.ColorFigura;
     const TPoint a = p.X <= q.X ? p : q;  // the left point first
     const TPoint b = p.X <= q.X ? q : p;
-    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     const std::int64_t ax = a.X - C, ay = a.Y - F, bx = b.X - C, by = b.Y - F;
     switch (tipo) {
     case tfSegmento:
         superficie.MoveTo(a.X, a.Y);
-        if (ax < 0 && bx >= 0) superficie.LineTo(ColumnaOrigen, FilaOrigen);  // bent at the door
+        if (ax < 0 && bx >= 0) superficie.LineTo(marco.ColumnaOrigen, marco.FilaOrigen);  // bent at the door
         superficie.LineTo(b.X, b.Y);
         break;
     case tfLinea:
-        LineaPuerta(superficie, a, b, ax, ay, bx, by);
+        LineaPuerta(contexto, a, b, ax, ay, bx, by);
         break;
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
     default:
-        BolaPuerta(superficie, p, radio);
+        BolaPuerta(contexto, p, radio);
         break;
     }
 }

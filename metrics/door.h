@@ -5,11 +5,11 @@
 #include "plane/types.h"
 
 double DistanciaPuerta(const TPuntoReal& p, const TPuntoReal& q);
-double DistanciaPixelPuerta(TPoint p, TPoint q);
-void DibujaPuerta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+double DistanciaPixelPuerta(const TMarco& marco, TPoint p, TPoint q);
+void DibujaPuerta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
 // The closed ball of the pixel distance, centre c: every pixel x with
 // DistanciaPixelPuerta(c, x) <= radio. Drawn row by row from the tables of
 // lengths, the centre's side and the other side each a span found at its end.
-void BolaPuerta(TBitmap32& superficie, TPoint c, double radio);
+void BolaPuerta(const TContexto& contexto, TPoint c, double radio);
 

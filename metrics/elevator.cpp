@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
-TPolygon32 PoligonoAscensor{true};
 
 namespace {
 
@@ -21,26 +20,28 @@ constexpr std::int32_t kSobreLaSuperficie = -1;
 
 // The ball of centre p: a vertical piece on p's column and, if the radius
 // reaches the axis, a diamond on the axis under or over p.
-void BolaAscensor(TBitmap32& s, TPoint p, double radio)
+void BolaAscensor(const TContexto& contexto, TPoint p, double radio)
 {
-    const std::int32_t F = FilaOrigen;
-    const TPuntoReal c = PixelAPunto(p);
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
+    const TPuntoReal c = marco.PixelAPunto(p);
     // What remains of the radius on reaching the axis.
     const double resto = static_cast<double>(static_cast<long double>(radio) - fabsl(c.y));
     // The radius in pixel rows.
-    const std::int32_t v = Redondea(radio * 512 / (Ymax - Ymin));
+    const std::int32_t v = Redondea(radio * 512 / (marco.Ymax - marco.Ymin));
     if (resto <= 0) {
         s.MoveTo(p.X, p.Y - v);
         s.LineTo(p.X, p.Y + v);
         return;
     }
-    const TPoint h = LongitudAPixeles(resto, resto);
-    PoligonoAscensor.AddPixel({p.X + h.X, F});
-    PoligonoAscensor.AddPixel({p.X, F + h.Y});
-    PoligonoAscensor.AddPixel({p.X - h.X, F});
-    PoligonoAscensor.AddPixel({p.X, F - h.Y});
-    PoligonoAscensor.Draw(s, ColorFigura, ColorFigura);
-    PoligonoAscensor.Clear();
+    const TPoint h = marco.LongitudAPixeles(resto, resto);
+    TPolygon32 poligono{true};  // scratch of this call
+    poligono.AddPixel({p.X + h.X, F});
+    poligono.AddPixel({p.X, F + h.Y});
+    poligono.AddPixel({p.X - h.X, F});
+    poligono.AddPixel({p.X, F - h.Y});
+    poligono.Draw(s, contexto.ColorFigura, contexto.ColorFigura);
     // The rest of the vertical piece, from one row past the diamond's vertex
     // away from the axis.
     if (c.y > 0) {
@@ -55,24 +56,28 @@ void BolaAscensor(TBitmap32& s, TPoint p, double radio)
 // One end of a line in two different columns: its column from the border
 // beyond it down or up to the axis row (the row itself left out), or, for a
 // point on the axis, the half-plane of the columns on its outer side.
-void ExtremoAscensor(TBitmap32& s, TPoint e, bool izquierdo)
+void ExtremoAscensor(const TContexto& contexto, TPoint e, bool izquierdo)
 {
-    const std::int32_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
     if (e.Y > F) s.MoveTo(e.X, kBajoLaSuperficie);
     if (e.Y < F) s.MoveTo(e.X, kSobreLaSuperficie);
     if (e.Y == F) {
         if (izquierdo)
-            s.FillRectS(0, 0, e.X, 512, ColorFigura);
+            s.FillRectS(0, 0, e.X, 512, contexto.ColorFigura);
         else
-            s.FillRectS(e.X, 0, 512, 512, ColorFigura);
+            s.FillRectS(e.X, 0, 512, 512, contexto.ColorFigura);
     } else {
         s.LineTo(e.X, F);
     }
 }
 
-void LineaAscensor(TBitmap32& s, TPoint p, TPoint q)
+void LineaAscensor(const TContexto& contexto, TPoint p, TPoint q)
 {
-    const std::int64_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int64_t F = marco.FilaOrigen;
     if (p.X == q.X) {
         // Strictly on opposite sides of the axis: only the column; otherwise
         // every point of the plane extends the path.
@@ -80,16 +85,16 @@ void LineaAscensor(TBitmap32& s, TPoint p, TPoint q)
             s.MoveTo(p.X, 0);
             s.LineTo(p.X, 512);
         } else {
-            s.Clear(ColorFigura);
+            s.Clear(contexto.ColorFigura);
         }
         return;
     }
     const TPoint a = p.X > q.X ? q : p;  // the left end
     const TPoint b = p.X > q.X ? p : q;  // the right end
-    ExtremoAscensor(s, a, true);
-    s.MoveTo(a.X, FilaOrigen);
-    s.LineTo(b.X, FilaOrigen);
-    ExtremoAscensor(s, b, false);
+    ExtremoAscensor(contexto, a, true);
+    s.MoveTo(a.X, marco.FilaOrigen);
+    s.LineTo(b.X, marco.FilaOrigen);
+    ExtremoAscensor(contexto, b, false);
 }
 
 }  // namespace
@@ -101,22 +106,24 @@ double DistanciaAscensor(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(fabsl(dx) + fabsl(p.y) + fabsl(q.y));
 }
 
-double DistanciaPixelAscensor(TPoint p, TPoint q)
+double DistanciaPixelAscensor(const TMarco& marco, TPoint p, TPoint q)
 {
-    const std::int64_t F = FilaOrigen;
+    const std::int64_t F = marco.FilaOrigen;
     const std::int64_t n = p.X == q.X ? std::llabs(std::int64_t{p.Y} - q.Y)
                                       : std::llabs(p.Y - F) + std::llabs(std::int64_t{p.X} - q.X) +
                                             std::llabs(q.Y - F);
     return static_cast<double>(n) * AnchoPixel;
 }
 
-void DibujaAscensor(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaAscensor(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    superficie.PenColor = contexto.ColorFigura;
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaAscensor(superficie, p, radio);
+        BolaAscensor(contexto, p, radio);
         break;
     case tfSegmento:
         superficie.MoveTo(p.X, p.Y);
@@ -124,13 +131,13 @@ void DibujaAscensor(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo,
             superficie.LineTo(q.X, q.Y);
         } else {
             // Along p's column to the axis, along the axis, up or down to q.
-            superficie.LineTo(p.X, FilaOrigen);
-            superficie.LineTo(q.X, FilaOrigen);
+            superficie.LineTo(p.X, marco.FilaOrigen);
+            superficie.LineTo(q.X, marco.FilaOrigen);
             superficie.LineTo(q.X, q.Y);
         }
         break;
     case tfLinea:
-        LineaAscensor(superficie, p, q);
+        LineaAscensor(contexto, p, q);
         break;
     }
 }

@@ -9,15 +9,9 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-// The antialiased polygon the balls' diamonds are drawn with; it holds no
-// vertices between drawings.
-extern TPolygon32 PoligonoAscensor;
-
 // Exact distance; abscissas closer than 1e-12 count as one vertical.
 double DistanciaAscensor(const TPuntoReal& p, const TPuntoReal& q);
 // Distance of two pixels in world units, through the axis row FilaOrigen.
-double DistanciaPixelAscensor(TPoint p, TPoint q);
+double DistanciaPixelAscensor(const TMarco& marco, TPoint p, TPoint q);
 // Balls, segments and lines, in ColorFigura; the pen is left in that colour.
-void DibujaAscensor(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaAscensor(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
@@ -15,21 +15,22 @@ double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(sqrtl(dx * dx + dy * dy));
 }
 
-double DistanciaPixelEuclidea(TPoint p, TPoint q)
+double DistanciaPixelEuclidea(const TMarco&, TPoint p, TPoint q)
 {
     const long double dX = static_cast<long double>(std::int64_t{p.X} - q.X);
     const long double dY = static_cast<long double>(std::int64_t{p.Y} - q.Y);
     return static_cast<double>(hypotl(dX, dY) * AnchoPixelL);
 }
 
-void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaEuclidea(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
+    superficie.PenColor = contexto.ColorFigura;
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
         // 51.2 pixels per world unit, a double like the product.
-        DiscoPixel(superficie, p, TRect{0, 0, 512, 512}, radio * 51.2);
+        DiscoPixel(contexto, p, TRect{0, 0, 512, 512}, radio * 51.2);
         break;
     case tfSegmento:
         superficie.MoveTo(p.X, p.Y);

@@ -5,5 +5,5 @@
 #include "plane/types.h"
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q);
-double DistanciaPixelEuclidea(TPoint p, TPoint q);
-void DibujaEuclidea(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+double DistanciaPixelEuclidea(const TMarco& marco, TPoint p, TPoint q);
+void DibujaEuclidea(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

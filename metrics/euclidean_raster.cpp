@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "plane/fill.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
@@ -21,17 +21,18 @@ std::int64_t Guia(double v, std::int64_t desde, std::int64_t hasta)
     return static_cast<std::int64_t>(v);
 }
 
-// Columns a..b of row i := ColorFigura, recorded as written.
-void PintaTramo(TBitmap32& superficie, std::int32_t i, std::int64_t a, std::int64_t b)
+// Columns a..b of row i := contexto.ColorFigura, recorded as written.
+void PintaTramo(const TContexto& contexto, std::int32_t i, std::int64_t a, std::int64_t b)
 {
+    TBitmap32& superficie = contexto.Superficie();
     if (a > b) return;
     TColor32* fila = superficie.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
-    LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), ColorFigura);
+    LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), contexto.ColorFigura);
 }
 
 }  // namespace
 
-void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
+void DiscoPixel(const TContexto& contexto, TPoint centro, TRect recorte, double r)
 {
     const std::int32_t cx = centro.X, cy = centro.Y;
     const std::int32_t top = Redondea(cy - r), bottom = Redondea(cy + r);
@@ -54,17 +55,18 @@ void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double r)
         const double resto = r2 - static_cast<double>(di * di);
         const std::int64_t k = UltimoDentro(dentro, 0, maximo, resto > 0 ? Guia(std::sqrt(resto), 0, maximo) : 0);
         if (k < 0) continue;
-        PintaTramo(superficie, i, std::max<std::int64_t>(colDesde, cx - k), std::min<std::int64_t>(colHasta, cx + k));
+        PintaTramo(contexto, i, std::max<std::int64_t>(colDesde, cx - k), std::min<std::int64_t>(colHasta, cx + k));
     }
 }
 
-void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r)
+void DiscoReal(const TContexto& contexto, TPuntoReal centro, TRect recorte, double r)
 {
+    const TMarco& marco = contexto.marco;
     const double x0 = centro.x, y0 = centro.y;
-    const std::int32_t rowLow = Redondea(FilaDeAltura(y0 - r));
-    const std::int32_t rowHigh = Redondea(FilaDeAltura(y0 + r));
-    const std::int32_t colLeft = Redondea(ColumnaDeX(x0 - r));
-    const std::int32_t colRight = Redondea(ColumnaDeX(x0 + r));
+    const std::int32_t rowLow = Redondea(marco.FilaDeAltura(y0 - r));
+    const std::int32_t rowHigh = Redondea(marco.FilaDeAltura(y0 + r));
+    const std::int32_t colLeft = Redondea(marco.ColumnaDeX(x0 - r));
+    const std::int32_t colRight = Redondea(marco.ColumnaDeX(x0 + r));
     const double r2 = static_cast<double>(static_cast<long double>(r) * r);
     const std::int32_t filaDesde = std::max(recorte.Top, rowHigh);
     const std::int32_t filaHasta = std::min(recorte.Bottom - 1, rowLow);
@@ -73,9 +75,9 @@ void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r
     if (colDesde > colHasta) return;
     // Where the centre's column falls, and how wide the disk is at a height,
     // in pixels: guesses only.
-    const double columnaCentro = ColumnaDeX(x0);
+    const double columnaCentro = marco.ColumnaDeX(x0);
     for (std::int32_t i = filaDesde; i <= filaHasta; ++i) {
-        const long double ey = y0 - PixelAPunto(colDesde, i).y;  // differences in double
+        const long double ey = y0 - marco.PixelAPunto(colDesde, i).y;  // differences in double
         const long double ey2 = ey * ey;
         // Pixel (j, i) is in when its corner's squared distance, less r2,
         // comes out negative. ex = x0 - x falls as the column grows, so the
@@ -83,14 +85,14 @@ void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r
         // column where ex changes sign the passing pixels are the last ones,
         // right of it the first ones.
         const auto ex = [&](std::int64_t j) -> long double {
-            return x0 - PixelAPunto(static_cast<std::int32_t>(j), i).x;
+            return x0 - marco.PixelAPunto(static_cast<std::int32_t>(j), i).x;
         };
         const auto dentro = [&](std::int64_t j) {
             const long double e = ex(j);
             return static_cast<double>(e * e + ey2 - r2) < 0;
         };
         const double medio = r2 - static_cast<double>(ey2);
-        const double ancho = medio > 0 ? std::sqrt(medio) * 512 / (Xmax - Xmin) : 0;
+        const double ancho = medio > 0 ? std::sqrt(medio) * 512 / (marco.Xmax - marco.Xmin) : 0;
         const std::int64_t ultimoALaIzquierda =
             UltimoDentro([&](std::int64_t j) { return ex(j) >= 0; }, colDesde, colHasta,
                          Guia(columnaCentro, colDesde, colHasta));
@@ -98,7 +100,7 @@ void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double r
                                              Guia(columnaCentro - ancho, colDesde, colHasta));
         const std::int64_t b = UltimoDentro(dentro, ultimoALaIzquierda + 1, colHasta,
                                             Guia(columnaCentro + ancho, colDesde, colHasta));
-        PintaTramo(superficie, i, a, b);
+        PintaTramo(contexto, i, a, b);
     }
 }
 

@@ -8,11 +8,11 @@
 
 // Pixels (j, i) of the clip rectangle with (cx-j)^2 + (cy-i)^2 < radio^2
 // (strict), radio in pixels. The rectangle must lie on the surface.
-void DiscoPixel(TBitmap32& superficie, TPoint centro, TRect recorte, double radio);
+void DiscoPixel(const TContexto& contexto, TPoint centro, TRect recorte, double radio);
 
 // Pixels whose world point (top-left corner) lies strictly inside the disk of
 // world centre and world radius, within the clip rectangle.
-void DiscoReal(TBitmap32& superficie, TPuntoReal centro, TRect recorte, double radio);
+void DiscoReal(const TContexto& contexto, TPuntoReal centro, TRect recorte, double radio);
 
 // The straight line through pixels p and q from border to border of the clip
 // box (xmin, xmax, ymin, ymax), drawn in the pen colour from p's side to q's;

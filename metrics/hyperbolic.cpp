@@ -7,7 +7,7 @@
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
 #include "plane/fill.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
@@ -43,21 +43,24 @@ double LogaritmoVertical(double t)
 // from extended, not via double (plane/circle_pixel.h).
 struct TSemicirculo {
     double cx, rx, ry;  // centre column, horizontal and vertical radii in pixels
+    std::int32_t filaOrigen;  // the row of y = 0
 
     std::int32_t Columna(double theta) const { return RedondeaCosenoExtendido(theta, rx, cx); }
-    std::int32_t Fila(double theta) const { return RedondeaSenoExtendido(FilaOrigen, theta, ry); }
+    std::int32_t Fila(double theta) const { return RedondeaSenoExtendido(filaOrigen, theta, ry); }
     void LineaA(TBitmap32& s, double theta) const { s.LineTo(Columna(theta), Fila(theta)); }
 };
 
-void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
+void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     // The hyperbolic ball of centre P and radius r is the Euclidean disk of
     // centre (P.x, P.y cosh r) and radius P.y sinh r.
     const double R = static_cast<double>(sinhl(radio) * P.y);
     const double Yc = static_cast<double>(coshl(radio) * P.y);
-    const double e = FilaDeAltura(Yc);  // row of the Euclidean centre
+    const double e = marco.FilaDeAltura(Yc);  // row of the Euclidean centre
     if (std::fabs(e) <= kFilasDisco) {
-        DiscoReal(s, TPuntoReal{P.x, Yc}, TRect{0, 0, 512, 512}, R);
+        DiscoReal(contexto, TPuntoReal{P.x, Yc}, TRect{0, 0, 512, 512}, R);
         return;
     }
     // Far centre: the disk's pixels are those whose world point passes the
@@ -67,7 +70,7 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
     long double dx2[LadoSuperficie];
     std::int64_t izquierda = -1;  // the last column whose offset dx is not positive
     for (int j = 0; j < LadoSuperficie; ++j) {
-        const double x = XDeColumna(j);
+        const double x = marco.XDeColumna(j);
         const long double dx = x - P.x;
         dx2[j] = dx * dx;
         if (dx <= 0) izquierda = j;
@@ -78,7 +81,7 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
     // its ends. Each row starts from the ends of the one before.
     std::int64_t a = 0, b = LadoSuperficie - 1;
     for (int i = 0; i < LadoSuperficie; ++i) {
-        const double y = AlturaDeFila(i);
+        const double y = marco.AlturaDeFila(i);
         const long double dy = y - Yc;
         const long double dy2 = dy * dy;
         const auto dentro = [&](std::int64_t j) { return static_cast<double>(dx2[j] + dy2 - R2) < 0; };
@@ -86,7 +89,7 @@ void BolaHiperbolica(TBitmap32& s, TPuntoReal P, double radio)
         b = UltimoDentro(dentro, izquierda + 1, LadoSuperficie - 1, b);
         if (a > b) continue;
         TColor32* fila = s.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
-        LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), ColorFigura);
+        LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), contexto.ColorFigura);
     }
 }
 
@@ -102,8 +105,10 @@ void GeodesicaVertical(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo)
     }
 }
 
-void GeodesicaCircular(TBitmap32& s, TPoint p, TPoint q, TPuntoReal P, TPuntoReal Q, TTipoFigura tipo)
+void GeodesicaCircular(const TContexto& contexto, TPoint p, TPoint q, TPuntoReal P, TPuntoReal Q, TTipoFigura tipo)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     // Centre (c, 0) equidistant from P and Q, and radius R of their half-circle.
     const long double suma = static_cast<long double>(Q.x) * Q.x + static_cast<long double>(Q.y) * Q.y -
                              static_cast<long double>(P.x) * P.x - static_cast<long double>(P.y) * P.y;
@@ -116,8 +121,8 @@ void GeodesicaCircular(TBitmap32& s, TPoint p, TPoint q, TPuntoReal P, TPuntoRea
     const double aq = static_cast<double>(atan2l(Q.y, Q.x - c));
     const double ap = static_cast<double>(atan2l(P.y, P.x - c));
 
-    const TSemicirculo h{c * 512 / (Xmax - Xmin) + ColumnaOrigen, R * 512 / (Xmax - Xmin),
-                         R * 512 / (Ymax - Ymin)};
+    const TSemicirculo h{c * 512 / (marco.Xmax - marco.Xmin) + marco.ColumnaOrigen, R * 512 / (marco.Xmax - marco.Xmin),
+                         R * 512 / (marco.Ymax - marco.Ymin), marco.FilaOrigen};
 
     // The arc from q to p; LineTo leaves the last pixel, p's, undrawn.
     double paso = (ap - aq) / kCuerdas;
@@ -156,12 +161,12 @@ double DistanciaHiperbolica(const TPuntoReal& p, const TPuntoReal& q)
     return LogaritmoGuardado(D, N);
 }
 
-double DistanciaPixelHiperbolica(TPoint p, TPoint q)
+double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q)
 {
     // Offsets from the origin pixel; the heights are negative (rows grow
     // downwards), which the ratio's absolute value does not mind.
-    const std::int32_t a1 = p.X - ColumnaOrigen, a2 = p.Y - FilaOrigen;
-    const std::int32_t b1 = q.X - ColumnaOrigen, b2 = q.Y - FilaOrigen;
+    const std::int32_t a1 = p.X - marco.ColumnaOrigen, a2 = p.Y - marco.FilaOrigen;
+    const std::int32_t b1 = q.X - marco.ColumnaOrigen, b2 = q.Y - marco.FilaOrigen;
     if (a1 == b1 && a2 == b2) return 0;
     if (a1 == b1) return LogaritmoVertical(static_cast<double>(a2) / static_cast<double>(b2));
     const std::int64_t num = std::int64_t{b2 * b2} - std::int64_t{a2 * a2} + std::int64_t{b1 * b1} -
@@ -175,21 +180,23 @@ double DistanciaPixelHiperbolica(TPoint p, TPoint q)
     return LogaritmoGuardado(D, N);
 }
 
-void DibujaHiperbolica(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
-    const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    superficie.PenColor = contexto.ColorFigura;
+    const TPuntoReal P = marco.PixelAPunto(p), Q = marco.PixelAPunto(q);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaHiperbolica(superficie, P, radio);
+        BolaHiperbolica(contexto, P, radio);
         break;
     case tfSegmento:
     case tfLinea:
         if (p.X == q.X)
             GeodesicaVertical(superficie, p, q, tipo);
         else
-            GeodesicaCircular(superficie, p, q, P, Q, tipo);
+            GeodesicaCircular(contexto, p, q, P, Q, tipo);
         break;
     }
 }

@@ -17,10 +17,10 @@ double DistanciaHiperbolica(const TPuntoReal& p, const TPuntoReal& q);
 // The same formula on integer offsets from the origin pixel (the distance is
 // unchanged by scaling, so no conversion to world units is needed); exactly 0
 // for a pixel and itself.
-double DistanciaPixelHiperbolica(TPoint p, TPoint q);
+double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q);
 
 // Balls as the filled Euclidean disk of centre (P.x, cosh(r) P.y) and radius
 // sinh(r) P.y; segments as a 30-chord arc of the half-circle through p and q,
 // or a vertical pixel run; lines as that half-circle down to the axis on both
 // sides (30 chords each) or the whole pixel column.
-void DibujaHiperbolica(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
@@ -39,9 +39,9 @@ double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(hypotl(dx, dy));
 }
 
-double DistanciaPixelTiraPerdida(TPoint p, TPoint q)
+double DistanciaPixelTiraPerdida(const TMarco& marco, TPoint p, TPoint q)
 {
-    const std::int32_t C = ColumnaOrigen;
+    const std::int32_t C = marco.ColumnaOrigen;
     const std::int64_t dX = std::int64_t{q.X} - p.X;
     const std::int64_t dY = std::int64_t{q.Y} - p.Y;
     const bool opuestos = (p.X < C && C <= q.X) || (q.X < C && C <= p.X);
@@ -52,15 +52,17 @@ double DistanciaPixelTiraPerdida(TPoint p, TPoint q)
     return HipotenusaPorAnchoPixel(static_cast<long double>(dX), static_cast<long double>(dY));
 }
 
-void BolaTiraPerdida(TBitmap32& s, TPoint c, double radio)
+void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
 {
-    const std::int64_t C = ColumnaOrigen;
-    if (!EnLaSuperficie(c) || C < 0 || C > 512 || DistanciaPixelActual != DistanciaPixelTiraPerdida) {
-        BolaPorMuestreo(s, c, radio);
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int64_t C = marco.ColumnaOrigen;
+    if (!EnLaSuperficie(c) || C < 0 || C > 512 || contexto.distanciaPixel != DistanciaPixelTiraPerdida) {
+        BolaPorMuestreo(contexto, c, radio);
         return;
     }
     const TTablaLongitudes& cruce = TablaCruce();
-    const TColor32 color = ColorFigura;
+    const TColor32 color = contexto.ColorFigura;
     // The columns of the centre's side (column C is on the right), and the
     // other side's.
     const bool izquierda = c.X < C;
@@ -86,13 +88,15 @@ void BolaTiraPerdida(TBitmap32& s, TPoint c, double radio)
     }
 }
 
-void DibujaTiraPerdida(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    s.PenColor = ColorFigura;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    s.PenColor = contexto.ColorFigura;
     // A is the left end, B the right one; on a tie of columns A is q.
     const TPoint A = p.X < q.X ? p : q;
     const TPoint B = p.X < q.X ? q : p;
-    const std::int32_t C = ColumnaOrigen;
+    const std::int32_t C = marco.ColumnaOrigen;
     const double W = kAnchoTiraPixeles;
     const double dX = static_cast<double>(std::int64_t{B.X} - A.X);  // never negative
     const double dY = static_cast<double>(std::int64_t{B.Y} - A.Y);
@@ -105,7 +109,7 @@ void DibujaTiraPerdida(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, doubl
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaTiraPerdida(s, p, radio);
+        BolaTiraPerdida(contexto, p, radio);
         break;
 
     case tfSegmento:

@@ -13,15 +13,15 @@
 double DistanciaTiraPerdida(const TPuntoReal& p, const TPuntoReal& q);
 // The distance of two pixels in world units: whole-pixel offsets, plus 102.4
 // pixels across column ColumnaOrigen, scaled by the pixel width.
-double DistanciaPixelTiraPerdida(TPoint p, TPoint q);
+double DistanciaPixelTiraPerdida(const TMarco& marco, TPoint p, TPoint q);
 // Balls are sampled with the pixel distance; segments and lines are straight
 // in the plane with the strip put back, so they break at column ColumnaOrigen
 // and go on at another height. A horizontal line has no break.
-void DibujaTiraPerdida(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
 // The closed ball of the pixel distance, centre c: every pixel x with
 // DistanciaPixelTiraPerdida(c, x) <= radio. Drawn row by row from tables of
 // the distances on one side and across the strip, each side's part of a row
 // a span found at its end.
-void BolaTiraPerdida(TBitmap32& superficie, TPoint c, double radio);
+void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio);
 

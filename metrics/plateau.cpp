@@ -7,7 +7,7 @@
 
 #include "metrics/euclidean.h"
 #include "plane/fill.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
@@ -95,25 +95,27 @@ double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q)
     return pDentro != qDentro ? e + 2 : e;  // climbing up or down costs 2
 }
 
-double DistanciaPixelMeseta(TPoint p, TPoint q)
+double DistanciaPixelMeseta(const TMarco& marco, TPoint p, TPoint q)
 {
     // World coordinates from the offsets to the origin pixel; 10/512 is exact
     // in binary, so these are the pixels' world points.
-    const double px = static_cast<double>(std::int64_t{p.X} - ColumnaOrigen) * AnchoPixel;
-    const double py = static_cast<double>(std::int64_t{FilaOrigen} - p.Y) * AnchoPixel;
-    const double qx = static_cast<double>(std::int64_t{q.X} - ColumnaOrigen) * AnchoPixel;
-    const double qy = static_cast<double>(std::int64_t{FilaOrigen} - q.Y) * AnchoPixel;
+    const double px = static_cast<double>(std::int64_t{p.X} - marco.ColumnaOrigen) * AnchoPixel;
+    const double py = static_cast<double>(std::int64_t{marco.FilaOrigen} - p.Y) * AnchoPixel;
+    const double qx = static_cast<double>(std::int64_t{q.X} - marco.ColumnaOrigen) * AnchoPixel;
+    const double qy = static_cast<double>(std::int64_t{marco.FilaOrigen} - q.Y) * AnchoPixel;
     const double dx = px - qx, dy = py - qy;
     const long double h = hypotl(dx, dy);
     const bool cambiaNivel = EnLaMeseta(px, py) != EnLaMeseta(qx, qy);
     return static_cast<double>(cambiaNivel ? h + 2.0L : h);
 }
 
-void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double radio)
+void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double radio)
 {
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     const std::int64_t rp = Redondea(radio * 51.2);  // whole pixels
     const double radioPixeles = static_cast<double>(rp);
-    const std::int64_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     const std::int64_t cx = centro.X, cy = centro.Y;
     // The centre's rp-square and the plateau square together, on the surface.
     const std::int64_t filaDesde = std::max<std::int64_t>(0, std::min(F - kMedioLadoEntero, cy - rp));
@@ -169,14 +171,16 @@ TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, cons
     return VeredictoEstimado(RectaMeseta(P, Q, (Q.y - P.y) / (Q.x - P.x)), x, d, linea);
 }
 
-void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d)
+void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double d)
 {
-    const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const TPuntoReal P = marco.PixelAPunto(p), Q = marco.PixelAPunto(q);
     const std::int64_t dx = std::abs(std::int64_t{q.X} - p.X);
     const std::int64_t dy = std::abs(std::int64_t{q.Y} - p.Y);
     const bool linea = tipo == tfLinea;
-    const TDistanciaReal distancia = DistanciaActual;
-    const TColor32 color = ColorFigura;
+    const TDistanciaReal distancia = contexto.distancia;
+    const TColor32 color = contexto.ColorFigura;
     const long double cota = d + kTolerancia;
     // The estimate knows this metric's distance only; any other is asked.
     const bool estima = distancia == DistanciaMeseta;
@@ -216,9 +220,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const std::int64_t hasta = linea ? 512 : std::max(p.X, q.X);
         for (std::int64_t j = desde; j <= hasta; ++j) {
             if (j < 0 || j > 511) continue;
-            const double X = XDeColumna(static_cast<std::int32_t>(j));
+            const double X = marco.XDeColumna(static_cast<std::int32_t>(j));
             const double Y = (X - P.x) * m + P.y;
-            const std::int32_t fila = Redondea(FilaDeAltura(Y));
+            const std::int32_t fila = Redondea(marco.FilaDeAltura(Y));
             if (fila < 0 || fila > 511) continue;
             if (Pasa(recta, TPuntoReal{X, Y}, TPuntoReal{X, Y})) pasan[n++] = {static_cast<std::int32_t>(j), fila};
         }
@@ -231,9 +235,9 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
         const std::int64_t hasta = linea ? 512 : std::max(p.Y, q.Y);
         for (std::int64_t i = desde; i <= hasta; ++i) {
             if (i < 0 || i > 511) continue;
-            const double Y = AlturaDeFila(static_cast<std::int32_t>(i));
+            const double Y = marco.AlturaDeFila(static_cast<std::int32_t>(i));
             const double X = (Y - P.y) * m + P.x;
-            const std::int32_t c = Redondea(ColumnaDeX(X));
+            const std::int32_t c = Redondea(marco.ColumnaDeX(X));
             if (c < 0 || c > 511) continue;
             if (Pasa(recta, TPuntoReal{Y, X}, TPuntoReal{X, Y})) pasan[n++] = {c, static_cast<std::int32_t>(i)};
         }
@@ -243,18 +247,18 @@ void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura
     superficie.SetPixelsClipped(pasan, static_cast<std::size_t>(n), color);
 }
 
-void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaMeseta(superficie, p, ColorFigura, radio);
+        BolaMeseta(contexto, p, contexto.ColorFigura, radio);
         break;
     case tfSegmento:
-        SegmentoYLineaMeseta(superficie, p, q, tfSegmento, radio);
+        SegmentoYLineaMeseta(contexto, p, q, tfSegmento, radio);
         break;
     case tfLinea:
-        if (!(p == q)) SegmentoYLineaMeseta(superficie, p, q, tfLinea, radio);
+        if (!(p == q)) SegmentoYLineaMeseta(contexto, p, q, tfLinea, radio);
         break;
     }
 }

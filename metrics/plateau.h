@@ -8,8 +8,8 @@
 #include "plane/types.h"
 
 double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q);
-double DistanciaPixelMeseta(TPoint p, TPoint q);
-void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+double DistanciaPixelMeseta(const TMarco& marco, TPoint p, TPoint q);
+void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
 // The closed ball of a centre pixel and a world radius, worked out in whole
 // pixels: the radius is rounded to rp = round(radio * 51.2) pixels and a pixel
@@ -17,7 +17,7 @@ void DibujaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, d
 // 102.4 if exactly one of the two lies in the square, is at most rp. Only the
 // rectangle holding both the centre's rp-square and the plateau square is
 // visited, each row written straight through its storage.
-void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double radio);
+void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double radio);
 
 // The segment (tipo = tfSegmento) or the line (tfLinea) of p and q, d being
 // their distance. Every such point lies on the straight line through p and q,
@@ -28,7 +28,7 @@ void BolaMeseta(TBitmap32& superficie, TPoint centro, TColor32 color, double rad
 // Nothing is drawn for p = q. When DistanciaActual is DistanciaMeseta, a
 // point is judged first by EstimaPasoMeseta and measured exactly only when
 // the estimate cannot tell: the same pixels, without an extended root each.
-void SegmentoYLineaMeseta(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double d);
+void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double d);
 
 // What a betweenness test of SegmentoYLineaMeseta comes to, judged from
 // distances estimated in double: passes, fails, or too near a threshold to

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
@@ -16,10 +16,10 @@ constexpr long double kMismoPunto = 1e-12L;
 
 // Euclidean length in pixels of p's offset from the origin pixel; the integer
 // offsets are exact in extended.
-long double PixelesAlOrigen(TPoint p)
+long double PixelesAlOrigen(const TMarco& marco, TPoint p)
 {
-    const long double dx = static_cast<long double>(std::int64_t{p.X} - ColumnaOrigen);
-    const long double dy = static_cast<long double>(std::int64_t{p.Y} - FilaOrigen);
+    const long double dx = static_cast<long double>(std::int64_t{p.X} - marco.ColumnaOrigen);
+    const long double dy = static_cast<long double>(std::int64_t{p.Y} - marco.FilaOrigen);
     return hypotl(dx, dy);
 }
 
@@ -33,37 +33,39 @@ double DistanciaCorreos(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(hypotl(p.x, p.y) + hypotl(q.x, q.y));
 }
 
-double DistanciaPixelCorreos(TPoint p, TPoint q)
+double DistanciaPixelCorreos(const TMarco& marco, TPoint p, TPoint q)
 {
     if (p == q) return 0;
-    const double s = static_cast<double>(PixelesAlOrigen(p) + PixelesAlOrigen(q));
+    const double s = static_cast<double>(PixelesAlOrigen(marco, p) + PixelesAlOrigen(marco, q));
     return s * AnchoPixel;  // 10/512 world units a pixel, in double
 }
 
-void DibujaCorreos(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    const TPoint o{ColumnaOrigen, FilaOrigen};
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const TPoint o{marco.ColumnaOrigen, marco.FilaOrigen};
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio: {
         // What is left of the radius once the trip from p reaches the origin.
-        const double resto = static_cast<double>(radio - PixelesAlOrigen(p) * AnchoPixelL);
+        const double resto = static_cast<double>(radio - PixelesAlOrigen(marco, p) * AnchoPixelL);
         if (resto <= 0) return;  // the ball is the centre alone: its marker shows it
-        const std::int32_t n = LongitudAPixeles(resto, resto).X;
-        DiscoPixel(superficie, o, TRect{0, 0, 512, 512}, n);
+        const std::int32_t n = marco.LongitudAPixeles(resto, resto).X;
+        DiscoPixel(contexto, o, TRect{0, 0, 512, 512}, n);
         break;
     }
     case tfSegmento:
         // p, the origin and q: the caller marks p and q, the origin is ours.
-        MarcaPunto(superficie, o, true);
+        MarcaPunto(superficie, o);
         break;
     case tfLinea:
         // A line through the origin (or of a point with itself) is the whole
         // plane; any other is just p, the origin and q.
         if (p == q || p == o || q == o)
-            superficie.Clear(ColorFigura);
+            superficie.Clear(contexto.ColorFigura);
         else
-            MarcaPunto(superficie, o, true);
+            MarcaPunto(superficie, o);
         break;
     }
 }

@@ -13,9 +13,9 @@
 double DistanciaCorreos(const TPuntoReal& p, const TPuntoReal& q);
 // Distance of two pixels in world units, measured through the origin pixel
 // (ColumnaOrigen, FilaOrigen).
-double DistanciaPixelCorreos(TPoint p, TPoint q);
+double DistanciaPixelCorreos(const TMarco& marco, TPoint p, TPoint q);
 // Balls: the disk about the origin pixel of what remains of the radius after
 // the trip from p to the origin (nothing if nothing remains; the centre is
 // shown by its marker). Segments and lines: a red cross on the origin, or the
 // whole surface in the figure colour for a line through the origin.
-void DibujaCorreos(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

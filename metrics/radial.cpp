@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
@@ -24,7 +24,7 @@ struct TOffset {  // a pixel's offset from the origin pixel, row pointing down
     std::int64_t x, y;
 };
 
-TOffset OffsetAlOrigen(TPoint p) { return {std::int64_t{p.X} - ColumnaOrigen, std::int64_t{p.Y} - FilaOrigen}; }
+TOffset OffsetAlOrigen(const TMarco& marco, TPoint p) { return {std::int64_t{p.X} - marco.ColumnaOrigen, std::int64_t{p.Y} - marco.FilaOrigen}; }
 
 // Euclidean length of an offset in pixels: the integer sum is exact, the
 // root extended, stored to double.
@@ -40,45 +40,51 @@ double DistanciaOrigenARecta(TOffset a, TOffset b)
 
 // The pixel at offset a scaled by k from the origin pixel, rounded halves to
 // even.
-TPoint PuntoEscalado(TOffset a, double k)
+TPoint PuntoEscalado(const TMarco& marco, TOffset a, double k)
 {
-    return {Redondea(static_cast<double>(a.x) * k + ColumnaOrigen),
-            Redondea(static_cast<double>(a.y) * k + FilaOrigen)};
+    return {Redondea(static_cast<double>(a.x) * k + marco.ColumnaOrigen),
+            Redondea(static_cast<double>(a.y) * k + marco.FilaOrigen)};
 }
 
-void BolaRadial(TBitmap32& s, TOffset a, double radio)
+void BolaRadial(const TContexto& contexto, TOffset a, double radio)
 {
-    const TPoint o{ColumnaOrigen, FilaOrigen};
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const TPoint o{marco.ColumnaOrigen, marco.FilaOrigen};
     const double n = Longitud(a);  // distance of the centre from the origin, in pixels
     if (n > 0) {
         // The piece of the line through the origin and the centre within the
         // radius of the centre (51.2 pixels a unit); its far end left out.
         const double k1 = 1 - radio * 51.2 / n;
         const double k2 = radio * 51.2 / n + 1;
-        const TPoint desde = PuntoEscalado(a, k1), hasta = PuntoEscalado(a, k2);
+        const TPoint desde = PuntoEscalado(marco, a, k1), hasta = PuntoEscalado(marco, a, k2);
         s.MoveTo(desde.X, desde.Y);
         s.LineTo(hasta.X, hasta.Y);
     }
     // Whatever remains of the radius after reaching the origin.
     const std::int32_t m = Redondea(radio * 51.2 - n);
-    if (m > 0) DiscoPixel(s, o, TRect{0, 0, 512, 512}, m);
+    if (m > 0) DiscoPixel(contexto, o, TRect{0, 0, 512, 512}, m);
 }
 
-void SegmentoRadial(TBitmap32& s, TPoint p, TPoint q, TOffset a, TOffset b)
+void SegmentoRadial(const TContexto& contexto, TPoint p, TPoint q, TOffset a, TOffset b)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     // For p = q (never asked for) the straight branch draws nothing.
     if (p == q || DistanciaOrigenARecta(a, b) < kColinealPixel) {
         s.MoveTo(p.X, p.Y);
         s.LineTo(q.X, q.Y);
     } else {
         s.MoveTo(p.X, p.Y);
-        s.LineTo(ColumnaOrigen, FilaOrigen);
+        s.LineTo(marco.ColumnaOrigen, marco.FilaOrigen);
         s.LineTo(q.X, q.Y);
     }
 }
 
-void LineaRadial(TBitmap32& s, TOffset a, TOffset b)
+void LineaRadial(const TContexto& contexto, TOffset a, TOffset b)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     if (a.x == b.x && a.y == b.y) return;
     // Every point lies on a line of the origin and another point, and so does
     // every point beyond p seen from q when p and q share a side of the
@@ -86,16 +92,16 @@ void LineaRadial(TBitmap32& s, TOffset a, TOffset b)
     const bool pEnOrigen = a.x == 0 && a.y == 0, qEnOrigen = b.x == 0 && b.y == 0;
     if (pEnOrigen || qEnOrigen ||
         (DistanciaOrigenARecta(a, b) < kColinealPixel && (a.x * b.x > 0 || a.y * b.y > 0))) {
-        s.FillRect(0, 0, 512, 512, ColorFigura);
+        s.FillRect(0, 0, 512, 512, contexto.ColorFigura);
         return;
     }
     // The two rays from the origin through p and through q (one straight
     // line when they lie on opposite sides); their far ends are off the
     // surface.
-    const TPoint finP = PuntoEscalado(a, kLargoRayo / Longitud(a));
+    const TPoint finP = PuntoEscalado(marco, a, kLargoRayo / Longitud(a));
     s.MoveTo(finP.X, finP.Y);
-    s.LineTo(ColumnaOrigen, FilaOrigen);
-    const TPoint finQ = PuntoEscalado(b, kLargoRayo / Longitud(b));
+    s.LineTo(marco.ColumnaOrigen, marco.FilaOrigen);
+    const TPoint finQ = PuntoEscalado(marco, b, kLargoRayo / Longitud(b));
     s.LineTo(finQ.X, finQ.Y);
 }
 
@@ -108,9 +114,9 @@ double DistanciaRadial(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(hypotl(p.x, p.y) + hypotl(q.x, q.y));
 }
 
-double DistanciaPixelRadial(TPoint p, TPoint q)
+double DistanciaPixelRadial(const TMarco& marco, TPoint p, TPoint q)
 {
-    const TOffset a = OffsetAlOrigen(p), b = OffsetAlOrigen(q);
+    const TOffset a = OffsetAlOrigen(marco, p), b = OffsetAlOrigen(marco, q);
     // Cross product of the offsets in world orientation (y up): zero exactly
     // when p, q and the origin pixel are collinear.
     const std::int64_t c = a.x * (-b.y) - (-a.y) * b.x;
@@ -123,20 +129,21 @@ double DistanciaPixelRadial(TPoint p, TPoint q)
     return static_cast<double>(s) * AnchoPixel;
 }
 
-void DibujaRadial(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaRadial(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
-    const TOffset a = OffsetAlOrigen(p), b = OffsetAlOrigen(q);
+    TBitmap32& superficie = contexto.Superficie();
+    superficie.PenColor = contexto.ColorFigura;
+    const TOffset a = OffsetAlOrigen(contexto.marco, p), b = OffsetAlOrigen(contexto.marco, q);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaRadial(superficie, a, radio);
+        BolaRadial(contexto, a, radio);
         break;
     case tfSegmento:
-        SegmentoRadial(superficie, p, q, a, b);
+        SegmentoRadial(contexto, p, q, a, b);
         break;
     case tfLinea:
-        LineaRadial(superficie, a, b);
+        LineaRadial(contexto, a, b);
         break;
     }
 }

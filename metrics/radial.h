@@ -14,8 +14,8 @@
 double DistanciaRadial(const TPuntoReal& p, const TPuntoReal& q);
 // Distance of two pixels in world units; collinearity with the origin pixel
 // is decided exactly on the integer offsets.
-double DistanciaPixelRadial(TPoint p, TPoint q);
+double DistanciaPixelRadial(const TMarco& marco, TPoint p, TPoint q);
 // Balls, segments and lines, in ColorFigura; the pen is left in that colour.
 // Segments and lines take p, q and the origin pixel as collinear when the
 // straight line through p and q passes within 0.3 pixel of the origin pixel.
-void DibujaRadial(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaRadial(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
-TPolygon32 PoligonoTaxi{true};
 
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q)
 {
@@ -17,7 +16,7 @@ double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q)
     return static_cast<double>(fabsl(dx) + fabsl(dy));
 }
 
-double DistanciaPixelTaxi(TPoint p, TPoint q)
+double DistanciaPixelTaxi(const TMarco&, TPoint p, TPoint q)
 {
     const std::int64_t n = std::abs(std::int64_t{p.X} - q.X) + std::abs(std::int64_t{p.Y} - q.Y);
     return static_cast<double>(n) * AnchoPixel;  // pixel steps times the pixel width, in double
@@ -28,23 +27,25 @@ namespace {
 // Adds the integer pixel (x, y) to the polygon; 64-bit so far vertices cannot overflow.
 void AnadeVertice(TPolygon32& poligono, std::int64_t x, std::int64_t y) { poligono.Add(x * 65536, y * 65536); }
 
-// The diamond of centre p with half diagonals hx across and hy down, outline and fill in ColorFigura.
-void Rombo(TBitmap32& superficie, TPoint p, std::int64_t hx, std::int64_t hy)
+// The diamond of centre p with half diagonals hx across and hy down, outline and fill in contexto.ColorFigura.
+void Rombo(const TContexto& contexto, TPoint p, std::int64_t hx, std::int64_t hy)
 {
-    AnadeVertice(PoligonoTaxi, p.X + hx, p.Y);
-    AnadeVertice(PoligonoTaxi, p.X, p.Y + hy);
-    AnadeVertice(PoligonoTaxi, p.X - hx, p.Y);
-    AnadeVertice(PoligonoTaxi, p.X, p.Y - hy);
-    PoligonoTaxi.Draw(superficie, ColorFigura, ColorFigura);
-    PoligonoTaxi.Clear();
+    TBitmap32& superficie = contexto.Superficie();
+    TPolygon32 poligono{true};  // scratch of this call
+    AnadeVertice(poligono, p.X + hx, p.Y);
+    AnadeVertice(poligono, p.X, p.Y + hy);
+    AnadeVertice(poligono, p.X - hx, p.Y);
+    AnadeVertice(poligono, p.X, p.Y - hy);
+    poligono.Draw(superficie, contexto.ColorFigura, contexto.ColorFigura);
 }
 
 int Signo(std::int64_t v) { return (v > 0) - (v < 0); }
 
 // The rectangle p and q span, then the quadrant beyond each point, away from the other.
-void RectanguloYCuadrantes(TBitmap32& s, TPoint p, TPoint q, int sx, int sy)
+void RectanguloYCuadrantes(const TContexto& contexto, TPoint p, TPoint q, int sx, int sy)
 {
-    const TColor32 c = ColorFigura;
+    TBitmap32& s = contexto.Superficie();
+    const TColor32 c = contexto.ColorFigura;
     if (sx > 0 && sy > 0) {  // q right and below
         s.FillRect(p.X, p.Y, q.X, q.Y, c);
         s.FillRect(0, 0, p.X, p.Y, c);
@@ -66,15 +67,17 @@ void RectanguloYCuadrantes(TBitmap32& s, TPoint p, TPoint q, int sx, int sy)
 
 }  // namespace
 
-void DibujaTaxi(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    superficie.PenColor = ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    superficie.PenColor = contexto.ColorFigura;
     // Radius to pixels by the frame's scale: a ball through the pointer gets its exact step count.
-    const TPoint h = LongitudAPixeles(radio, radio);
+    const TPoint h = marco.LongitudAPixeles(radio, radio);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        Rombo(superficie, p, h.X, h.Y);
+        Rombo(contexto, p, h.X, h.Y);
         break;
     case tfSegmento:
         if (p.X == q.X || p.Y == q.Y) {
@@ -82,24 +85,24 @@ void DibujaTaxi(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, dou
             superficie.LineTo(q.X, q.Y);
         } else {
             superficie.FillRect(std::min(p.X, q.X), std::min(p.Y, q.Y), std::max(p.X, q.X), std::max(p.Y, q.Y),
-                                ColorFigura);
+                                contexto.ColorFigura);
         }
         break;
     case tfLinea: {
         const int sx = Signo(std::int64_t{q.X} - p.X);
         const int sy = Signo(std::int64_t{q.Y} - p.Y);
         if (sx != 0 && sy != 0) {
-            RectanguloYCuadrantes(superficie, p, q, sx, sy);
+            RectanguloYCuadrantes(contexto, p, q, sx, sy);
         } else if (sy == 0) {  // one row: the run between them and the half-planes left and right
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            superficie.FillRectS(0, 0, std::min(p.X, q.X), 512, ColorFigura);
-            superficie.FillRectS(std::max(p.X, q.X), 0, 512, 512, ColorFigura);
+            superficie.FillRectS(0, 0, std::min(p.X, q.X), 512, contexto.ColorFigura);
+            superficie.FillRectS(std::max(p.X, q.X), 0, 512, 512, contexto.ColorFigura);
         } else {  // one column: the run between them and the half-planes above and below
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            superficie.FillRectS(0, 0, 512, std::min(p.Y, q.Y), ColorFigura);
-            superficie.FillRectS(0, std::max(p.Y, q.Y), 512, 512, ColorFigura);
+            superficie.FillRectS(0, 0, 512, std::min(p.Y, q.Y), contexto.ColorFigura);
+            superficie.FillRectS(0, std::max(p.Y, q.Y), 512, 512, contexto.ColorFigura);
         }
         break;
     }

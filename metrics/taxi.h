@@ -4,18 +4,13 @@
 
 #include "plane/types.h"
 
-class TPolygon32;
-
-// The antialiased polygon the diamonds are drawn with; empty between drawings.
-extern TPolygon32 PoligonoTaxi;
-
 // |p.x-q.x| + |p.y-q.y|, the differences in double, the sum in extended.
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q);
 // The pixel steps |dX| + |dY| times the pixel width AnchoPixel, in double.
-double DistanciaPixelTaxi(TPoint p, TPoint q);
+double DistanciaPixelTaxi(const TMarco& marco, TPoint p, TPoint q);
 // Balls: the antialiased diamond of centre p whose half diagonals are radio in
 // pixels. Segment: the rectangle p and q span (right column and bottom row
 // left out), or the straight run between them on one row or column. Line: the
 // segment plus the quadrants beyond both points, or the half-planes beyond
 // them on one row or column.
-void DibujaTaxi(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);

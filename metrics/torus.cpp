@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
@@ -67,7 +67,7 @@ double SaltosToro(TPoint a, TPoint b, std::int32_t& kx, std::int32_t& ky)
                                    static_cast<long double>(dy + std::int64_t{kPeriodoPixeles} * ky));
 }
 
-double DistanciaPixelToro(TPoint p, TPoint q)
+double DistanciaPixelToro(const TMarco&, TPoint p, TPoint q)
 {
     std::int32_t kx, ky;
     return SaltosToro(p, q, kx, ky);
@@ -232,15 +232,16 @@ void LineaModular(TBitmap32& s, TPoint ini, TPoint fin)
     } while (std::min(tx, ty) < 1 && ++pasadas < kMaxPasadas);
 }
 
-void BolaToro(TBitmap32& s, TPoint c, double radio)
+void BolaToro(const TContexto& contexto, TPoint c, double radio)
 {
+    TBitmap32& s = contexto.Superficie();
     // Only the differences of two pixels of the surface are tabulated, and
     // only this metric's; anything else is sampled.
-    if (!EnLaSuperficie(c) || DistanciaPixelActual != DistanciaPixelToro) {
-        BolaPorMuestreo(s, c, radio);
+    if (!EnLaSuperficie(c) || contexto.distanciaPixel != DistanciaPixelToro) {
+        BolaPorMuestreo(contexto, c, radio);
         return;
     }
-    const TColor32 color = ColorFigura;
+    const TColor32 color = contexto.ColorFigura;
     std::int64_t k = 0;  // the count of the row before: where the next search starts
     for (std::int32_t y = 0; y < 512; ++y) {
         // The pixel distance is the length of the reduced differences, whose
@@ -269,9 +270,10 @@ void BolaToro(TBitmap32& s, TPoint c, double radio)
     }
 }
 
-void DibujaToro(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaToro(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
-    s.PenColor = ColorFigura;
+    TBitmap32& s = contexto.Superficie();
+    s.PenColor = contexto.ColorFigura;
     switch (tipo) {
     case tfSegmento:
         SegmentoToro(s, p, q);
@@ -281,7 +283,7 @@ void DibujaToro(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio
         break;
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaToro(s, p, radio);  // the pixel distance wraps, so does the ball
+        BolaToro(contexto, p, radio);  // the pixel distance wraps, so does the ball
         break;
     }
 }

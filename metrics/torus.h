@@ -18,16 +18,16 @@
 double DistanciaToro(const TPuntoReal& p, const TPuntoReal& q);
 // The distance of two pixels in world units: the differences reduced by their
 // wraps, then hypot times the pixel width.
-double DistanciaPixelToro(TPoint p, TPoint q);
+double DistanciaPixelToro(const TMarco& marco, TPoint p, TPoint q);
 // Balls are sampled and wrap round the edges by themselves; segments are all
 // the shortest routes; lines are the segment with its two extensions, each
 // running until it is half a period from the far end point.
-void DibujaToro(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaToro(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
 // The closed ball of the pixel distance, centre c: every pixel x with
 // DistanciaPixelToro(c, x) <= radio, wrapped round the edges. Drawn row by row
 // from the table of lengths (plane/pixel.h), each row's span found at its end.
-void BolaToro(TBitmap32& superficie, TPoint c, double radio);
+void BolaToro(const TContexto& contexto, TPoint c, double radio);
 
 
 // The pixel distance of a and b, as DistanciaPixelToro, and the wraps kx, ky

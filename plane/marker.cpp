@@ -8,14 +8,8 @@
 
 #include "plane/surface.h"
 
-void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco)
+void MarcaPunto(TBitmap32& superficie, TPoint p)
 {
-    if (opaco) {
-        superficie.DrawMode = dmOpaque;
-    } else {
-        superficie.DrawMode = dmBlend;
-        superficie.CombineMode = cmBlend;
-    }
     superficie.PenColor = clRojo32;
     superficie.MoveTo(p.X - 3, p.Y);
     superficie.LineTo(p.X + 3, p.Y);
@@ -23,18 +17,10 @@ void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco)
     superficie.LineTo(p.X, p.Y + 3);
 }
 
-namespace {
-std::mt19937& Generador()
-{
-    static std::mt19937 generador{1u};
-    return generador;
-}
-}  // namespace
-
-void SiembraColores(std::uint64_t semilla)
+void TGeneradorColores::SiembraColores(std::uint64_t semilla)
 {
     std::seed_seq s{static_cast<std::uint32_t>(semilla), static_cast<std::uint32_t>(semilla >> 32)};
-    Generador().seed(s);
+    generador_.seed(s);
 }
 
 namespace {
@@ -76,12 +62,12 @@ double Cercania(const TLab& lab, const std::vector<TLab>& otros, double hasta)
 
 }  // namespace
 
-TColor32 NuevoColorFigura()
+TColor32 TGeneradorColores::NuevoColorFigura()
 {
     std::uniform_int_distribution<std::uint32_t> canal(0, 254);
-    const TColor32 r1 = canal(Generador());
-    const TColor32 r2 = canal(Generador());
-    const TColor32 r3 = canal(Generador());
+    const TColor32 r1 = canal(generador_);
+    const TColor32 r2 = canal(generador_);
+    const TColor32 r3 = canal(generador_);
     return 0xFF000000u + r3 * 0x10000u + r2 * 0x100u + r1;
 }
 
@@ -126,4 +112,7 @@ TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const T
     return mejor;
 }
 
-TColor32 NuevoColorLegible(std::span<const TColor32> evitar) { return ColorLegible(NuevoColorFigura, evitar); }
+TColor32 TGeneradorColores::NuevoColorLegible(std::span<const TColor32> evitar)
+{
+    return ColorLegible([this] { return NuevoColorFigura(); }, evitar);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <span>
 
 #include "plane/colour_difference.h"
@@ -13,13 +14,23 @@ class TBitmap32;
 
 // A red cross on p: columns p.X-3..p.X+2 of row p.Y and rows p.Y-3..p.Y+2 of
 // column p.X (LineTo leaves out the ends), clipped. Leaves the pen red.
-void MarcaPunto(TBitmap32& superficie, TPoint p, bool opaco);
+void MarcaPunto(TBitmap32& superficie, TPoint p);
 
-// Seeds the generator behind NuevoColorFigura and NuevoColorLegible.
-void SiembraColores(std::uint64_t semilla);
-// An opaque colour with each channel uniform in 0..254, never white: blue is
-// drawn first, then green, then red.
-TColor32 NuevoColorFigura();
+// The random figure colours of one session: each session draws from its own
+// generator, so that nothing another session (or a sheet) does changes them.
+class TGeneradorColores {
+public:
+    // Seeds the generator behind NuevoColorFigura and NuevoColorLegible.
+    void SiembraColores(std::uint64_t semilla);
+    // An opaque colour with each channel uniform in 0..254, never white: blue
+    // is drawn first, then green, then red.
+    TColor32 NuevoColorFigura();
+    // ColorLegible (below) with NuevoColorFigura's random draws.
+    TColor32 NuevoColorLegible(std::span<const TColor32> evitar = {});
+
+private:
+    std::mt19937 generador_{1u};
+};
 
 // WCAG relative luminance of an opaque colour: each sRGB channel linearised,
 // then weighted 0.2126 red, 0.7152 green, 0.0722 blue. 0 black, 1 white.
@@ -50,5 +61,3 @@ inline constexpr TColor32 kPasoCandidatos = 17;
 // by as little as it can. At most kIntentosColor draws; a readable colour
 // is always returned.
 TColor32 ColorLegible(const std::function<TColor32()>& sorteo, std::span<const TColor32> evitar);
-// The same with NuevoColorFigura's random draws.
-TColor32 NuevoColorLegible(std::span<const TColor32> evitar = {});

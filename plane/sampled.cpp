@@ -1,7 +1,6 @@
 #include "plane/sampled.h"
 
 #include "plane/fill.h"
-#include "plane/frame.h"
 #include "plane/surface.h"
 
 namespace {
@@ -10,52 +9,58 @@ namespace {
 constexpr long double kTolerancia = 1e-6L;
 }  // namespace
 
-void BolaPorMuestreo(TBitmap32& superficie, TPoint centro, double radio)
+void BolaPorMuestreo(const TContexto& contexto, TPoint centro, double radio)
 {
-    const TDistanciaPixel d = DistanciaPixelActual;
-    const TColor32 color = ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
+    const TDistanciaPixel d = contexto.distanciaPixel;
+    const TMarco marco = contexto.marco;
+    const TColor32 color = contexto.ColorFigura;
     for (std::int32_t fila = 0; fila < 512; ++fila) {
         TColor32* pixeles = superficie.PixelRow(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
-            const double r = d(centro, TPoint{col, fila});
+            const double r = d(marco, centro, TPoint{col, fila});
             if (!(r > radio)) pixeles[col] = color;  // closed: r = radio is painted
         }
     }
 }
 
-void SegmentoPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d)
+void SegmentoPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d)
 {
-    const TDistanciaPixel dist = DistanciaPixelActual;
-    const TColor32 color = ColorFigura;
+    const TDistanciaPixel dist = contexto.distanciaPixel;
+    const TMarco marco = contexto.marco;
+    const TColor32 color = contexto.ColorFigura;
+    TBitmap32& superficie = contexto.Superficie();
     const long double cota = d + kTolerancia;
     for (std::int32_t fila = 0; fila < 512; ++fila) {
         TColor32* pixeles = superficie.PixelRow(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
             const TPoint x{col, fila};
-            const double a = dist(p, x);
-            const double b = dist(q, x);
+            const double a = dist(marco, p, x);
+            const double b = dist(marco, q, x);
             const double s = a + b;  // the sum rounded to double
             if (!(s >= cota)) pixeles[col] = color;
         }
     }
 }
 
-void ProlongacionesPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d)
+void ProlongacionesPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d)
 {
+    TBitmap32& superficie = contexto.Superficie();
     if (p == q) {
         superficie.Clear(clBlanco32);
         return;
     }
-    const TDistanciaPixel dist = DistanciaPixelActual;
-    const TColor32 color = ColorFigura;
+    const TDistanciaPixel dist = contexto.distanciaPixel;
+    const TMarco marco = contexto.marco;
+    const TColor32 color = contexto.ColorFigura;
     // Rows come straight from the surface's storage, which cannot fail here,
     // so there is nothing to guard around obtaining them.
     for (std::int32_t fila = 0; fila < 512; ++fila) {
         TColor32* pixeles = superficie.PixelRow(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
             const TPoint x{col, fila};
-            const double a = dist(p, x);
-            const double b = dist(q, x);
+            const double a = dist(marco, p, x);
+            const double b = dist(marco, q, x);
             const double mas1 = a + d;  // x beyond p: b = a + d
             if (mas1 < b + kTolerancia) {
                 pixeles[col] = color;

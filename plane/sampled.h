@@ -1,26 +1,27 @@
-// Figures found by testing every pixel of the surface with the current
-// metric's pixel distance (DistanciaPixelActual), for metrics whose balls,
-// segments or lines have no simple closed shape. Each routine tests all
-// 262,144 pixels, rows top to bottom and columns left to right, and writes
-// ColorFigura straight into the rows of the pixels that pass. The given pixel
+// Figures found by testing every pixel of the surface with the context's
+// pixel distance (DistanciaPixelActual), for metrics whose balls, segments or
+// lines have no simple closed shape. Each routine tests all 262,144 pixels,
+// rows top to bottom and columns left to right, and writes the context's
+// ColorFigura straight into the rows of its surface of the pixels that pass. The given pixel
 // is always the first argument of the distance, the scanned pixel the second.
 #pragma once
 
 #include <cstdint>
 
 #include "plane/frontier.h"
+#include "plane/context.h"
 #include "plane/types.h"
 
 // The closed ball: pixels x with d(centro, x) <= radio.
-void BolaPorMuestreo(TBitmap32& superficie, TPoint centro, double radio);
+void BolaPorMuestreo(const TContexto& contexto, TPoint centro, double radio);
 
 // The segment: pixels x with d(p, x) + d(q, x) < d + 1e-6, d = d(p, q).
-void SegmentoPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d);
+void SegmentoPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d);
 
 // The two extensions of the line through p and q beyond its ends: pixels x
 // with p on the segment from q to x, or q on the one from p to x, within 1e-6.
 // For p = q it clears the surface to white instead.
-void ProlongacionesPorMuestreo(TBitmap32& superficie, TPoint p, TPoint q, double d);
+void ProlongacionesPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d);
 
 // Columns desde..hasta (both included) of row fila := color, clipped to the
 // surface, and recorded as written; nothing when hasta < desde.

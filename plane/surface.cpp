@@ -121,9 +121,8 @@ TBitmap32::TBitmap32()
 }
 
 TBitmap32::TBitmap32(const TBitmap32& otra)
-    : PenColor(otra.PenColor), DrawMode(otra.DrawMode), CombineMode(otra.CombineMode), OnChange(otra.OnChange),
-      pixels_((otra.Asienta(), otra.pixels_)), scratchRow_(otra.scratchRow_), pen_(otra.pen_),
-      updateCount_(otra.updateCount_)
+    : PenColor(otra.PenColor), pixels_((otra.Asienta(), otra.pixels_)), scratchRow_(otra.scratchRow_),
+      pen_(otra.pen_)
 {
     escrita_.Llena();
     modificada_.Llena();
@@ -133,16 +132,12 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& otra)
 {
     if (this == &otra) return *this;
     PenColor = otra.PenColor;
-    DrawMode = otra.DrawMode;
-    CombineMode = otra.CombineMode;
-    OnChange = otra.OnChange;
     otra.Asienta();
     SinPendiente();  // every pixel is overwritten
     OlvidaSolidos();
     pixels_ = otra.pixels_;
     scratchRow_ = otra.scratchRow_;
     pen_ = otra.pen_;
-    updateCount_ = otra.updateCount_;
     AnotaTodo();
     return *this;
 }
@@ -153,7 +148,6 @@ void TBitmap32::Clear(TColor32 color)
     OlvidaSolidos();
     LlenaPixeles(pixels_.data(), pixels_.size(), color);
     AnotaTodo();
-    Changed();
 }
 
 void TBitmap32::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, TColor32 color)
@@ -522,14 +516,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
         recorre(std::false_type{});
 }
 
-void TBitmap32::Changed()
-{
-    if (updateCount_ == 0 && OnChange) OnChange();
-}
-
-namespace {
-
-// The last polygon drawn on this thread away from the surface's edges, as a
+// The last polygon drawn on a surface away from the surface's edges, as a
 // stamp: its vertices relative to its zone's corner, its colours, and the
 // zone's pixels before and after. Whole-pixel vertices move QPainter's
 // antialiased rasterizer by whole steps of its fixed-point grid, so the same
@@ -538,18 +525,22 @@ namespace {
 // fixed-radius ball follows the pointer over a clean background: each move
 // then copies the stamp instead of filling and outlining a path, which costs
 // QPainter some 250,000 instructions for a ball of radius one.
-struct TSello {
+struct TBitmap32::TSello {
     std::vector<std::int64_t> vertices;  // x, y, x, y, ... from the zone's corner
     TColor32 contorno = 0, relleno = 0;
     std::int32_t ancho = 0, alto = 0;
     std::vector<TColor32> antes, despues;
 };
 
-TSello& SelloDelHilo()
+TBitmap32::~TBitmap32() = default;
+
+TBitmap32::TSello& TBitmap32::Sello()
 {
-    thread_local TSello sello;
-    return sello;
+    if (!sello_) sello_ = std::make_unique<TSello>();
+    return *sello_;
 }
+
+namespace {
 
 void CopiaDeZona(const TColor32* bits, const TRect& z, std::vector<TColor32>& a)
 {
@@ -580,7 +571,6 @@ bool ZonaIgual(const TColor32* bits, const TRect& z, const std::vector<TColor32>
 
 void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno) const
 {
-    superficie.BeginUpdate();
     if (puntos_.size() >= 2) {
         // The vertices' pixel bounds, widened by what the antialiased edges
         // and the outline's corners can reach: all QPainter may write.
@@ -605,20 +595,18 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
         }
 
         // The stamp, for a polygon of whole pixels whose zone is all on the surface.
-        TSello* sello = nullptr;
+        TBitmap32::TSello* sello = nullptr;
         if (entero && zona.Left >= 0 && zona.Top >= 0 && zona.Right <= kLado && zona.Bottom <= kLado) {
             std::vector<std::int64_t> relativos;
             for (const TVerticeEntero& v : enteros) {
                 relativos.push_back(v.x - zona.Left);
                 relativos.push_back(v.y - zona.Top);
             }
-            TSello& s = SelloDelHilo();
+            TBitmap32::TSello& s = superficie.Sello();
             const std::int32_t ancho = zona.Right - zona.Left, alto = zona.Bottom - zona.Top;
             if (s.vertices == relativos && s.contorno == contorno && s.relleno == relleno && s.ancho == ancho &&
                 s.alto == alto && ZonaIgual(bits, zona, s.antes)) {
                 CopiaAZona(s.despues, zona, bits);
-                superficie.EndUpdate();
-                superficie.Changed();
                 return;
             }
             s.vertices = std::move(relativos);
@@ -664,6 +652,4 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
         }  // the painter has finished with the pixels
         if (sello) CopiaDeZona(bits, zona, sello->despues);
     }
-    superficie.EndUpdate();
-    superficie.Changed();
 }

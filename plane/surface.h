@@ -25,7 +25,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <vector>
 
 #include "plane/types.h"
@@ -42,22 +42,20 @@ struct TFondo {
     TColor32 colorLineas = clGrisEjes32;
 };
 
-enum TDrawMode : std::int32_t { dmOpaque = 0, dmBlend = 1 };
-enum TCombineMode : std::int32_t { cmBlend = 0 };
-
 class TBitmap32 {
 public:
     static constexpr int Ancho = 512;
     static constexpr int Alto = 512;
 
     TBitmap32();
-    // A copy holds the same pixels, pen and listener; its written zone, and
+    // A copy holds the same pixels and pen; its written zone, and
     // the zone it reports changed, are the whole surface (nothing is known of
     // the clean picture it would be restored to).
     TBitmap32(const TBitmap32& otra);
     TBitmap32& operator=(const TBitmap32& otra);
+    ~TBitmap32();
 
-    // Every pixel := colour; then Changed. The written zone becomes the whole
+    // Every pixel := colour. The written zone becomes the whole
     // surface, so the next Restaura rewrites all of it.
     void Clear(TColor32 color);
     // Rows y1..y2-1, columns x1..x2-1 := colour. Callers keep the rectangle on
@@ -81,22 +79,13 @@ public:
     void SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color);
     TColor32 Pixel(std::int32_t x, std::int32_t y) const { return PixelRow(y)[x]; }
 
-    TColor32 PenColor = 0xFF000000u;  // what LineTo writes; kept until reassigned
-    TDrawMode DrawMode = dmOpaque;    // recorded only: lines are always written opaque
-    TCombineMode CombineMode = cmBlend;
+    TColor32 PenColor = 0xFF000000u;  // what LineTo writes, always opaque; kept until reassigned
 
     void MoveTo(std::int32_t x, std::int32_t y);
     // A one-pixel line from the pen to (x, y) in PenColor, clipped, end pixel
     // left out; the pen then moves to (x, y).
     void LineTo(std::int32_t x, std::int32_t y);
     TPoint PenPos() const { return pen_; }
-
-    void BeginUpdate() { ++updateCount_; }
-    void EndUpdate() { if (updateCount_ > 0) --updateCount_; }
-    int UpdateCount() const { return updateCount_; }
-    // Tells the listener the surface changed, unless inside Begin/EndUpdate.
-    void Changed();
-    std::function<void()> OnChange;
 
     // All the pixels, row after row. The writable form records the whole
     // surface as written: read through a const reference.
@@ -133,6 +122,13 @@ public:
     std::uint64_t Version() const;
 
 private:
+    friend class TPolygon32;
+    // The last polygon drawn here, kept to draw it again by a copy (see
+    // TPolygon32::Draw); made on first use, not copied with the surface.
+    struct TSello;
+    std::unique_ptr<TSello> sello_;
+    TSello& Sello();
+
     // A write to the written zone: the rectangle, clipped, or one span.
     // Rows the write reaches are restored first, where they wait for it.
     void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
@@ -170,7 +166,6 @@ private:
     mutable std::vector<TColor32> pixels_;
     std::vector<TColor32> scratchRow_;
     TPoint pen_{};
-    int updateCount_ = 0;
 
     TZonaFilas escrita_;        // may differ from the clean picture of fondo_
     mutable TZonaFilas modificada_;  // written or restored since TomaZonaCambiada

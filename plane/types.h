@@ -54,10 +54,13 @@ enum TMetrica : std::int32_t {
 inline constexpr int NumeroDeMetricas = 13;
 
 class TBitmap32;
+struct TMarco;
+struct TContexto;
 
 // A metric is three routines: the exact distance of two world points, the
-// distance of two pixels in world units, and the drawer of its figures.
+// distance of two pixels in world units (pixels of the given frame), and the
+// drawer of its figures on the context's surface, in its colour and frame.
 using TDistanciaReal = double (*)(const TPuntoReal& p, const TPuntoReal& q);
-using TDistanciaPixel = double (*)(TPoint p, TPoint q);
-using TDibujaFigura = void (*)(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo,
+using TDistanciaPixel = double (*)(const TMarco& marco, TPoint p, TPoint q);
+using TDibujaFigura = void (*)(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
                                double radio);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "plane/frame.h"
 #include "metrics/chess.h"
 #include "metrics/discrete.h"
 #include "metrics/door.h"
@@ -96,13 +95,16 @@ const TEntradaFigura& EntradaFigura(TTipoFigura tipo)
     return CatalogoFiguras[1];
 }
 
-TDibujaFigura InstalaMetrica(const TEntradaMetrica& e)
+const TMarco& MarcoDeMetrica(TMetrica m) { return m == mHiperbolica ? MarcoSemiplano : MarcoPorDefecto; }
+
+TContexto ContextoDeMetrica(TMetrica m, TColor32 color, TBitmap32* superficie)
 {
-    if (e.indice == mHiperbolica)
-        MarcoSemiplano();
-    else
-        MarcoPorDefecto();
-    DistanciaActual = e.distancia;
-    DistanciaPixelActual = e.distanciaPixel;
-    return e.dibuja;
+    const TEntradaMetrica& e = CatalogoMetricas[m];
+    TContexto c;
+    c.marco = MarcoDeMetrica(m);
+    c.distancia = e.distancia;
+    c.distanciaPixel = e.distanciaPixel;
+    c.ColorFigura = color;
+    c.superficie = superficie;
+    return c;
 }

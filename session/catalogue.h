@@ -3,6 +3,7 @@
 // text, and each figure kind's item, caption, shortcut and explanation.
 #pragma once
 
+#include "plane/context.h"
 #include "plane/types.h"
 
 struct TEntradaMetrica {
@@ -14,7 +15,6 @@ struct TEntradaMetrica {
     TDistanciaPixel distanciaPixel;
     TDibujaFigura dibuja;
     const char* texto;      // its formula, shown when it is chosen
-    bool Disponible() const { return distancia && distanciaPixel && dibuja; }
 };
 
 struct TEntradaFigura {
@@ -38,9 +38,9 @@ const TEntradaMetrica* BuscaMetrica(const char* nombre);
 const TEntradaFigura* BuscaFigura(const char* nombre);
 const TEntradaFigura& EntradaFigura(TTipoFigura tipo);
 
-// The one writer of the plane model's current metric: the entry's two
-// distances become DistanciaActual and DistanciaPixelActual and the world
-// frame becomes the metric's own (the upper half-plane for the hyperbolic
-// metric, the default for every other). Returns the entry's figure drawer.
-TDibujaFigura InstalaMetrica(const TEntradaMetrica& e);
-inline TDibujaFigura InstalaMetrica(TMetrica m) { return InstalaMetrica(CatalogoMetricas[m]); }
+// The world frame of metric m: the upper half-plane for the hyperbolic
+// metric, the default for every other.
+const TMarco& MarcoDeMetrica(TMetrica m);
+// A context for drawing in metric m: its frame and its two distances (as
+// DistanciaActual and DistanciaPixelActual), figures in colour on superficie.
+TContexto ContextoDeMetrica(TMetrica m, TColor32 color = 0xFF000000u, TBitmap32* superficie = nullptr);

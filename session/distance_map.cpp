@@ -10,8 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "metrics/land_sea/travel_time.h"
-#include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/extended_sum.h"
 
@@ -32,23 +30,26 @@ using TTablaDesfases = TTabla<double, N, N>;
 
 inline int Abs(int v) { return v < 0 ? -v : v; }
 
-// The metric's pixel distance, the routine InstalaMetrica makes current.
-inline TDistanciaPixel Rutina(TMetrica m) { return CatalogoMetricas[m].distanciaPixel; }
+// The metric's pixel distance in its own frame, the default one for every
+// metric that has tables: what each table holds, built once from constants.
+inline double Rutina(TMetrica m, TPoint p, TPoint q)
+{
+    return CatalogoMetricas[m].distanciaPixel(MarcoPorDefecto, p, q);
+}
 
 // Fills t[|dY|][|dX|] with routine(origen, origen + (dX, dY)) for dX, dY in
 // 0..511: the routine's values for a metric whose pixel distance depends only
 // on the offset (and, for those placed with care, on the sides they lie on).
 void LlenaDesfases(TTablaDesfases& t, TMetrica m, TPoint origen)
 {
-    const TDistanciaPixel d = Rutina(m);
     for (int dy = 0; dy < N; ++dy)
-        for (int dx = 0; dx < N; ++dx) t[dy][dx] = d(origen, {origen.X + dx, origen.Y + dy});
+        for (int dx = 0; dx < N; ++dx) t[dy][dx] = Rutina(m, origen, {origen.X + dx, origen.Y + dy});
 }
 
 // --- Tables, each built once, on the thread that prepares the first request
-// that needs it (the one that owns the globals some routines read). Each
-// says why its metric's routine depends on no more than its index; the
-// tests compare the rows with the routine pixel by pixel. ---
+// that needs it, from the routines in the default frame (constants only), and
+// read only after that. Each says why its metric's routine depends on no more
+// than its index; the tests compare the rows with the routine pixel by pixel. ---
 
 // hypotl(|dX|, |dY|) in extended for offsets up to 512 both ways: every
 // hypotenuse the post office, radial and door routines take, column first;
@@ -95,7 +96,7 @@ const double* TablaTaxi()
 {
     static const auto t = [] {
         std::unique_ptr<double[]> v(new double[2 * N]);
-        for (int n = 0; n < 2 * N; ++n) v[n] = Rutina(mTaxi)({0, 0}, {n, 0});
+        for (int n = 0; n < 2 * N; ++n) v[n] = Rutina(mTaxi, {0, 0}, {n, 0});
         return v;
     }();
     return t.get();
@@ -105,7 +106,7 @@ const double* TablaAjedrez()
 {
     static const auto t = [] {
         std::unique_ptr<double[]> v(new double[N]);
-        for (int m = 0; m < N; ++m) v[m] = Rutina(mAjedrez)({0, 0}, {m, 0});
+        for (int m = 0; m < N; ++m) v[m] = Rutina(mAjedrez, {0, 0}, {m, 0});
         return v;
     }();
     return t.get();
@@ -118,7 +119,7 @@ const double* TablaAscensor()
 {
     static const auto t = [] {
         std::unique_ptr<double[]> v(new double[4 * N]);
-        for (int n = 0; n < 4 * N; ++n) v[n] = Rutina(mAscensor)({0, 0}, {0, n});
+        for (int n = 0; n < 4 * N; ++n) v[n] = Rutina(mAscensor, {0, 0}, {0, n});
         return v;
     }();
     return t.get();
@@ -131,9 +132,8 @@ const TTablaDesfases& TablaToro()
 {
     static const auto t = [] {
         TTablaDesfases v;
-        const TDistanciaPixel d = Rutina(mToro);
         for (int wy = -256; wy < 256; ++wy)
-            for (int wx = -256; wx < 256; ++wx) v[wy + 256][wx + 256] = d({256, 256}, {256 + wx, 256 + wy});
+            for (int wx = -256; wx < 256; ++wx) v[wy + 256][wx + 256] = Rutina(mToro, {256, 256}, {256 + wx, 256 + wy});
         return v;
     }();
     return t;
@@ -146,7 +146,7 @@ const TTablaDesfases& TablaPuertaMismoLado()
 {
     static const auto t = [] {
         TTablaDesfases v;
-        LlenaDesfases(v, mPuerta, {ColumnaOrigen, 0});
+        LlenaDesfases(v, mPuerta, {MarcoPorDefecto.ColumnaOrigen, 0});
         return v;
     }();
     return t;
@@ -159,7 +159,7 @@ const TTablaDesfases& TablaRadialRecta()
 {
     static const auto t = [] {
         TTablaDesfases v;
-        LlenaDesfases(v, mRadial, {ColumnaOrigen, FilaOrigen});
+        LlenaDesfases(v, mRadial, {MarcoPorDefecto.ColumnaOrigen, MarcoPorDefecto.FilaOrigen});
         return v;
     }();
     return t;
@@ -176,8 +176,8 @@ const TTablasTira& TablasTira()
 {
     static const auto t = [] {
         TTablasTira v;
-        LlenaDesfases(v.mismoLado, mTiraPerdida, {ColumnaOrigen, 0});
-        LlenaDesfases(v.cruzando, mTiraPerdida, {ColumnaOrigen - 1, 0});
+        LlenaDesfases(v.mismoLado, mTiraPerdida, {MarcoPorDefecto.ColumnaOrigen, 0});
+        LlenaDesfases(v.cruzando, mTiraPerdida, {MarcoPorDefecto.ColumnaOrigen - 1, 0});
         return v;
     }();
     return t;
@@ -196,9 +196,9 @@ const TTablasMeseta& TablasMeseta()
 {
     static const auto t = [] {
         TTablasMeseta v;
-        const TDistanciaPixel d = Rutina(mMeseta);
+        const auto d = [](TPoint p, TPoint q) { return Rutina(mMeseta, p, q); };
         LlenaDesfases(v.mismoNivel, mMeseta, {-600, -600});
-        const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+        const std::int32_t C = MarcoPorDefecto.ColumnaOrigen, F = MarcoPorDefecto.FilaOrigen;
         for (int dy = 0; dy < N; ++dy) {
             v.cambiaNivel[dy][0] = dy == 0 ? 0 : d({C, F + 51}, {C, F + 51 + dy});
             for (int dx = 1; dx < N; ++dx) v.cambiaNivel[dy][dx] = d({C + 51, F}, {C + 51 + dx, F + dy});
@@ -250,7 +250,7 @@ void FilaAjedrez(const TPeticionMapa& r, int y, double* fila)
 
 void FilaDiscreta(const TPeticionMapa& r, int y, double* fila)
 {
-    static const double cero = Rutina(mDiscreta)({0, 0}, {0, 0}), uno = Rutina(mDiscreta)({0, 0}, {1, 0});
+    static const double cero = Rutina(mDiscreta, {0, 0}, {0, 0}), uno = Rutina(mDiscreta, {0, 0}, {1, 0});
     std::fill(fila, fila + N, uno);
     if (y == r.centro.Y) fila[r.centro.X] = cero;
 }
@@ -271,7 +271,7 @@ void FilaAscensor(const TPeticionMapa& r, int y, double* fila)
 {
     // Other columns go down or up to the axis, along it and up or down again.
     const double* v = TablaAscensor();
-    const int F = r.filaOrigen;
+    const int F = r.contexto.marco.FilaOrigen;
     FilaSimetrica(v + Abs(r.centro.Y - F) + Abs(y - F), r.centro.X, fila);
     fila[r.centro.X] = v[Abs(y - r.centro.Y)];  // the centre's column goes straight
 }
@@ -282,7 +282,7 @@ void FilaAscensor(const TPeticionMapa& r, int y, double* fila)
 // take (double)(hypotl(p - o) + hypotl(x - o)) * 10/512.
 inline void PorElOrigen(const TPeticionMapa& r, int y, int desde, int hasta, double* fila)
 {
-    Simetrica(r.porElOrigen.get() + std::size_t(Abs(y - r.filaOrigen)) * r.anchoPorElOrigen, r.columnaOrigen, desde,
+    Simetrica(r.porElOrigen.get() + std::size_t(Abs(y - r.contexto.marco.FilaOrigen)) * r.anchoPorElOrigen, r.contexto.marco.ColumnaOrigen, desde,
               hasta, fila);
 }
 
@@ -299,8 +299,8 @@ void FilaRadial(const TPeticionMapa& r, int y, double* fila)
     // way is straight. On a row (b.y fixed) that is one column or none,
     // the whole row when it is the origin's and p is on it too, and
     // everything when p is the origin pixel.
-    const int C = r.columnaOrigen;
-    const std::int64_t ax = r.centro.X - C, ay = r.centro.Y - r.filaOrigen, by = y - r.filaOrigen;
+    const int C = r.contexto.marco.ColumnaOrigen;
+    const std::int64_t ax = r.centro.X - C, ay = r.centro.Y - r.contexto.marco.FilaOrigen, by = y - r.contexto.marco.FilaOrigen;
     const double* recto = TablaRadialRecta()[Abs(y - r.centro.Y)];
     if (ay == 0 && (ax == 0 || by == 0)) {
         FilaSimetrica(recto, r.centro.X, fila);
@@ -316,7 +316,7 @@ void FilaRadial(const TPeticionMapa& r, int y, double* fila)
 void FilaPuerta(const TPeticionMapa& r, int y, double* fila)
 {
     // Straight on the centre's side of the wall, through the door across it.
-    const int C = std::clamp(r.columnaOrigen, 0, N);
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, N);
     const double* recto = TablaPuertaMismoLado()[Abs(y - r.centro.Y)];
     const int cx = r.centro.X;
     if (cx < C) {
@@ -333,7 +333,7 @@ void FilaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
     // From the table of the centre's side, or of the way across the strip.
     const TTablasTira& t = TablasTira();
     const int dy = Abs(y - r.centro.Y), cx = r.centro.X;
-    const int C = std::clamp(r.columnaOrigen, 0, N);
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, N);
     const double* izquierda = (cx < C ? t.mismoLado : t.cruzando)[dy];
     const double* derecha = (cx < C ? t.cruzando : t.mismoLado)[dy];
     Simetrica(izquierda, cx, 0, C, fila);
@@ -362,42 +362,10 @@ void FilaMeseta(const TPeticionMapa& r, int y, double* fila)
     Simetrica(fuera, cx, hasta, N, fila);
 }
 
-// The hyperbolic routine's arithmetic step by step (its comments explain
-// it), on the captured origin pixel.
-constexpr long double kGuardaHiperbolica = 1e-12L;
-
 void FilaHiperbolica(const TPeticionMapa& r, int y, double* fila)
 {
-    const std::int32_t a1 = r.centro.X - r.columnaOrigen, a2 = r.centro.Y - r.filaOrigen;
-    const std::int32_t b2 = y - r.filaOrigen;
-    for (int x = 0; x < N; ++x) {
-        const std::int32_t b1 = x - r.columnaOrigen;
-        if (a1 == b1) {
-            if (a2 == b2) {
-                fila[x] = 0;
-            } else {
-                const double t = static_cast<double>(a2) / static_cast<double>(b2);
-                fila[x] = static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuardaHiperbolica)));
-            }
-            continue;
-        }
-        const std::int64_t num = std::int64_t{b2 * b2} - std::int64_t{a2 * a2} + std::int64_t{b1 * b1} -
-                                 std::int64_t{a1 * a1};
-        const std::int64_t den = 2 * (std::int64_t{b1} - a1);
-        const double c = static_cast<double>(num) / static_cast<double>(den);
-        const long double ac = a1 - c;
-        const double radio = static_cast<double>(sqrtl(static_cast<long double>(a2 * a2) + ac * ac));
-        const double Nn = (b1 - c + radio) * a2;
-        const double D = (a1 - c + radio) * b2;
-        fila[x] = static_cast<double>(fabsl(logl(fabsl(D / (Nn + kGuardaHiperbolica)) + kGuardaHiperbolica)));
-    }
-}
-
-// The world point of a pixel's top-left corner, as PixelAPunto computes it.
-inline TPuntoReal PuntoDelPixel(const TPeticionMapa& r, std::int32_t x, std::int32_t y)
-{
-    return {static_cast<double>(static_cast<std::int64_t>(x) * 10) / 512.0 + r.xmin,
-            r.ymax - static_cast<double>(static_cast<std::int64_t>(y) * 10) / 512.0};
+    // No table helps: the metric's own routine, pixel by pixel.
+    for (int x = 0; x < N; ++x) fila[x] = r.contexto.DistanciaPixelActual(r.centro, {x, y});
 }
 
 void FilaTierraMar(const TPeticionMapa& r, int y, double* fila)
@@ -407,12 +375,13 @@ void FilaTierraMar(const TPeticionMapa& r, int y, double* fila)
     // captured frame. Pixel abscissas are multiples of 5/256, so their
     // differences are exact and the routine takes only their absolute value:
     // each time serves both pixels at that distance from the centre's column.
-    const TPuntoReal p = PuntoDelPixel(r, r.centro.X, r.centro.Y);
+    const TMarco& marco = r.contexto.marco;
+    const TPuntoReal p = marco.PixelAPunto(r.centro);
     const int cx = r.centro.X;
     const int alcance = std::max(cx, N - 1 - cx);
     for (int a = 0; a <= alcance; ++a) {
         const int x = cx + a <= N - 1 ? cx + a : cx - a;
-        const double d = DistanciaTierraMar(p, PuntoDelPixel(r, x, y));
+        const double d = r.contexto.DistanciaActual(p, marco.PixelAPunto(x, y));
         if (cx + a <= N - 1) fila[cx + a] = d;
         if (cx - a >= 0) fila[cx - a] = d;
     }
@@ -469,15 +438,13 @@ void CopiaTriangulo(double* t, int ancho, int lado)
 
 }  // namespace
 
-TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
+TPeticionMapa PreparaPeticionMapa(TMetrica m, const TMarco& marco, TPoint centro)
 {
     TPeticionMapa r;
     r.metrica = m;
     r.centro = centro;
-    r.xmin = Xmin;
-    r.ymax = Ymax;
-    r.columnaOrigen = ColumnaOrigen;
-    r.filaOrigen = FilaOrigen;
+    r.contexto = ContextoDeMetrica(m);
+    r.contexto.marco = marco;
     switch (m) {  // build what the rows will read
     case mCorreos: break;
     case mRadial: TablaRadialRecta(); break;
@@ -498,23 +465,23 @@ TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro)
         // offsets its test accepts, the same both ways.
         int k = 0;
         while (DentroDeLaMeseta(k + 1)) ++k;
-        r.mesetaColumnas[0] = std::clamp(r.columnaOrigen - k, 0, N);
-        r.mesetaColumnas[1] = std::clamp(r.columnaOrigen + k + 1, 0, N);
-        r.mesetaFilas[0] = std::clamp(r.filaOrigen - k, 0, N);
-        r.mesetaFilas[1] = std::clamp(r.filaOrigen + k + 1, 0, N);
+        r.mesetaColumnas[0] = std::clamp(r.contexto.marco.ColumnaOrigen - k, 0, N);
+        r.mesetaColumnas[1] = std::clamp(r.contexto.marco.ColumnaOrigen + k + 1, 0, N);
+        r.mesetaFilas[0] = std::clamp(r.contexto.marco.FilaOrigen - k, 0, N);
+        r.mesetaFilas[1] = std::clamp(r.contexto.marco.FilaOrigen + k + 1, 0, N);
         break;
     }
     case mToro: TablaToro(); break;
     case mPuerta: TablaPuertaMismoLado(); break;
     case mTiraPerdida: TablasTira(); break;
     }
-    const bool radialDesdeElOrigen = m == mRadial && centro == TPoint{r.columnaOrigen, r.filaOrigen};
+    const bool radialDesdeElOrigen = m == mRadial && centro == TPoint{r.contexto.marco.ColumnaOrigen, r.contexto.marco.FilaOrigen};
     if ((m == mCorreos || m == mRadial || m == mPuerta) && !radialDesdeElOrigen) {
         // (double)(e(0,p) + e(0,x)) * 10/512 as their routines round it, for
         // every offset of a pixel from the origin pixel (64 bits for the
         // products: the frame may be anything).
         const THipotenusas& h = Hipotenusas();
-        const int C = std::clamp(r.columnaOrigen, 0, N), F = std::clamp(r.filaOrigen, 0, N);
+        const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, N), F = std::clamp(r.contexto.marco.FilaOrigen, 0, N);
         const int columnas = std::max(C, N - 1 - C) + 1, filas = std::max(F, N - 1 - F) + 1;
         const long double hp = h.h[Abs(centro.Y - F)][Abs(centro.X - C)];
         // Every entry is written below: no zeros first.

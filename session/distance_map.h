@@ -17,13 +17,15 @@
 // The tests compare every way with DistanciaPixelActual pixel by pixel.
 //
 // The rows can be computed on any thread: everything they need is in the
-// request, which is taken from the globals on the thread that owns them.
+// request, which captures the metric's context (frame and distances) and
+// calls the metric's own routines on it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "plane/context.h"
 #include "plane/types.h"
 
 inline constexpr int PixelesMapa = 512 * 512;
@@ -33,8 +35,7 @@ inline constexpr int PixelesMapa = 512 * 512;
 struct TPeticionMapa {
     TMetrica metrica = mEuclidea;
     TPoint centro{};                 // the press pixel, p
-    double xmin = -5, ymax = 5;      // the world frame (pixel to world point)
-    std::int32_t columnaOrigen = 256, filaOrigen = 256;
+    TContexto contexto;              // the metric's frame and distances (no surface)
     // Post office, radial and door: (e(0,p) + e(0,x)) for x at each offset
     // (|dX|, |dY|) from the origin pixel, as their routines round it.
     std::shared_ptr<const double[]> porElOrigen;
@@ -44,12 +45,11 @@ struct TPeticionMapa {
     int mesetaColumnas[2] = {0, 0}, mesetaFilas[2] = {0, 0};
 };
 
-// The request for metric m (the one installed: its frame is the current one)
-// and press pixel centro. Reads the globals: call it on their thread. Builds,
+// The request for metric m drawn in frame marco and press pixel centro. Builds,
 // the first time a metric asks, the tables its rows need (up to a few
 // hundred thousand calls of its routine, once per process), then the
 // press pixel's own (a fraction of a millisecond).
-TPeticionMapa PreparaPeticionMapa(TMetrica m, TPoint centro);
+TPeticionMapa PreparaPeticionMapa(TMetrica m, const TMarco& marco, TPoint centro);
 
 // What the colours need of a set of distances: the largest finite one (0
 // when there is none), and whether all are finite.
@@ -61,6 +61,7 @@ TRangoMapa RangoMapa(const double* d, int n);
 TRangoMapa Une(TRangoMapa a, TRangoMapa b);
 
 // d(p, x) for every pixel x of rows filaDesde..filaHasta-1, into
-// salida[y * 512 + x], and the range of those rows. Reads no globals; the
-// request must come from PreparaPeticionMapa.
+// salida[y * 512 + x], and the range of those rows. Touches nothing but the
+// request (read only) and salida; the request must come from
+// PreparaPeticionMapa.
 TRangoMapa FilasDeDistancias(const TPeticionMapa& peticion, int filaDesde, int filaHasta, double* salida);

@@ -30,7 +30,7 @@ std::string Borde(double v)
 
 }  // namespace
 
-TPuntoEscrito LeePuntoEscrito(std::string_view x, std::string_view y, std::string_view nombre)
+TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre)
 {
     TPuntoEscrito r;
     const std::string quien(nombre);
@@ -43,9 +43,9 @@ TPuntoEscrito LeePuntoEscrito(std::string_view x, std::string_view y, std::strin
             r.mensaje = std::string("La ") + eje + " del " + quien + " no es un número: '" + Eco(texto) + "'.";
         return r;
     }
-    r.pixel = PuntoAPixel({*wx, *wy});
+    r.pixel = marco.PuntoAPixel({*wx, *wy});
     if (!r.pixel)
-        r.mensaje = "El " + quien + " (" + Eco(x) + ", " + Eco(y) + ") cae fuera del dibujo: " + LimitesDelMarco() + ".";
+        r.mensaje = "El " + quien + " (" + Eco(x) + ", " + Eco(y) + ") cae fuera del dibujo: " + LimitesDelMarco(marco) + ".";
     return r;
 }
 
@@ -62,35 +62,17 @@ const char* NombrePuntoDeFigura(TTipoFigura tipo, int i)
     return i == 0 ? "Punto p" : "Punto q";
 }
 
-std::string DescribePixel(TPoint p)
+std::string DescribePixel(const TMarco& marco, TPoint p)
 {
-    const TPuntoReal w = PixelAPunto(p);
+    const TPuntoReal w = marco.PixelAPunto(p);
     return "píxel (" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") = (" + FormatoLectura(w.x) + ", " +
            FormatoLectura(w.y) + ")";
 }
 
-std::string LimitesDelMarco()
+std::string LimitesDelMarco(const TMarco& marco)
 {
-    std::string t = "x de " + Borde(Xmin) + " a " + Borde(Xmax) + ", y de " + Borde(Ymin) + " a " + Borde(Ymax);
+    std::string t = "x de " + Borde(marco.Xmin) + " a " + Borde(marco.Xmax) + ", y de " + Borde(marco.Ymin) + " a " + Borde(marco.Ymax);
     // The half-plane's boundary row lies just below the surface.
-    if (FilaOrigen >= LadoSuperficie) t += " (y = 0 es el borde del semiplano, fuera de él)";
+    if (marco.FilaOrigen >= LadoSuperficie) t += " (y = 0 es el borde del semiplano, fuera de él)";
     return t;
-}
-
-TMarcoDe::TMarcoDe(TMetrica m)
-    : xmin_(Xmin), xmax_(Xmax), ymin_(Ymin), ymax_(Ymax), columnaOrigen_(ColumnaOrigen), filaOrigen_(FilaOrigen)
-{
-    // As InstalaMetrica sets it.
-    MarcoPorDefecto();
-    if (m == mHiperbolica) MarcoSemiplano();
-}
-
-TMarcoDe::~TMarcoDe()
-{
-    Xmin = xmin_;
-    Xmax = xmax_;
-    Ymin = ymin_;
-    Ymax = ymax_;
-    ColumnaOrigen = columnaOrigen_;
-    FilaOrigen = filaOrigen_;
 }

@@ -15,7 +15,7 @@
 
 #include "plane/types.h"
 
-// A point typed as two texts, read in the current world frame.
+// A point typed as two texts, read in a world frame.
 struct TPuntoEscrito {
     std::optional<TPoint> pixel;  // the pixel it rounds to, on the surface
     std::string mensaje;          // otherwise why not, one line naming the point
@@ -24,7 +24,7 @@ struct TPuntoEscrito {
 // The texts of x and y, each with "." or "," as the decimal separator
 // (LeeNumeroEscrito). nombre, a masculine noun in lower case, names the
 // point in the message: "Falta la y del centro."
-TPuntoEscrito LeePuntoEscrito(std::string_view x, std::string_view y, std::string_view nombre);
+TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre);
 
 // How many points a figure kind takes from the user (1 for the fixed-radius
 // ball, else 2), and what point i of it is called, capitalised for a label
@@ -34,26 +34,10 @@ const char* NombrePuntoDeFigura(TTipoFigura tipo, int i);
 
 // "píxel (307, 154) = (0.996, 1.992)": the pixel and the world point of its
 // top-left corner, in the readouts' format.
-std::string DescribePixel(TPoint p);
+std::string DescribePixel(const TMarco& marco, TPoint p);
 
-// The part of the plane the surface shows, for messages:
+// The part of the plane the surface shows in the frame, for messages:
 // "x de -5 a 5, y de -5 a 5", and in the half-plane frame a note that y = 0
 // itself is not on it.
-std::string LimitesDelMarco();
-
-// Puts the frame metric m draws in (the half-plane for the hyperbolic
-// metric, the default for every other) into the frame's globals for its
-// lifetime, and the frame that was there back at its end: for converting
-// points of a metric not yet chosen.
-class TMarcoDe {
-public:
-    explicit TMarcoDe(TMetrica m);
-    ~TMarcoDe();
-    TMarcoDe(const TMarcoDe&) = delete;
-    TMarcoDe& operator=(const TMarcoDe&) = delete;
-
-private:
-    double xmin_, xmax_, ymin_, ymax_;
-    std::int32_t columnaOrigen_, filaOrigen_;
-};
+std::string LimitesDelMarco(const TMarco& marco);
 

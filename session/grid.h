@@ -49,18 +49,18 @@ struct TLineaCuadricula {
 };
 
 // The vertical lines (whole x) and the horizontal ones (whole y) of the
-// current frame, left to right and top to bottom.
-std::vector<TLineaCuadricula> ColumnasCuadricula();
-std::vector<TLineaCuadricula> FilasCuadricula();
+// frame, left to right and top to bottom.
+std::vector<TLineaCuadricula> ColumnasCuadricula(const TMarco& marco);
+std::vector<TLineaCuadricula> FilasCuadricula(const TMarco& marco);
 
 // Where a number's digits go: columns Left..Right-1, rows Top..Bottom-1.
 struct TRotuloCuadricula {
     int numero = 0;
     TRect cifras{};
 };
-// Every number of the grid in the current frame, the origin's "0" first.
-std::vector<TRotuloCuadricula> RotulosCuadricula();
+// Every number of the grid in the frame, the origin's "0" first.
+std::vector<TRotuloCuadricula> RotulosCuadricula(const TMarco& marco);
 
-// Draws the grid of the current frame over the surface: lines, ticks, then
-// the numbers on their white boxes.
-void PintaCuadricula(TBitmap32& superficie);
+// Draws the grid of the frame over the surface: lines, ticks, then the
+// numbers on their white boxes.
+void PintaCuadricula(TBitmap32& superficie, const TMarco& marco);

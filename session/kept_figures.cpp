@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 #include "session/catalogue.h"
@@ -17,24 +16,19 @@ bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio)
 
 void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBitmap32* mapa)
 {
-    const TDibujaFigura dibuja = InstalaMetrica(f.metrica);
-    ColorFigura = f.color;
+    const TContexto contexto = ContextoDeMetrica(f.metrica, f.color, &s);
     // The order of DibujaEscena: the figure, its halo, then the markers over it.
     std::vector<TColor32> antes;
     if (mapa) antes.assign(std::as_const(s).Bits(), std::as_const(s).Bits() + TBitmap32::Ancho * TBitmap32::Alto);
-    dibuja(s, f.inicial, f.final, f.tipo, f.radio);
+    CatalogoMetricas[f.metrica].dibuja(contexto, f.inicial, f.final, f.tipo, f.radio);
     if (mapa) HaloSobreMapa(s, antes.data(), *mapa, f.color);
-    MarcaPunto(s, f.inicial, true);
-    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final, true);
+    MarcaPunto(s, f.inicial);
+    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final);
 }
 
-void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, TMetrica actual,
-                              const TBitmap32* mapa)
+void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, const TBitmap32* mapa)
 {
-    const TColor32 color = ColorFigura;
     for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f, mapa);
-    InstalaMetrica(actual);
-    ColorFigura = color;
 }
 
 std::string RotuloFigura(const TFiguraConservada& f)

@@ -25,16 +25,15 @@ struct TFiguraConservada {
 bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio);
 
 // Draws f over the surface as the redraw draws a whole figure (the figure in
-// f's colour, then its red markers), with f's metric's own drawer. Installs
-// f's metric and sets ColorFigura: DibujaFigurasConservadas puts back the
-// session's. With mapa, the picture of the distance map under them, the
-// figure gets its halo where it lies on the map, before its markers.
+// f's colour, then its red markers), with f's metric's own drawer, frame and
+// distances, in a context of its own. With mapa, the picture of the distance
+// map under them, the figure gets its halo where it lies on the map, before
+// its markers.
 void DibujaFiguraConservada(TBitmap32& superficie, const TFiguraConservada& f, const TBitmap32* mapa = nullptr);
-// Every figure, first to last, over the surface; then metric `actual` is
-// installed again and ColorFigura is what it was. All the figures and
-// `actual` must share one world frame.
+// Every figure, first to last, over the surface. All the figures must share
+// one world frame, the surface's.
 void DibujaFigurasConservadas(TBitmap32& superficie, const std::vector<TFiguraConservada>& figuras,
-                              TMetrica actual, const TBitmap32* mapa = nullptr);
+                              const TBitmap32* mapa = nullptr);
 
 // What a legend says of f's figure, without the metric: "bola r=1.500",
 // "segmento", "línea" (UTF-8).

@@ -14,8 +14,7 @@ constexpr std::size_t kGuardados = 4;  // finished maps kept
 
 bool MismaPeticion(const TPeticionMapa& a, const TPeticionMapa& b)
 {
-    return a.metrica == b.metrica && a.centro == b.centro && a.xmin == b.xmin && a.ymax == b.ymax &&
-           a.columnaOrigen == b.columnaOrigen && a.filaOrigen == b.filaOrigen;
+    return a.metrica == b.metrica && a.centro == b.centro && a.contexto.marco == b.contexto.marco;
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "session/redraw.h"
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 #include "session/map_halo.h"
 
-TEjesMetrica EjesMetrica(TMetrica metrica)
+TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco)
 {
-    const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     TEjesMetrica e;
     // The rows and columns MoveTo/LineTo would write: a line leaves out its
     // end pixel, so the axes are 512 pixels long and the square's sides 102.
@@ -46,9 +45,9 @@ TEjesMetrica EjesMetrica(TMetrica metrica)
     return e;
 }
 
-TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster)
+TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* raster)
 {
-    const TEjesMetrica e = EjesMetrica(metrica);
+    const TEjesMetrica e = EjesMetrica(metrica, marco);
     TFondo f;
     f.raster = raster;
     f.numLineas = e.numLineas;
@@ -60,61 +59,53 @@ TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster)
 namespace {
 
 // The pen as drawing the metric's lines leaves it.
-void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e, bool opaco)
+void PlumaDeLosEjes(TBitmap32& s, const TEjesMetrica& e)
 {
     s.PenColor = clGrisEjes32;
-    if (opaco) {
-        s.DrawMode = dmOpaque;
-    } else {
-        s.DrawMode = dmBlend;
-        s.CombineMode = cmBlend;
-    }
     if (e.muevePluma) s.MoveTo(e.pluma.X, e.pluma.Y);
 }
 
 }  // namespace
 
-void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, bool opaco)
+void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco)
 {
-    const TEjesMetrica e = EjesMetrica(metrica);
+    const TEjesMetrica e = EjesMetrica(metrica, marco);
     for (int i = 0; i < e.numLineas; ++i) s.FillRectS(e.lineas[i], clGrisEjes32);
-    PlumaDeLosEjes(s, e, opaco);
+    PlumaDeLosEjes(s, e);
 }
 
-void DibujaEscena(TBitmap32& s, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
                   const TBitmap32* mapa)
 {
-    s.BeginUpdate();
-    const TFondo limpio = FondoMetrica(metrica, fondo);
+    TBitmap32& s = contexto.Superficie();
+    const TFondo limpio = FondoMetrica(metrica, contexto.marco, fondo);
     s.Restaura(limpio);
-    PlumaDeLosEjes(s, EjesMetrica(metrica), false);
+    PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
     // The figure, and its halo where it lies on the map: before the markers.
     const auto figura = [&](TPoint p, TPoint q) {
-        dibuja(s, p, q, tipo, radio);
-        if (mapa) HaloSobreMapa(s, limpio, *mapa, ColorFigura);
+        dibuja(contexto, p, q, tipo, radio);
+        if (mapa) HaloSobreMapa(s, limpio, *mapa, contexto.ColorFigura);
     };
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
         if (!soloInicio) figura(inicial, final);
-        MarcaPunto(s, inicial, true);
-        if (!soloInicio) MarcaPunto(s, final, true);
+        MarcaPunto(s, inicial);
+        if (!soloInicio) MarcaPunto(s, final);
         break;
     case tfBolaFijadoRadio:
         inicial = final;
         if (radio > 0) figura(inicial, inicial);
-        MarcaPunto(s, inicial, true);
+        MarcaPunto(s, inicial);
         break;
     case tfLinea:
         if (!soloInicio) {
             figura(inicial, final);
-            MarcaPunto(s, inicial, true);
-            MarcaPunto(s, final, true);
+            MarcaPunto(s, inicial);
+            MarcaPunto(s, final);
         }
         break;
     }
     s.Asienta();  // the background raster is the caller's: nothing may wait on it after this
-    s.EndUpdate();
-    s.Changed();
 }

@@ -10,6 +10,7 @@
 // superficie.TomaZonaCambiada(), for the widget's update.
 #pragma once
 
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "plane/types.h"
 
@@ -24,26 +25,26 @@ struct TEjesMetrica {
     bool muevePluma = false;
     TPoint pluma{};
 };
-TEjesMetrica EjesMetrica(TMetrica metrica);
+TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco);
 
-// The clean picture of a redraw of the metric: the background raster
+// The clean picture of a redraw of the metric in its frame: the background raster
 // (nullptr: white) with the metric's grey lines over it.
-TFondo FondoMetrica(TMetrica metrica, const TBitmap32* raster = nullptr);
+TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* raster = nullptr);
 
 // The grey lines that suit the metric: both axes, one of them, the plateau's
 // square, or nothing. Leaves the pen grey, where drawing the lines one after
 // another would leave it.
-void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, bool opaco);
+void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& marco);
 
-// Restores the surface to the clean picture of the metric over fondo
+// Restores the context's surface to the clean picture of the metric, in the
+// context's frame, over fondo
 // (nullptr: white) where it is not already, with the pen as the axes leave
-// it (blended), then draws the figure of kind tipo with the drawer, and the
+// it, then draws the figure of kind tipo with the drawer, and the
 // red markers. The picture is exactly that of clearing to fondo, drawing the
 // axes and then the figure. For the fixed-radius ball the centre follows the
-// pointer: inicial := final. Inside one Begin/EndUpdate, then Changed.
-// With mapa, the picture of the distance map that fondo shows, the figure
-// gets its halo where it lies on the map (session/map_halo.h), before the
-// markers.
-void DibujaEscena(TBitmap32& superficie, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
+// pointer: inicial := final. With mapa, the picture of the distance map that
+// fondo shows, the figure gets its halo where it lies on the map
+// (session/map_halo.h), before the markers.
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
                   const TBitmap32* mapa = nullptr);

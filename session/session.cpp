@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "plane/frame.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
 #include "session/grid.h"
@@ -38,10 +37,10 @@ TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
         if (modoColor_ == mcElegido) return colorElegido_;
         std::vector<TColor32> usados;
         for (const TFiguraConservada& f : conservadas_) usados.push_back(f.color);
-        return modoColor_ == mcFijos ? ColorFijo(usados) : NuevoColorLegible(usados);
+        return modoColor_ == mcFijos ? ColorFijo(usados) : colores_.NuevoColorLegible(usados);
     };
+    contexto_.superficie = &superficie_;
     TLlamada llamada(*this);
-    MarcoPorDefecto();
     CambiaMetrica(mEuclidea);  // not erased yet: Iniciado is still false
     PonInformacion(einicial);
     iniciado_ = true;
@@ -51,7 +50,7 @@ TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
     puntoInicial_ = {512, 512};  // outside the surface until the first press
     superficie_.Clear(clBlanco32);
     pendientes_ |= cDibujo;
-    SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 TSesion::~TSesion() = default;
@@ -65,7 +64,7 @@ bool TSesion::AlPisar(TPoint p)
     puntoFinal_ = puntoInicial_;
     if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    ColorFigura = EligeColor();
+    contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
     centroMapa_ = p;
     hayCentroMapa_ = true;
@@ -84,7 +83,7 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (p.X < 0 || p.Y < 0 || p.X >= LadoSuperficie || p.Y >= LadoSuperficie) return;
     puntoFinal_ = p;
     const bool conDistancia = botonIzquierdo && tipoFigura_ != tfBolaFijadoRadio;
-    if (conDistancia) radio_ = DistanciaPixelActual(puntoInicial_, puntoFinal_);
+    if (conDistancia) radio_ = contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_);
     EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
     if (!botonIzquierdo) return;
     DibujaTodo(puntoFinal_ == puntoInicial_);
@@ -103,15 +102,16 @@ void TSesion::AlSoltar(TPoint p)
 void TSesion::CambiaMetrica(TMetrica m)
 {
     TLlamada llamada(*this);
-    if (metrica_ == mHiperbolica) MarcoPorDefecto();  // decided by the metric chosen so far
     const TEntradaMetrica& e = CatalogoMetricas[m];
-    if (e.Disponible()) {
+    {
         // Pixels of the half-plane are other points than the same pixels of
         // the default frame: kept figures would move.
         const bool otroMarco = (metrica_ == mHiperbolica) != (e.indice == mHiperbolica);
         const bool borradas = otroMarco && !conservadas_.empty();
         metrica_ = e.indice;
-        dibujaFiguraActual_ = InstalaMetrica(e);
+        dibujaFiguraActual_ = e.dibuja;
+        const TContexto nuevo = ContextoDeMetrica(e.indice, contexto_.ColorFigura, &superficie_);
+        contexto_ = nuevo;
         PonInformacion(e.texto);
         if (borradas) {
             conservadas_.clear();
@@ -184,14 +184,11 @@ void TSesion::Borra()
 
 void TSesion::PintaBorrado()
 {
-    superficie_.BeginUpdate();
     if (const TBitmap32* fondo = Fondo())
         std::copy(fondo->Bits(), fondo->Bits() + TBitmap32::Ancho * TBitmap32::Alto, superficie_.Bits());
     else
         superficie_.Clear(clBlanco32);
-    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, true);
-    superficie_.EndUpdate();
-    superficie_.Changed();
+    if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco);
     enSuperficie_.reset();
     pendientes_ |= cDibujo;
     ultimoBorrado_ = true;
@@ -201,10 +198,10 @@ void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
-    DibujaEscena(superficie_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
+    DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
-        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, ColorFigura};
+        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
     else
         enSuperficie_.reset();
     pendientes_ |= cDibujo;
@@ -258,7 +255,7 @@ void TSesion::SolicitaMapa()
     // The window waits at most this long, then shows the press without the
     // map and takes the map when it is done: a few frames' time.
     constexpr std::chrono::milliseconds kEsperaVentana{40};
-    mapa_ = calculoMapa_.Pide(PreparaPeticionMapa(metrica_, centroMapa_),
+    mapa_ = calculoMapa_.Pide(PreparaPeticionMapa(metrica_, contexto_.marco, centroMapa_),
                               MapaEnSegundoPlano ? kEsperaVentana : TCalculoMapa::kSiempre);
 }
 
@@ -331,14 +328,14 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f}, metrica_, ImagenDelMapa());
+        DibujaFigurasConservadas(fondo_, {f}, ImagenDelMapa());
     else
         RecomponeFondo();
 }
 
 void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
 {
-    const TPuntoReal w = PixelAPunto(p);
+    const TPuntoReal w = contexto_.marco.PixelAPunto(p);
     if (tipoFigura_ == tfBolaCentroPunto) {
         radioBola_ = FormatoLectura(radio_);
         pendientes_ |= cRadioBola;
@@ -370,8 +367,8 @@ void TSesion::RecomponeFondo()
         std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
     else
         fondo_.Clear(clBlanco32);
-    if (cuadricula_) PintaCuadricula(fondo_);
-    DibujaFigurasConservadas(fondo_, conservadas_, metrica_, mapa);
+    if (cuadricula_) PintaCuadricula(fondo_, contexto_.marco);
+    DibujaFigurasConservadas(fondo_, conservadas_, mapa);
 }
 
 TEstadoDibujo TSesion::EstadoDibujo() const
@@ -415,7 +412,8 @@ void TSesion::Restaura(const TEstadoDibujo& e)
         pendientes_ |= cMenus;
         if (otraMetrica) {
             metrica_ = e.metrica;
-            dibujaFiguraActual_ = InstalaMetrica(metrica_);
+            dibujaFiguraActual_ = CatalogoMetricas[metrica_].dibuja;
+            contexto_ = ContextoDeMetrica(metrica_, contexto_.ColorFigura, &superficie_);
         }
         const char* formula = CatalogoMetricas[metrica_].texto;
         PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);

@@ -5,8 +5,10 @@
 // The main window shows a session and passes the user's events to it; the
 // command-line renderer drives one directly.
 //
-// There is one session per process: choosing a metric sets the world frame
-// and the current distance routines, which are globals of the plane model.
+// A session is self-contained: it owns its drawing context (the chosen
+// metric's frame and distances, the figure colour, its surface) and its
+// colour generator, and shares nothing mutable with any other. Any number of
+// sessions may live in one process, each used from one thread at a time.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "plane/context.h"
+#include "plane/marker.h"
 #include "plane/surface.h"
 #include "plane/types.h"
 #include "session/figure_colours.h"
@@ -122,6 +126,11 @@ public:
     bool Cuadricula() const { return cuadricula_; }
 
     const TBitmap32& Superficie() const { return superficie_; }
+    // What the session draws with: the current metric's frame and
+    // distances, the figure colour of the last accepted press, its surface.
+    const TContexto& Contexto() const { return contexto_; }
+    // The generator behind the default colour chooser.
+    TGeneradorColores& Colores() { return colores_; }
     // The rectangles of the surface that may have changed since the last
     // call (all of it at the first): what a widget showing it must repaint.
     std::vector<TRect> TomaZonaCambiada() { return superficie_.TomaZonaCambiada().Rectangulos(); }
@@ -206,6 +215,8 @@ private:
     void PintaBorrado();
 
     TBitmap32 superficie_;
+    TContexto contexto_;
+    TGeneradorColores colores_;
     TBitmap32 fondo_;
     bool hayFondo_ = false;
     TDibujaFigura dibujaFiguraActual_ = nullptr;

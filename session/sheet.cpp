@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "plane/frame.h"
 #include "plane/pixel.h"
 #include "session/catalogue.h"
 #include "session/pixel_scale.h"
@@ -32,17 +31,6 @@ int Columnas(int n)
     return c;
 }
 int Filas(int n) { return (n + Columnas(n) - 1) / Columnas(n); }
-
-// Puts the metric and figure colour of the session back whatever way the sheet ends.
-struct TRestauraGlobales {
-    TMetrica metrica;
-    TColor32 color = ColorFigura;
-    ~TRestauraGlobales()
-    {
-        InstalaMetrica(metrica);
-        ColorFigura = color;
-    }
-};
 
 // The picture a new session shows after choosing metrica and making the
 // drag: the window's own calls, in the window's order.
@@ -72,7 +60,7 @@ TArrastre ArrastreDeSesion(const TSesion& sesion)
     TArrastre a;
     a.tipo = sesion.TipoFigura();
     a.radio = sesion.TextoRadioBola();
-    a.color = ColorFigura;
+    a.color = sesion.Contexto().ColorFigura;
     a.cuadricula = sesion.Cuadricula();
     if (EnLaSuperficie(sesion.PuntoInicial())) {
         a.p = sesion.PuntoInicial();
@@ -122,7 +110,7 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
         return false;
     }
     for (TMetrica m : metricas)
-        if (m < 0 || m >= NumeroDeMetricas || !CatalogoMetricas[m].Disponible()) {
+        if (m < 0 || m >= NumeroDeMetricas) {
             motivo = "una métrica de la lista no está disponible";
             return false;
         }
@@ -145,7 +133,6 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
     motivo = RechazoDeHoja(sesion);
     if (!motivo.empty()) return false;
     const TArrastre arrastre = ArrastreDeSesion(sesion);
-    const TRestauraGlobales restaura{sesion.Metrica()};
     QImage r(tamano, QImage::Format_RGB32);
     if (r.isNull()) {
         motivo = "no hay memoria para una hoja de " + std::to_string(tamano.width()) + " x " +

@@ -31,7 +31,7 @@ struct TArrastre {
 
 // The drag of a session: the press pixel and the pointer pixel of its last
 // redraw (not where the pointer hovers now), with the figure kind and radius
-// text chosen now, the current figure colour (ColorFigura) and whether the
+// text chosen now, the session's figure colour (ColorFigura) and whether the
 // grid is on.
 TArrastre ArrastreDeSesion(const TSesion& sesion);
 
@@ -55,8 +55,8 @@ bool CabeHoja(int n, int escala);
 
 // The sheet of the session's drag in the given metrics, at scale escala (1,
 // 2, 4 or 8): every cell drawn by a new session of its own with the figure
-// colour fixed, so the session given is not touched; the current metric and
-// figure colour, process globals, are the session's again on return. False,
+// colour fixed, so the session given, its colours and their generator are not
+// touched. False,
 // with a one-line reason in motivo, when the radius field holds a value a
 // press would refuse (the press's own message), when a metric is not
 // available, the list is empty, the sheet too large, or there is no

@@ -29,8 +29,10 @@
 
 namespace {
 
-double FilaDeAltura(double y) { return (y - Ymax) * 512 / (Ymin - Ymax); }
-double AlturaDeFila(std::int32_t i) { return (Ymin - Ymax) * i / 512 + Ymax; }
+// The metric's own frame.
+const TMarco& kMarco = MarcoPorDefecto;
+double FilaDeAltura(double y) { return kMarco.FilaDeAltura(y); }
+double AlturaDeFila(std::int32_t i) { return kMarco.AlturaDeFila(i); }
 
 struct TMaximo {
     int iteraciones = -1;
@@ -53,7 +55,7 @@ void Anota(TMaximo& m, const TRaizFila& raiz, double cy, double r, double y)
 // order and with the brackets the ball drawings use.
 void BuscaFilasDeBola(double cy, double r, TMaximo& m)
 {
-    const std::int32_t F = FilaOrigen;
+    const std::int32_t F = kMarco.FilaOrigen;
     if (cy < 0) {
         if (!(2 * r > -cy)) return;
         const double t = FilaDeAltura(cy / 2 + r);
@@ -93,7 +95,7 @@ void Refraccion()
         for (std::int32_t ft = 257; ft < 512; ++ft)
             for (std::int32_t fm = 0; fm < 256; ++fm) {
                 double tiempo, cruce;
-                const int n = TiempoTierraMarConLimite(PixelAPunto(0, ft), PixelAPunto(dx, fm), LimiteRegulaFalsi,
+                const int n = TiempoTierraMarConLimite(kMarco.PixelAPunto(0, ft), kMarco.PixelAPunto(dx, fm), LimiteRegulaFalsi,
                                                        tiempo, cruce);
                 ++pares;
                 ++histograma[n];
@@ -120,11 +122,11 @@ void Bolas(int paso, int rejilla, std::int32_t filaDesde, std::int32_t filaHasta
 {
     TMaximo centroPunto, fijado;
     for (std::int32_t fc = filaDesde; fc <= filaHasta; ++fc) {
-        const double cy = PixelAPunto(0, fc).y;
+        const double cy = kMarco.PixelAPunto(0, fc).y;
         for (std::int32_t fp = 0; fp < 512; ++fp)
             for (std::int32_t dx = 0; dx < 512; dx += paso) {
                 if (dx == 0 && fp == fc) continue;
-                BuscaFilasDeBola(cy, DistanciaPixelTierraMar({0, fc}, {dx, fp}), centroPunto);
+                BuscaFilasDeBola(cy, DistanciaPixelTierraMar(kMarco, {0, fc}, {dx, fp}), centroPunto);
             }
         for (int j = 1; j <= rejilla; ++j) BuscaFilasDeBola(cy, 10.0 * j / rejilla, fijado);
     }
@@ -163,7 +165,6 @@ int main(int argc, char** argv)
         }
     }
     if (paso < 1 || rejilla < 1 || filaDesde < 0 || filaHasta > 511 || filaDesde > filaHasta) return 2;
-    MarcoPorDefecto();
     if (refraccion) Refraccion();
     if (bolas) Bolas(paso, rejilla, filaDesde, filaHasta);
     return 0;

@@ -116,7 +116,6 @@ std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetri
     if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
         f.metrica = BuscaMetrica(m->c_str());
         if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*m);
-        if (!f.metrica->Disponible()) return "--metrica: la métrica " + Eco(*m) + " aún no está disponible";
     }
     f.figura = BuscaFigura(Valor(v, "--figura")->c_str());
     if (!f.figura) return "--figura: figura desconocida " + Eco(*Valor(v, "--figura"));
@@ -131,9 +130,9 @@ std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetri
         if (!t) continue;
         const std::optional<TPuntoReal> w = LeePuntoDelPlano(*t);
         if (!w) return std::string(o) + ": se esperaba X,Y con X e Y números con punto decimal, no " + Eco(*t);
-        const TMarcoDe marco(f.metrica ? f.metrica->indice : marcoHoja);
-        const std::optional<TPoint> pixel = PuntoAPixel(*w);
-        if (!pixel) return std::string(o) + ": el punto " + Eco(*t) + " cae fuera del dibujo: " + LimitesDelMarco();
+        const TMarco& marco = MarcoDeMetrica(f.metrica ? f.metrica->indice : marcoHoja);
+        const std::optional<TPoint> pixel = marco.PuntoAPixel(*w);
+        if (!pixel) return std::string(o) + ": el punto " + Eco(*t) + " cae fuera del dibujo: " + LimitesDelMarco(marco);
         (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
     }
     if (Valor(v, "--radio")) f.radio = *Valor(v, "--radio");
@@ -221,11 +220,10 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     }
     if (!valor("--salida")) return falla("falta --salida");
 
-    // A metric by its short name, available.
+    // A metric by its short name.
     auto metrica = [&](const char* opcion, const std::string& nombre, const TEntradaMetrica*& e) {
         e = BuscaMetrica(nombre.c_str());
         if (!e) return std::string(opcion) + ": métrica desconocida " + Eco(nombre);
-        if (!e->Disponible()) return std::string(opcion) + ": la métrica " + Eco(nombre) + " aún no está disponible";
         return std::string();
     };
     if (const std::string* lista = valor("--metricas")) {

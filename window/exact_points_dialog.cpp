@@ -81,12 +81,12 @@ void TDialogoPuntosExactos::Prepara()
     }
     // The half-plane has no y = 0 on the surface: propose heights inside it.
     if (y_[0]->text().isEmpty() && y_[1]->text().isEmpty()) {
-        const bool semiplano = FilaOrigen >= LadoSuperficie;
+        const bool semiplano = sesion_.Contexto().marco.FilaOrigen >= LadoSuperficie;
         y_[0]->setText(semiplano ? "5" : "0");
         y_[1]->setText(semiplano ? "6" : "1");
     }
     QString nota = "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (" +
-                   QString::fromStdString(LimitesDelMarco()) + ").";
+                   QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco)) + ").";
     if (n == 1) nota += " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.";
     nota_->setText(nota);
     mensaje_->clear();
@@ -105,10 +105,10 @@ void TDialogoPuntosExactos::Lee()
         if (i >= n) continue;
         const std::string nombre = QString::fromUtf8(NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
         const TPuntoEscrito p =
-            LeePuntoEscrito(x_[i]->text().toStdString(), y_[i]->text().toStdString(), nombre);
+            LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(), y_[i]->text().toStdString(), nombre);
         pixeles_[i] = p.pixel;
         if (p.pixel)
-            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(*p.pixel)));
+            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(sesion_.Contexto().marco, *p.pixel)));
         else if (primerFallo.isEmpty())
             primerFallo = QString::fromStdString(p.mensaje);
     }

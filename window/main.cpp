@@ -19,12 +19,10 @@ int main(int argc, char* argv[])
     QTranslator qt;
     if (qt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) QApplication::installTranslator(&qt);
     TVentanaPrincipal ventana;
-    VentanaPrincipal = &ventana;
     TAbout1 about;
     About1 = &about;
     ventana.show();
     const int codigo = QApplication::exec();
     About1 = nullptr;
-    VentanaPrincipal = nullptr;
     return codigo;
 }

@@ -18,7 +18,6 @@
 #include "window/map_legend.h"
 #include "window/paint_box.h"
 
-TVentanaPrincipal* VentanaPrincipal = nullptr;
 
 namespace {
 
@@ -197,7 +196,6 @@ void TVentanaPrincipal::CreaMenus()
         QAction* a = metricas->addAction(QString::fromUtf8(e.titulo));
         a->setObjectName(e.item);
         a->setCheckable(true);
-        a->setEnabled(e.Disponible());
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
     }

@@ -209,4 +209,3 @@ private:
     QAction* coloresFijos_ = nullptr;
 };
 
-extern TVentanaPrincipal* VentanaPrincipal;

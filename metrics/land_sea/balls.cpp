@@ -5,7 +5,7 @@
 
 #include "metrics/euclidean_raster.h"
 #include "metrics/land_sea/travel_time.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
@@ -15,19 +15,21 @@ namespace {
 // rounded once when stored. Frame conversions are in double.
 
 // Paints columns c1..c2 of row i, clipped to 1..511.
-void PintaColumnas(TBitmap32& superficie, std::int32_t i, std::int32_t c1, std::int32_t c2)
+void PintaColumnas(const TContexto& contexto, std::int32_t i, std::int32_t c1, std::int32_t c2)
 {
+    TBitmap32& superficie = contexto.Superficie();
     if (c2 > 511) c2 = 511;
     if (c1 < 1) c1 = 1;
     if (c2 < c1) return;
     TColor32* fila = superficie.PixelRow(i);
-    std::fill(fila + c1, fila + c2 + 1, ColorFigura);
+    std::fill(fila + c1, fila + c2 + 1, contexto.ColorFigura);
 }
 
 // The span of half-width X (world units) around the centre's x on row i.
-void PintaTramo(TBitmap32& superficie, std::int32_t i, double cx, double X)
+void PintaTramo(const TContexto& contexto, std::int32_t i, double cx, double X)
 {
-    PintaColumnas(superficie, i, Redondea(ColumnaDeX(cx - X)), Redondea(ColumnaDeX(cx + X)));
+    const TMarco& marco = contexto.marco;
+    PintaColumnas(contexto, i, Redondea(marco.ColumnaDeX(cx - X)), Redondea(marco.ColumnaDeX(cx + X)));
 }
 
 // Root of phi on [lo, hi]: an end within 1e-8 is taken as it is, a bracket
@@ -72,9 +74,9 @@ TRaizFila Biseccion(Funcion phi, double lo, double hi, int limite)
 
 // First row at or below the lowest point of a ball reaching depth yFondo (<0),
 // the floor of its fractional row.
-std::int32_t FilaDelFondo(double yFondo)
+std::int32_t FilaDelFondo(const TMarco& marco, double yFondo)
 {
-    const double t = FilaDeAltura(yFondo);
+    const double t = marco.FilaDeAltura(yFondo);
     std::int32_t rbot = Redondea(t);
     if (rbot > t) --rbot;
     return rbot;
@@ -83,16 +85,17 @@ std::int32_t FilaDelFondo(double yFondo)
 // The land rows of a ball whose centre (cx, cy) lies at sea or on the shore,
 // the land legs searched on [u0, 1]. The shore row's root is u0; a root at 0
 // is the grazing ray, which leaves the row to the head waves.
-void FilasBajoOrilla(TBitmap32& superficie, double cx, double cy, double r, double u0)
+void FilasBajoOrilla(const TContexto& contexto, double cx, double cy, double r, double u0)
 {
-    const std::int32_t F = FilaOrigen;
-    const std::int32_t rbot = FilaDelFondo(2 * (cy - r));  // land leg straight down
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
+    const std::int32_t rbot = FilaDelFondo(marco, 2 * (cy - r));  // land leg straight down
     if (F >= rbot) return;
     const std::int32_t hasta = std::min(rbot, 511);
     for (std::int32_t i = std::max(F, 0); i <= hasta; ++i) {
-        const TRaizFila raiz = RaizBajoOrilla(cy, r, u0, AlturaDeFila(i));
+        const TRaizFila raiz = RaizBajoOrilla(cy, r, u0, marco.AlturaDeFila(i));
         if (!raiz.hallada || std::fabs(raiz.u) <= 1e-12) continue;
-        PintaTramo(superficie, i, cx, SemiAnchoBajoOrilla(cy, r, raiz.u));
+        PintaTramo(contexto, i, cx, SemiAnchoBajoOrilla(cy, r, raiz.u));
     }
 }
 
@@ -151,14 +154,15 @@ double ParametroDeOrilla(double cy, double r)
     return v2 < 0 ? 0 : static_cast<double>(sqrtl(v2));
 }
 
-void BolaDesdeTierra(TBitmap32& superficie, TPuntoReal c, double r)
+void BolaDesdeTierra(const TContexto& contexto, TPuntoReal c, double r)
 {
-    const std::int32_t F = FilaOrigen;
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
     const double cx = c.x, cy = c.y;
-    DiscoReal(superficie, c, TRect{0, F, 512, 512}, 2 * r);  // the land part, shore row included
+    DiscoReal(contexto, c, TRect{0, F, 512, 512}, 2 * r);  // the land part, shore row included
 
     // The top: straight up, half the depth's time to the shore, then speed 1.
-    const double t = FilaDeAltura(cy / 2 + r);
+    const double t = marco.FilaDeAltura(cy / 2 + r);
     std::int32_t rtop = Redondea(t);
     if (rtop < t) ++rtop;
     if (rtop >= F) return;
@@ -169,21 +173,23 @@ void BolaDesdeTierra(TBitmap32& superficie, TPuntoReal c, double r)
     const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);  // ray reaching the shore at time r
     const std::int32_t hasta = std::min(F, 511);
     for (std::int32_t i = std::max(rtop, 0); i <= hasta; ++i) {
-        const TRaizFila raiz = RaizSobreOrilla(cy, r, k, AlturaDeFila(i));
+        const TRaizFila raiz = RaizSobreOrilla(cy, r, k, marco.AlturaDeFila(i));
         if (!raiz.hallada) continue;
-        PintaTramo(superficie, i, cx, SemiAnchoSobreOrilla(cy, r, raiz.u));
+        PintaTramo(contexto, i, cx, SemiAnchoSobreOrilla(cy, r, raiz.u));
     }
 }
 
-void BolaDesdeMar(TBitmap32& superficie, TPuntoReal c, double r)
+void BolaDesdeMar(const TContexto& contexto, TPuntoReal c, double r)
 {
-    DiscoReal(superficie, c, TRect{0, 0, 512, FilaOrigen}, r);  // the sea part
-    FilasBajoOrilla(superficie, c.x, c.y, r, ParametroDeOrilla(c.y, r));
+    const TMarco& marco = contexto.marco;
+    DiscoReal(contexto, c, TRect{0, 0, 512, marco.FilaOrigen}, r);  // the sea part
+    FilasBajoOrilla(contexto, c.x, c.y, r, ParametroDeOrilla(c.y, r));
 }
 
-void BolaConOndaLateral(TBitmap32& superficie, TPuntoReal c, double r)
+void BolaConOndaLateral(const TContexto& contexto, TPuntoReal c, double r)
 {
-    const std::int32_t F = FilaOrigen;
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
     const double cx = c.x, cy = c.y;
     // Each head-wave front leaves the shore hw from cx, where the shore route's
     // time runs out, and rises towards the centre at 30 degrees to the shore.
@@ -191,34 +197,35 @@ void BolaConOndaLateral(TBitmap32& superficie, TPuntoReal c, double r)
     // Lower intersection of a front with the direct circle of radius r.
     const double yk = static_cast<double>(
         (Raiz3 * r - cy - sqrtl((2 * Raiz3 * r - 3 * static_cast<long double>(cy)) * cy)) / 2);
-    const std::int32_t rk = Redondea(FilaDeAltura(yk));
+    const std::int32_t rk = Redondea(marco.FilaDeAltura(yk));
 
-    DiscoReal(superficie, c, TRect{0, 0, 512, rk}, r);  // the direct disk above rk
+    DiscoReal(contexto, c, TRect{0, 0, 512, rk}, r);  // the direct disk above rk
 
     // Between the fronts, from rk down to the shore row: sqrt(3) columns per row.
-    const double izquierda = ColumnaDeX(cx - hw), derecha = ColumnaDeX(cx + hw);
+    const double izquierda = marco.ColumnaDeX(cx - hw), derecha = marco.ColumnaDeX(cx + hw);
     for (std::int32_t i = std::max(rk, 0); i <= F; ++i) {
         const long double subida = static_cast<long double>(std::int64_t{i} - F) * Raiz3;
-        PintaColumnas(superficie, i, RedondeaExtendido(izquierda - subida), RedondeaExtendido(derecha + subida));
+        PintaColumnas(contexto, i, RedondeaExtendido(izquierda - subida), RedondeaExtendido(derecha + subida));
     }
 
-    FilasBajoOrilla(superficie, cx, cy, r, 0);  // u = 0 leaves at the critical angle
+    FilasBajoOrilla(contexto, cx, cy, r, 0);  // u = 0 leaves at the critical angle
 }
 
-void BolaTierraMar(TBitmap32& superficie, TPoint centro, double r)
+void BolaTierraMar(const TContexto& contexto, TPoint centro, double r)
 {
-    const TPuntoReal c = PixelAPunto(centro);
+    const TMarco& marco = contexto.marco;
+    const TPuntoReal c = marco.PixelAPunto(centro);
     if (c.y < 0) {
         if (2 * r > -c.y)
-            BolaDesdeTierra(superficie, c, r);
+            BolaDesdeTierra(contexto, c, r);
         else  // stays on land
-            DiscoReal(superficie, c, TRect{0, FilaOrigen, 512, 512}, 2 * r);
+            DiscoReal(contexto, c, TRect{0, marco.FilaOrigen, 512, 512}, 2 * r);
     } else if (r > c.y) {
         if (2 * c.y < r * Raiz3)
-            BolaConOndaLateral(superficie, c, r);
+            BolaConOndaLateral(contexto, c, r);
         else
-            BolaDesdeMar(superficie, c, r);
+            BolaDesdeMar(contexto, c, r);
     } else {  // stays at sea
-        DiscoReal(superficie, c, TRect{0, 0, 512, 512}, r);
+        DiscoReal(contexto, c, TRect{0, 0, 512, 512}, r);
     }
 }

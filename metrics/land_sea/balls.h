@@ -21,18 +21,18 @@ inline constexpr int LimiteBiseccion = 80;
 
 // The ball of the pixel centro and radius radio (world time units): picks one
 // of the drawings below, or a single disk when the ball stays on its side.
-void BolaTierraMar(TBitmap32& superficie, TPoint centro, double radio);
+void BolaTierraMar(const TContexto& contexto, TPoint centro, double radio);
 
 // Centre on land (c.y < 0) whose ball reaches the sea (2r > -c.y).
-void BolaDesdeTierra(TBitmap32& superficie, TPuntoReal c, double r);
+void BolaDesdeTierra(const TContexto& contexto, TPuntoReal c, double r);
 
 // Centre at sea (c.y > 0) whose ball reaches land (c.y < r) without head
 // waves (2 c.y >= r sqrt 3).
-void BolaDesdeMar(TBitmap32& superficie, TPuntoReal c, double r);
+void BolaDesdeMar(const TContexto& contexto, TPuntoReal c, double r);
 
 // Centre at sea or on the shore (c.y >= 0) whose ball reaches land and sends
 // head waves along the shore (c.y < r, 2 c.y < r sqrt 3).
-void BolaConOndaLateral(TBitmap32& superficie, TPuntoReal c, double r);
+void BolaConOndaLateral(const TContexto& contexto, TPuntoReal c, double r);
 
 // The boundary point of a ball on one row, found by bisection.
 struct TRaizFila {

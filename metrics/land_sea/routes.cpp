@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
 
@@ -18,9 +18,11 @@ long double Carrera30(std::int64_t h) { return static_cast<long double>(h) * Inv
 
 // The shore route from a to b: down to the shore at 30 degrees, along it, up
 // at 30 degrees; when the two routes tie, back to a straight as well.
-void CaminoPorOrilla(TBitmap32& s, TPoint a, TPoint b, bool empate)
+void CaminoPorOrilla(const TContexto& contexto, TPoint a, TPoint b, bool empate)
 {
-    const std::int64_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int64_t F = marco.FilaOrigen;
     std::int32_t x1, x2;  // feet of the two legs
     if (a.X < b.X) {
         x1 = RedondeaExtendido(a.X + Carrera30(F - a.Y));
@@ -30,8 +32,8 @@ void CaminoPorOrilla(TBitmap32& s, TPoint a, TPoint b, bool empate)
         x2 = RedondeaExtendido(b.X + Carrera30(F - b.Y));
     }
     s.MoveTo(a.X, a.Y);
-    s.LineTo(x1, FilaOrigen);
-    s.LineTo(x2, FilaOrigen);
+    s.LineTo(x1, marco.FilaOrigen);
+    s.LineTo(x2, marco.FilaOrigen);
     s.LineTo(b.X, b.Y);
     if (empate) s.LineTo(a.X, a.Y);
 }
@@ -82,12 +84,12 @@ struct TPiesOrilla {
     double e, g, xa, xb;
 };
 
-TPiesOrilla PiesOrilla(TPoint a, TPoint b)
+TPiesOrilla PiesOrilla(const TMarco& marco, TPoint a, TPoint b)
 {
     TPiesOrilla p;
     p.A = a.X <= b.X ? a : b;
     p.B = a.X <= b.X ? b : a;
-    const std::int64_t F = FilaOrigen;
+    const std::int64_t F = marco.FilaOrigen;
     p.e = static_cast<double>(Carrera30(F - p.A.Y));
     p.g = static_cast<double>(Carrera30(F - p.B.Y));
     p.xa = p.A.X + p.e;
@@ -97,17 +99,19 @@ TPiesOrilla PiesOrilla(TPoint a, TPoint b)
 
 // Both on the shore: the whole shore, and the sea beyond the 30-degree lines
 // rising away from the two points.
-void LineaPorLaOrilla(TBitmap32& s, TPoint a, TPoint b)
+void LineaPorLaOrilla(const TContexto& contexto, TPoint a, TPoint b)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     if (a.X > b.X) std::swap(a, b);
-    const std::int32_t F = FilaOrigen;
+    const std::int32_t F = marco.FilaOrigen;
     for (std::int32_t i = 0; i < F; ++i) {
         TColor32* fila = s.PixelRow(i);
         const long double corrida = Carrera30(std::int64_t{F} - i);
         const std::int32_t xl = RedondeaExtendido(a.X - corrida);
-        if (xl >= 0) std::fill(fila, fila + std::min(xl, 511) + 1, ColorFigura);
+        if (xl >= 0) std::fill(fila, fila + std::min(xl, 511) + 1, contexto.ColorFigura);
         const std::int32_t xr = RedondeaExtendido(b.X + corrida);
-        if (xr <= 511) std::fill(fila + std::max(xr, 0), fila + 512, ColorFigura);
+        if (xr <= 511) std::fill(fila + std::max(xr, 0), fila + 512, contexto.ColorFigura);
     }
     s.MoveTo(0, F);
     s.LineTo(511, F);
@@ -115,13 +119,15 @@ void LineaPorLaOrilla(TBitmap32& s, TPoint a, TPoint b)
 
 }  // namespace
 
-void SegmentoTierraMar(TBitmap32& s, TPoint a, TPoint b)
+void SegmentoTierraMar(const TContexto& contexto, TPoint a, TPoint b)
 {
-    s.PenColor = ColorFigura;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    s.PenColor = contexto.ColorFigura;
     TCaminoTierraMar tipo = ctMismoPunto;
     double cruce = 0, seno = 0;
-    ClasificaCamino(a, b, tipo, cruce, seno);
-    const std::int32_t F = FilaOrigen;
+    ClasificaCamino(marco, a, b, tipo, cruce, seno);
+    const std::int32_t F = marco.FilaOrigen;
     switch (tipo) {
     case ctEnTierra:
     case ctMarEmpinado:
@@ -146,16 +152,18 @@ void SegmentoTierraMar(TBitmap32& s, TPoint a, TPoint b)
         break;
     case ctPorOrilla:
     case ctEmpate:
-        CaminoPorOrilla(s, a, b, tipo == ctEmpate);
+        CaminoPorOrilla(contexto, a, b, tipo == ctEmpate);
         break;
     case ctMismoPunto:
         break;
     }
 }
 
-void ProlongacionesMarDirecto(TBitmap32& s, TPoint a, TPoint b)
+void ProlongacionesMarDirecto(const TContexto& contexto, TPoint a, TPoint b)
 {
-    const TPiesOrilla p = PiesOrilla(a, b);
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const TPiesOrilla p = PiesOrilla(marco, a, b);
     const double e = p.e, g = p.g, xa = p.xa, xb = p.xb;
     const TPoint A = p.A, B = p.B;
 
@@ -194,10 +202,12 @@ void ProlongacionesMarDirecto(TBitmap32& s, TPoint a, TPoint b)
     }
 }
 
-void ProlongacionesPorOrilla(TBitmap32& s, TPoint a, TPoint b)
+void ProlongacionesPorOrilla(const TContexto& contexto, TPoint a, TPoint b)
 {
-    const TPiesOrilla p = PiesOrilla(a, b);
-    const std::int32_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const TPiesOrilla p = PiesOrilla(marco, a, b);
+    const std::int32_t F = marco.FilaOrigen;
     const std::int32_t P1 = Redondea(p.A.X + p.e), P2 = Redondea(p.B.X - p.g);
     // Each leg, measured from its foot, may grow to mu times its length before
     // the straight route from the other pixel is as fast.
@@ -209,9 +219,11 @@ void ProlongacionesPorOrilla(TBitmap32& s, TPoint a, TPoint b)
     s.LineTo(Redondea(P1 + (p.A.X - P1) * mu), Redondea(F + (p.A.Y - F) * mu));
 }
 
-void RectaRefractada(TBitmap32& s, TPoint a, TPoint b)
+void RectaRefractada(const TContexto& contexto, TPoint a, TPoint b)
 {
-    const std::int32_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
     const double dX = static_cast<double>(std::int64_t{b.X} - a.X);
     const double dY = static_cast<double>(std::int64_t{b.Y} - a.Y);
     const double inv = 1 / dY;
@@ -228,7 +240,7 @@ void RectaRefractada(TBitmap32& s, TPoint a, TPoint b)
         const double L = -F / c;
         if (F > 0) s.LineTo(Redondea(xF - L * sen), Redondea(L * c + F));  // row 0
     } else if (a.Y > F) {  // land to sea through the refracted crossing
-        const TPuntoReal C{ColumnaDeCruce(a, b), static_cast<double>(F)};
+        const TPuntoReal C{ColumnaDeCruce(marco, a, b), static_cast<double>(F)};
         RectaRecortadaReal(s, TPuntoReal{static_cast<double>(a.X), static_cast<double>(a.Y)}, C, 0, 511, F, 511);
         RectaRecortadaReal(s, C, TPuntoReal{static_cast<double>(b.X), static_cast<double>(b.Y)}, 0, 511, 0, F);
     } else if (a.Y == F) {  // from the shore: straight in the sea, bent into land
@@ -256,22 +268,24 @@ void RectaRefractada(TBitmap32& s, TPoint a, TPoint b)
     }
 }
 
-void LineaDesdeOrilla(TBitmap32& s, TPoint a, TPoint b)
+void LineaDesdeOrilla(const TContexto& contexto, TPoint a, TPoint b)
 {
-    const std::int32_t F = FilaOrigen;
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
+    const std::int32_t F = marco.FilaOrigen;
     const std::int32_t sigma = (a.X > b.X) - (a.X < b.X);  // a's side of b
     const std::int32_t xd = RedondeaExtendido(Carrera30(std::int64_t{F} - b.Y) * sigma + b.X);  // foot of b's leg
 
-    s.PenColor = ColorFigura;
+    s.PenColor = contexto.ColorFigura;
     s.MoveTo(xd, F);
-    s.LineTo((sigma + 1) * ColumnaOrigen, F);  // the shore on a's side, to column 0 or 512
+    s.LineTo((sigma + 1) * marco.ColumnaOrigen, F);  // the shore on a's side, to column 0 or 512
     s.MoveTo(xd, F);
     s.LineTo(RedondeaExtendido(xd - Carrera30(std::int64_t{sigma} * 256)), 0);  // b's leg, up to row 0
 
     // Sea pixels beyond the 30-degree line through a, on a's side: on the line
     // when one of the three points lies on the segment of the other two.
-    const double dAB = DistanciaPixelTierraMar(a, b);
-    const bool porFilas = HayDistanciasEnFila(a, 0) && HayDistanciasEnFila(b, 0);
+    const double dAB = DistanciaPixelTierraMar(marco, a, b);
+    const bool porFilas = HayDistanciasEnFila(marco, a, 0) && HayDistanciasEnFila(marco, b, 0);
     for (std::int32_t i = 0; i < F; ++i) {
         const long double corrida = Carrera30(std::int64_t{F} - i);
         std::int32_t c1 = 0, c2 = 511;
@@ -287,79 +301,81 @@ void LineaDesdeOrilla(TBitmap32& s, TPoint a, TPoint b)
             return dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6;
         };
         if (porFilas) {  // the same distances, from the row's table and constants
-            const TDistanciasEnFila desdeA = DistanciasEnFila(a, i), desdeB = DistanciasEnFila(b, i);
+            const TDistanciasEnFila desdeA = DistanciasEnFila(marco, a, i), desdeB = DistanciasEnFila(marco, b, i);
             for (std::int32_t j = c1; j <= c2; ++j)
-                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila[j] = ColorFigura;
+                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila[j] = contexto.ColorFigura;
             continue;
         }
         for (std::int32_t j = c1; j <= c2; ++j) {
             const TPoint x{j, i};
-            if (pasa(DistanciaPixelTierraMar(x, a), DistanciaPixelTierraMar(b, x))) fila[j] = ColorFigura;
+            if (pasa(DistanciaPixelTierraMar(marco, x, a), DistanciaPixelTierraMar(marco, b, x))) fila[j] = contexto.ColorFigura;
         }
     }
 }
 
-void LineaTierraMar(TBitmap32& s, TPoint a, TPoint b)
+void LineaTierraMar(const TContexto& contexto, TPoint a, TPoint b)
 {
+    TBitmap32& s = contexto.Superficie();
+    const TMarco& marco = contexto.marco;
     TCaminoTierraMar tipo = ctMismoPunto;
     double cruce = 0, seno = 0;
-    ClasificaCamino(a, b, tipo, cruce, seno);
-    s.PenColor = ColorFigura;
+    ClasificaCamino(marco, a, b, tipo, cruce, seno);
+    s.PenColor = contexto.ColorFigura;
     switch (tipo) {
     case ctEnTierra:
-        if (a.Y == FilaOrigen && b.Y == FilaOrigen) {
-            LineaPorLaOrilla(s, a, b);
+        if (a.Y == marco.FilaOrigen && b.Y == marco.FilaOrigen) {
+            LineaPorLaOrilla(contexto, a, b);
         } else if (a.Y == b.Y) {  // one row of land
             s.MoveTo(0, a.Y);
             s.LineTo(511, a.Y);
         } else {
-            RectaRefractada(s, a, b);
+            RectaRefractada(contexto, a, b);
         }
         break;
     case ctRefractado:
     case ctMarEmpinado:
-        RectaRefractada(s, a, b);
+        RectaRefractada(contexto, a, b);
         break;
     case ctDesdeOrilla:
         if (2 * std::fabs(seno) <= 1)
-            RectaRefractada(s, a, b);
+            RectaRefractada(contexto, a, b);
         else
-            LineaDesdeOrilla(s, a, b);
+            LineaDesdeOrilla(contexto, a, b);
         break;
     case ctMarDirecto:
-        SegmentoTierraMar(s, a, b);
-        ProlongacionesMarDirecto(s, a, b);
+        SegmentoTierraMar(contexto, a, b);
+        ProlongacionesMarDirecto(contexto, a, b);
         break;
     case ctPorOrilla:
-        SegmentoTierraMar(s, a, b);
-        ProlongacionesPorOrilla(s, a, b);
+        SegmentoTierraMar(contexto, a, b);
+        ProlongacionesPorOrilla(contexto, a, b);
         break;
     case ctEmpate:  // both routes, no extensions
-        CaminoPorOrilla(s, a, b, true);
+        CaminoPorOrilla(contexto, a, b, true);
         break;
     case ctMismoPunto:
         break;
     }
 }
 
-void DibujaTierraMar(TBitmap32& s, TPoint p, TPoint q, TTipoFigura tipo, double radio)
+void DibujaTierraMar(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        BolaTierraMar(s, p, radio);
+        BolaTierraMar(contexto, p, radio);
         break;
     case tfSegmento:
         if (p.Y >= q.Y)
-            SegmentoTierraMar(s, p, q);
+            SegmentoTierraMar(contexto, p, q);
         else
-            SegmentoTierraMar(s, q, p);
+            SegmentoTierraMar(contexto, q, p);
         break;
     case tfLinea:
         if (p.Y >= q.Y)
-            LineaTierraMar(s, p, q);
+            LineaTierraMar(contexto, p, q);
         else
-            LineaTierraMar(s, q, p);
+            LineaTierraMar(contexto, q, p);
         break;
     }
 }

@@ -19,31 +19,31 @@
 #include "plane/types.h"
 
 // The metric's figure drawer: balls, segments and lines; orders p and q itself.
-void DibujaTierraMar(TBitmap32& superficie, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+void DibujaTierraMar(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
 // The fastest route from a to b (a.Y >= b.Y), as one-pixel lines.
-void SegmentoTierraMar(TBitmap32& superficie, TPoint a, TPoint b);
+void SegmentoTierraMar(const TContexto& contexto, TPoint a, TPoint b);
 
 // The line through a and b (a.Y >= b.Y): the segment and its extensions.
-void LineaTierraMar(TBitmap32& superficie, TPoint a, TPoint b);
+void LineaTierraMar(const TContexto& contexto, TPoint a, TPoint b);
 
 // The straight line through a and b (a.Y > b.Y) across the surface, bent at
 // the shore by Snell's law (land sine twice the sea sine). Not for two sea
 // pixels joined by a shallow route.
-void RectaRefractada(TBitmap32& superficie, TPoint a, TPoint b);
+void RectaRefractada(const TContexto& contexto, TPoint a, TPoint b);
 
 // The line of a shore pixel a and a sea pixel b joined along the shore: the
 // shore from the foot of b's 30-degree leg through a to the edge, that leg's
 // ray up to row 0, and the sea pixels beyond the 30-degree line through a
 // that lie on the line, tested one by one with the distance.
-void LineaDesdeOrilla(TBitmap32& superficie, TPoint a, TPoint b);
+void LineaDesdeOrilla(const TContexto& contexto, TPoint a, TPoint b);
 
 // Extensions of a direct route between two sea pixels: each straight
 // continuation, as far as it stays at least as fast as the shore route and
 // no further than the shore.
-void ProlongacionesMarDirecto(TBitmap32& superficie, TPoint a, TPoint b);
+void ProlongacionesMarDirecto(const TContexto& contexto, TPoint a, TPoint b);
 
 // Extensions of a shore route between two sea pixels: each 30-degree leg
 // continued beyond its pixel to where the straight route from the other pixel
 // becomes as fast.
-void ProlongacionesPorOrilla(TBitmap32& superficie, TPoint a, TPoint b);
+void ProlongacionesPorOrilla(const TContexto& contexto, TPoint a, TPoint b);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 
 namespace {
@@ -116,7 +116,7 @@ double TiempoDeViaje(const TPuntoReal& p, const TPuntoReal& q)
 
 double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q) { return TiempoDeViaje<HipotenusaLibm>(p, q); }
 
-double DistanciaPixelTierraMar(TPoint p, TPoint q)
+double DistanciaPixelTierraMar(const TMarco& marco, TPoint p, TPoint q)
 {
     // Pixel world points differ by whole multiples of 10/512: for offsets of
     // up to 1023 pixels the legs' squares and their sum are exact in extended,
@@ -124,8 +124,8 @@ double DistanciaPixelTierraMar(TPoint p, TPoint q)
     // by the tests). The samplers call this for every pixel.
     const std::int64_t dX = std::int64_t{p.X} - q.X, dY = std::int64_t{p.Y} - q.Y;
     if (dX >= -1023 && dX <= 1023 && dY >= -1023 && dY <= 1023)
-        return TiempoDeViaje<HipotenusaRapida>(PixelAPunto(p), PixelAPunto(q));
-    return DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+        return TiempoDeViaje<HipotenusaRapida>(marco.PixelAPunto(p), marco.PixelAPunto(q));
+    return DistanciaTierraMar(marco.PixelAPunto(p), marco.PixelAPunto(q));
 }
 
 namespace {
@@ -166,28 +166,28 @@ const TTablasMar& TablasMar()
 
 }  // namespace
 
-bool HayDistanciasEnFila(TPoint u, std::int32_t fila)
+bool HayDistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila)
 {
-    return Xmin == -5 && Xmax == 5 && Ymin == -5 && Ymax == 5 && FilaOrigen == 256 && u.X >= 0 && u.X < 512 &&
-           u.Y >= 0 && u.Y <= FilaOrigen && fila >= 0 && fila <= FilaOrigen;
+    return marco.Xmin == -5 && marco.Xmax == 5 && marco.Ymin == -5 && marco.Ymax == 5 && marco.FilaOrigen == 256 && u.X >= 0 && u.X < 512 &&
+           u.Y >= 0 && u.Y <= marco.FilaOrigen && fila >= 0 && fila <= marco.FilaOrigen;
 }
 
-TDistanciasEnFila DistanciasEnFila(TPoint u, std::int32_t fila)
+TDistanciasEnFila DistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila)
 {
     // Heights above the shore in rows; the shore route depends on their sum.
-    const std::int32_t hu = FilaOrigen - u.Y, hx = FilaOrigen - fila;
+    const std::int32_t hu = marco.FilaOrigen - u.Y, hx = marco.FilaOrigen - fila;
     const TTablasMar& t = TablasMar();
     return TDistanciasEnFila(t.recta[std::abs(hu - hx)], t.porOrilla[hu + hx], t.cruzan[hu + hx]);
 }
 
-double ColumnaDeCruce(TPoint a, TPoint b)
+double ColumnaDeCruce(const TMarco& marco, TPoint a, TPoint b)
 {
     double tiempo, cruce;
-    TiempoTierraMar(PixelAPunto(a), PixelAPunto(b), tiempo, cruce);
-    return ColumnaDeX(cruce);
+    TiempoTierraMar(marco.PixelAPunto(a), marco.PixelAPunto(b), tiempo, cruce);
+    return marco.ColumnaDeX(cruce);
 }
 
-void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno)
+void ClasificaCamino(const TMarco& marco, TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno)
 {
     if (a == b) {
         tipo = ctMismoPunto;
@@ -198,7 +198,7 @@ void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, 
         A = b;
         B = a;
     }
-    const std::int64_t F = FilaOrigen;
+    const std::int64_t F = marco.FilaOrigen;
     // Pixel units: one pixel of sea travel takes time 1.
     const long double dX = static_cast<long double>(std::int64_t{B.X} - A.X);
     const long double dY = static_cast<long double>(std::int64_t{B.Y} - A.Y);
@@ -211,7 +211,7 @@ void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, 
         fijaSeno();
     } else if (A.Y > F) {
         tipo = ctRefractado;
-        cruce = ColumnaDeCruce(A, B);
+        cruce = ColumnaDeCruce(marco, A, B);
     } else if (A.Y == F) {
         tipo = ctDesdeOrilla;
         fijaSeno();

@@ -40,7 +40,7 @@ enum TCaminoTierraMar : std::int32_t {
 double DistanciaTierraMar(const TPuntoReal& p, const TPuntoReal& q);
 
 // DistanciaTierraMar of the world points of two pixels (top-left corners).
-double DistanciaPixelTierraMar(TPoint p, TPoint q);
+double DistanciaPixelTierraMar(const TMarco& marco, TPoint p, TPoint q);
 
 // DistanciaPixelTierraMar(u, x) for one pixel u and the pixels x of one row,
 // both at sea or on the shore, in the default frame, without its per-call
@@ -72,8 +72,8 @@ private:
 };
 // Whether DistanciasEnFila serves u and the row: the default frame, u on the
 // surface, both at sea or on the shore.
-bool HayDistanciasEnFila(TPoint u, std::int32_t fila);
-TDistanciasEnFila DistanciasEnFila(TPoint u, std::int32_t fila);
+bool HayDistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila);
+TDistanciasEnFila DistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila);
 
 // The refracted route from p on land (p.y < 0) to q at sea (q.y > 0): its
 // time and the world x where it crosses the shore.
@@ -87,11 +87,11 @@ int TiempoTierraMarConLimite(const TPuntoReal& p, const TPuntoReal& q, int limit
 
 // Fractional column where the refracted route from pixel a (strictly below the
 // shore) to pixel b (at sea) crosses the shore.
-double ColumnaDeCruce(TPoint a, TPoint b);
+double ColumnaDeCruce(const TMarco& marco, TPoint a, TPoint b);
 
 // Which kind of fastest route joins pixels a and b, in either order. Sorts the
 // pair so that A has the larger row; then cruce (tipos 1 and 2) is a
 // fractional column on the shore where the route leaves it or crosses it, and
 // seno (tipos 0, 2 to 6) is (B.X - A.X) / |AB|. Outputs a tipo does not set
 // keep their values.
-void ClasificaCamino(TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno);
+void ClasificaCamino(const TMarco& marco, TPoint a, TPoint b, TCaminoTierraMar& tipo, double& cruce, double& seno);

@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         const TArgumentosRender& a = r.argumentos;
         // A sheet names its metrics and draws one figure; a picture, one metric a figure.
         EXIGE(a.hoja ? !a.metricas.empty() && !a.metrica && a.siguientes.empty()
-                     : a.metricas.empty() && a.metrica && a.metrica->Disponible());
+                     : a.metricas.empty() && a.metrica != nullptr);
         EXIGE(a.escala == 1 || a.escala == 2 || a.escala == 4 || a.escala == 8);
         EXIGE(a.salida == "-" || a.salida.size() > 4);
         for (std::size_t n = 0; n <= a.siguientes.size(); ++n) {
             const TFiguraRender& f = n == 0 ? a : a.siguientes[n - 1];
-            EXIGE(a.hoja || (f.metrica && f.metrica->Disponible()));
+            EXIGE(a.hoja || f.metrica != nullptr);
             EXIGE(f.figura);
             EXIGE(EnSuperficie(f.p));
             EXIGE(!f.q || EnSuperficie(*f.q));

@@ -73,8 +73,8 @@ struct TSoak {
         switch (azar() % 20) {
         case 0:
             s.CambiaMetrica(static_cast<TMetrica>(azar() % NumeroDeMetricas));
-            Comprueba(s.Metrica() != mHiperbolica || FilaOrigen == 512, "hyperbolic frame while hyperbolic");
-            Comprueba(s.Metrica() == mHiperbolica || FilaOrigen == 256, "default frame otherwise");
+            Comprueba(s.Metrica() != mHiperbolica || s.Contexto().marco.FilaOrigen == 512, "hyperbolic frame while hyperbolic");
+            Comprueba(s.Metrica() == mHiperbolica || s.Contexto().marco.FilaOrigen == 256, "default frame otherwise");
             ++redibujos;
             break;
         case 1:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "metrics/chess.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "plane/zone.h"
 #include "sanitizers.h"
@@ -27,10 +27,10 @@ std::string Texto(TPoint p) { return "(" + std::to_string(p.X) + "," + std::to_s
 TEST_F(AjedrezTest, DistanciasConLasConstantesDelPrograma)
 {
     // 4 * 1.41421356237309 * 0.01953125 with both products in extended; in double it would end in ...767.
-    EXPECT_EQ(DistanciaPixelAjedrez({0, 0}, {3, 4}), 0.11048543456039765);
-    EXPECT_EQ(DistanciaPixelAjedrez({3, 4}, {0, 0}), 0.11048543456039765);
-    EXPECT_EQ(DistanciaPixelAjedrez({0, 0}, {4, -3}), 0.11048543456039765);
-    EXPECT_EQ(DistanciaPixelAjedrez({9, 9}, {9, 9}), 0);
+    EXPECT_EQ(DistanciaPixelAjedrez(marco, {0, 0}, {3, 4}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez(marco, {3, 4}, {0, 0}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez(marco, {0, 0}, {4, -3}), 0.11048543456039765);
+    EXPECT_EQ(DistanciaPixelAjedrez(marco, {9, 9}, {9, 9}), 0);
 
     EXPECT_EQ(DistanciaAjedrez({0, 0}, {3, 4}), 5.65685424949236);
     EXPECT_EQ(DistanciaAjedrez({4, 3}, {0, 0}), 5.65685424949236);
@@ -46,8 +46,8 @@ TEST_F(AjedrezTest, DistanciaPixelSigueLaReglaParaCualquierDesplazamiento)
     for (std::int32_t m = 0; m <= 2100; ++m) {
         volatile long double factor = 1.41421356237309L;  // volatile: computed at run time like the program
         const double esperado = static_cast<double>(static_cast<long double>(m) * factor * 0.01953125L);
-        ASSERT_EQ(DistanciaPixelAjedrez({-m / 2, 7}, {m - m / 2, 7 + m / 3}), esperado) << m;
-        ASSERT_EQ(DistanciaPixelAjedrez({100, 100}, {100 - m / 4, 100 - m}), esperado) << m;
+        ASSERT_EQ(DistanciaPixelAjedrez(marco, {-m / 2, 7}, {m - m / 2, 7 + m / 3}), esperado) << m;
+        ASSERT_EQ(DistanciaPixelAjedrez(marco, {100, 100}, {100 - m / 4, 100 - m}), esperado) << m;
     }
 }
 
@@ -62,12 +62,12 @@ TEST_F(AjedrezTest, BolaPorElPunteroTieneDeSemiladoElMayorDesplazamiento)
     const TPoint p{200, 200};
     for (const TPoint q : {TPoint{203, 204}, TPoint{196, 196}}) {
         s.Clear(clBlanco32);
-        DibujaAjedrez(s, p, q, tfBolaCentroPunto, DistanciaPixelAjedrez(p, q));
+        DibujaAjedrez(contexto, p, q, tfBolaCentroPunto, DistanciaPixelAjedrez(marco, p, q));
         EXPECT_EQ(Diferencias(s, Cuadrado(p, 4)), "") << Texto(q);  // columns and rows 196 to 203
     }
     EXPECT_EQ(s.Pixel(196, 196), kColor);
     s.Clear(clBlanco32);
-    DibujaAjedrez(s, p, {203, 204}, tfBolaCentroPunto, DistanciaPixelAjedrez(p, {203, 204}));
+    DibujaAjedrez(contexto, p, {203, 204}, tfBolaCentroPunto, DistanciaPixelAjedrez(marco, p, {203, 204}));
     EXPECT_EQ(s.Pixel(203, 204), clBlanco32);  // on the lower border, left out
 
     // Every offset the surface allows around its centre gives back exactly m: the
@@ -76,7 +76,7 @@ TEST_F(AjedrezTest, BolaPorElPunteroTieneDeSemiladoElMayorDesplazamiento)
     for (int m = 1; m <= 255; ++m) {
         s.Clear(clBlanco32);
         const TPoint q{c.X - m / 3, c.Y + m};
-        DibujaAjedrez(s, c, q, tfBolaCentroPunto, DistanciaPixelAjedrez(c, q));
+        DibujaAjedrez(contexto, c, q, tfBolaCentroPunto, DistanciaPixelAjedrez(marco, c, q));
         ASSERT_EQ(s.Pixel(c.X - m, c.Y - m), kColor) << m;
         ASSERT_EQ(s.Pixel(c.X + m - 1, c.Y + m - 1), kColor) << m;
         ASSERT_EQ(s.Pixel(c.X - m - 1, c.Y), clBlanco32) << m;
@@ -95,7 +95,7 @@ TEST_F(AjedrezTest, BolaDeRadioFijoConvierteElRadioEnSemilado)
                          // detour through double would round the other way.
                          Caso{{300, 40}, 0.096674755240347951, 3}, Caso{{300, 40}, 0.12429611388044738, 5}}) {
         s.Clear(clBlanco32);
-        DibujaAjedrez(s, k.c, k.c, tfBolaFijadoRadio, k.radio);
+        DibujaAjedrez(contexto, k.c, k.c, tfBolaFijadoRadio, k.radio);
         EXPECT_EQ(Diferencias(s, Cuadrado(k.c, k.h)), "") << Texto(k.c) << " radio " << k.radio;
     }
 }
@@ -126,7 +126,7 @@ double DistanciaASegmento(double px, double py, double ax, double ay, double bx,
 
 // The antialiased quadrilateral, checked where any antialiased fill and
 // 1-pixel outline agree, from the centre of each pixel: inside by more than
-// half a pixel's diagonal, exactly ColorFigura; inside at all, or within a
+// half a pixel's diagonal, exactly contexto.ColorFigura; inside at all, or within a
 // quarter pixel of a flat figure, painted; 1.5 pixels or more outside,
 // untouched.
 std::string DiferenciasCuadrilatero(const TBitmap32& s, const TCuadrilatero& f)
@@ -181,13 +181,11 @@ TEST_F(AjedrezTest, SegmentoEsElParalelogramoDeLadosA45Grados)
     };
     for (const Caso& c : casos) {
         s.Clear(clBlanco32);
-        DibujaAjedrez(s, c.p, c.q, tfSegmento, DistanciaPixelAjedrez(c.p, c.q));
+        DibujaAjedrez(contexto, c.p, c.q, tfSegmento, DistanciaPixelAjedrez(marco, c.p, c.q));
         const TCuadrilatero f{{double(c.p.X), double(c.b.X), double(c.q.X), double(c.d.X)},
                               {double(c.p.Y), double(c.b.Y), double(c.q.Y), double(c.d.Y)}};
         EXPECT_EQ(DiferenciasCuadrilatero(s, f), "") << Texto(c.p) << " " << Texto(c.q);
-        EXPECT_EQ(PoligonoAjedrez.Count(), 0u);
     }
-    EXPECT_TRUE(PoligonoAjedrez.Antialiased);
 }
 
 // The chess line in whole pixel steps: x on the segment of p and q, or beyond
@@ -209,7 +207,7 @@ TEST_F(AjedrezTest, LineaMuestreadaEsExactaEnPasosDePixel)
                          Caso{{100, 50}, {300, 50}}, Caso{{40, 100}, {40, 50}}, Caso{{10, 10}, {11, 10}},
                          Caso{{0, 0}, {511, 511}}, Caso{{511, 3}, {0, 508}}}) {
         s.Clear(clBlanco32);
-        DibujaAjedrez(s, c.p, c.q, tfLinea, DistanciaPixelAjedrez(c.p, c.q));
+        DibujaAjedrez(contexto, c.p, c.q, tfLinea, DistanciaPixelAjedrez(marco, c.p, c.q));
         EXPECT_EQ(Diferencias(s, LineaEnPasos(c.p, c.q)), "") << Texto(c.p) << " " << Texto(c.q);
     }
 }
@@ -271,13 +269,13 @@ TEST_F(AjedrezTest, LineaPorTramosEsLaDeLosUmbralesPixelAPixel)
         }
         const TPoint pp = k % 16 == 7 ? TPoint{alBorde(), alBorde()} : p;  // both ends on the edges too
         if (pp == q) continue;
-        const double d0 = DistanciaPixelAjedrez(pp, q);
+        const double d0 = DistanciaPixelAjedrez(marco, pp, q);
         const double ds[] = {d0, d0, d0, std::nextafter(d0, kInf), std::nextafter(d0, -kInf), d0 + 1e-6, d0 - 1e-6,
                              d0 + 0.0138, d0 - 0.0138, std::uniform_real_distribution<double>(0, 15)(gen), 0, -1, 1e300};
         const double d = ds[static_cast<std::size_t>(k / 8) % std::size(ds)];
         ++casos;
         s.Restaura(TFondo{});  // white, nothing recorded as written
-        LineaAjedrez(s, pp, q, d);
+        LineaAjedrez(contexto, pp, q, d);
         r.pixeles.assign(r.pixeles.size(), clBlanco32);
         LineaPixelAPixel(pp, q, d, r);
         const TBitmap32& hecha = s;
@@ -291,7 +289,7 @@ TEST_F(AjedrezTest, LineaDeUnSoloPuntoBorraYPintaSoloElPunto)
 {
     for (const TPoint p : {TPoint{200, 300}, TPoint{0, 0}, TPoint{511, 511}}) {
         s.FillRect(0, 0, 512, 512, kGris);  // anything drawn before is cleared
-        DibujaAjedrez(s, p, p, tfLinea, 0);
+        DibujaAjedrez(contexto, p, p, tfLinea, 0);
         EXPECT_EQ(Diferencias(s, [&](int x, int y) { return x == p.X && y == p.Y; }), "") << Texto(p);
     }
 }

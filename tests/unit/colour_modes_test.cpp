@@ -14,7 +14,6 @@
 namespace {
 
 struct ModosColorTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
 
     // n fixed-radius balls in a row, each kept: the colour of every press.
     static std::vector<TColor32> Dibuja(TSesion& s, int n)
@@ -45,10 +44,11 @@ TEST_F(ModosColorTest, AleatorioPorOmisionComoElElectorLegible)
 {
     TSesion s;
     EXPECT_EQ(s.ModoColor(), mcAleatorio);
-    SiembraColores(99);
+    s.Colores().SiembraColores(99);
     ASSERT_TRUE(s.AlPisar({100, 100}));
-    SiembraColores(99);
-    EXPECT_EQ(ColorFigura, NuevoColorLegible());
+    TGeneradorColores mismo;
+    mismo.SiembraColores(99);
+    EXPECT_EQ(s.Contexto().ColorFigura, mismo.NuevoColorLegible());
 }
 
 // Two sessions, two runs: the same worksheet gets the same colours, the
@@ -60,7 +60,7 @@ TEST_F(ModosColorTest, ColoresFijosSeRepitenDeUnaSesionAOtra)
     for (int vez = 0; vez < 2; ++vez) {
         TSesion s;
         s.PonModoColor(mcFijos);
-        SiembraColores(vez);  // no part in it
+        s.Colores().SiembraColores(vez);  // no part in it
         hojas[vez] = Dibuja(s, 12);
     }
     EXPECT_EQ(hojas[0], hojas[1]);
@@ -82,14 +82,14 @@ TEST_F(ModosColorTest, LaSecuenciaSigueALasFigurasConservadas)
     for (TPoint p : {TPoint{50, 50}, TPoint{300, 200}}) {
         ASSERT_TRUE(s.AlPisar(p));
         s.AlSoltar(p);
-        EXPECT_EQ(ColorFigura, ColoresFijos[0]);
+        EXPECT_EQ(s.Contexto().ColorFigura, ColoresFijos[0]);
     }
     Dibuja(s, 3);
     ASSERT_TRUE(s.AlPisar({400, 400}));
-    EXPECT_EQ(ColorFigura, ColoresFijos[3]);
+    EXPECT_EQ(s.Contexto().ColorFigura, ColoresFijos[3]);
     s.BorraConservadas();
     ASSERT_TRUE(s.AlPisar({400, 400}));
-    EXPECT_EQ(ColorFigura, ColoresFijos[0]);
+    EXPECT_EQ(s.Contexto().ColorFigura, ColoresFijos[0]);
 
     // A figure kept in the second colour: the second figure takes the third.
     TSesion fija;
@@ -100,7 +100,7 @@ TEST_F(ModosColorTest, LaSecuenciaSigueALasFigurasConservadas)
     fija.AlSoltar({50, 50});
     fija.PonModoColor(mcFijos);
     ASSERT_TRUE(fija.AlPisar({90, 50}));
-    EXPECT_EQ(ColorFigura, ColoresFijos[2]);
+    EXPECT_EQ(fija.Contexto().ColorFigura, ColoresFijos[2]);
 }
 
 // A chosen colour is used as it is, even one the other ways would never
@@ -132,10 +132,11 @@ TEST_F(ModosColorTest, ElColorElegidoTalCualYVuelveElAzar)
     EXPECT_TRUE(avisos.empty());  // nothing changed, nobody told
     std::vector<TColor32> kept;
     for (const TFiguraConservada& f : s.FigurasConservadas()) kept.push_back(f.color);
-    SiembraColores(7);
+    s.Colores().SiembraColores(7);
     ASSERT_TRUE(s.AlPisar({300, 300}));
-    SiembraColores(7);
-    EXPECT_EQ(ColorFigura, NuevoColorLegible(kept));
+    TGeneradorColores mismo;
+    mismo.SiembraColores(7);
+    EXPECT_EQ(s.Contexto().ColorFigura, mismo.NuevoColorLegible(kept));
 }
 
 // Forty kept figures, random and fixed: every colour readable on white and
@@ -155,7 +156,7 @@ TEST_F(ModosColorTest, CuarentaFigurasConservadasSeDistinguen)
     for (const auto [modo, semilla] : casos) {
         TSesion s;
         s.PonModoColor(modo);
-        SiembraColores(semilla);
+        s.Colores().SiembraColores(semilla);
         const std::vector<TColor32> colores = Dibuja(s, 40);
         int cerca = 0;
         for (std::size_t i = 0; i < colores.size(); ++i) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 #include "plane/zone.h"
@@ -139,9 +139,9 @@ TEST(LineaIncremental, SigueLaFormaCerradaYAnotaCadaPixelQueEscribe)
 }
 
 // The metric's lines drawn as the program once drew them, one LineTo each.
-void EjesConLineTo(TBitmap32& s, TMetrica metrica)
+void EjesConLineTo(TBitmap32& s, TMetrica metrica, const TMarco& marco)
 {
-    const std::int32_t C = ColumnaOrigen, F = FilaOrigen;
+    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     s.PenColor = clGrisEjes32;
     const auto horizontal = [&] { s.MoveTo(0, F); s.LineTo(512, F); };
     const auto vertical = [&] { s.MoveTo(C, 0); s.LineTo(C, 512); };
@@ -162,52 +162,51 @@ void EjesConLineTo(TBitmap32& s, TMetrica metrica)
 
 TEST(EjesMetrica, LosRectangulosSonLasLineasDeSiempreYLaPlumaAcabaDondeEllas)
 {
+    TMarco marco = MarcoPorDefecto;
     for (bool semiplano : {false, true}) {
         for (int i = 0; i < NumeroDeMetricas; ++i) {
             const TMetrica m = static_cast<TMetrica>(i);
-            MarcoPorDefecto();
-            if (semiplano) MarcoSemiplano();
+            marco = MarcoPorDefecto;
+            if (semiplano) marco = MarcoSemiplano;
             TBitmap32 a, b;
             a.MoveTo(-7, 9);
             b.MoveTo(-7, 9);
-            EjesConLineTo(a, m);
-            PintaEjesMetrica(b, m, true);
+            EjesConLineTo(a, m, marco);
+            PintaEjesMetrica(b, m, marco);
             EXPECT_EQ(Distintos(a, b), "") << m << " " << semiplano;
             EXPECT_EQ(a.PenPos(), b.PenPos()) << m << " " << semiplano;
             EXPECT_EQ(b.PenColor, clGrisEjes32);
         }
     }
-    MarcoPorDefecto();
 }
 
 // A redraw from scratch, as the program always did it: the background (or
 // white) over the whole surface, the axes line by line, the figure, the
 // markers.
-void EscenaDesdeCero(TBitmap32& r, TMetrica m, TDibujaFigura dibuja, TTipoFigura tipo, TPoint inicial, TPoint final,
+void EscenaDesdeCero(const TContexto& contexto, TBitmap32& r, TMetrica m, TDibujaFigura dibuja, TTipoFigura tipo, TPoint inicial, TPoint final,
                      double radio, bool soloInicio, const TBitmap32* fondo)
 {
     if (fondo)
         std::memcpy(r.Bits(), Pixeles(*fondo), kPixeles * 4);
     else
         r.Clear(clBlanco32);
-    EjesConLineTo(r, m);
-    r.DrawMode = dmBlend;
+    EjesConLineTo(r, m, contexto.marco);
     switch (tipo) {
     case tfBolaCentroPunto:
     case tfSegmento:
-        if (!soloInicio) dibuja(r, inicial, final, tipo, radio);
-        MarcaPunto(r, inicial, true);
-        if (!soloInicio) MarcaPunto(r, final, true);
+        if (!soloInicio) dibuja(contexto.Sobre(r), inicial, final, tipo, radio);
+        MarcaPunto(r, inicial);
+        if (!soloInicio) MarcaPunto(r, final);
         break;
     case tfBolaFijadoRadio:
-        if (radio > 0) dibuja(r, final, final, tipo, radio);
-        MarcaPunto(r, final, true);
+        if (radio > 0) dibuja(contexto.Sobre(r), final, final, tipo, radio);
+        MarcaPunto(r, final);
         break;
     case tfLinea:
         if (!soloInicio) {
-            dibuja(r, inicial, final, tipo, radio);
-            MarcaPunto(r, inicial, true);
-            MarcaPunto(r, final, true);
+            dibuja(contexto.Sobre(r), inicial, final, tipo, radio);
+            MarcaPunto(r, inicial);
+            MarcaPunto(r, final);
         }
         break;
     }
@@ -230,12 +229,13 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
         }
     std::vector<TMetrica> metricas;
     for (const TEntradaMetrica& e : CatalogoMetricas)
-        if (e.Disponible()) metricas.push_back(e.indice);
+        metricas.push_back(e.indice);
 
     for (std::uint32_t semilla : {1u, 2u, 3u, 4u}) {
         std::mt19937 gen(semilla);
         const auto azar = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
         TBitmap32 s, r;
+        contexto.superficie = &s;
         TBitmap32 visto = s;  // the picture when the changed zone was last taken
         s.TomaZonaCambiada();
         // Seed 1 keeps to white; the others change background now and then.
@@ -251,7 +251,7 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
                 que << "metric ";
             } else if (accion == 1) {
                 s.Clear(clBlanco32);  // the window's erase
-                PintaEjesMetrica(s, m, true);
+                PintaEjesMetrica(s, m, marco);
                 que << "erase ";
             } else if (accion == 2 && semilla != 1) {
                 fondo = azar(3) == 0 ? nullptr : &fondos[azar(2)];
@@ -261,27 +261,27 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
                 que << "background written ";
             }
             const TEntradaMetrica& e = CatalogoMetricas[m];
-            InstalaMetrica(e);
+            contexto = ContextoDeMetrica(e.indice, contexto.ColorFigura, contexto.superficie);
 
             // A press, or a move: mostly short, as in a drag, now and then anywhere.
             bool soloInicio = false;
             if (azar(6) == 0) {
                 p = q = {azar(512), azar(512)};
                 tipo = static_cast<TTipoFigura>(azar(4));
-                ColorFigura = 0xFF000000u | static_cast<std::uint32_t>(gen() & 0xFEFEFEu);
+                contexto.ColorFigura = 0xFF000000u | static_cast<std::uint32_t>(gen() & 0xFEFEFEu);
                 soloInicio = true;
             } else if (azar(4) == 0) {
                 q = {azar(512), azar(512)};
             } else {
                 q = {std::clamp(q.X + azar(41) - 20, 0, 511), std::clamp(q.Y + azar(41) - 20, 0, 511)};
             }
-            const double radio = tipo == tfBolaFijadoRadio ? 0.25 * azar(12) : e.distanciaPixel(p, q);
+            const double radio = tipo == tfBolaFijadoRadio ? 0.25 * azar(12) : e.distanciaPixel(marco, p, q);
             que << "metric " << m << " kind " << tipo << " p " << p.X << "," << p.Y << " q " << q.X << "," << q.Y
                 << " r " << radio << (soloInicio ? " press" : "") << (fondo ? " over a raster" : "");
 
             TPoint inicial = p;
-            DibujaEscena(s, m, e.dibuja, tipo, inicial, q, radio, soloInicio, fondo);
-            EscenaDesdeCero(r, m, e.dibuja, tipo, p, q, radio, soloInicio, fondo);
+            DibujaEscena(contexto, m, e.dibuja, tipo, inicial, q, radio, soloInicio, fondo);
+            EscenaDesdeCero(contexto, r, m, e.dibuja, tipo, p, q, radio, soloInicio, fondo);
             ASSERT_EQ(Distintos(s, r), "") << "seed " << semilla << " step " << paso << ": " << que.str();
 
             const TZonaFilas cambiada = s.TomaZonaCambiada();
@@ -300,11 +300,12 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
 
 TEST_F(DanoTest, UnRedibujoPequenoSoloTocaSuZonaYLaAnterior)
 {
-    const TDibujaFigura dibuja = InstalaMetrica(mEuclidea);
+    contexto = ContextoDeMetrica(mEuclidea, contexto.ColorFigura, contexto.superficie);
+    const TDibujaFigura dibuja = CatalogoMetricas[mEuclidea].dibuja;
     TPoint p{100, 100};
-    DibujaEscena(s, mCorreos, dibuja, tfSegmento, p, {140, 130}, 1, false);
+    DibujaEscena(contexto, mCorreos, dibuja, tfSegmento, p, {140, 130}, 1, false);
     s.TomaZonaCambiada();
-    DibujaEscena(s, mCorreos, dibuja, tfSegmento, p, {150, 100}, 1, false);
+    DibujaEscena(contexto, mCorreos, dibuja, tfSegmento, p, {150, 100}, 1, false);
     const TZonaFilas z = s.TomaZonaCambiada();
     // The old segment's rows and the markers', nothing more: the axes were
     // never touched.
@@ -312,7 +313,7 @@ TEST_F(DanoTest, UnRedibujoPequenoSoloTocaSuZonaYLaAnterior)
     EXPECT_EQ(z.Limites().Bottom, 133);
     EXPECT_LE(z.Limites().Right, 153);
     EXPECT_LT(z.Area(), 2000);
-    s.Restaura(FondoMetrica(mCorreos));
+    s.Restaura(FondoMetrica(mCorreos, marco));
     EXPECT_TRUE(s.ZonaEscrita().EstaVacia());
     EXPECT_EQ(s.Pixel(120, 100), clBlanco32);
     EXPECT_EQ(s.Pixel(256, 100), clGrisEjes32);
@@ -322,11 +323,12 @@ TEST_F(DanoTest, UnCuadranteQueSeMueveUnPixelCambiaPocoMasQueUnaColumna)
 {
     // A taxi line fills about half the surface; a move of one pixel moves
     // one edge of its quadrants. Only that column and the markers change.
-    const TDibujaFigura dibuja = InstalaMetrica(mTaxi);
+    contexto = ContextoDeMetrica(mTaxi, contexto.ColorFigura, contexto.superficie);
+    const TDibujaFigura dibuja = CatalogoMetricas[mTaxi].dibuja;
     TPoint p{200, 180};
-    DibujaEscena(s, mTaxi, dibuja, tfLinea, p, {214, 190}, DistanciaPixelActual(p, {214, 190}), false);
+    DibujaEscena(contexto, mTaxi, dibuja, tfLinea, p, {214, 190}, contexto.DistanciaPixelActual(p, {214, 190}), false);
     s.TomaZonaCambiada();
-    DibujaEscena(s, mTaxi, dibuja, tfLinea, p, {215, 190}, DistanciaPixelActual(p, {215, 190}), false);
+    DibujaEscena(contexto, mTaxi, dibuja, tfLinea, p, {215, 190}, contexto.DistanciaPixelActual(p, {215, 190}), false);
     EXPECT_GT(Cuenta(kColor), 100000);
     EXPECT_LT(s.TomaZonaCambiada().Area(), 3000);
 }
@@ -358,7 +360,7 @@ TEST_F(DanoTest, UnRectanguloSobreFilasPorRestaurarDejaElRestoLimpio)
     TBitmap32 fondo;
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x) fondo.PixelRow(y)[x] = 0xFF000000u | static_cast<TColor32>(x * 977 + y * 131);
-    const TFondo limpio = FondoMetrica(mCorreos, &fondo);  // lines on row and column 256
+    const TFondo limpio = FondoMetrica(mCorreos, marco, &fondo);  // lines on row and column 256
     const TRect viejo{100, 240, 300, 270};
     struct TCaso {
         const char* nombre;
@@ -406,7 +408,7 @@ TEST_F(DanoTest, RellenarOtraVezDelMismoColorDaLoMismoQueUnaMatrizSencilla)
     TBitmap32 fondo;
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x) fondo.PixelRow(y)[x] = 0xFF000000u | static_cast<TColor32>(x * 977 + y * 131);
-    const TFondo limpios[] = {FondoMetrica(mCorreos, &fondo), FondoMetrica(mCorreos, nullptr), TFondo{}};
+    const TFondo limpios[] = {FondoMetrica(mCorreos, marco, &fondo), FondoMetrica(mCorreos, marco, nullptr), TFondo{}};
     const auto limpio = [&](const TFondo& f, int x, int y) {
         TColor32 c = f.raster ? Pixeles(*f.raster)[y * 512 + x] : clBlanco32;
         for (int i = 0; i < f.numLineas; ++i) {

@@ -26,7 +26,7 @@ TPixeles ConCruces(const TPixeles& p, std::initializer_list<TPoint> puntos)
 {
     TBitmap32 b;
     std::copy(p.begin(), p.end(), b.Bits());
-    for (const TPoint q : puntos) MarcaPunto(b, q, true);
+    for (const TPoint q : puntos) MarcaPunto(b, q);
     return Pixeles(b);
 }
 
@@ -50,7 +50,6 @@ struct DiscretaSobreCapasTest : ::testing::Test {
     int pulsaciones = 0;
 
     void SetUp() override { s.EligeColor = [this] { return colores[pulsaciones++ % 4]; }; }
-    void TearDown() override { MarcoPorDefecto(); }
 
     TPixeles Ahora() const { return Pixeles(s.Superficie()); }
     void BolaFija(const char* radio, TPoint centro)
@@ -185,7 +184,7 @@ TEST_F(DiscretaSobreCapasTest, ElMapaQuedaBajoLaBolaYVuelveTrasElla)
     // From 1 on it covers the map, until the next redraw without it.
     s.PonTextoRadioBola("3");
     ASSERT_TRUE(s.AlPisar({200, 150}));
-    const TColor32 color = ColorFigura;
+    const TColor32 color = s.Contexto().ColorFigura;
     EXPECT_EQ(Diferencias(Ahora(), ConCruces(TPixeles(512 * 512, color), {{200, 150}})), "");
     s.AlSoltar({200, 150});
     s.Peticion(tfSegmento);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "metrics/discrete.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -43,10 +43,10 @@ TEST_F(DiscretaTest, DistanciaExactaEsCeroSoloDentroDeLaTolerancia)
 
 TEST_F(DiscretaTest, DistanciaPixelNoSeEscalaPorElAnchoDelPixel)
 {
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {11, 10}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {10, 11}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({0, 0}, {511, 511}), 1);
-    EXPECT_EQ(DistanciaPixelDiscreta({10, 10}, {10, 10}), 0);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {11, 10}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {10, 11}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {0, 0}, {511, 511}), 1);
+    EXPECT_EQ(DistanciaPixelDiscreta(marco, {10, 10}, {10, 10}), 0);
 }
 
 TEST_F(DiscretaTest, LaBolaEsElCentroSoloOTodoElPlano)
@@ -59,7 +59,7 @@ TEST_F(DiscretaTest, LaBolaEsElCentroSoloOTodoElPlano)
                          Caso{tfBolaFijadoRadio, 10, true}, Caso{tfBolaCentroPunto, 1, true}}) {
         s.Clear(clBlanco32);
         s.FillRect(100, 100, 200, 200, kGris);
-        DibujaDiscreta(s, {150, 150}, {150, 150}, c.tipo, c.radio);
+        DibujaDiscreta(contexto, {150, 150}, {150, 150}, c.tipo, c.radio);
         if (c.todo) {
             EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.tipo << " " << c.radio;
         } else {
@@ -73,7 +73,7 @@ TEST_F(DiscretaTest, EnLaEscenaLaBolaPequenaDejaSoloLaMarca)
 {
     for (const double radio : {0.99, 1.0}) {
         TPoint inicial{300, 200};
-        DibujaEscena(s, mDiscreta, DibujaDiscreta, tfBolaFijadoRadio, inicial, {300, 200}, radio, false);
+        DibujaEscena(contexto, mDiscreta, DibujaDiscreta, tfBolaFijadoRadio, inicial, {300, 200}, radio, false);
         const int rojos = Marcados(Cruces({{300, 200}}));
         EXPECT_EQ(Cuenta(clRojo32), rojos) << radio;
         EXPECT_EQ(s.Pixel(300, 200), clRojo32);
@@ -88,7 +88,7 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
                          Caso{{100, 100}, {101, 100}}, Caso{{0, 0}, {511, 511}}})
         for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
             s.Clear(clBlanco32);
-            DibujaDiscreta(s, c.p, c.q, tipo, 1);
+            DibujaDiscreta(contexto, c.p, c.q, tipo, 1);
             const auto rojos = Cruces({c.p, c.q});
             int malos = 0;
             for (int y = 0; y < 512; ++y)
@@ -101,7 +101,7 @@ TEST_F(DiscretaTest, SegmentoYLineaSonLasDosMarcas)
 TEST_F(DiscretaTest, LineaDeUnSoloPuntoNoDibujaNada)
 {
     s.FillRect(0, 0, 512, 300, kGris);
-    DibujaDiscreta(s, {20, 30}, {20, 30}, tfLinea, 0);
+    DibujaDiscreta(contexto, {20, 30}, {20, 30}, tfLinea, 0);
     EXPECT_EQ(Cuenta(kGris), 512 * 300);
     EXPECT_EQ(Cuenta(clBlanco32), 512 * 212);
 }

@@ -1,6 +1,6 @@
 // The distance map's numbers against the routine behind the "Distancia"
 // readout: every way the map takes to a metric's distances must give the
-// doubles DistanciaPixelActual(p, x) gives, bit for bit.
+// doubles contexto.DistanciaPixelActual(p, x) gives, bit for bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "sanitizers.h"
 #include "session/catalogue.h"
 #include "session/distance_map.h"
@@ -23,8 +23,8 @@ namespace {
 // (kConSanitizadores) fewer of the grid and random ones run.
 
 struct MapaDistanciasTest : ::testing::TestWithParam<TMetrica> {
-    void SetUp() override { InstalaMetrica(GetParam()); }
-    void TearDown() override { InstalaMetrica(mEuclidea); }
+    // The metric's own frame and routines, as a session of it draws.
+    const TContexto contexto = ContextoDeMetrica(GetParam());
 
     std::vector<double> d = std::vector<double>(PixelesMapa);
 
@@ -32,13 +32,13 @@ struct MapaDistanciasTest : ::testing::TestWithParam<TMetrica> {
     // that differ, with the first few in *informe.
     int Diferencias(TPoint p, const std::vector<int>& filas, std::string* informe)
     {
-        const TPeticionMapa peticion = PreparaPeticionMapa(GetParam(), p);
+        const TPeticionMapa peticion = PreparaPeticionMapa(GetParam(), contexto.marco, p);
         std::ostringstream r;
         int n = 0;
         for (int y : filas) {
             FilasDeDistancias(peticion, y, y + 1, d.data());
             for (int x = 0; x < 512; ++x) {
-                const double esperada = DistanciaPixelActual(p, {x, y}), mapa = d[std::size_t(y) * 512 + x];
+                const double esperada = contexto.DistanciaPixelActual(p, {x, y}), mapa = d[std::size_t(y) * 512 + x];
                 if (std::bit_cast<std::uint64_t>(esperada) != std::bit_cast<std::uint64_t>(mapa) && n++ < 4)
                     r << " p=(" << p.X << "," << p.Y << ") x=(" << x << "," << y << ") " << mapa << " != " << esperada;
             }
@@ -61,8 +61,9 @@ struct MapaDistanciasTest : ::testing::TestWithParam<TMetrica> {
 // hyperbolic frame's top and bottom rows.
 std::vector<TPoint> PulsacionesEspeciales()
 {
+    const TMarco& marco = MarcoPorDefecto;
     std::vector<TPoint> r;
-    const int C = ColumnaOrigen, F = FilaOrigen;
+    const int C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     for (int x : {0, 1, 255, 256, 257, 510, 511})
         for (int y : {0, 511}) r.push_back({x, y});
     for (int y : {1, 255, 256, 257, 510}) {
@@ -103,9 +104,10 @@ TEST_P(MapaDistanciasTest, CadaPixelIgualQueLaRutinaDesdePulsacionesAlAzar)
 // edges, the origin's rows and the plateau's, and the press point's own row.
 TEST_P(MapaDistanciasTest, FilasEspecialesDesdeUnaMallaDePulsaciones)
 {
+    const TMarco& marco = MarcoPorDefecto;
     const bool lenta = GetParam() == mTierraMar || GetParam() == mHiperbolica;
     const int paso = (kConSanitizadores ? 4 : 1) * (lenta ? 23 : 9);
-    const int F = FilaOrigen;
+    const int F = marco.FilaOrigen;
     std::string informe;
     int n = 0;
     for (int py = 0; py < 512; py += paso)
@@ -122,13 +124,13 @@ TEST_P(MapaDistanciasTest, ElRangoEsElMayorFinitoDeLasFilas)
 {
     const TPoint p{37, 480};
     std::vector<double> d(PixelesMapa);
-    const TRangoMapa todo = FilasDeDistancias(PreparaPeticionMapa(GetParam(), p), 0, 512, d.data());
+    const TRangoMapa todo = FilasDeDistancias(PreparaPeticionMapa(GetParam(), contexto.marco, p), 0, 512, d.data());
     double maximo = 0;
     for (double v : d) maximo = std::max(maximo, v);
     EXPECT_EQ(todo.maximo, maximo);
     EXPECT_TRUE(todo.todasFinitas);
     // In pieces, as the threads compute it.
-    const TPeticionMapa r = PreparaPeticionMapa(GetParam(), p);
+    const TPeticionMapa r = PreparaPeticionMapa(GetParam(), contexto.marco, p);
     const TRangoMapa a = FilasDeDistancias(r, 0, 200, d.data()), b = FilasDeDistancias(r, 200, 512, d.data());
     EXPECT_EQ(Une(a, b).maximo, maximo);
 }

@@ -16,7 +16,7 @@
 #include "metrics/lost_strip.h"
 #include "metrics/taxi.h"
 #include "metrics/torus.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
@@ -54,7 +54,7 @@ std::vector<double> RadiosDesde(TDistanciaPixel distancia, TPoint c, std::mt1993
     std::vector<double> r = {0, -1, 1e9, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     std::uniform_int_distribution<std::int32_t> u(0, 511);
     for (int k = 0; k < 3; ++k) {
-        const double d = distancia(c, {u(gen), u(gen)});
+        const double d = distancia(MarcoPorDefecto, c, {u(gen), u(gen)});
         r.push_back(d);
         r.push_back(std::nextafter(d, 0.0));
         r.push_back(std::nextafter(d, 1e9));
@@ -63,18 +63,19 @@ std::vector<double> RadiosDesde(TDistanciaPixel distancia, TPoint c, std::mt1993
 }
 
 template <TDistanciaReal D, TDistanciaPixel DP>
-void BolasComoMuestreadas(TBitmap32& s, void (*bola)(TBitmap32&, TPoint, double), const char* nombre)
+void BolasComoMuestreadas(const TContexto& contexto, void (*bola)(const TContexto&, TPoint, double), const char* nombre)
 {
     std::mt19937 gen(21);
     std::uniform_int_distribution<std::int32_t> u(0, 511);
+    TBitmap32& s = contexto.Superficie();
     TBitmap32 esperada;
     for (int k = 0; k < 10; ++k) {
         const TPoint c = k < 4 ? PuntosDePrueba()[static_cast<std::size_t>(k) + 4] : TPoint{u(gen), u(gen)};
         for (double r : RadiosDesde(DP, c, gen)) {
             s.Clear(clBlanco32);
             esperada.Clear(clBlanco32);
-            bola(s, c, r);
-            BolaPorMuestreo(esperada, c, r);
+            bola(contexto, c, r);
+            BolaPorMuestreo(contexto.Sobre(esperada), c, r);
             ASSERT_TRUE(std::equal(s.Bits(), s.Bits() + 512 * 512, esperada.Bits()))
                 << nombre << " centre " << c.X << "," << c.Y << " radius " << r;
         }
@@ -82,18 +83,18 @@ void BolasComoMuestreadas(TBitmap32& s, void (*bola)(TBitmap32&, TPoint, double)
 }
 
 using ToroTest = SuperficieTest<DistanciaToro, DistanciaPixelToro>;
-TEST_F(ToroTest, LaBolaPorFilasEsLaMuestreada) { BolasComoMuestreadas<DistanciaToro, DistanciaPixelToro>(s, BolaToro, "toro"); }
+TEST_F(ToroTest, LaBolaPorFilasEsLaMuestreada) { BolasComoMuestreadas<DistanciaToro, DistanciaPixelToro>(contexto, BolaToro, "toro"); }
 
 using PuertaTablasTest = SuperficieTest<DistanciaPuerta, DistanciaPixelPuerta>;
 TEST_F(PuertaTablasTest, LaBolaPorFilasEsLaMuestreada)
 {
-    BolasComoMuestreadas<DistanciaPuerta, DistanciaPixelPuerta>(s, BolaPuerta, "puerta");
+    BolasComoMuestreadas<DistanciaPuerta, DistanciaPixelPuerta>(contexto, BolaPuerta, "puerta");
 }
 
 using TiraTablasTest = SuperficieTest<DistanciaTiraPerdida, DistanciaPixelTiraPerdida>;
 TEST_F(TiraTablasTest, LaBolaPorFilasEsLaMuestreada)
 {
-    BolasComoMuestreadas<DistanciaTiraPerdida, DistanciaPixelTiraPerdida>(s, BolaTiraPerdida, "tira perdida");
+    BolasComoMuestreadas<DistanciaTiraPerdida, DistanciaPixelTiraPerdida>(contexto, BolaTiraPerdida, "tira perdida");
 }
 
 // The chess line's thresholds against the sampled line's three tests, as
@@ -101,9 +102,10 @@ TEST_F(TiraTablasTest, LaBolaPorFilasEsLaMuestreada)
 // surface can have and every pair of offsets a pixel can have from them.
 TEST(UmbralesLineaAjedrez, SonLasPruebasDeLaLineaMuestreadaEnCadaDesfase)
 {
+    const TMarco& marco = MarcoPorDefecto;
     constexpr long double tol = 1e-6L;
     std::vector<double> T(512);
-    for (std::int32_t m = 0; m < 512; ++m) T[static_cast<std::size_t>(m)] = DistanciaPixelAjedrez({0, 0}, {m, 0});
+    for (std::int32_t m = 0; m < 512; ++m) T[static_cast<std::size_t>(m)] = DistanciaPixelAjedrez(marco, {0, 0}, {m, 0});
     TUmbralesLineaAjedrez u;
     long distintos = 0;
     for (std::size_t m = 1; m < 512; ++m) {
@@ -140,12 +142,12 @@ TEST_F(AjedrezTablasTest, LaLineaPorUmbralesEsLaMuestreada)
                              {u(gen), p.Y}, {p.X, u(gen)}, {std::min(p.X + 40, 511), std::min(p.Y + 40, 511)}};
         const TPoint q = qs[k % 5];
         if (p == q) continue;
-        const double d = DistanciaPixelAjedrez(p, q);
+        const double d = DistanciaPixelAjedrez(marco, p, q);
         s.Clear(clBlanco32);
         esperada.Clear(clBlanco32);
-        LineaAjedrez(s, p, q, d);
-        ProlongacionesPorMuestreo(esperada, p, q, d);
-        SegmentoPorMuestreo(esperada, p, q, d);
+        LineaAjedrez(contexto, p, q, d);
+        ProlongacionesPorMuestreo(contexto.Sobre(esperada), p, q, d);
+        SegmentoPorMuestreo(contexto.Sobre(esperada), p, q, d);
         ASSERT_TRUE(std::equal(s.Bits(), s.Bits() + 512 * 512, esperada.Bits()))
             << p.X << "," << p.Y << " " << q.X << "," << q.Y;
     }

@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "metrics/door.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
 namespace {
 
 // The pixel distance straight from its formula, hypotl at every call.
-double DistanciaPixelPuertaDirecta(TPoint p, TPoint q)
+double DistanciaPixelPuertaDirecta(const TMarco& marco, TPoint p, TPoint q)
 {
-    const long double C = ColumnaOrigen, F = FilaOrigen;
+    const long double C = marco.ColumnaOrigen, F = marco.FilaOrigen;
     long double s;
     if ((p.X < C && q.X >= C) || (q.X < C && p.X >= C))
         s = hypotl(p.X - C, p.Y - F) + hypotl(q.X - C, q.Y - F);
@@ -28,17 +28,17 @@ struct PuertaTest : SuperficieTest<DistanciaPuerta, DistanciaPixelPuerta> {
         SuperficieTest::SetUp();
         s.PenColor = clGrisEjes32;  // the axes leave the pen grey
     }
-    void Linea(TPoint p, TPoint q) { DibujaPuerta(s, p, q, tfLinea, DistanciaPixelPuerta(p, q)); }
+    void Linea(TPoint p, TPoint q) { DibujaPuerta(contexto, p, q, tfLinea, DistanciaPixelPuerta(marco, p, q)); }
 };
 
 TEST_F(PuertaTest, DistanciasDeLosEjemplos)
 {
-    EXPECT_EQ(DistanciaPixelPuerta({200, 256}, {312, 256}), 2.1875);  // (56 + 56) px through the door
-    EXPECT_EQ(DistanciaPixelPuerta({312, 256}, {200, 256}), 2.1875);
-    EXPECT_EQ(DistanciaPixelPuerta({200, 100}, {200, 300}), 3.90625);  // same side, straight
-    EXPECT_EQ(DistanciaPixelPuerta({256, 100}, {256, 100}), 0);
+    EXPECT_EQ(DistanciaPixelPuerta(marco, {200, 256}, {312, 256}), 2.1875);  // (56 + 56) px through the door
+    EXPECT_EQ(DistanciaPixelPuerta(marco, {312, 256}, {200, 256}), 2.1875);
+    EXPECT_EQ(DistanciaPixelPuerta(marco, {200, 100}, {200, 300}), 3.90625);  // same side, straight
+    EXPECT_EQ(DistanciaPixelPuerta(marco, {256, 100}, {256, 100}), 0);
     // Column 256 is the right side: from 255 one goes round by the door.
-    EXPECT_EQ(DistanciaPixelPuerta({255, 100}, {256, 100}),
+    EXPECT_EQ(DistanciaPixelPuerta(marco, {255, 100}, {256, 100}),
               static_cast<double>(hypotl(1, 156) + 156.0L) * 0.01953125);
 
     EXPECT_DOUBLE_EQ(DistanciaPuerta({-1, 1}, {1, 1}), 2 * std::sqrt(2.0));
@@ -61,25 +61,25 @@ TEST_F(PuertaTest, DistanciaPixelIgualALaFormulaEnTodaLaSuperficie)
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x) {
                 const TPoint q{x, y};
-                diferentes += DistanciaPixelPuerta(c, q) != DistanciaPixelPuertaDirecta(c, q);
-                diferentes += DistanciaPixelPuerta(q, c) != DistanciaPixelPuertaDirecta(q, c);
+                diferentes += DistanciaPixelPuerta(marco, c, q) != DistanciaPixelPuertaDirecta(marco, c, q);
+                diferentes += DistanciaPixelPuerta(marco, q, c) != DistanciaPixelPuertaDirecta(marco, q, c);
             }
         EXPECT_EQ(diferentes, 0) << c.X << "," << c.Y;
     }
     // Off the surface, and in the half-plane frame, the same formula holds.
     for (const TPoint q : {TPoint{-900, 40}, TPoint{2000, -3000}, TPoint{600, 256}, TPoint{-1, 1023}})
         for (const TPoint p : {TPoint{10, 10}, TPoint{500, 500}, TPoint{-700, 5}})
-            EXPECT_EQ(DistanciaPixelPuerta(p, q), DistanciaPixelPuertaDirecta(p, q));
-    MarcoSemiplano();
+            EXPECT_EQ(DistanciaPixelPuerta(marco, p, q), DistanciaPixelPuertaDirecta(marco, p, q));
+    contexto.marco = MarcoSemiplano;
     for (const TPoint q : {TPoint{0, 0}, TPoint{511, 511}, TPoint{256, 0}, TPoint{100, 300}})
         for (const TPoint p : {TPoint{10, 10}, TPoint{500, 500}, TPoint{256, 511}})
-            EXPECT_EQ(DistanciaPixelPuerta(p, q), DistanciaPixelPuertaDirecta(p, q));
+            EXPECT_EQ(DistanciaPixelPuerta(marco, p, q), DistanciaPixelPuertaDirecta(marco, p, q));
 }
 
 TEST_F(PuertaTest, LaBolaSeAbrePorLaPuerta)
 {
     const TPoint c{200, 256};
-    DibujaPuerta(s, c, {312, 256}, tfBolaCentroPunto, 2.1875);  // 112 px
+    DibujaPuerta(contexto, c, {312, 256}, tfBolaCentroPunto, 2.1875);  // 112 px
     EXPECT_TRUE(Pintado(312, 256));   // exactly at the radius: closed
     EXPECT_FALSE(Pintado(313, 256));
     EXPECT_TRUE(Pintado(88, 256));    // straight on the left side
@@ -91,10 +91,10 @@ TEST_F(PuertaTest, LaBolaSeAbrePorLaPuerta)
     EXPECT_FALSE(Pintado(256, 145));  // straight 122 px: the wall is in the way
     // Any figure kind other than segment and line is the sampled ball.
     TBitmap32 otra;
-    DibujaPuerta(otra, c, c, static_cast<TTipoFigura>(7), 2.1875);
+    DibujaPuerta(contexto.Sobre(otra), c, c, static_cast<TTipoFigura>(7), 2.1875);
     EXPECT_EQ(std::memcmp(otra.Bits(), s.Bits(), 512 * 512 * 4), 0);
     TBitmap32 fija;
-    DibujaPuerta(fija, c, c, tfBolaFijadoRadio, 2.1875);
+    DibujaPuerta(contexto.Sobre(fija), c, c, tfBolaFijadoRadio, 2.1875);
     EXPECT_EQ(std::memcmp(fija.Bits(), s.Bits(), 512 * 512 * 4), 0);
 }
 
@@ -104,9 +104,9 @@ TEST_F(PuertaTest, ElSegmentoSeDoblaEnLaPuertaEnLosDosSentidos)
         s.Clear(clBlanco32);
         const TPoint p{200, 100}, q{300, 100};
         if (alReves)
-            DibujaPuerta(s, q, p, tfSegmento, 0);
+            DibujaPuerta(contexto, q, p, tfSegmento, 0);
         else
-            DibujaPuerta(s, p, q, tfSegmento, 0);
+            DibujaPuerta(contexto, p, q, tfSegmento, 0);
         EXPECT_TRUE(Pintado(200, 100));
         EXPECT_TRUE(Pintado(256, 256));   // the bend
         EXPECT_TRUE(Pintado(300, 101));   // the last pixel before the right end
@@ -118,7 +118,7 @@ TEST_F(PuertaTest, ElSegmentoSeDoblaEnLaPuertaEnLosDosSentidos)
     }
     // On one side the segment is straight and misses the door.
     s.Clear(clBlanco32);
-    DibujaPuerta(s, {300, 100}, {400, 300}, tfSegmento, 0);
+    DibujaPuerta(contexto, {300, 100}, {400, 300}, tfSegmento, 0);
     EXPECT_TRUE(Pintado(300, 100));
     EXPECT_TRUE(Pintado(350, 200));
     EXPECT_FALSE(Pintado(256, 256));
@@ -239,8 +239,8 @@ TEST_F(PuertaTest, LineaIgualEnLosDosSentidos)
                                {{6, 255}, {255, 256}}, {{380, 20}, {300, 500}}};
     for (const auto& c : casos) {
         TBitmap32 ida, vuelta;
-        DibujaPuerta(ida, c[0], c[1], tfLinea, 0);
-        DibujaPuerta(vuelta, c[1], c[0], tfLinea, 0);
+        DibujaPuerta(contexto.Sobre(ida), c[0], c[1], tfLinea, 0);
+        DibujaPuerta(contexto.Sobre(vuelta), c[1], c[0], tfLinea, 0);
         EXPECT_EQ(std::memcmp(ida.Bits(), vuelta.Bits(), 512 * 512 * 4), 0)
             << c[0].X << "," << c[0].Y << " " << c[1].X << "," << c[1].Y;
     }

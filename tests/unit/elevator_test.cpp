@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "metrics/elevator.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -30,8 +30,8 @@ TEST_F(AscensorTest, DistanciaPixelBajaAlEjeSalvoEnLaMismaVertical)
                          Caso{{100, 200}, {101, 200}, 113 * 0.01953125},    // next column: 56 + 1 + 56
                          Caso{{0, 256}, {511, 256}, 511 * 0.01953125},      // along the axis
                          Caso{{300, 40}, {300, 40}, 0}}) {
-        EXPECT_EQ(DistanciaPixelAscensor(c.p, c.q), c.d) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
-        EXPECT_EQ(DistanciaPixelAscensor(c.q, c.p), c.d);
+        EXPECT_EQ(DistanciaPixelAscensor(marco, c.p, c.q), c.d) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(DistanciaPixelAscensor(marco, c.q, c.p), c.d);
     }
 }
 
@@ -47,20 +47,18 @@ TEST_F(AscensorTest, DistanciaRealConfundeAbscisasMuyCercanas)
 TEST_F(AscensorTest, BolaQueNoLlegaAlEjeEsUnTrozoDeSuColumna)
 {
     // Radius 1 at world height ~3.05: 51 rows each way, the last one left out.
-    DibujaAscensor(s, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1);
+    DibujaAscensor(contexto, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1);
     ColumnaEs(100, 49, 150, kColor);
     EXPECT_EQ(s.Pixel(100, 48), clBlanco32);
     EXPECT_EQ(s.Pixel(100, 151), clBlanco32);
     EXPECT_EQ(Cuenta(kColor), 102);
-    EXPECT_EQ(PoligonoAscensor.Count(), 0u);
 }
 
 TEST_F(AscensorTest, BolaBajoElEjeEsRomboYTrozoHaciaAbajo)
 {
     // Radius 2 at world height -0.859375: 1.140625 left at the axis, 58 pixels;
     // diamond (158,256) (100,314) (42,256) (100,198), then rows 315..401.
-    DibujaAscensor(s, {100, 300}, {100, 300}, tfBolaFijadoRadio, 2);
-    EXPECT_EQ(PoligonoAscensor.Count(), 0u);
+    DibujaAscensor(contexto, {100, 300}, {100, 300}, tfBolaFijadoRadio, 2);
     ColumnaEs(100, 199, 313, kColor);  // the diamond's vertical diagonal
     FilaEs(256, 43, 157, kColor);      // its horizontal one
     for (TPoint dentro : {TPoint{70, 240}, TPoint{130, 270}, TPoint{100, 300}, TPoint{120, 220}})
@@ -78,7 +76,7 @@ TEST_F(AscensorTest, BolaBajoElEjeEsRomboYTrozoHaciaAbajo)
 TEST_F(AscensorTest, BolaSobreElEjeTieneElTrozoHaciaArriba)
 {
     // Mirror image: height 0.859375, same diamond, piece from row 197 up to 111.
-    DibujaAscensor(s, {100, 212}, {100, 212}, tfBolaFijadoRadio, 2);
+    DibujaAscensor(contexto, {100, 212}, {100, 212}, tfBolaFijadoRadio, 2);
     ColumnaEs(100, 111, 197, kColor);
     EXPECT_EQ(s.Pixel(100, 110), clBlanco32);
     ColumnaEs(100, 199, 313, kColor);
@@ -89,7 +87,7 @@ TEST_F(AscensorTest, BolaSobreElEjeTieneElTrozoHaciaArriba)
 TEST_F(AscensorTest, SegmentoBajaPorElEjeYSube)
 {
     const TPoint p{100, 200}, q{300, 400};
-    DibujaAscensor(s, p, q, tfSegmento, DistanciaPixelAscensor(p, q));
+    DibujaAscensor(contexto, p, q, tfSegmento, DistanciaPixelAscensor(marco, p, q));
     ColumnaEs(100, 200, 256, kColor);
     FilaEs(256, 100, 299, kColor);
     ColumnaEs(300, 256, 399, kColor);
@@ -97,7 +95,7 @@ TEST_F(AscensorTest, SegmentoBajaPorElEjeYSube)
     EXPECT_EQ(Cuenta(kColor), 56 + 200 + 144);
 
     s.Clear(clBlanco32);
-    DibujaAscensor(s, {100, 200}, {100, 300}, tfSegmento, 1.953125);  // one column: straight
+    DibujaAscensor(contexto, {100, 200}, {100, 300}, tfSegmento, 1.953125);  // one column: straight
     ColumnaEs(100, 200, 299, kColor);
     EXPECT_EQ(Cuenta(kColor), 100);
 }
@@ -105,7 +103,7 @@ TEST_F(AscensorTest, SegmentoBajaPorElEjeYSube)
 TEST_F(AscensorTest, LineaEnUnaColumna)
 {
     // Opposite sides of the axis: only the column.
-    DibujaAscensor(s, {100, 100}, {100, 400}, tfLinea, DistanciaPixelAscensor({100, 100}, {100, 400}));
+    DibujaAscensor(contexto, {100, 100}, {100, 400}, tfLinea, DistanciaPixelAscensor(marco, {100, 100}, {100, 400}));
     ColumnaEs(100, 0, 511, kColor);
     EXPECT_EQ(Cuenta(kColor), 512);
     // Same side, or one of them on the axis: the whole plane, axis included.
@@ -113,8 +111,8 @@ TEST_F(AscensorTest, LineaEnUnaColumna)
     for (const Caso c : {Caso{{100, 100}, {100, 200}}, Caso{{100, 400}, {100, 300}}, Caso{{100, 256}, {100, 400}},
                          Caso{{100, 100}, {100, 256}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mAscensor, false);
-        DibujaAscensor(s, c.p, c.q, tfLinea, DistanciaPixelAscensor(c.p, c.q));
+        PintaEjesMetrica(s, mAscensor, marco);
+        DibujaAscensor(contexto, c.p, c.q, tfLinea, DistanciaPixelAscensor(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.Y << " " << c.q.Y;
     }
 }
@@ -127,7 +125,7 @@ TEST_F(AscensorTest, LineaDeUnPuntoDelEjeLlenaElSemiplano)
         s.Clear(clBlanco32);
         TPoint p{100, 256}, q{300, 100};
         if (invertida) std::swap(p, q);
-        DibujaAscensor(s, p, q, tfLinea, DistanciaPixelAscensor(p, q));
+        DibujaAscensor(contexto, p, q, tfLinea, DistanciaPixelAscensor(marco, p, q));
         for (int x = 0; x < 100; ++x) ColumnaEs(x, 0, 511, kColor);
         ColumnaEs(100, 0, 255, clBlanco32);
         ColumnaEs(100, 257, 511, clBlanco32);
@@ -138,7 +136,7 @@ TEST_F(AscensorTest, LineaDeUnPuntoDelEjeLlenaElSemiplano)
     }
     // The right end on the axis: every column from its own to the right edge.
     s.Clear(clBlanco32);
-    DibujaAscensor(s, {100, 400}, {300, 256}, tfLinea, DistanciaPixelAscensor({100, 400}, {300, 256}));
+    DibujaAscensor(contexto, {100, 400}, {300, 256}, tfLinea, DistanciaPixelAscensor(marco, {100, 400}, {300, 256}));
     ColumnaEs(100, 257, 511, kColor);
     ColumnaEs(100, 0, 255, clBlanco32);
     FilaEs(256, 100, 299, kColor);
@@ -151,7 +149,7 @@ TEST_F(AscensorTest, LineaFueraDelEjeLlegaAlBorde)
     // a below the axis runs from the bottom row, b above it from the top row;
     // neither column crosses the axis.
     const TPoint a{50, 400}, b{450, 100};
-    DibujaAscensor(s, b, a, tfLinea, DistanciaPixelAscensor(b, a));
+    DibujaAscensor(contexto, b, a, tfLinea, DistanciaPixelAscensor(marco, b, a));
     ColumnaEs(50, 256, 511, kColor);
     ColumnaEs(50, 0, 255, clBlanco32);
     FilaEs(256, 50, 449, kColor);

@@ -4,7 +4,7 @@
 
 #include "metrics/euclidean.h"
 #include "metrics/euclidean_raster.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -14,9 +14,9 @@ using EuclideaTest = SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea>;
 
 TEST_F(EuclideaTest, Distancias)
 {
-    EXPECT_EQ(DistanciaPixelEuclidea({0, 0}, {3, 4}), 0.09765625);
-    EXPECT_EQ(DistanciaPixelEuclidea({7, 7}, {7, 7}), 0);
-    EXPECT_EQ(DistanciaPixelEuclidea({0, 0}, {51, 0}), 0.99609375);
+    EXPECT_EQ(DistanciaPixelEuclidea(marco, {0, 0}, {3, 4}), 0.09765625);
+    EXPECT_EQ(DistanciaPixelEuclidea(marco, {7, 7}, {7, 7}), 0);
+    EXPECT_EQ(DistanciaPixelEuclidea(marco, {0, 0}, {51, 0}), 0.99609375);
     EXPECT_EQ(DistanciaEuclidea({0, 0}, {3, 4}), 5);
     EXPECT_EQ(DistanciaEuclidea({-1, 2}, {-1, 2}), 0);
     // The root of the sum in extended: sqrt(2) rounded once, to double.
@@ -25,34 +25,34 @@ TEST_F(EuclideaTest, Distancias)
 
 TEST_F(EuclideaTest, DiscoPixelEsEstrictoYRespetaElRecorte)
 {
-    DiscoPixel(s, {100, 100}, {0, 0, 512, 512}, 2);  // offset (0,2) gives exactly 4: out
+    DiscoPixel(contexto, {100, 100}, {0, 0, 512, 512}, 2);  // offset (0,2) gives exactly 4: out
     EXPECT_EQ(Cuenta(), 9);
     EXPECT_EQ(s.Pixel(99, 99), kColor);
     EXPECT_EQ(s.Pixel(100, 102), clBlanco32);
     s.Clear(clBlanco32);
-    DiscoPixel(s, {100, 100}, {0, 0, 512, 512}, 1.5);
+    DiscoPixel(contexto, {100, 100}, {0, 0, 512, 512}, 1.5);
     EXPECT_EQ(Cuenta(), 9);
     s.Clear(clBlanco32);
-    DiscoPixel(s, {100, 100}, {0, 0, 512, 512}, 0);
+    DiscoPixel(contexto, {100, 100}, {0, 0, 512, 512}, 0);
     EXPECT_EQ(Cuenta(), 0);
-    DiscoPixel(s, {100, 100}, {0, 0, 512, 512}, 0.5);
+    DiscoPixel(contexto, {100, 100}, {0, 0, 512, 512}, 0.5);
     EXPECT_EQ(Cuenta(), 1);
     s.Clear(clBlanco32);
-    DiscoPixel(s, {250, 200}, {0, 0, 256, 512}, 40);
+    DiscoPixel(contexto, {250, 200}, {0, 0, 256, 512}, 40);
     EXPECT_EQ(s.Pixel(255, 200), kColor);
     EXPECT_EQ(s.Pixel(256, 200), clBlanco32);
     s.Clear(clBlanco32);
-    DiscoPixel(s, {2, 509}, {0, 0, 512, 512}, 30);  // reaches past two edges without writing there
+    DiscoPixel(contexto, {2, 509}, {0, 0, 512, 512}, 30);  // reaches past two edges without writing there
     EXPECT_EQ(s.Pixel(0, 511), kColor);
 }
 
 TEST_F(EuclideaTest, BolaDeRadio10DejaSoloLasEsquinasLejanas)
 {
-    DibujaEuclidea(s, {256, 256}, {256, 256}, tfBolaFijadoRadio, 10);  // 512 pixels
+    DibujaEuclidea(contexto, {256, 256}, {256, 256}, tfBolaFijadoRadio, 10);  // 512 pixels
     EXPECT_EQ(s.Pixel(0, 0), kColor);  // 362 px away: inside
     EXPECT_EQ(s.Pixel(511, 511), kColor);
     s.Clear(clBlanco32);
-    DibujaEuclidea(s, {0, 0}, {0, 0}, tfBolaFijadoRadio, 10);
+    DibujaEuclidea(contexto, {0, 0}, {0, 0}, tfBolaFijadoRadio, 10);
     EXPECT_EQ(s.Pixel(511, 511), clBlanco32);   // 722 px away
     EXPECT_EQ(s.Pixel(511, 0), kColor);         // 511 px away
     EXPECT_EQ(s.Pixel(0, 511), kColor);
@@ -63,7 +63,7 @@ TEST_F(EuclideaTest, LaBolaPorElPunterNoPintaElPuntero)
     for (TPoint q : {TPoint{110, 100}, TPoint{100, 87}, TPoint{103, 104}}) {
         s.Clear(clBlanco32);
         const TPoint p{100, 100};
-        DibujaEuclidea(s, p, q, tfBolaCentroPunto, DistanciaPixelEuclidea(p, q));
+        DibujaEuclidea(contexto, p, q, tfBolaCentroPunto, DistanciaPixelEuclidea(marco, p, q));
         EXPECT_EQ(s.Pixel(q.X, q.Y), clBlanco32);
         EXPECT_EQ(s.Pixel(p.X, p.Y), kColor);
     }
@@ -71,15 +71,15 @@ TEST_F(EuclideaTest, LaBolaPorElPunterNoPintaElPuntero)
 
 TEST_F(EuclideaTest, SegmentoYLinea)
 {
-    DibujaEuclidea(s, {10, 10}, {20, 15}, tfSegmento, 0);
+    DibujaEuclidea(contexto, {10, 10}, {20, 15}, tfSegmento, 0);
     EXPECT_EQ(s.Pixel(10, 10), kColor);
     EXPECT_EQ(s.Pixel(20, 15), clBlanco32);  // the pointer's own pixel is left to its marker
     EXPECT_EQ(Cuenta(), 10);
     s.Clear(0xFF000000u);
-    DibujaEuclidea(s, {10, 10}, {10, 10}, tfLinea, 0);
+    DibujaEuclidea(contexto, {10, 10}, {10, 10}, tfLinea, 0);
     EXPECT_EQ(s.Pixel(0, 0), clBlanco32);  // a line through one point: the surface is cleared
     EXPECT_EQ(Cuenta(), 0);
-    DibujaEuclidea(s, {40, 100}, {40, 50}, tfLinea, 0);
+    DibujaEuclidea(contexto, {40, 100}, {40, 50}, tfLinea, 0);
     EXPECT_EQ(Cuenta(), 512);
     EXPECT_EQ(s.Pixel(40, 0), kColor);
     EXPECT_EQ(s.Pixel(40, 511), kColor);
@@ -127,15 +127,15 @@ TEST_F(EuclideaTest, DiscoRealUsaLaEsquinaDelPixel)
 {
     // Centre (0,0), radius 2 pixels in world units: the corner points of pixels
     // (256 +- 1, 256 +- 1) are inside, (258, 256) lies on the circle and is out.
-    DiscoReal(s, {0, 0}, {0, 0, 512, 512}, 2 * AnchoPixel);
+    DiscoReal(contexto, {0, 0}, {0, 0, 512, 512}, 2 * AnchoPixel);
     EXPECT_EQ(s.Pixel(256, 256), kColor);
     EXPECT_EQ(s.Pixel(257, 257), kColor);
     EXPECT_EQ(s.Pixel(258, 256), clBlanco32);
     EXPECT_EQ(s.Pixel(254, 256), clBlanco32);
     EXPECT_EQ(Cuenta(), 9);
     s.Clear(clBlanco32);
-    MarcoSemiplano();
-    DiscoReal(s, {0, 0.5}, {0, 0, 512, 512}, 1);  // reaches below y = 0, clipped to the surface
+    contexto.marco = MarcoSemiplano;
+    DiscoReal(contexto, {0, 0.5}, {0, 0, 512, 512}, 1);  // reaches below y = 0, clipped to the surface
     EXPECT_EQ(s.Pixel(256, 511), kColor);
     EXPECT_EQ(s.Pixel(256, 512 - 77), clBlanco32);  // y = 1.504 is above the top of the disk
 }

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "plane/frame.h"
+#include "session/catalogue.h"
 #include "session/exact_points.h"
 
 namespace {
 
 struct PuntosDelPlanoTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 constexpr double kMedio = 0.009765625;  // half a pixel, exact in binary
@@ -55,9 +55,8 @@ TEST_F(PuntosDelPlanoTest, CadaPuntoVaAlPixelDeEsquinaMasCercanaConLosEmpatesAlP
         {false, -1e300, 0, std::nullopt},
     };
     for (const Caso& c : casos) {
-        MarcoPorDefecto();
-        if (c.semiplano) MarcoSemiplano();
-        EXPECT_EQ(PuntoAPixel({c.x, c.y}), c.pixel)
+        const TMarco& marco = c.semiplano ? MarcoSemiplano : MarcoPorDefecto;
+        EXPECT_EQ(marco.PuntoAPixel({c.x, c.y}), c.pixel)
             << (c.semiplano ? "half-plane " : "default ") << c.x << ", " << c.y;
     }
 }
@@ -65,19 +64,19 @@ TEST_F(PuntosDelPlanoTest, CadaPuntoVaAlPixelDeEsquinaMasCercanaConLosEmpatesAlP
 TEST_F(PuntosDelPlanoTest, ElPuntoDeCadaPixelVuelveASuPixel)
 {
     for (bool semiplano : {false, true}) {
-        MarcoPorDefecto();
-        if (semiplano) MarcoSemiplano();
+        const TMarco& marco = semiplano ? MarcoSemiplano : MarcoPorDefecto;
         int fallos = 0;
         for (int y = 0; y < 512; ++y)
-            for (int x = 0; x < 512; ++x) fallos += PuntoAPixel(PixelAPunto(x, y)) != TPoint{x, y};
+            for (int x = 0; x < 512; ++x) fallos += marco.PuntoAPixel(marco.PixelAPunto(x, y)) != TPoint{x, y};
         EXPECT_EQ(fallos, 0) << (semiplano ? "half-plane" : "default");
     }
 }
 
 TEST_F(PuntosDelPlanoTest, LosPuntosEscritosAdmitenComaYDicenQueFalla)
 {
-    EXPECT_EQ(LeePuntoEscrito("1,5", " -2.25 ", "centro").pixel, PuntoAPixel({1.5, -2.25}));
-    EXPECT_EQ(LeePuntoEscrito("1,5", "2", "centro").mensaje, "");
+    const TMarco& marco = MarcoPorDefecto;
+    EXPECT_EQ(LeePuntoEscrito(marco, "1,5", " -2.25 ", "centro").pixel, marco.PuntoAPixel({1.5, -2.25}));
+    EXPECT_EQ(LeePuntoEscrito(marco, "1,5", "2", "centro").mensaje, "");
 
     struct Mal {
         const char *x, *y, *mensaje;
@@ -88,35 +87,23 @@ TEST_F(PuntosDelPlanoTest, LosPuntosEscritosAdmitenComaYDicenQueFalla)
                          Mal{"1,5.2", "1", "La x del centro no es un número: '1,5.2'."},
                          Mal{"1", "0123456789abcdefghijklmno", "La y del centro no es un número: '0123456789abcdefghij...'."},
                          Mal{"6", "0", "El centro (6, 0) cae fuera del dibujo: x de -5 a 5, y de -5 a 5."}}) {
-        const TPuntoEscrito p = LeePuntoEscrito(m.x, m.y, "centro");
+        const TPuntoEscrito p = LeePuntoEscrito(marco, m.x, m.y, "centro");
         EXPECT_FALSE(p.pixel) << m.x << " " << m.y;
         EXPECT_EQ(p.mensaje, m.mensaje);
     }
 
-    MarcoSemiplano();
-    EXPECT_EQ(LeePuntoEscrito("0", "0", "extremo p").mensaje,
+    EXPECT_EQ(LeePuntoEscrito(MarcoSemiplano, "0", "0", "extremo p").mensaje,
               "El extremo p (0, 0) cae fuera del dibujo: x de -5 a 5, y de 0 a 10 "
               "(y = 0 es el borde del semiplano, fuera de él).");
-    EXPECT_EQ(LeePuntoEscrito("0", "0,02", "extremo p").pixel, (TPoint{256, 511}));
+    EXPECT_EQ(LeePuntoEscrito(MarcoSemiplano, "0", "0,02", "extremo p").pixel, (TPoint{256, 511}));
 }
 
-TEST_F(PuntosDelPlanoTest, ElMarcoDeUnaMetricaSoloMientrasSeConvierte)
+TEST_F(PuntosDelPlanoTest, CadaMetricaConvierteEnSuMarco)
 {
-    {
-        const TMarcoDe marco(mHiperbolica);
-        EXPECT_EQ(PuntoAPixel({0, 5}), (TPoint{256, 256}));
-        EXPECT_EQ(DescribePixel({256, 511}), "píxel (256, 511) = (0.000, 0.020)");
-    }
-    EXPECT_EQ(FilaOrigen, 256);
-    EXPECT_EQ(PuntoAPixel({0, 5}), (TPoint{256, 0}));
-
-    MarcoSemiplano();
-    {
-        const TMarcoDe marco(mTaxi);
-        EXPECT_EQ(PuntoAPixel({0, 0}), (TPoint{256, 256}));
-    }
-    EXPECT_EQ(Ymin, 0);  // the half-plane again
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(MarcoDeMetrica(mHiperbolica).PuntoAPixel({0, 5}), (TPoint{256, 256}));
+    EXPECT_EQ(DescribePixel(MarcoDeMetrica(mHiperbolica), {256, 511}), "píxel (256, 511) = (0.000, 0.020)");
+    EXPECT_EQ(MarcoDeMetrica(mTaxi).PuntoAPixel({0, 5}), (TPoint{256, 0}));
+    EXPECT_EQ(MarcoDeMetrica(mTaxi).PuntoAPixel({0, 0}), (TPoint{256, 256}));
 }
 
 }  // namespace

@@ -106,9 +106,10 @@ TEST(ColorLegible, CadaColorElegidoCumpleElContraste)
 {
     const std::vector<TColor32> pocos = {0xFF3366CCu, 0xFF2E7D32u, 0xFFC05800u};
     for (std::uint64_t semilla = 0; semilla < 2000; ++semilla) {
-        SiembraColores(semilla);
+        TGeneradorColores colores;
+        colores.SiembraColores(semilla);
         for (const std::vector<TColor32>& evitar : {std::vector<TColor32>{}, pocos}) {
-            const TColor32 c = NuevoColorLegible(evitar);
+            const TColor32 c = colores.NuevoColorLegible(evitar);
             ASSERT_GE(Contraste(c, clBlanco32), kContrasteFiguras) << std::hex << c;
             ASSERT_EQ(c >> 24, 0xFFu);
             ASSERT_GE(Cercania(c, evitar), kDiferenciaFiguras) << "the markers and the kept colours stay apart: "
@@ -125,8 +126,9 @@ TEST(ColorLegible, SinSitioElCandidatoMasLejano)
     for (TColor32 r = 0; r < 256; r += 51)
         for (TColor32 g = 0; g < 256; g += 51)
             for (TColor32 b = 0; b < 256; b += 51) muchos.push_back(0xFF000000u | r << 16 | g << 8 | b);
-    SiembraColores(5);
-    const TColor32 c = NuevoColorLegible(muchos);
+    TGeneradorColores colores;
+    colores.SiembraColores(5);
+    const TColor32 c = colores.NuevoColorLegible(muchos);
     ASSERT_GE(Contraste(c, clBlanco32), kContrasteFiguras) << std::hex << c;
     const double d = Cercania(c, muchos);
     EXPECT_LT(d, kDiferenciaFiguras) << "the case is not crowded enough to test this";

@@ -12,7 +12,7 @@
 #include "metrics/euclidean_raster.h"
 #include "metrics/hyperbolic.h"
 #include "metrics/plateau.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
@@ -49,25 +49,25 @@ void DiscoPixelPorPixeles(TBitmap32& s, TPoint centro, TRect recorte, double r)
         const std::int64_t di = std::int64_t{cy} - i;
         for (std::int32_t j = std::max(recorte.Left, left); j <= std::min(recorte.Right - 1, right); ++j) {
             const std::int64_t dj = std::int64_t{cx} - j;
-            if (static_cast<double>(dj * dj + di * di) - r2 < 0) s.SetPixelClipped(j, i, ColorFigura);
+            if (static_cast<double>(dj * dj + di * di) - r2 < 0) s.SetPixelClipped(j, i, kColor);
         }
     }
 }
 
-void DiscoRealPorPixeles(TBitmap32& s, TPuntoReal centro, TRect recorte, double r)
+void DiscoRealPorPixeles(const TMarco& marco, TBitmap32& s, TPuntoReal centro, TRect recorte, double r)
 {
     const double x0 = centro.x, y0 = centro.y;
-    const std::int32_t rowLow = Redondea(((y0 - r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t rowHigh = Redondea(((y0 + r) - Ymax) * 512 / (Ymin - Ymax));
-    const std::int32_t colLeft = Redondea(((x0 - r) - Xmin) * 512 / (Xmax - Xmin));
-    const std::int32_t colRight = Redondea(((x0 + r) - Xmin) * 512 / (Xmax - Xmin));
+    const std::int32_t rowLow = Redondea(((y0 - r) - marco.Ymax) * 512 / (marco.Ymin - marco.Ymax));
+    const std::int32_t rowHigh = Redondea(((y0 + r) - marco.Ymax) * 512 / (marco.Ymin - marco.Ymax));
+    const std::int32_t colLeft = Redondea(((x0 - r) - marco.Xmin) * 512 / (marco.Xmax - marco.Xmin));
+    const std::int32_t colRight = Redondea(((x0 + r) - marco.Xmin) * 512 / (marco.Xmax - marco.Xmin));
     const double r2 = static_cast<double>(static_cast<long double>(r) * r);
     for (std::int32_t i = std::max(recorte.Top, rowHigh); i <= std::min(recorte.Bottom - 1, rowLow); ++i)
         for (std::int32_t j = std::max(recorte.Left, colLeft); j <= std::min(recorte.Right - 1, colRight); ++j) {
-            const TPuntoReal w = PixelAPunto(j, i);
+            const TPuntoReal w = marco.PixelAPunto(j, i);
             const long double ex = x0 - w.x;
             const long double ey = y0 - w.y;
-            if (static_cast<double>(ex * ex + ey * ey - r2) < 0) s.SetPixelClipped(j, i, ColorFigura);
+            if (static_cast<double>(ex * ex + ey * ey - r2) < 0) s.SetPixelClipped(j, i, kColor);
         }
 }
 
@@ -109,7 +109,7 @@ TEST_F(FronteraTest, DiscoPixelComoPixelAPixel)
         for (double r : RadiosDePrueba(gen, 1)) {
             const TRect& recorte = recortes[static_cast<std::size_t>(k) % 3];
             Limpia();
-            DiscoPixel(s, centro, recorte, r);
+            DiscoPixel(contexto, centro, recorte, r);
             DiscoPixelPorPixeles(esperado, centro, recorte, r);
             ASSERT_TRUE(Iguales()) << centro.X << "," << centro.Y << " r " << r;
         }
@@ -122,16 +122,16 @@ TEST_F(FronteraTest, DiscoRealComoPixelAPixelEnLosDosMarcos)
     std::uniform_real_distribution<double> c(-7, 7);
     std::uniform_int_distribution<std::int32_t> p(-20, 530);
     for (bool semiplano : {false, true}) {
-        MarcoPorDefecto();
-        if (semiplano) MarcoSemiplano();
+        contexto.marco = MarcoPorDefecto;
+        if (semiplano) contexto.marco = MarcoSemiplano;
         for (int k = 0; k < 12; ++k) {
             // Pixel corners as centres make exact ties; others are anywhere.
-            const TPuntoReal centro = k % 2 ? PixelAPunto(p(gen), p(gen)) : TPuntoReal{c(gen), c(gen) + 5 * semiplano};
+            const TPuntoReal centro = k % 2 ? marco.PixelAPunto(p(gen), p(gen)) : TPuntoReal{c(gen), c(gen) + 5 * semiplano};
             const TRect recorte = k % 3 ? TRect{0, 0, 512, 512} : TRect{0, 256, 512, 512};
             for (double r : RadiosDePrueba(gen, AnchoPixel)) {
                 Limpia();
-                DiscoReal(s, centro, recorte, r);
-                DiscoRealPorPixeles(esperado, centro, recorte, r);
+                DiscoReal(contexto, centro, recorte, r);
+                DiscoRealPorPixeles(marco, esperado, centro, recorte, r);
                 ASSERT_TRUE(Iguales()) << centro.x << "," << centro.y << " r " << r << " semiplano " << semiplano;
             }
         }
@@ -167,7 +167,7 @@ TEST_F(FronteraTest, BolaMesetaComoPixelAPixel)
         for (double r : RadiosDePrueba(gen, AnchoPixel)) {
             if (!(std::fabs(r) < 100)) continue;  // the radius becomes whole pixels first
             Limpia();
-            BolaMeseta(s, centro, kColor, r);
+            BolaMeseta(contexto, centro, kColor, r);
             BolaMesetaPorPixeles(esperado, centro, r);
             ASSERT_TRUE(Iguales()) << centro.X << "," << centro.Y << " r " << r;
         }
@@ -178,13 +178,14 @@ TEST_F(FronteraTest, BolaMesetaComoPixelAPixel)
 // it was drawn: every pixel's world point against the disk.
 void BolaLejanaPorPixeles(TBitmap32& s, TPuntoReal P, double radio)
 {
+    const TMarco& marco = MarcoSemiplano;
     const double R = static_cast<double>(sinhl(radio) * P.y);
     const double Yc = static_cast<double>(coshl(radio) * P.y);
     const double R2 = static_cast<double>(static_cast<long double>(R) * R);
     for (int i = 0; i < 512; ++i) {
-        const long double dy = ((Ymin - Ymax) * i / 512 + Ymax) - Yc;
+        const long double dy = ((marco.Ymin - marco.Ymax) * i / 512 + marco.Ymax) - Yc;
         for (int j = 0; j < 512; ++j) {
-            const long double dx = ((Xmax - Xmin) * j / 512 + Xmin) - P.x;
+            const long double dx = ((marco.Xmax - marco.Xmin) * j / 512 + marco.Xmin) - P.x;
             if (static_cast<double>(dx * dx + dy * dy - R2) < 0) s.SetPixelClipped(j, i, kColor);
         }
     }
@@ -192,7 +193,7 @@ void BolaLejanaPorPixeles(TBitmap32& s, TPuntoReal P, double radio)
 
 TEST_F(FronteraTest, BolaHiperbolicaLejanaComoPixelAPixel)
 {
-    MarcoSemiplano();
+    contexto.marco = MarcoSemiplano;
     std::mt19937 gen(14);
     std::uniform_int_distribution<std::int32_t> c(0, 511);
     std::uniform_real_distribution<double> r(3.5, 9);
@@ -200,11 +201,11 @@ TEST_F(FronteraTest, BolaHiperbolicaLejanaComoPixelAPixel)
     for (int k = 0; k < 60; ++k) {
         const TPoint p{c(gen), c(gen)};
         const double radio = r(gen);
-        const TPuntoReal P = PixelAPunto(p);
-        if (std::fabs((coshl(radio) * P.y - Ymax) * 512 / (Ymin - Ymax)) <= 3000) continue;  // a near disk
+        const TPuntoReal P = marco.PixelAPunto(p);
+        if (std::fabs((coshl(radio) * P.y - marco.Ymax) * 512 / (marco.Ymin - marco.Ymax)) <= 3000) continue;  // a near disk
         ++lejanas;
         Limpia();
-        DibujaHiperbolica(s, p, p, tfBolaFijadoRadio, radio);
+        DibujaHiperbolica(contexto, p, p, tfBolaFijadoRadio, radio);
         BolaLejanaPorPixeles(esperado, P, radio);
         ASSERT_TRUE(Iguales()) << p.X << "," << p.Y << " r " << radio;
     }

@@ -37,7 +37,6 @@ std::string Distintos(const TPixeles& a, const TPixeles& b)
 }
 
 struct CuadriculaTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
     static void Prepara(TSesion& s, TMetrica m, TTipoFigura tipo, bool cuadricula)
     {
         s.EligeColor = [] { return kColor; };
@@ -79,13 +78,12 @@ TEST_F(CuadriculaTest, LasLineasCaenEnLosPixelesDeLasUnidadesEnLosDosMarcos)
     for (const Caso& c : {Caso{mEuclidea, {4, 3, 2, 1, 0, -1, -2, -3, -4}},
                           Caso{mHiperbolica, {9, 8, 7, 6, 5, 4, 3, 2, 1}},
                           Caso{mTaxi, {4, 3, 2, 1, 0, -1, -2, -3, -4}}}) {
-        if (!CatalogoMetricas[c.metrica].Disponible()) continue;
         s.CambiaMetrica(c.metrica);
         const char* nombre = CatalogoMetricas[c.metrica].nombre;
-        EXPECT_EQ(Unidades(ColumnasCuadricula()), (std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4})) << nombre;
-        EXPECT_EQ(PixelesDe(ColumnasCuadricula()), pixeles) << nombre;
-        EXPECT_EQ(Unidades(FilasCuadricula()), c.unidadesFilas) << nombre;
-        EXPECT_EQ(PixelesDe(FilasCuadricula()), pixeles) << nombre;
+        EXPECT_EQ(Unidades(ColumnasCuadricula(s.Contexto().marco)), (std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4})) << nombre;
+        EXPECT_EQ(PixelesDe(ColumnasCuadricula(s.Contexto().marco)), pixeles) << nombre;
+        EXPECT_EQ(Unidades(FilasCuadricula(s.Contexto().marco)), c.unidadesFilas) << nombre;
+        EXPECT_EQ(PixelesDe(FilasCuadricula(s.Contexto().marco)), pixeles) << nombre;
 
         // Row 30 and column 30 cross no number, tick or axis of these metrics.
         const TBitmap32& t = s.Superficie();
@@ -114,10 +112,9 @@ TEST_F(CuadriculaTest, LosNumerosEstanJuntoALosEjesOEnElBordeDelSemiplano)
                             {9, {247, 48, 252, 55}}, {1, {247, 458, 252, 465}}}},
     };
     for (const Caso& c : casos) {
-        if (!CatalogoMetricas[c.metrica].Disponible()) continue;
         TSesion s;
         Prepara(s, c.metrica, tfBolaCentroPunto, true);
-        const std::vector<TRotuloCuadricula> rotulos = RotulosCuadricula();
+        const std::vector<TRotuloCuadricula> rotulos = RotulosCuadricula(s.Contexto().marco);
         EXPECT_EQ(rotulos.size(), c.cuantos);
         for (const Rotulo& r : c.algunos) {
             bool hallado = false;
@@ -156,7 +153,6 @@ TEST_F(CuadriculaTest, LasMarcasCruzanLosEjesBajoElGrisDeLaMetrica)
     EXPECT_EQ(t.Pixel(256, 100), clGrisEjes32);  // the axis over the grid's line x = 0
     EXPECT_EQ(t.Pixel(307, 253), clCuadricula32);
     EXPECT_EQ(t.Pixel(259, 410), clCuadricula32);
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) return;
     s.CambiaMetrica(mHiperbolica);  // the x axis is the boundary: half ticks on the bottom rows
     EXPECT_EQ(t.Pixel(307, 511), clRotulosCuadricula32);
     EXPECT_EQ(t.Pixel(307, 510), clRotulosCuadricula32);
@@ -208,7 +204,7 @@ TEST_F(CuadriculaTest, LaCuadriculaVaSobreElMapa)
         constexpr TColor32 kDebajo = 0xFF010203u;
         TBitmap32 patron;
         patron.Clear(kDebajo);
-        PintaCuadricula(patron);
+        PintaCuadricula(patron, con.Contexto().marco);
         Prepara(blanco, m, tfLinea, false);
         const TPixeles a = Pixeles(con), mapa = Pixeles(sin), e = Pixeles(blanco);
         TPixeles esperado(a.size());

@@ -92,7 +92,6 @@ struct HistoriaTest : ::testing::Test {
         ColoresPorPixel(s);
         s.Borra();  // the axes, as every restored picture has them
     }
-    void TearDown() override { MarcoPorDefecto(); }
 
     QUndoStack& Historia() { return s.Historia(); }
 
@@ -106,7 +105,6 @@ struct HistoriaTest : ::testing::Test {
             Lleva(r, e, centroMapa);
             f = {r.EstadoDibujo(), Pixeles(r.Superficie())};
         }
-        InstalaMetrica(s.Metrica());
         return f;
     }
     void EsComo(const TFoto& f, const std::string& donde)

@@ -10,7 +10,7 @@
 
 #include "metrics/hyperbolic.h"
 #include "plane/circle_pixel.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -30,7 +30,7 @@ struct Semicirculo {
     double cx, R;
     Semicirculo(TPoint p, TPoint q)
     {
-        const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+        const TPuntoReal P = MarcoSemiplano.PixelAPunto(p), Q = MarcoSemiplano.PixelAPunto(q);
         const double c = (Q.x * Q.x + Q.y * Q.y - P.x * P.x - P.y * P.y) / (2 * (Q.x - P.x));
         cx = c * 51.2 + 256;
         R = std::hypot(P.x - c, P.y) * 51.2;
@@ -52,16 +52,16 @@ struct Geodesica {
 
     Geodesica(TPoint p, TPoint q, TTipoFigura tipo)
     {
-        const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+        const TPuntoReal P = MarcoSemiplano.PixelAPunto(p), Q = MarcoSemiplano.PixelAPunto(q);
         const long double suma = static_cast<long double>(Q.x) * Q.x + static_cast<long double>(Q.y) * Q.y -
                                  static_cast<long double>(P.x) * P.x - static_cast<long double>(P.y) * P.y;
         const double c = static_cast<double>(suma / (2 * (Q.x - P.x)));
         const long double pc = P.x - c;
         const double R = static_cast<double>(sqrtl(pc * pc + static_cast<long double>(P.y) * P.y));
         const double aq = static_cast<double>(atan2l(Q.y, Q.x - c)), ap = static_cast<double>(atan2l(P.y, P.x - c));
-        cx = c * 512 / (Xmax - Xmin) + ColumnaOrigen;
-        rx = R * 512 / (Xmax - Xmin);
-        ry = R * 512 / (Ymax - Ymin);
+        cx = c * 512 / (MarcoSemiplano.Xmax - MarcoSemiplano.Xmin) + MarcoSemiplano.ColumnaOrigen;
+        rx = R * 512 / (MarcoSemiplano.Xmax - MarcoSemiplano.Xmin);
+        ry = R * 512 / (MarcoSemiplano.Ymax - MarcoSemiplano.Ymin);
         const auto recorrido = [&](TPoint desde, auto angulo) {
             Recorrido r{desde, {}};
             for (int k = 1; k <= 30; ++k) r.angulos.push_back(angulo(k));
@@ -83,15 +83,15 @@ struct Geodesica {
     TPoint VerticeExtendido(double theta) const
     {
         return {RedondeaExtendido(cosl(theta) * rx + cx),
-                RedondeaExtendido(static_cast<long double>(FilaOrigen) - sinl(theta) * ry)};
+                RedondeaExtendido(static_cast<long double>(MarcoSemiplano.FilaOrigen) - sinl(theta) * ry)};
     }
     TPoint Vertice(double theta) const
     {
-        return {RedondeaCosenoExtendido(theta, rx, cx), RedondeaSenoExtendido(FilaOrigen, theta, ry)};
+        return {RedondeaCosenoExtendido(theta, rx, cx), RedondeaSenoExtendido(MarcoSemiplano.FilaOrigen, theta, ry)};
     }
     void DibujaExtendida(TBitmap32& b) const
     {
-        b.PenColor = ColorFigura;
+        b.PenColor = kColor;
         for (const Recorrido& r : recorridos) {
             b.MoveTo(r.desde.X, r.desde.Y);
             for (const double theta : r.angulos) {
@@ -121,7 +121,7 @@ struct HiperbolicaTest : SuperficieTest<DistanciaHiperbolica, DistanciaPixelHipe
     void SetUp() override
     {
         SuperficieTest::SetUp();
-        MarcoSemiplano();
+        contexto.marco = MarcoSemiplano;
         s.PenColor = clGrisEjes32;  // as the axes leave it
     }
 
@@ -178,11 +178,11 @@ TEST_F(HiperbolicaTest, DistanciaPixelEnCasosConocidos)
              Caso{{511, 511}, {511, 511}, 0, 0},
              Caso{{256, 256}, {256, 256}, 0, 0},
          }) {
-        EXPECT_NEAR(DistanciaPixelHiperbolica(c.p, c.q), c.d, c.tolerancia)
+        EXPECT_NEAR(DistanciaPixelHiperbolica(marco, c.p, c.q), c.d, c.tolerancia)
             << "(" << c.p.X << "," << c.p.Y << ") (" << c.q.X << "," << c.q.Y << ")";
     }
-    const double ida = DistanciaPixelHiperbolica({256, 256}, {256, 384});
-    const double vuelta = DistanciaPixelHiperbolica({256, 384}, {256, 256});
+    const double ida = DistanciaPixelHiperbolica(marco, {256, 256}, {256, 384});
+    const double vuelta = DistanciaPixelHiperbolica(marco, {256, 384}, {256, 256});
     EXPECT_NEAR(ida - vuelta, 2.5e-12, 1e-14);  // the guarded logarithm is not symmetric
 }
 
@@ -219,12 +219,12 @@ TEST_F(HiperbolicaTest, DistanciasSonLasDelSemiplano)
                          Caso{{300, 450}, {340, 400}, 0}, Caso{{256, 511}, {256, 0}, 0},
                          Caso{{40, 470}, {480, 60}, 0}, Caso{{100, 100}, {101, 100}, 0},
                          Caso{{100, 100}, {101, 101}, 1e-9}, Caso{{490, 511}, {491, 30}, 1e-5}}) {
-        const TPuntoReal P = PixelAPunto(c.p), Q = PixelAPunto(c.q);
+        const TPuntoReal P = marco.PixelAPunto(c.p), Q = marco.PixelAPunto(c.q);
         const double esperada = static_cast<double>(DistanciaAcosh(P, Q));
         const double tolerancia = 2e-12 * std::exp(esperada) + 1e-12 + c.perdida;
         SCOPED_TRACE(::testing::Message() << "(" << c.p.X << "," << c.p.Y << ") (" << c.q.X << "," << c.q.Y << ")");
-        EXPECT_NEAR(DistanciaPixelHiperbolica(c.p, c.q), esperada, tolerancia);
-        EXPECT_NEAR(DistanciaPixelHiperbolica(c.q, c.p), esperada, tolerancia);
+        EXPECT_NEAR(DistanciaPixelHiperbolica(marco, c.p, c.q), esperada, tolerancia);
+        EXPECT_NEAR(DistanciaPixelHiperbolica(marco, c.q, c.p), esperada, tolerancia);
         EXPECT_NEAR(DistanciaHiperbolica(P, Q), esperada, tolerancia);
     }
 }
@@ -250,12 +250,12 @@ TEST_F(HiperbolicaTest, BolasSonLasDelSemiplano)
          }) {
         SCOPED_TRACE(c.que);
         s.Clear(clBlanco32);
-        DibujaHiperbolica(s, c.centro, c.centro, tfBolaFijadoRadio, c.radio);
-        const TPuntoReal P = PixelAPunto(c.centro);
+        DibujaHiperbolica(contexto, c.centro, c.centro, tfBolaFijadoRadio, c.radio);
+        const TPuntoReal P = marco.PixelAPunto(c.centro);
         int dudosos = 0;
         for (int i = 0; i < 512; ++i)
             for (int j = 0; j < 512; ++j) {
-                const long double d = DistanciaAcosh(P, PixelAPunto(j, i));
+                const long double d = DistanciaAcosh(P, marco.PixelAPunto(j, i));
                 if (std::fabs(static_cast<double>(d) - c.radio) < 1e-6) {
                     ++dudosos;
                     continue;
@@ -283,7 +283,7 @@ TEST_F(HiperbolicaTest, BolaCentroPuntoPasaPorElPuntero)
     for (const TPoint q : {TPoint{340, 400}, TPoint{511, 505}}) {
         const TPoint p{300, 450};
         s.Clear(clBlanco32);
-        DibujaHiperbolica(s, p, q, tfBolaCentroPunto, DistanciaPixelHiperbolica(p, q));
+        DibujaHiperbolica(contexto, p, q, tfBolaCentroPunto, DistanciaPixelHiperbolica(marco, p, q));
         EXPECT_TRUE(Pintado(p.X, p.Y));
         EXPECT_TRUE(Pintado(q.X - 3, q.Y)) << q.X;
         if (q.X + 3 < 512) {
@@ -302,7 +302,7 @@ TEST_F(HiperbolicaTest, GeodesicaVerticalEsUnaColumnaDePixeles)
         SCOPED_TRACE(::testing::Message() << c.p.Y << " -> " << c.q.Y << " tipo " << c.tipo);
         s.Clear(clBlanco32);
         s.PenColor = clGrisEjes32;
-        DibujaHiperbolica(s, c.p, c.q, c.tipo, DistanciaPixelHiperbolica(c.p, c.q));
+        DibujaHiperbolica(contexto, c.p, c.q, c.tipo, DistanciaPixelHiperbolica(marco, c.p, c.q));
         for (int i = 0; i < 512; ++i) EXPECT_EQ(Pintado(c.p.X, i), i >= c.desde && i <= c.hasta) << "row " << i;
         EXPECT_EQ(Pintados(), c.hasta - c.desde + 1);
     }
@@ -312,7 +312,7 @@ TEST_F(HiperbolicaTest, SegmentoYLineaDeUnPixelConSigoMismoNoPintanNada)
 {
     for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
         s.Clear(clBlanco32);
-        DibujaHiperbolica(s, {200, 300}, {200, 300}, tipo, 0);
+        DibujaHiperbolica(contexto, {200, 300}, {200, 300}, tipo, 0);
         EXPECT_EQ(Pintados(), 0) << tipo;
     }
 }
@@ -342,7 +342,7 @@ TEST_F(HiperbolicaTest, ArcoSonTreintaCuerdasDeQaP)
     ASSERT_FALSE(iguales(esperado, con29));  // the picture does tell the chord count
     ASSERT_FALSE(iguales(esperado, con31));
 
-    DibujaHiperbolica(s, p, q, tfSegmento, DistanciaPixelHiperbolica(p, q));
+    DibujaHiperbolica(contexto, p, q, tfSegmento, DistanciaPixelHiperbolica(marco, p, q));
     EXPECT_TRUE(iguales(s, esperado));
     EXPECT_TRUE(Pintado(q.X, q.Y));   // the arc starts on q's pixel
     EXPECT_FALSE(Pintado(p.X, p.Y));  // and ends on p's, which LineTo leaves out
@@ -365,7 +365,7 @@ TEST_F(HiperbolicaTest, ArcosYLineasSiguenSuSemicirculo)
                                               << ") tipo " << tipo);
             s.Clear(clBlanco32);
             s.PenColor = clGrisEjes32;
-            DibujaHiperbolica(s, c.p, c.q, tipo, DistanciaPixelHiperbolica(c.p, c.q));
+            DibujaHiperbolica(contexto, c.p, c.q, tipo, DistanciaPixelHiperbolica(marco, c.p, c.q));
             int lejos = 0;
             for (int i = 0; i < 512; ++i)
                 for (int j = 0; j < 512; ++j)
@@ -437,7 +437,7 @@ TEST_F(HiperbolicaTest, VerticesYDibujosComoConSenoYCosenoExtendidos)
         for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
             s.Clear(clBlanco32);
             esperado.Clear(clBlanco32);
-            DibujaHiperbolica(s, p, q, tipo, 0);
+            DibujaHiperbolica(contexto, p, q, tipo, 0);
             Geodesica(p, q, tipo).DibujaExtendida(esperado);
             const TBitmap32 &a = s, &b = esperado;
             if (std::memcmp(a.Bits(), b.Bits(), 512 * 512 * sizeof(TColor32)) != 0 && distintas++ < 5)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
 #include "session/redraw.h"
@@ -49,7 +49,6 @@ struct ConservarTest : ::testing::Test {
         s.EligeColor = [this] { return colores[pulsaciones++ % 4]; };
         s.AlCambiar = [this](unsigned c) { avisos.push_back(c); };
     }
-    void TearDown() override { MarcoPorDefecto(); }
 
     void Arrastra(TPoint p, TPoint q)
     {
@@ -71,9 +70,7 @@ TPixeles Escena(TMetrica m, TTipoFigura tipo, TPoint p, TPoint q, double radio, 
                 TColor32 color, const TBitmap32* fondo = nullptr)
 {
     TBitmap32 r;
-    const TDibujaFigura dibuja = InstalaMetrica(m);
-    ColorFigura = color;
-    DibujaEscena(r, m, dibuja, tipo, p, q, radio, soloInicio, fondo);
+    DibujaEscena(ContextoDeMetrica(m, color, &r), m, CatalogoMetricas[m].dibuja, tipo, p, q, radio, soloInicio, fondo);
     return Pixeles(r);
 }
 
@@ -96,7 +93,7 @@ TEST_F(ConservarTest, LasFigurasSobrevivenCambiosDeMetricaYDeFiguraPixelAPixel)
     ASSERT_EQ(s.FigurasConservadas().size(), 2u);
     const TPixeles dos = Pixeles(s.Superficie());
     const TBitmap32 debajo = Superficie(bola);
-    const double d = CatalogoMetricas[mAjedrez].distanciaPixel({100, 400}, {220, 460});  // the line samples with it
+    const double d = CatalogoMetricas[mAjedrez].distanciaPixel(MarcoPorDefecto, {100, 400}, {220, 460});  // the line samples with it
     EXPECT_EQ(Diferencias(dos, Escena(mAjedrez, tfLinea, {100, 400}, {220, 460}, d, false, colores[1], &debajo)), "");
 
     s.CambiaMetrica(mTaxi);
@@ -116,9 +113,9 @@ TEST_F(ConservarTest, LasFigurasSobrevivenCambiosDeMetricaYDeFiguraPixelAPixel)
         }
     EXPECT_EQ(ejes, 1023);
     EXPECT_EQ(otros, 0);
-    // The session's metric and colour are back after drawing the kept ones.
-    EXPECT_EQ(DistanciaPixelActual, CatalogoMetricas[mCorreos].distanciaPixel);
-    EXPECT_EQ(ColorFigura, colores[1]);
+    // Drawing the kept ones leaves the session's own context as it was.
+    EXPECT_EQ(s.Contexto().distanciaPixel, CatalogoMetricas[mCorreos].distanciaPixel);
+    EXPECT_EQ(s.Contexto().ColorFigura, colores[1]);
 
     const std::vector<TFiguraConservada> esperadas = {
         {mEuclidea, tfBolaFijadoRadio, {256, 256}, {256, 256}, 1.5, colores[0]},
@@ -134,23 +131,19 @@ TEST_F(ConservarTest, LasFigurasSobrevivenCambiosDeMetricaYDeFiguraPixelAPixel)
 TEST_F(ConservarTest, CadaFiguraConservadaSeRedibujaConSuPropiaMetrica)
 {
     const TPoint p{100, 400}, q{220, 460};
-    const double d = CatalogoMetricas[mAjedrez].distanciaPixel(p, q);
+    const double d = CatalogoMetricas[mAjedrez].distanciaPixel(MarcoPorDefecto, p, q);
     const std::vector<TFiguraConservada> figuras = {
         {mEuclidea, tfBolaFijadoRadio, {256, 256}, {256, 256}, 1.5, colores[0]},
         {mAjedrez, tfLinea, p, q, d, colores[1]},
     };
     TBitmap32 bola;
     bola.Clear(clBlanco32);
-    DibujaFigurasConservadas(bola, {figuras[0]}, mTaxi);
+    DibujaFigurasConservadas(bola, {figuras[0]});
     const TPixeles esperada = Escena(mAjedrez, tfLinea, p, q, d, false, colores[1], &bola);
-    InstalaMetrica(mTaxi);
-    ColorFigura = colores[3];
     TBitmap32 r;
     r.Clear(clBlanco32);
-    DibujaFigurasConservadas(r, figuras, mTaxi);
+    DibujaFigurasConservadas(r, figuras);
     EXPECT_EQ(Diferencias(Pixeles(r), esperada), "");
-    EXPECT_EQ(DistanciaPixelActual, CatalogoMetricas[mTaxi].distanciaPixel);
-    EXPECT_EQ(ColorFigura, colores[3]);
 }
 
 TEST_F(ConservarTest, LasSiguientesSeDibujanEncimaYDuranHastaSoltar)
@@ -286,7 +279,7 @@ TEST_F(ConservarTest, CambiarDeMarcoLasBorraYLoDice)
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_TRUE(avisos[0] & cConservadas);
     EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), TPixeles(512 * 512, clBlanco32)), "");
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(s.Contexto().marco.FilaOrigen, 512);
 
     BolaFija("1", {200, 200});  // kept in the half-plane, and out of it the same way
     ASSERT_EQ(s.FigurasConservadas().size(), 1u);
@@ -326,12 +319,12 @@ TEST_F(ConservarTest, ApagadoCadaDibujoEsComoSiempre)
             s.CambiaMetrica(p.m);
             TBitmap32 borrado;
             borrado.Clear(clBlanco32);
-            PintaEjesMetrica(borrado, p.m, true);
+            PintaEjesMetrica(borrado, p.m, MarcoDeMetrica(p.m));
             EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(borrado)), "") << p.m;
             s.Peticion(p.tipo);
             s.PonTextoRadioBola("1.25");
             ASSERT_TRUE(s.AlPisar(p.p));
-            const TColor32 color = ColorFigura;
+            const TColor32 color = s.Contexto().ColorFigura;
             const double radio = p.tipo == tfBolaFijadoRadio ? 1.25 : 0;
             EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Escena(p.m, p.tipo, p.p, p.p, radio, true, color)), "")
                 << p.m;
@@ -352,7 +345,7 @@ TEST_F(ConservarTest, ElColorPorOmisionEsLegibleYDistintoDeLosConservados)
     TSesion propia;  // its own default chooser
     propia.PonConservar(true);
     propia.Peticion(tfBolaFijadoRadio);
-    SiembraColores(2024);
+    propia.Colores().SiembraColores(2024);
     for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(propia.AlPisar({40 + 50 * i, 100}));
         propia.AlSoltar({40 + 50 * i, 100});

@@ -8,7 +8,7 @@
 #include "metrics/euclidean_raster.h"
 #include "metrics/land_sea/balls.h"
 #include "metrics/land_sea/travel_time.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 
 namespace {
@@ -17,12 +17,8 @@ constexpr TColor32 kColor = 0xFF2040A0u;
 
 struct BolaTierraMarTest : ::testing::Test {
     TBitmap32 s;
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-    }
-    void TearDown() override { MarcoPorDefecto(); }
+    TContexto contexto{MarcoPorDefecto, DistanciaTierraMar, DistanciaPixelTierraMar, kColor, &s};
+    const TMarco& marco = contexto.marco;
 
     bool Pintado(std::int32_t x, std::int32_t y) const { return s.Pixel(x, y) == kColor; }
 
@@ -50,7 +46,7 @@ double AlturaDeFila(std::int32_t i) { return 5 - i * 10.0 / 512; }
 
 TEST_F(BolaTierraMarTest, CentroEnTierraQueLlegaAlMar)
 {
-    BolaDesdeTierra(s, {0.3, -1}, 2);
+    BolaDesdeTierra(contexto, {0.3, -1}, 2);
     // Top: straight up, 1/2 to the shore and 1.5 at sea, height 1.5 (row 179.2).
     EXPECT_EQ(PintadosEnFilas(0, 179), 0);
     EXPECT_GT(PintadosEnFilas(180, 180), 0);
@@ -68,7 +64,7 @@ TEST_F(BolaTierraMarTest, CentroEnTierraQueLlegaAlMar)
 
 TEST_F(BolaTierraMarTest, CentroEnLaOrillaConRadioUno)
 {
-    BolaTierraMar(s, {256, 256}, 1);
+    BolaTierraMar(contexto, {256, 256}, 1);
     // Head waves from x = -2 .. 2 on the shore up to x = -1/2 .. 1/2 at
     // height sqrt(3)/2 (row 212); the disk of radius 1 above.
     EsperaTramo(256, 154, 358);
@@ -84,21 +80,22 @@ TEST_F(BolaTierraMarTest, OndaLateralDesdeElMar)
 {
     // hw = 4 - sqrt(3)/2 = 3.1339746 on the shore; the fronts meet the disk at
     // height 0.6583243 (row 222.29).
-    BolaConOndaLateral(s, {0, 0.5}, 2);
+    BolaConOndaLateral(contexto, {0, 0.5}, 2);
     EsperaTramo(256, 96, 416);
     EsperaTramo(222, 154, 358);
 }
 
 TEST_F(BolaTierraMarTest, EligeElDibujoSegunAlturaYRadio)
 {
+    const TMarco& marco = MarcoPorDefecto;
     // Centre at height 1.25: 2.5 >= 1.4 sqrt 3, but 2.5 < 1.5 sqrt 3.
-    const TPuntoReal c = PixelAPunto(256, 192);
-    struct Caso { double r; void (*dibujo)(TBitmap32&, TPuntoReal, double); };
+    const TPuntoReal c = marco.PixelAPunto(256, 192);
+    struct Caso { double r; void (*dibujo)(const TContexto&, TPuntoReal, double); };
     for (const Caso caso : {Caso{1.4, BolaDesdeMar}, Caso{1.5, BolaConOndaLateral}}) {
         TBitmap32 esperado;
-        caso.dibujo(esperado, c, caso.r);
+        caso.dibujo(contexto.Sobre(esperado), c, caso.r);
         s.Clear(clBlanco32);
-        BolaTierraMar(s, {256, 192}, caso.r);
+        BolaTierraMar(contexto, {256, 192}, caso.r);
         EXPECT_TRUE(Iguales(s, esperado)) << caso.r;
         EXPECT_GT(PintadosEnFilas(257, 511), 0) << caso.r;
     }
@@ -111,8 +108,9 @@ TEST_F(BolaTierraMarTest, EligeElDibujoSegunAlturaYRadio)
 
 TEST_F(BolaTierraMarTest, BolaQueNoCruzaLaOrillaEsUnDisco)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TPoint centro; double r; TRect recorte; double radioDisco; };
-    const TPuntoReal tierra = PixelAPunto(256, 300), mar = PixelAPunto(256, 100);
+    const TPuntoReal tierra = marco.PixelAPunto(256, 300), mar = marco.PixelAPunto(256, 100);
     const Caso casos[] = {
         // 2r = -c.y exactly: touches the shore, one disk of radius 2r on land.
         {{256, 300}, -tierra.y / 2, {0, 256, 512, 512}, -tierra.y},
@@ -123,19 +121,19 @@ TEST_F(BolaTierraMarTest, BolaQueNoCruzaLaOrillaEsUnDisco)
     };
     for (const Caso& c : casos) {
         TBitmap32 esperado;
-        DiscoReal(esperado, PixelAPunto(c.centro), c.recorte, c.radioDisco);
+        DiscoReal(contexto.Sobre(esperado), marco.PixelAPunto(c.centro), c.recorte, c.radioDisco);
         s.Clear(clBlanco32);
-        BolaTierraMar(s, c.centro, c.r);
+        BolaTierraMar(contexto, c.centro, c.r);
         EXPECT_TRUE(Iguales(s, esperado)) << c.centro.X << "," << c.centro.Y << " r=" << c.r;
     }
     // The two that touch the shore leave the other side, shore row included
     // for the sea disk, blank.
     s.Clear(clBlanco32);
-    BolaTierraMar(s, {256, 300}, -tierra.y / 2);
+    BolaTierraMar(contexto, {256, 300}, -tierra.y / 2);
     EXPECT_EQ(PintadosEnFilas(0, 255), 0);
     EXPECT_GT(PintadosEnFilas(256, 511), 0);
     s.Clear(clBlanco32);
-    BolaTierraMar(s, {256, 100}, mar.y);
+    BolaTierraMar(contexto, {256, 100}, mar.y);
     EXPECT_EQ(PintadosEnFilas(256, 511), 0);
     EXPECT_GT(PintadosEnFilas(0, 255), 0);
 }
@@ -177,7 +175,7 @@ TEST_F(BolaTierraMarTest, LosTramosNoPintanLaColumnaCero)
 {
     // A land centre near the left edge: the disk paints column 0 on land, the
     // spans above the shore start at column 1.
-    BolaTierraMar(s, {20, 300}, 3);
+    BolaTierraMar(contexto, {20, 300}, 3);
     for (std::int32_t y = 0; y < 256; ++y) EXPECT_FALSE(Pintado(0, y)) << y;
     EXPECT_TRUE(Pintado(1, 200));
     EXPECT_TRUE(Pintado(0, 300));
@@ -185,7 +183,7 @@ TEST_F(BolaTierraMarTest, LosTramosNoPintanLaColumnaCero)
 
 TEST_F(BolaTierraMarTest, RadioDiezEnLaOrillaCubreTodoMenosLaColumnaCero)
 {
-    BolaTierraMar(s, {256, 256}, 10);
+    BolaTierraMar(contexto, {256, 256}, 10);
     // The head-wave rows start at row 0; land rows are spans too.
     for (std::int32_t y = 0; y < 512; ++y) {
         EXPECT_FALSE(Pintado(0, y)) << y;
@@ -199,10 +197,11 @@ TEST_F(BolaTierraMarTest, RadioDiezEnLaOrillaCubreTodoMenosLaColumnaCero)
 
 TEST_F(BolaTierraMarTest, CuadradoJustoBajoTresTomaElRayoRasante)
 {
+    const TMarco& marco = MarcoPorDefecto;
     // Centre at height 1.484375 (row 180) and r just above 2 cy / sqrt 3: the
     // caller sees 2 cy >= r sqrt 3, but (2 cy / r)^2 - 3 rounds to -3.5e-16.
     const TPoint centro{256, 180};
-    const double cy = PixelAPunto(centro).y, r = 1.7140086116567015;
+    const double cy = marco.PixelAPunto(centro).y, r = 1.7140086116567015;
     ASSERT_FALSE(2 * cy < r * Raiz3);
     const double v = 2 * cy / r;
     ASSERT_LT(static_cast<long double>(v) * v - 3, 0);
@@ -210,9 +209,9 @@ TEST_F(BolaTierraMarTest, CuadradoJustoBajoTresTomaElRayoRasante)
 
     // The land rows, down to 2 (cy - r) = -0.459 (row 279), are drawn from the
     // grazing ray on, as with head waves.
-    BolaTierraMar(s, centro, r);
+    BolaTierraMar(contexto, centro, r);
     TBitmap32 onda;
-    BolaConOndaLateral(onda, PixelAPunto(centro), r);
+    BolaConOndaLateral(contexto.Sobre(onda), marco.PixelAPunto(centro), r);
     for (std::int32_t y = 257; y < 512; ++y)
         for (std::int32_t x = 0; x < 512; ++x) ASSERT_EQ(s.Pixel(x, y), onda.Pixel(x, y)) << x << "," << y;
     for (std::int32_t y = 257; y <= 279; ++y) EXPECT_TRUE(Pintado(256, y)) << y;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "metrics/land_sea/routes.h"
-#include "plane/frame.h"
+#include "metrics/land_sea/travel_time.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 
 namespace {
@@ -14,14 +15,13 @@ constexpr TColor32 kColor = 0xFF2040A0u;
 
 struct LineaTierraMarTest : ::testing::Test {
     TBitmap32 s, esperado;
+    TContexto contexto{MarcoPorDefecto, DistanciaTierraMar, DistanciaPixelTierraMar, kColor, &s};
+    const TMarco& marco = contexto.marco;
     void SetUp() override
     {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
         s.PenColor = clRojo32;  // as the markers leave it: the drawers set their own
         esperado.PenColor = kColor;
     }
-    void TearDown() override { MarcoPorDefecto(); }
 
     bool Pintado(std::int32_t x, std::int32_t y) const { return s.Pixel(x, y) == kColor; }
 
@@ -63,9 +63,9 @@ TEST_F(LineaTierraMarTest, SegmentoSigueElCaminoMasRapidoEnAmbosOrdenes)
                 Poligonal(c.camino);
             s.Clear(clBlanco32);
             if (invertido)
-                DibujaTierraMar(s, c.q, c.p, tfSegmento, 0);
+                DibujaTierraMar(contexto, c.q, c.p, tfSegmento, 0);
             else
-                DibujaTierraMar(s, c.p, c.q, tfSegmento, 0);
+                DibujaTierraMar(contexto, c.p, c.q, tfSegmento, 0);
             EXPECT_TRUE(ComoEsperado()) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y << " " << invertido;
         }
     }
@@ -77,7 +77,7 @@ TEST_F(LineaTierraMarTest, LineasDeTrazosRectos)
     Poligonal({{100, 200}, {132, 256}, {368, 256}, {400, 200}});
     Poligonal({{400, 200}, {474, 71}});
     Poligonal({{100, 200}, {26, 71}});
-    LineaTierraMar(s, {100, 200}, {400, 200});
+    LineaTierraMar(contexto, {100, 200}, {400, 200});
     EXPECT_TRUE(ComoEsperado());
 
     // Direct sea route: beyond (150, 170) lambda = 13.2348, off the surface;
@@ -87,7 +87,7 @@ TEST_F(LineaTierraMarTest, LineasDeTrazosRectos)
     Poligonal({{100, 200}, {150, 170}});
     Poligonal({{150, 170}, {762, -197}});
     Poligonal({{100, 200}, {24, 245}});
-    LineaTierraMar(s, {100, 200}, {150, 170});
+    LineaTierraMar(contexto, {100, 200}, {150, 170});
     EXPECT_TRUE(ComoEsperado());
 
     // Shore pixel and a steep sea pixel: straight, refracted into land with
@@ -95,34 +95,34 @@ TEST_F(LineaTierraMarTest, LineasDeTrazosRectos)
     esperado.Clear(clBlanco32);
     s.Clear(clBlanco32);
     Poligonal({{116, 0}, {100, 256}, {67, 511}});
-    LineaTierraMar(s, {100, 256}, {110, 100});
+    LineaTierraMar(contexto, {100, 256}, {110, 100});
     EXPECT_TRUE(ComoEsperado());
 
     // Two land pixels: up to the shore, then the sea ray with half the sine.
     esperado.Clear(clBlanco32);
     s.Clear(clBlanco32);
     Poligonal({{144, 511}, {272, 256}, {331, 0}});
-    LineaTierraMar(s, {200, 400}, {250, 300});
+    LineaTierraMar(contexto, {200, 400}, {250, 300});
     EXPECT_TRUE(ComoEsperado());
 
     // Two steep sea pixels: down to the shore, into land with twice the sine.
     esperado.Clear(clBlanco32);
     s.Clear(clBlanco32);
     Poligonal({{220, 0}, {194, 256}, {90, 768}});
-    LineaTierraMar(s, {200, 200}, {210, 100});
+    LineaTierraMar(contexto, {200, 200}, {210, 100});
     EXPECT_TRUE(ComoEsperado());
 
     // A tie: the closed path of both routes, no extensions.
     esperado.Clear(clBlanco32);
     s.Clear(clBlanco32);
     Poligonal({{0, 251}, {3, 256}, {16, 256}, {19, 250}, {0, 251}});
-    LineaTierraMar(s, {0, 251}, {19, 250});
+    LineaTierraMar(contexto, {0, 251}, {19, 250});
     EXPECT_TRUE(ComoEsperado());
 }
 
 TEST_F(LineaTierraMarTest, LineaVerticalDeTierraAMarCruzaEnSuColumna)
 {
-    LineaTierraMar(s, {100, 300}, {100, 200});
+    LineaTierraMar(contexto, {100, 300}, {100, 200});
     for (std::int32_t y = 0; y <= 510; ++y) EXPECT_TRUE(Pintado(100, y)) << y;
     EXPECT_FALSE(Pintado(100, 511));
     EXPECT_EQ(Pintados(), 511);
@@ -131,12 +131,12 @@ TEST_F(LineaTierraMarTest, LineaVerticalDeTierraAMarCruzaEnSuColumna)
 TEST_F(LineaTierraMarTest, LineaRefractadaVaDeBordeABorde)
 {
     // Land to sea through the crossing, each half from its border.
-    LineaTierraMar(s, {150, 400}, {300, 100});
+    LineaTierraMar(contexto, {150, 400}, {300, 100});
     EXPECT_TRUE(Pintado(150, 400));
     EXPECT_TRUE(Pintado(300, 100));
     TCaminoTierraMar tipo;
     double cruce = 0, seno = 0;
-    ClasificaCamino({150, 400}, {300, 100}, tipo, cruce, seno);
+    ClasificaCamino(marco, {150, 400}, {300, 100}, tipo, cruce, seno);
     EXPECT_TRUE(Pintado(Redondea(cruce), 256));
     // Each half runs from its border towards the other; the sea half's last
     // pixel, on row 0, is left out.
@@ -149,7 +149,7 @@ TEST_F(LineaTierraMarTest, LineaRefractadaVaDeBordeABorde)
 
 TEST_F(LineaTierraMarTest, LineaPorDosPuntosDeLaOrilla)
 {
-    LineaTierraMar(s, {300, 256}, {200, 256});
+    LineaTierraMar(contexto, {300, 256}, {200, 256});
     for (std::int32_t x = 0; x < 512; ++x) {
         EXPECT_EQ(Pintado(x, 256), x <= 510) << x;
         EXPECT_EQ(Pintado(x, 0), x <= 52 || x >= 448) << x;
@@ -160,17 +160,18 @@ TEST_F(LineaTierraMarTest, LineaPorDosPuntosDeLaOrilla)
 
 TEST_F(LineaTierraMarTest, LineaEnUnaFilaDeTierra)
 {
-    LineaTierraMar(s, {100, 300}, {200, 300});
+    LineaTierraMar(contexto, {100, 300}, {200, 300});
     for (std::int32_t x = 0; x < 512; ++x) EXPECT_EQ(Pintado(x, 300), x <= 510) << x;
     EXPECT_EQ(Pintados(), 511);
 }
 
 TEST_F(LineaTierraMarTest, LineaDesdeLaOrillaPorLaOrilla)
 {
+    const TMarco& marco = MarcoPorDefecto;
     // a = (300, 256) on the shore, b = (100, 200) joined along it: the foot of
     // b's leg is column 132.
     const TPoint a{300, 256}, b{100, 200};
-    DibujaTierraMar(s, b, a, tfLinea, DistanciaPixelTierraMar(a, b));
+    DibujaTierraMar(contexto, b, a, tfLinea, DistanciaPixelTierraMar(marco, a, b));
     for (std::int32_t x = 0; x < 512; ++x) EXPECT_EQ(Pintado(x, 256), x >= 132) << x;
     EXPECT_FALSE(Pintado(300, 257));
 
@@ -205,7 +206,7 @@ TEST_F(LineaTierraMarTest, ProlongacionLejanaConservaSuDireccion)
     // Beyond (470, 177) the straight route from (511, 248) stays faster for
     // ever: the extension's end lies some 5e11 pixels away, up and to the
     // left, and must not come back into the surface from elsewhere.
-    LineaTierraMar(s, {511, 248}, {470, 177});
+    LineaTierraMar(contexto, {511, 248}, {470, 177});
     for (std::int32_t y = 257; y < 512; ++y)
         for (std::int32_t x = 0; x < 512; ++x) ASSERT_FALSE(Pintado(x, y)) << x << "," << y;
     for (std::int32_t y = 0; y < 177; ++y) {
@@ -232,8 +233,8 @@ TEST_F(LineaTierraMarTest, DibujaTierraMarOrdenaLosPuntos)
         for (TTipoFigura tipo : {tfSegmento, tfLinea}) {
             s.Clear(clBlanco32);
             esperado.Clear(clBlanco32);
-            DibujaTierraMar(s, par[0], par[1], tipo, 0);
-            DibujaTierraMar(esperado, par[1], par[0], tipo, 0);
+            DibujaTierraMar(contexto, par[0], par[1], tipo, 0);
+            DibujaTierraMar(contexto.Sobre(esperado), par[1], par[0], tipo, 0);
             EXPECT_TRUE(ComoEsperado()) << par[0].X << "," << par[0].Y << " " << par[1].X << "," << par[1].Y;
         }
 }
@@ -252,7 +253,7 @@ TEST_F(LineaTierraMarTest, PixelesDeBordeYDeOrilla)
                     if (p == q) continue;
                     for (TTipoFigura tipo : {tfSegmento, tfLinea}) {
                         s.Clear(clBlanco32);
-                        DibujaTierraMar(s, p, q, tipo, 0);
+                        DibujaTierraMar(contexto, p, q, tipo, 0);
                         // The pixel with the larger row starts each path.
                         const TPoint a = p.Y >= q.Y ? p : q;
                         if (tipo == tfSegmento)

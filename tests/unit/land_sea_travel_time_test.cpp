@@ -5,13 +5,11 @@
 #include <cstdlib>
 
 #include "metrics/land_sea/travel_time.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 
 namespace {
 
 struct TiempoTierraMarTest : ::testing::Test {
-    void SetUp() override { MarcoPorDefecto(); }
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 // Times quoted to ten decimal places are checked to within half a unit of the
@@ -67,10 +65,11 @@ TEST_F(TiempoTierraMarTest, VerticalSinIteraciones)
 
 TEST_F(TiempoTierraMarTest, ParesMasLentosDeLaVentana)
 {
+    const TMarco& marco = MarcoPorDefecto;
     // One row below the shore against the top row, 152 and 153 columns away.
     for (std::int32_t dx : {152, 153, -152, -153}) {
         double tiempo = 0, cruce = 0;
-        const int n = TiempoTierraMarConLimite(PixelAPunto(256, 257), PixelAPunto(256 + dx, 0), LimiteRegulaFalsi,
+        const int n = TiempoTierraMarConLimite(marco.PixelAPunto(256, 257), marco.PixelAPunto(256 + dx, 0), LimiteRegulaFalsi,
                                                tiempo, cruce);
         EXPECT_EQ(n, 72) << dx;
     }
@@ -80,9 +79,10 @@ TEST_F(TiempoTierraMarTest, ParesMasLentosDeLaVentana)
 // with status 3: only a solver that returns gets to say so.
 void ResuelveCortoYSigue()
 {
+    const TMarco& marco = MarcoPorDefecto;
     double t = 0;
     double c = 0;
-    const int n = TiempoTierraMarConLimite(PixelAPunto(256, 257), PixelAPunto(408, 0), 10, t, c);
+    const int n = TiempoTierraMarConLimite(marco.PixelAPunto(256, 257), marco.PixelAPunto(408, 0), 10, t, c);
     std::fprintf(stderr, "sigue n=%d %s\n", n, std::isfinite(t) && std::isfinite(c) ? "finito" : "?");
     std::_Exit(3);
 }
@@ -104,6 +104,7 @@ TEST_F(TiempoTierraMarTest, AlLimiteSigueConLaUltimaEstimacion)
 
 TEST_F(TiempoTierraMarTest, DistanciaEntrePixeles)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TPoint p, q; double d; };
     const Caso casos[] = {
         {{256, 256}, {256, 0}, 5},
@@ -113,8 +114,8 @@ TEST_F(TiempoTierraMarTest, DistanciaEntrePixeles)
         {{256, 300}, {256, 200}, 1.5234375},   // 44 rows of land, 56 of sea
     };
     for (const Caso& c : casos) {
-        EXPECT_NEAR(DistanciaPixelTierraMar(c.p, c.q), c.d, kDiezCifras) << c.p.X << "," << c.p.Y;
-        EXPECT_EQ(DistanciaPixelTierraMar(c.q, c.p), DistanciaPixelTierraMar(c.p, c.q));
+        EXPECT_NEAR(DistanciaPixelTierraMar(marco, c.p, c.q), c.d, kDiezCifras) << c.p.X << "," << c.p.Y;
+        EXPECT_EQ(DistanciaPixelTierraMar(marco, c.q, c.p), DistanciaPixelTierraMar(marco, c.p, c.q));
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(TiempoTierraMarTest, ClasificaCaminoDaTipoCruceYSeno)
     for (const Caso& c : casos) {
         TCaminoTierraMar tipo = ctEmpate;
         double cruce = kSinFijar, seno = kSinFijar;
-        ClasificaCamino(c.a, c.b, tipo, cruce, seno);
+        ClasificaCamino(MarcoPorDefecto, c.a, c.b, tipo, cruce, seno);
         EXPECT_EQ(tipo, c.tipo) << c.a.X << "," << c.a.Y << " " << c.b.X << "," << c.b.Y;
         EXPECT_NEAR(cruce, c.cruce, 1e-9) << c.a.X << "," << c.a.Y;
         EXPECT_NEAR(seno, c.seno, 1e-12) << c.a.X << "," << c.a.Y;
@@ -151,7 +152,7 @@ TEST_F(TiempoTierraMarTest, ClasificaCaminoDaTipoCruceYSeno)
         // given order stays, so the sine changes sign.
         TCaminoTierraMar tipo2 = ctEmpate;
         double cruce2 = kSinFijar, seno2 = kSinFijar;
-        ClasificaCamino(c.b, c.a, tipo2, cruce2, seno2);
+        ClasificaCamino(MarcoPorDefecto, c.b, c.a, tipo2, cruce2, seno2);
         EXPECT_EQ(tipo2, tipo);
         EXPECT_EQ(cruce2, cruce);
         EXPECT_EQ(seno2, c.a.Y == c.b.Y && seno != kSinFijar ? -seno : seno);
@@ -167,14 +168,15 @@ TEST_F(TiempoTierraMarTest, EmpateEsUnaBandaDeSieteMilesimas)
     // Moving the far pixel a few columns breaks the tie either way.
     TCaminoTierraMar tipo = ctMismoPunto;
     double cruce = 0, seno = 0;
-    ClasificaCamino({0, 251}, {30, 250}, tipo, cruce, seno);
+    ClasificaCamino(MarcoPorDefecto, {0, 251}, {30, 250}, tipo, cruce, seno);
     EXPECT_EQ(tipo, ctPorOrilla);
-    ClasificaCamino({0, 251}, {12, 250}, tipo, cruce, seno);
+    ClasificaCamino(MarcoPorDefecto, {0, 251}, {12, 250}, tipo, cruce, seno);
     EXPECT_EQ(tipo, ctMarDirecto);
 }
 
 TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
 {
+    const TMarco& marco = MarcoPorDefecto;
     // The pixel distance avoids hypotl where it can; the doubles must not
     // change. Land pairs give every offset the window has within one side of
     // the shore (up to 511 columns and 255 rows), as half the hypotenuse.
@@ -182,7 +184,7 @@ TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
     for (std::int32_t dx = 0; dx < 512; ++dx)
         for (std::int32_t y = 256; y < 512; ++y) {
             const TPoint p{0, 256}, q{dx, y};
-            distintas += DistanciaPixelTierraMar(p, q) != DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q));
+            distintas += DistanciaPixelTierraMar(marco, p, q) != DistanciaTierraMar(marco.PixelAPunto(p), marco.PixelAPunto(q));
         }
     EXPECT_EQ(distintas, 0);
 
@@ -191,7 +193,7 @@ TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
         for (std::int32_t y2 = 3; y2 < 512; y2 += 23)
             for (std::int32_t x2 : {0, 37, 255, 256, 400, 511}) {
                 const TPoint p{256, y1}, q{x2, y2};
-                EXPECT_EQ(DistanciaPixelTierraMar(p, q), DistanciaTierraMar(PixelAPunto(p), PixelAPunto(q)));
+                EXPECT_EQ(DistanciaPixelTierraMar(marco, p, q), DistanciaTierraMar(marco.PixelAPunto(p), marco.PixelAPunto(q)));
             }
 }
 
@@ -202,27 +204,27 @@ TEST_F(TiempoTierraMarTest, DistanciaPixelEsLaDeLosPuntosDelMundo)
 // the routine's arguments swapped show on every 16th row of u.
 TEST_F(TiempoTierraMarTest, DistanciasEnFilaSonLasDeLaRutinaEnCadaDesfase)
 {
+    const TMarco& marco = MarcoPorDefecto;
     long distintas = 0;
     for (std::int32_t filaU = 0; filaU <= 256; ++filaU)
         for (std::int32_t columnaU : {0, 511}) {
             const bool ambas = filaU % 16 == 0;
             if (columnaU == 511 && !ambas) continue;
             const TPoint u{columnaU, filaU};
-            ASSERT_TRUE(HayDistanciasEnFila(u, 0));
+            ASSERT_TRUE(HayDistanciasEnFila(MarcoPorDefecto, u, 0));
             for (std::int32_t fila = 0; fila <= 256; ++fila) {
-                const TDistanciasEnFila d = DistanciasEnFila(u, fila);
+                const TDistanciasEnFila d = DistanciasEnFila(MarcoPorDefecto, u, fila);
                 for (std::int32_t x = 0; x < 512; ++x) {
-                    const double esperada = DistanciaPixelTierraMar(u, {x, fila});
+                    const double esperada = DistanciaPixelTierraMar(marco, u, {x, fila});
                     const bool mal = d(std::abs(x - u.X)) != esperada ||
-                                     (ambas && DistanciaPixelTierraMar({x, fila}, u) != esperada);
+                                     (ambas && DistanciaPixelTierraMar(marco, {x, fila}, u) != esperada);
                     if (mal && ++distintas < 5) ADD_FAILURE() << u.X << "," << u.Y << " to " << x << "," << fila;
                 }
             }
         }
     EXPECT_EQ(distintas, 0);
-    EXPECT_FALSE(HayDistanciasEnFila({10, 257}, 0));  // land
-    MarcoSemiplano();
-    EXPECT_FALSE(HayDistanciasEnFila({10, 100}, 0));
+    EXPECT_FALSE(HayDistanciasEnFila(MarcoPorDefecto, {10, 257}, 0));  // land
+    EXPECT_FALSE(HayDistanciasEnFila(MarcoSemiplano, {10, 100}, 0));
 }
 
 }  // namespace

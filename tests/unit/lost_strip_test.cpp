@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "metrics/lost_strip.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -25,18 +25,17 @@ TEST(DistanciaTiraPerdida, CruzarElEjeSumaElAnchoDeLaTira)
 }
 
 struct DistanciaPixelTiraPerdidaTest : ::testing::Test {
-    void SetUp() override { MarcoPorDefecto(); }
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 TEST_F(DistanciaPixelTiraPerdidaTest, LaColumnaDelEjeEstaALaDerecha)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TPoint p, q; double d; };
     const double cruce = static_cast<double>((1 + 102.4) * 0.01953125L);  // about 2.0195
     for (const Caso c : {Caso{{255, 256}, {256, 256}, cruce}, Caso{{256, 256}, {255, 256}, cruce},
                          Caso{{256, 256}, {257, 256}, 0.01953125}, Caso{{0, 0}, {3, 4}, 0.09765625},
                          Caso{{300, 7}, {300, 7}, 0}, Caso{{255, 10}, {255, 400}, 390 * 0.01953125}}) {
-        EXPECT_EQ(DistanciaPixelTiraPerdida(c.p, c.q), c.d)
+        EXPECT_EQ(DistanciaPixelTiraPerdida(marco, c.p, c.q), c.d)
             << "(" << c.p.X << "," << c.p.Y << ") (" << c.q.X << "," << c.q.Y << ")";
     }
     EXPECT_NEAR(cruce, 2.0195, 1e-4);
@@ -46,6 +45,7 @@ TEST_F(DistanciaPixelTiraPerdidaTest, LaColumnaDelEjeEstaALaDerecha)
 // pixels: every column offset on each side and across, every row offset.
 TEST_F(DistanciaPixelTiraPerdidaTest, IgualQueHypotlEnTodaLaSuperficie)
 {
+    const TMarco& marco = MarcoPorDefecto;
     int distintos = 0;
     for (const TPoint p : {TPoint{0, 0}, TPoint{255, 0}, TPoint{256, 511}, TPoint{511, 511}})
         for (std::int32_t y = 0; y < 512; ++y)
@@ -55,7 +55,7 @@ TEST_F(DistanciaPixelTiraPerdidaTest, IgualQueHypotlEnTodaLaSuperficie)
                 const long double h = opuestos ? hypotl(static_cast<double>(std::llabs(dX)) + 102.4, dY)
                                                : hypotl(dX, dY);
                 const double esperada = static_cast<double>(h * 0.01953125L);
-                if (DistanciaPixelTiraPerdida(p, TPoint{x, y}) != esperada && ++distintos < 5)
+                if (DistanciaPixelTiraPerdida(marco, p, TPoint{x, y}) != esperada && ++distintos < 5)
                     ADD_FAILURE() << p.X << "," << p.Y << " -> " << x << "," << y;
             }
     EXPECT_EQ(distintos, 0);
@@ -76,7 +76,7 @@ struct DibujaTiraPerdidaTest : SuperficieTest<DistanciaTiraPerdida, DistanciaPix
     }
     void Dibuja(TPoint p, TPoint q, TTipoFigura tipo)
     {
-        DibujaTiraPerdida(s, p, q, tipo, DistanciaPixelTiraPerdida(p, q));
+        DibujaTiraPerdida(contexto, p, q, tipo, DistanciaPixelTiraPerdida(marco, p, q));
     }
 };
 
@@ -201,7 +201,7 @@ TEST_F(DibujaTiraPerdidaTest, LaBolaAlOtroLadoTieneElCentroDosUnidadesMasLejos)
 
     s.Clear(clBlanco32);
     // Radius 2: from 0.5 left of the axis the right side is out of reach.
-    DibujaTiraPerdida(s, {230, 100}, {230, 100}, tfBolaFijadoRadio, 2.0);
+    DibujaTiraPerdida(contexto, {230, 100}, {230, 100}, tfBolaFijadoRadio, 2.0);
     for (std::int32_t x = 256; x < 512; ++x) ASSERT_TRUE(FilasPintadas(x).empty()) << x;
     EXPECT_TRUE(Pintado(230, 100));
     EXPECT_TRUE(Pintado(255, 100));

@@ -57,7 +57,6 @@ TRevision Revisa(const TPixeles& s, const TPixeles& mapa, TColor32 c)
 }
 
 struct HaloTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 TEST(ColorHalo, NegroOBlancoElQueMasContrasta)

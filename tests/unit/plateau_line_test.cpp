@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "metrics/plateau.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -50,7 +50,8 @@ std::int32_t LlrintBajo(double v) { return static_cast<std::int32_t>(static_cast
 // indices painted are added to escritos.
 void LineaDeReferencia(std::vector<TColor32>& r, std::vector<std::size_t>& escritos, TPoint p, TPoint q, bool linea, double d)
 {
-    const TPuntoReal P = PixelAPunto(p), Q = PixelAPunto(q);
+    const TMarco& marco = MarcoPorDefecto;
+    const TPuntoReal P = marco.PixelAPunto(p), Q = marco.PixelAPunto(q);
     const std::int64_t dx = std::abs(std::int64_t{q.X} - p.X), dy = std::abs(std::int64_t{q.Y} - p.Y);
     if (dx == 0 && dy == 0) return;
     const bool porColumnas = dx > dy;
@@ -61,13 +62,13 @@ void LineaDeReferencia(std::vector<TColor32>& r, std::vector<std::size_t>& escri
         TPuntoReal x;
         std::int32_t otra;
         if (porColumnas) {
-            x.x = (Xmax - Xmin) * static_cast<double>(k) / 512 + Xmin;
+            x.x = (marco.Xmax - marco.Xmin) * static_cast<double>(k) / 512 + marco.Xmin;
             x.y = (x.x - P.x) * m + P.y;
-            otra = LlrintBajo((x.y - Ymax) * 512 / (Ymin - Ymax));
+            otra = LlrintBajo((x.y - marco.Ymax) * 512 / (marco.Ymin - marco.Ymax));
         } else {
-            x.y = (Ymin - Ymax) * static_cast<double>(k) / 512 + Ymax;
+            x.y = (marco.Ymin - marco.Ymax) * static_cast<double>(k) / 512 + marco.Ymax;
             x.x = (x.y - P.y) * m + P.x;
-            otra = LlrintBajo((x.x - Xmin) * 512 / (Xmax - Xmin));
+            otra = LlrintBajo((x.x - marco.Xmin) * 512 / (marco.Xmax - marco.Xmin));
         }
         if (otra < 0 || otra > 511 || !PasaDeReferencia(P, Q, x, d, linea)) continue;
         const std::size_t i = static_cast<std::size_t>(porColumnas ? otra * 512 + k : k * 512 + otra);
@@ -84,9 +85,9 @@ struct MesetaLineaTest : SuperficieTest<DistanciaMeseta, DistanciaPixelMeseta> {
     // compares it with the reference; both are then cleaned for the next.
     void Compara(TPoint p, TPoint q, TTipoFigura tipo)
     {
-        const double d = DistanciaPixelMeseta(p, q);
+        const double d = DistanciaPixelMeseta(marco, p, q);
         s.Restaura(TFondo{});
-        SegmentoYLineaMeseta(s, p, q, tipo, d);
+        SegmentoYLineaMeseta(contexto, p, q, tipo, d);
         for (const std::size_t i : escritos) esperado[i] = clBlanco32;
         escritos.clear();
         LineaDeReferencia(esperado, escritos, p, q, tipo == tfLinea, d);
@@ -145,7 +146,7 @@ double OtraDistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q) { return Di
 
 TEST_F(MesetaLineaTest, OtraRutinaDeDistanciaSeMideExacta)
 {
-    DistanciaActual = OtraDistanciaMeseta;
+    contexto.distancia = OtraDistanciaMeseta;
     for (const TTipoFigura tipo : {tfSegmento, tfLinea})
         for (const auto& [p, q] : {std::pair{TPoint{100, 256}, TPoint{412, 256}}, std::pair{TPoint{256, 256}, TPoint{300, 400}},
                                    std::pair{TPoint{3, 500}, TPoint{508, 8}}}) {
@@ -161,6 +162,7 @@ TEST_F(MesetaLineaTest, OtraRutinaDeDistanciaSeMideExacta)
 // hair of a threshold; points off the line it may hand over at will.
 TEST(EstimaPasoMeseta, SusVeredictosSonLosExactos)
 {
+    const TMarco& marco = MarcoPorDefecto;
     std::mt19937_64 azar(77);
     const auto Real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
     const auto Entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
@@ -168,8 +170,8 @@ TEST(EstimaPasoMeseta, SusVeredictosSonLosExactos)
     for (int n = 0; n < 200000; ++n) {
         // Pixel points as the program has them, or any points round the square.
         const bool pixeles = Entero(0, 1) == 0;
-        const TPuntoReal P = pixeles ? PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-2, 2), Real(-5.5, 5.5)};
-        const TPuntoReal Q = pixeles ? PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-5.5, 5.5), Real(-2, 2)};
+        const TPuntoReal P = pixeles ? marco.PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-2, 2), Real(-5.5, 5.5)};
+        const TPuntoReal Q = pixeles ? marco.PixelAPunto(Entero(0, 511), Entero(0, 511)) : TPuntoReal{Real(-5.5, 5.5), Real(-2, 2)};
         // Walked along x when the line is wider than tall, along y (each
         // point's coordinates swapped, as the drawing does) otherwise.
         const bool porFilas = std::fabs(Q.y - P.y) > std::fabs(Q.x - P.x);
@@ -182,7 +184,7 @@ TEST(EstimaPasoMeseta, SusVeredictosSonLosExactos)
         if (forma == 2) {  // anywhere
             xR = {Real(-5.5, 5.5), Real(-5.5, 5.5)};
         } else {  // walked: at a column (row), or anywhere along the axis
-            xR.x = forma == 0 ? XDeColumna(Entero(0, 511)) : Real(-5.5, 5.5);
+            xR.x = forma == 0 ? marco.XDeColumna(Entero(0, 511)) : Real(-5.5, 5.5);
             xR.y = (xR.x - PR.x) * m + PR.y;
         }
         const TPuntoReal x = Gira(xR);

@@ -5,14 +5,14 @@
 
 #include "metrics/euclidean.h"
 #include "metrics/plateau.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
 namespace {
 
 struct MesetaTest : SuperficieTest<DistanciaMeseta, DistanciaPixelMeseta> {
-    void Figura(TPoint p, TPoint q, TTipoFigura tipo) { DibujaMeseta(s, p, q, tipo, DistanciaPixelMeseta(p, q)); }
+    void Figura(TPoint p, TPoint q, TTipoFigura tipo) { DibujaMeseta(contexto, p, q, tipo, DistanciaPixelMeseta(marco, p, q)); }
 };
 
 TEST_F(MesetaTest, DistanciasDeLosEjemplos)
@@ -25,10 +25,10 @@ TEST_F(MesetaTest, DistanciasDeLosEjemplos)
     EXPECT_EQ(DistanciaMeseta({1.0000001, 0}, {0, 0}), 1.0000001 + 2);
     EXPECT_EQ(DistanciaMeseta({0, -1.0000001}, {0, 0}), 1.0000001 + 2);
 
-    EXPECT_EQ(DistanciaPixelMeseta({256, 256}, {308, 256}), 3.015625);  // 52 px and the step
-    EXPECT_EQ(DistanciaPixelMeseta({256, 256}, {307, 256}), 0.99609375);
-    EXPECT_EQ(DistanciaPixelMeseta({100, 256}, {412, 256}), 6.09375);   // both outside
-    EXPECT_EQ(DistanciaPixelMeseta({300, 300}, {300, 300}), 0);
+    EXPECT_EQ(DistanciaPixelMeseta(marco, {256, 256}, {308, 256}), 3.015625);  // 52 px and the step
+    EXPECT_EQ(DistanciaPixelMeseta(marco, {256, 256}, {307, 256}), 0.99609375);
+    EXPECT_EQ(DistanciaPixelMeseta(marco, {100, 256}, {412, 256}), 6.09375);   // both outside
+    EXPECT_EQ(DistanciaPixelMeseta(marco, {300, 300}, {300, 300}), 0);
 }
 
 // The square is columns and rows 205..307 for the pixel distance, and the
@@ -39,17 +39,17 @@ TEST_F(MesetaTest, BordeDelCuadradoEnPixeles)
     for (int k = 150; k <= 360; ++k) {
         const bool dentro = k >= 205 && k <= 307;
         for (const TPoint x : {TPoint{k, 256}, TPoint{256, k}, TPoint{k, 205}, TPoint{307, k}}) {
-            const double escalon = DistanciaPixelMeseta(o, x) - DistanciaPixelEuclidea(o, x);
+            const double escalon = DistanciaPixelMeseta(marco, o, x) - DistanciaPixelEuclidea(marco, o, x);
             EXPECT_NEAR(escalon, dentro ? 0 : 2, 1e-12) << x.X << "," << x.Y;
-            EXPECT_NEAR(DistanciaPixelMeseta(o, x), DistanciaMeseta(PixelAPunto(o), PixelAPunto(x)), 1e-12)
+            EXPECT_NEAR(DistanciaPixelMeseta(marco, o, x), DistanciaMeseta(marco.PixelAPunto(o), marco.PixelAPunto(x)), 1e-12)
                 << x.X << "," << x.Y;
         }
     }
     for (const TPoint x : {TPoint{204, 256}, TPoint{308, 256}, TPoint{256, 204}, TPoint{256, 308},
                            TPoint{204, 204}, TPoint{308, 308}, TPoint{204, 300}, TPoint{300, 308}})
-        EXPECT_NEAR(DistanciaPixelMeseta(o, x) - DistanciaPixelEuclidea(o, x), 2, 1e-12) << x.X << "," << x.Y;
+        EXPECT_NEAR(DistanciaPixelMeseta(marco, o, x) - DistanciaPixelEuclidea(marco, o, x), 2, 1e-12) << x.X << "," << x.Y;
     for (const TPoint x : {TPoint{205, 205}, TPoint{307, 307}, TPoint{205, 307}, TPoint{307, 205}})
-        EXPECT_EQ(DistanciaPixelMeseta(o, x), DistanciaPixelEuclidea(o, x)) << x.X << "," << x.Y;
+        EXPECT_EQ(DistanciaPixelMeseta(marco, o, x), DistanciaPixelEuclidea(marco, o, x)) << x.X << "," << x.Y;
 }
 
 TEST_F(MesetaTest, BolaDentroCortadaEnElBorde)
@@ -60,13 +60,13 @@ TEST_F(MesetaTest, BolaDentroCortadaEnElBorde)
 
     // Radius 1.5 is 77 px: the whole square and not one pixel outside it.
     s.Clear(clBlanco32);
-    DibujaMeseta(s, {256, 256}, {256, 256}, tfBolaFijadoRadio, 1.5);
+    DibujaMeseta(contexto, {256, 256}, {256, 256}, tfBolaFijadoRadio, 1.5);
     EXPECT_EQ(Cuenta(205, 205, 308, 308), 103 * 103);
     EXPECT_EQ(Cuenta(), 103 * 103);
 
     // Off centre the Euclidean disk of 77 px, cut at the square's border.
     s.Clear(clBlanco32);
-    DibujaMeseta(s, {230, 240}, {230, 240}, tfBolaFijadoRadio, 1.5);
+    DibujaMeseta(contexto, {230, 240}, {230, 240}, tfBolaFijadoRadio, 1.5);
     EXPECT_TRUE(Pintado(307, 240));   // exactly 77 px: closed
     EXPECT_TRUE(Pintado(230, 205));
     EXPECT_TRUE(Pintado(205, 205));
@@ -79,7 +79,7 @@ TEST_F(MesetaTest, BolaDentroCortadaEnElBorde)
 TEST_F(MesetaTest, BolaDentroQueBajaDeLaMeseta)
 {
     // 3.1 units is 158.72 -> 159 px; outside pixels need 159 - 102.4 = 56.6 px.
-    DibujaMeseta(s, {256, 256}, {256, 256}, tfBolaFijadoRadio, 3.1);
+    DibujaMeseta(contexto, {256, 256}, {256, 256}, tfBolaFijadoRadio, 3.1);
     EXPECT_EQ(Cuenta(205, 205, 308, 308), 103 * 103);
     EXPECT_TRUE(Pintado(312, 256));
     EXPECT_FALSE(Pintado(313, 256));
@@ -92,7 +92,7 @@ TEST_F(MesetaTest, BolaDentroQueBajaDeLaMeseta)
 TEST_F(MesetaTest, BolaFueraQueSubeALaMeseta)
 {
     // 4 units is 204.8 -> 205 px from (400, 256); square pixels need 102.6 px.
-    DibujaMeseta(s, {400, 256}, {400, 256}, tfBolaFijadoRadio, 4);
+    DibujaMeseta(contexto, {400, 256}, {400, 256}, tfBolaFijadoRadio, 4);
     struct Caso { int x; bool pintado; };
     for (const Caso c : {Caso{194, false}, Caso{195, true}, Caso{204, true}, Caso{205, false}, Caso{297, false},
                          Caso{298, true}, Caso{307, true}, Caso{308, true}, Caso{511, true}})
@@ -105,12 +105,12 @@ TEST_F(MesetaTest, BolaFueraQueSubeALaMeseta)
 
 TEST_F(MesetaTest, RadioEnPixelesEnterosRedondeado)
 {
-    DibujaMeseta(s, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1.01);  // 51.7 -> 52 px
+    DibujaMeseta(contexto, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1.01);  // 51.7 -> 52 px
     EXPECT_TRUE(Pintado(152, 100));
     EXPECT_FALSE(Pintado(153, 100));
 
     s.Clear(clBlanco32);
-    DibujaMeseta(s, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1.0);  // 51.2 -> 51 px
+    DibujaMeseta(contexto, {100, 100}, {100, 100}, tfBolaFijadoRadio, 1.0);  // 51.2 -> 51 px
     EXPECT_TRUE(Pintado(151, 100));
     EXPECT_FALSE(Pintado(152, 100));
 
@@ -119,20 +119,20 @@ TEST_F(MesetaTest, RadioEnPixelesEnterosRedondeado)
     ASSERT_EQ(0.029296875 * 51.2, 1.5);
     for (const double radio : {0.048828125, 0.029296875}) {
         s.Clear(clBlanco32);
-        DibujaMeseta(s, {100, 100}, {100, 100}, tfBolaFijadoRadio, radio);
+        DibujaMeseta(contexto, {100, 100}, {100, 100}, tfBolaFijadoRadio, radio);
         EXPECT_TRUE(Pintado(102, 100)) << radio;
         EXPECT_FALSE(Pintado(103, 100)) << radio;
         EXPECT_EQ(Cuenta(), 13) << radio;  // offsets with dx^2 + dy^2 <= 4
     }
 
     s.Clear(clBlanco32);
-    DibujaMeseta(s, {100, 100}, {100, 100}, tfBolaFijadoRadio, -1);
+    DibujaMeseta(contexto, {100, 100}, {100, 100}, tfBolaFijadoRadio, -1);
     EXPECT_EQ(Cuenta(), 0);
 }
 
 TEST_F(MesetaTest, BolaJuntoAlBordeDeLaSuperficie)
 {
-    DibujaMeseta(s, {0, 0}, {0, 0}, tfBolaFijadoRadio, 10);  // 512 px from the corner
+    DibujaMeseta(contexto, {0, 0}, {0, 0}, tfBolaFijadoRadio, 10);  // 512 px from the corner
     EXPECT_TRUE(Pintado(0, 0));
     EXPECT_TRUE(Pintado(511, 0));
     EXPECT_TRUE(Pintado(0, 511));
@@ -143,14 +143,14 @@ TEST_F(MesetaTest, BolaJuntoAlBordeDeLaSuperficie)
     EXPECT_FALSE(Pintado(511, 511));
 
     s.Clear(clBlanco32);
-    DibujaMeseta(s, {511, 511}, {511, 511}, tfBolaFijadoRadio, 0.5);  // 26 px into the corner
+    DibujaMeseta(contexto, {511, 511}, {511, 511}, tfBolaFijadoRadio, 0.5);  // 26 px into the corner
     EXPECT_TRUE(Pintado(511, 485));
     EXPECT_FALSE(Pintado(511, 484));
     EXPECT_EQ(Cuenta(0, 0, 485, 512) + Cuenta(0, 0, 512, 485), 0);
 
     // The ball paints the colour it is given.
     TBitmap32 verde;
-    BolaMeseta(verde, {256, 256}, 0xFF00FF00u, 0.1);
+    BolaMeseta(contexto.Sobre(verde), {256, 256}, 0xFF00FF00u, 0.1);
     EXPECT_EQ(verde.Pixel(256, 256), 0xFF00FF00u);
     EXPECT_EQ(verde.Pixel(256, 262), clBlanco32);
 }
@@ -225,12 +225,12 @@ TEST_F(MesetaTest, Lineas)
 TEST_F(MesetaTest, NadaConPuntosIguales)
 {
     for (const TTipoFigura tipo : {tfSegmento, tfLinea}) {
-        DibujaMeseta(s, {300, 300}, {300, 300}, tipo, 0);
+        DibujaMeseta(contexto, {300, 300}, {300, 300}, tipo, 0);
         EXPECT_EQ(Cuenta(), 0) << tipo;
-        SegmentoYLineaMeseta(s, {100, 100}, {100, 100}, tipo, 0);
+        SegmentoYLineaMeseta(contexto, {100, 100}, {100, 100}, tipo, 0);
         EXPECT_EQ(Cuenta(), 0) << tipo;
     }
-    DibujaMeseta(s, {100, 100}, {200, 200}, static_cast<TTipoFigura>(7), 2);
+    DibujaMeseta(contexto, {100, 100}, {200, 200}, static_cast<TTipoFigura>(7), 2);
     EXPECT_EQ(Cuenta(), 0);
 }
 

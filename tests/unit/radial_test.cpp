@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "metrics/radial.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -51,10 +51,10 @@ TEST_F(RadialTest, DistanciaPixelRectaSoloEnLineasPorElOrigen)
                          Caso{{300, 300}, {350, 351}, (44 * std::numbers::sqrt2 + std::hypot(94.0, 95.0)) * 0.01953125},
                          Caso{{256, 256}, {259, 252}, 0.09765625},  // from the origin: always straight
                          Caso{{300, 200}, {300, 200}, 0}}) {
-        EXPECT_DOUBLE_EQ(DistanciaPixelRadial(c.p, c.q), c.d) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
-        EXPECT_EQ(DistanciaPixelRadial(c.p, c.q), DistanciaPixelRadial(c.q, c.p));
+        EXPECT_DOUBLE_EQ(DistanciaPixelRadial(marco, c.p, c.q), c.d) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(DistanciaPixelRadial(marco, c.p, c.q), DistanciaPixelRadial(marco, c.q, c.p));
     }
-    EXPECT_NEAR(DistanciaPixelRadial({300, 256}, {300, 266}), 1.7406651697, 1e-10);
+    EXPECT_NEAR(DistanciaPixelRadial(marco, {300, 256}, {300, 266}), 1.7406651697, 1e-10);
 }
 
 TEST_F(RadialTest, DistanciaRealToleraProductosCruzadosMinimos)
@@ -73,7 +73,7 @@ TEST_F(RadialTest, BolaEsTrozoDeRectaYDiscoEnElOrigen)
     // Radius 3 (153.6 pixels) at 100 pixels right of the origin: row 256 from
     // column round(202.4) to round(509.6), that end left out, and the disk of
     // radius round(53.6) = 54.
-    DibujaRadial(s, {356, 256}, {356, 256}, tfBolaFijadoRadio, 3);
+    DibujaRadial(contexto, {356, 256}, {356, 256}, tfBolaFijadoRadio, 3);
     TBitmap32 t;
     DiscoEsperado(t, 54);
     CaminoEsperado(t, {{202, 256}, {510, 256}});
@@ -88,7 +88,7 @@ TEST_F(RadialTest, BolaQueNoLlegaAlOrigenEsSoloElTrozo)
 {
     // Radius 1 (51.2 pixels) at 100 pixels below-right along the diagonal
     // direction (60, 80): from k = 1 -/+ 0.512.
-    DibujaRadial(s, {316, 336}, {316, 336}, tfBolaFijadoRadio, 1);
+    DibujaRadial(contexto, {316, 336}, {316, 336}, tfBolaFijadoRadio, 1);
     TBitmap32 t;
     CaminoEsperado(t, {{256 + 29, 256 + 39}, {256 + 91, 256 + 121}});  // (29.28, 39.04), (90.72, 120.96)
     EXPECT_EQ(Diferencias(t), 0);
@@ -97,7 +97,7 @@ TEST_F(RadialTest, BolaQueNoLlegaAlOrigenEsSoloElTrozo)
 
 TEST_F(RadialTest, BolaEnElOrigenEsSoloElDisco)
 {
-    DibujaRadial(s, {256, 256}, {256, 256}, tfBolaFijadoRadio, 1);  // 51.2 pixels: 51
+    DibujaRadial(contexto, {256, 256}, {256, 256}, tfBolaFijadoRadio, 1);  // 51.2 pixels: 51
     TBitmap32 t;
     DiscoEsperado(t, 51);
     EXPECT_EQ(Diferencias(t), 0);
@@ -114,7 +114,7 @@ TEST_F(RadialTest, SegmentoRectoSiLaRectaRozaElOrigen)
                          Caso{{299, 308}, {425, 459}, false},   // w ~ 0.3000030
                          Caso{{300, 300}, {200, 200}, true}}) { // across the origin
         s.Clear(clBlanco32);
-        DibujaRadial(s, c.p, c.q, tfSegmento, DistanciaPixelRadial(c.p, c.q));
+        DibujaRadial(contexto, c.p, c.q, tfSegmento, DistanciaPixelRadial(marco, c.p, c.q));
         TBitmap32 t;
         if (c.recto)
             CaminoEsperado(t, {c.p, c.q});
@@ -130,8 +130,8 @@ TEST_F(RadialTest, LineaDelMismoLadoDelOrigenEsTodoElPlano)
     for (const Caso c : {Caso{{300, 300}, {350, 350}}, Caso{{325, 341}, {392, 424}},  // w just under 0.3
                          Caso{{200, 256}, {100, 256}}, Caso{{256, 100}, {256, 10}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mRadial, false);
-        DibujaRadial(s, c.p, c.q, tfLinea, DistanciaPixelRadial(c.p, c.q));
+        PintaEjesMetrica(s, mRadial, marco);
+        DibujaRadial(contexto, c.p, c.q, tfLinea, DistanciaPixelRadial(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }
@@ -143,15 +143,15 @@ TEST_F(RadialTest, LineaPorElOrigenEsTodoElPlano)
     for (const Caso c : {Caso{{256, 256}, {300, 200}}, Caso{{300, 200}, {256, 256}}, Caso{{256, 256}, {257, 256}},
                          Caso{{0, 511}, {256, 256}}}) {
         s.Clear(clBlanco32);
-        PintaEjesMetrica(s, mRadial, false);
-        DibujaRadial(s, c.p, c.q, tfLinea, DistanciaPixelRadial(c.p, c.q));
+        PintaEjesMetrica(s, mRadial, marco);
+        DibujaRadial(contexto, c.p, c.q, tfLinea, DistanciaPixelRadial(marco, c.p, c.q));
         EXPECT_EQ(Cuenta(kColor), 512 * 512) << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }
 
 TEST_F(RadialTest, LineaDeLadosOpuestosEsLaRectaEntera)
 {
-    DibujaRadial(s, {300, 300}, {200, 200}, tfLinea, DistanciaPixelRadial({300, 300}, {200, 200}));
+    DibujaRadial(contexto, {300, 300}, {200, 200}, tfLinea, DistanciaPixelRadial(marco, {300, 300}, {200, 200}));
     for (int k = 0; k < 512; ++k) ASSERT_EQ(s.Pixel(k, k), kColor) << k;
     EXPECT_EQ(Cuenta(kColor), 512);
 }
@@ -160,7 +160,7 @@ TEST_F(RadialTest, LineaSonDosRayosHastaElBorde)
 {
     // Along the axes: row 256 from the origin to the right edge, column 256
     // from the origin to the top edge.
-    DibujaRadial(s, {300, 256}, {256, 100}, tfLinea, DistanciaPixelRadial({300, 256}, {256, 100}));
+    DibujaRadial(contexto, {300, 256}, {256, 100}, tfLinea, DistanciaPixelRadial(marco, {300, 256}, {256, 100}));
     TBitmap32 t;
     CaminoEsperado(t, {{768, 256}, {256, 256}, {256, -256}});
     EXPECT_EQ(Diferencias(t), 0);
@@ -175,7 +175,7 @@ TEST_F(RadialTest, LineaSonDosRayosHastaElBorde)
     for (const Caso c : {Caso{{300, 300}, {300, 200}, {618, 618}, {572, -147}},
                          Caso{{299, 308}, {425, 459}, {582, 651}, {584, 649}}}) {
         s.Clear(clBlanco32);
-        DibujaRadial(s, c.p, c.q, tfLinea, DistanciaPixelRadial(c.p, c.q));
+        DibujaRadial(contexto, c.p, c.q, tfLinea, DistanciaPixelRadial(marco, c.p, c.q));
         TBitmap32 e;
         CaminoEsperado(e, {c.finP, {256, 256}, c.finQ});
         EXPECT_EQ(Diferencias(e), 0) << c.p.X << "," << c.p.Y;
@@ -187,19 +187,19 @@ TEST_F(RadialTest, LasFigurasDegeneradasNoDividenEntreCero)
 {
     // Lines through the origin pixel, a ball on it, and p = q.
     std::feclearexcept(FE_ALL_EXCEPT);
-    DibujaRadial(s, {256, 256}, {400, 30}, tfLinea, DistanciaPixelRadial({256, 256}, {400, 30}));
-    DibujaRadial(s, {400, 30}, {256, 256}, tfLinea, DistanciaPixelRadial({400, 30}, {256, 256}));
-    DibujaRadial(s, {256, 256}, {256, 256}, tfLinea, 0);
-    DibujaRadial(s, {256, 256}, {256, 256}, tfBolaFijadoRadio, 2);
-    DibujaRadial(s, {256, 256}, {256, 256}, tfBolaCentroPunto, 0);
-    DibujaRadial(s, {100, 80}, {100, 80}, tfSegmento, 0);
-    DibujaRadial(s, {100, 80}, {100, 80}, tfLinea, 0);
+    DibujaRadial(contexto, {256, 256}, {400, 30}, tfLinea, DistanciaPixelRadial(marco, {256, 256}, {400, 30}));
+    DibujaRadial(contexto, {400, 30}, {256, 256}, tfLinea, DistanciaPixelRadial(marco, {400, 30}, {256, 256}));
+    DibujaRadial(contexto, {256, 256}, {256, 256}, tfLinea, 0);
+    DibujaRadial(contexto, {256, 256}, {256, 256}, tfBolaFijadoRadio, 2);
+    DibujaRadial(contexto, {256, 256}, {256, 256}, tfBolaCentroPunto, 0);
+    DibujaRadial(contexto, {100, 80}, {100, 80}, tfSegmento, 0);
+    DibujaRadial(contexto, {100, 80}, {100, 80}, tfLinea, 0);
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
 }
 
 TEST_F(RadialTest, LineaDeUnPuntoConsigoMismoNoPintaNada)
 {
-    DibujaRadial(s, {100, 80}, {100, 80}, tfLinea, 0);
+    DibujaRadial(contexto, {100, 80}, {100, 80}, tfLinea, 0);
     EXPECT_EQ(Cuenta(clBlanco32), 512 * 512);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "metrics/euclidean.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "session/redraw.h"
 #include "surface_fixture.h"
@@ -9,11 +9,11 @@
 namespace {
 
 struct EjesTest : ::testing::Test {
-    void TearDown() override { MarcoPorDefecto(); }
 };
 
 TEST_F(EjesTest, CadaMetricaSusLineasGrises)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TMetrica m; bool fila256, columna256; };
     const Caso casos[] = {
         {mCorreos, true, true},   {mRadial, true, true},      {mPuerta, true, true},
@@ -23,7 +23,7 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
     };
     for (const Caso& c : casos) {
         TBitmap32 s;
-        PintaEjesMetrica(s, c.m, true);
+        PintaEjesMetrica(s, c.m, marco);
         const int esperado = (c.fila256 ? 512 : 0) + (c.columna256 ? 512 : 0) - (c.fila256 && c.columna256);
         EXPECT_EQ(Cuenta(s, clGrisEjes32), esperado) << c.m;
         EXPECT_EQ(s.Pixel(0, 256) == clGrisEjes32, c.fila256) << c.m;
@@ -31,15 +31,14 @@ TEST_F(EjesTest, CadaMetricaSusLineasGrises)
         EXPECT_EQ(s.Pixel(256, 0) == clGrisEjes32, c.columna256) << c.m;
         EXPECT_EQ(s.Pixel(256, 511) == clGrisEjes32, c.columna256) << c.m;
         EXPECT_EQ(s.PenColor, clGrisEjes32);
-        EXPECT_EQ(s.DrawMode, dmOpaque);
     }
 }
 
 TEST_F(EjesTest, ElCuadradoDeLaMesetaEsCerrado)
 {
+    const TMarco& marco = MarcoPorDefecto;
     TBitmap32 s;
-    PintaEjesMetrica(s, mMeseta, false);
-    EXPECT_EQ(s.DrawMode, dmBlend);
+    PintaEjesMetrica(s, mMeseta, marco);
     for (TPoint esquina : {TPoint{205, 205}, TPoint{205, 307}, TPoint{307, 307}, TPoint{307, 205}})
         EXPECT_EQ(s.Pixel(esquina.X, esquina.Y), clGrisEjes32);
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 4 * 102);
@@ -48,11 +47,11 @@ TEST_F(EjesTest, ElCuadradoDeLaMesetaEsCerrado)
 
 TEST_F(EjesTest, EnElSemiplanoElEjeHorizontalQuedaFuera)
 {
-    MarcoSemiplano();
+    const TMarco& marco = MarcoSemiplano;
     TBitmap32 s;
-    PintaEjesMetrica(s, mAscensor, true);  // row 512 is off the surface
+    PintaEjesMetrica(s, mAscensor, marco);  // row 512 is off the surface
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
-    PintaEjesMetrica(s, mHiperbolica, true);
+    PintaEjesMetrica(s, mHiperbolica, marco);
     EXPECT_EQ(Cuenta(s, clGrisEjes32), 0);
 }
 
@@ -60,7 +59,7 @@ struct EscenaTest : SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea> {
     void Dibuja(TMetrica m, TTipoFigura tipo, TPoint p, TPoint q, double radio, bool soloInicio)
     {
         TPoint inicial = p;
-        DibujaEscena(s, m, DibujaEuclidea, tipo, inicial, q, radio, soloInicio);
+        DibujaEscena(contexto, m, DibujaEuclidea, tipo, inicial, q, radio, soloInicio);
         ultimoInicial = inicial;
     }
     TPoint ultimoInicial{};
@@ -69,7 +68,7 @@ struct EscenaTest : SuperficieTest<DistanciaEuclidea, DistanciaPixelEuclidea> {
 TEST_F(EscenaTest, LoQueSeVeSegunElTipoYSoloInicio)
 {
     const TPoint p{100, 100}, q{140, 130};
-    const double d = DistanciaPixelEuclidea(p, q);
+    const double d = DistanciaPixelEuclidea(marco, p, q);
     struct Caso { TTipoFigura tipo; bool soloInicio; bool figura; int cruces; };
     const Caso casos[] = {
         {tfBolaCentroPunto, false, true, 2}, {tfBolaCentroPunto, true, false, 1},
@@ -97,15 +96,6 @@ TEST_F(EscenaTest, LaBolaDeRadioFijoSeCentraEnElPuntero)
     Dibuja(mEuclidea, tfBolaFijadoRadio, {10, 10}, {300, 200}, 0, true);  // radius 0: marker only
     EXPECT_EQ(Cuenta(kColor), 0);
     EXPECT_EQ(Cuenta(clRojo32), 11);
-}
-
-TEST_F(EscenaTest, UnRedibujoAvisaUnaVez)
-{
-    int avisos = 0;
-    s.OnChange = [&] { ++avisos; };
-    Dibuja(mCorreos, tfSegmento, {10, 10}, {50, 60}, 1, false);
-    EXPECT_EQ(avisos, 1);
-    EXPECT_EQ(s.UpdateCount(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/marker.h"
 #include "session/catalogue.h"
 #include "session/map_halo.h"
@@ -31,7 +31,6 @@ struct SesionMapaTest : ::testing::Test {
         s.EligeColor = [] { return kColor; };
         s.AlCambiar = [this](unsigned c) { avisos.push_back(c); };
     }
-    void TearDown() override { MarcoPorDefecto(); }
 
     std::vector<TColor32> Pixeles(const TSesion& t) const
     {
@@ -47,11 +46,11 @@ struct SesionMapaTest : ::testing::Test {
 };
 
 // The largest distance from p on the surface, by the metric's routine.
-double MaximoPorLaRutina(TPoint p)
+double MaximoPorLaRutina(const TContexto& contexto, TPoint p)
 {
     double m = 0;
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) m = std::max(m, DistanciaPixelActual(p, {x, y}));
+        for (int x = 0; x < 512; ++x) m = std::max(m, contexto.DistanciaPixelActual(p, {x, y}));
     return m;
 }
 
@@ -64,12 +63,12 @@ TEST_F(SesionMapaTest, CadaMetricaPintaElColorDeLaDistanciaQueDaSuRutina)
         s.CambiaMetrica(m);
         ASSERT_TRUE(s.AlPisar(p));
         ASSERT_NE(s.Mapa(), nullptr) << CatalogoMetricas[m].nombre;
-        const double maximo = MaximoPorLaRutina(p);
+        const double maximo = MaximoPorLaRutina(s.Contexto(), p);
         EXPECT_EQ(s.Mapa()->rango.maximo, maximo) << CatalogoMetricas[m].nombre;
         // Corners, edges and inner pixels clear of the axes and the marker.
         for (TPoint x : {TPoint{0, 0}, TPoint{511, 511}, TPoint{511, 3}, TPoint{5, 500}, TPoint{100, 100},
                          TPoint{400, 150}, TPoint{300, 450}, TPoint{190, 340}, TPoint{60, 270}}) {
-            const double d = DistanciaPixelActual(p, x);
+            const double d = s.Contexto().DistanciaPixelActual(p, x);
             const int i = IndiceColorMapa(d, maximo);
             ASSERT_GE(i, 0);
             EXPECT_EQ(s.Superficie().Pixel(x.X, x.Y), EscalaMapa[i])
@@ -246,10 +245,6 @@ TEST_F(SesionMapaTest, EnSegundoPlanoLlegaDespuesYUnaPulsacionNuevaLoReemplaza)
     ASSERT_TRUE(s.AlPisar({0, 0}));  // at once: the first map is no longer wanted
     avisos.clear();
     for (int i = 0; i < 2000 && s.MapaPendiente(); ++i) {
-        // Another layer drawing in another metric for a moment changes the
-        // globals under the workers, which must not read them.
-        InstalaMetrica(mHiperbolica);
-        InstalaMetrica(mTierraMar);
         EXPECT_EQ(s.Mapa(), nullptr);
         EXPECT_GE(s.ProgresoMapa(), 0);
         EXPECT_LE(s.ProgresoMapa(), 1);

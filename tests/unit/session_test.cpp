@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "session/session.h"
 #include "texts/recursoscadenas.h"
 
@@ -20,7 +20,6 @@ struct SesionTest : ::testing::Test {
         s.EligeColor = [] { return kColor; };
         s.AlCambiar = [this](unsigned c) { avisos.push_back(c); };
     }
-    void TearDown() override { MarcoPorDefecto(); }
 
     int Cuenta(TColor32 c) const
     {
@@ -129,18 +128,18 @@ TEST_F(SesionTest, UnRadioMayorQue10SeRecortaYSeSabe)
 TEST_F(SesionTest, ElSemiplanoEntraYSaleConLaMetricaHiperbolica)
 {
     s.CambiaMetrica(mHiperbolica);
-    EXPECT_EQ(Ymin, 0);
-    EXPECT_EQ(Ymax, 10);
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(s.Contexto().marco.Ymin, 0);
+    EXPECT_EQ(s.Contexto().marco.Ymax, 10);
+    EXPECT_EQ(s.Contexto().marco.FilaOrigen, 512);
     EXPECT_EQ(s.TextoInformacion(), emetricahiperbolica);
     s.CambiaMetrica(mHiperbolica);
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(s.Contexto().marco.FilaOrigen, 512);
     ASSERT_TRUE(s.AlPisar({256, 511}));
     EXPECT_EQ(s.TextoCoordenadas(), "0.000\r\n0.020");
     s.CambiaMetrica(mCorreos);
-    EXPECT_EQ(Ymin, -5);
-    EXPECT_EQ(Ymax, 5);
-    EXPECT_EQ(FilaOrigen, 256);
+    EXPECT_EQ(s.Contexto().marco.Ymin, -5);
+    EXPECT_EQ(s.Contexto().marco.Ymax, 5);
+    EXPECT_EQ(s.Contexto().marco.FilaOrigen, 256);
     EXPECT_EQ(s.TextoCoordenadas(), "0.000\r\n0.020");  // readouts keep their values
     EXPECT_EQ(Cuenta(clGrisEjes32), 512 + 511);          // erased down to the post-office axes
 }

@@ -1,6 +1,6 @@
-// What the drawing tests share: a fresh white surface with the default frame,
-// the figure colour and one metric's distances installed, and the pixel
-// counts the tests check figures with.
+// What the drawing tests share: a fresh white surface and a drawing context
+// on it with the default frame, the figure colour and one metric's
+// distances, and the pixel counts the tests check figures with.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "plane/types.h"
 
@@ -39,31 +39,13 @@ std::string Diferencias(const TBitmap32& t, F dentro)
     return r.str();
 }
 
-// A test on the surface s with the metric of the two distances current: the
-// default frame and ColorFigura = kColor; what it changes is put back after.
+// A test on the surface s, drawn through contexto: the default frame, the
+// metric of the two distances and ColorFigura = kColor.
 template <TDistanciaReal Distancia, TDistanciaPixel DistanciaPixel>
 struct SuperficieTest : ::testing::Test {
     TBitmap32 s;
-
-    void SetUp() override
-    {
-        MarcoPorDefecto();
-        ColorFigura = kColor;
-        DistanciaActual = Distancia;
-        DistanciaPixelActual = DistanciaPixel;
-    }
-    void TearDown() override
-    {
-        Xmin = antes.xmin;
-        Xmax = antes.xmax;
-        Ymin = antes.ymin;
-        Ymax = antes.ymax;
-        ColumnaOrigen = antes.columnaOrigen;
-        FilaOrigen = antes.filaOrigen;
-        DistanciaActual = antes.distancia;
-        DistanciaPixelActual = antes.distanciaPixel;
-        ColorFigura = antes.color;
-    }
+    TContexto contexto{MarcoPorDefecto, Distancia, DistanciaPixel, kColor, &s};
+    const TMarco& marco = contexto.marco;
 
     bool Pintado(int x, int y) const { return s.Pixel(x, y) == kColor; }
     // Pixels of colour c on the whole surface.
@@ -76,14 +58,4 @@ struct SuperficieTest : ::testing::Test {
             for (int x = x1; x < x2; ++x) n += Pintado(x, y);
         return n;
     }
-
-private:
-    // The globals as the test found them, taken when the fixture is built.
-    struct Globales {
-        double xmin = Xmin, xmax = Xmax, ymin = Ymin, ymax = Ymax;
-        std::int32_t columnaOrigen = ColumnaOrigen, filaOrigen = FilaOrigen;
-        TDistanciaReal distancia = DistanciaActual;
-        TDistanciaPixel distanciaPixel = DistanciaPixelActual;
-        TColor32 color = ColorFigura;
-    } antes;
 };

@@ -114,10 +114,9 @@ TEST(LineTo, RectasHorizontalesYVerticalesDejanFueraElFinal)
     EXPECT_FALSE(p.count({300, 400}));
 }
 
-TEST(LineTo, EscribeSinMezclarAunqueElModoSeaMezcla)
+TEST(LineTo, EscribeSinMezclar)
 {
     TBitmap32 s;
-    s.DrawMode = dmBlend;
     s.PenColor = 0x80FF0000u;  // half transparent: written as it is
     s.MoveTo(0, 0);
     s.LineTo(5, 0);
@@ -152,24 +151,6 @@ TEST(Rectangulos, SetPixelsClippedEscribeYAnotaSoloSusPixeles)
     EXPECT_EQ(s.ZonaEscrita().Area(), 6);
 }
 
-TEST(Superficie, ChangedAvisaSoloFueraDeBeginUpdate)
-{
-    TBitmap32 s;
-    int avisos = 0;
-    s.OnChange = [&] { ++avisos; };
-    s.Clear(0xFF000000u);
-    EXPECT_EQ(avisos, 1);
-    s.BeginUpdate();
-    s.BeginUpdate();
-    s.Clear(0xFF000000u);
-    s.EndUpdate();
-    s.Changed();
-    EXPECT_EQ(avisos, 1);
-    s.EndUpdate();
-    s.Changed();
-    EXPECT_EQ(avisos, 2);
-}
-
 TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
 {
     struct Caso { TPoint p; Pixeles esperado; };
@@ -181,28 +162,28 @@ TEST(MarcaPunto, CruzAsimetricaRecortadaEnLasEsquinas)
     };
     for (const Caso& c : casos) {
         TBitmap32 s;
-        s.DrawMode = dmBlend;
-        MarcaPunto(s, c.p, true);
+        MarcaPunto(s, c.p);
         EXPECT_EQ(Pintados(s, clRojo32), c.esperado);
         EXPECT_EQ(s.PenColor, clRojo32);
-        EXPECT_EQ(s.DrawMode, dmOpaque);
     }
 }
 
 TEST(ColorFigura, OpacoYNuncaConUnCanalA255)
 {
-    SiembraColores(12345);
+    TGeneradorColores colores;
+    colores.SiembraColores(12345);
     unsigned maximo[3] = {0, 0, 0};
     for (int i = 0; i < 20000; ++i) {
-        const TColor32 c = NuevoColorFigura();
+        const TColor32 c = colores.NuevoColorFigura();
         ASSERT_EQ(c >> 24, 0xFFu);
         for (int k = 0; k < 3; ++k) maximo[k] = std::max(maximo[k], (c >> (8 * k)) & 0xFFu);
     }
     for (unsigned m : maximo) EXPECT_EQ(m, 254u);  // the whole range 0..254 is reached
-    SiembraColores(7);
-    const TColor32 a = NuevoColorFigura();
-    SiembraColores(7);
-    EXPECT_EQ(NuevoColorFigura(), a);
+    colores.SiembraColores(7);
+    const TColor32 a = colores.NuevoColorFigura();
+    TGeneradorColores otros;
+    otros.SiembraColores(7);
+    EXPECT_EQ(otros.NuevoColorFigura(), a);
 }
 
 TEST(Poligono, RellenoParImparYContornoAntialiasado)

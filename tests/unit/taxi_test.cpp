@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "metrics/taxi.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -33,10 +33,10 @@ auto EnRectangulos(const std::vector<TRect>& figura)
 
 TEST_F(TaxiTest, Distancias)
 {
-    EXPECT_EQ(DistanciaPixelTaxi({0, 0}, {3, 4}), 0.13671875);
-    EXPECT_EQ(DistanciaPixelTaxi({3, 4}, {0, 0}), 0.13671875);
-    EXPECT_EQ(DistanciaPixelTaxi({0, 511}, {511, 0}), 19.9609375);
-    EXPECT_EQ(DistanciaPixelTaxi({7, 7}, {7, 7}), 0);
+    EXPECT_EQ(DistanciaPixelTaxi(marco, {0, 0}, {3, 4}), 0.13671875);
+    EXPECT_EQ(DistanciaPixelTaxi(marco, {3, 4}, {0, 0}), 0.13671875);
+    EXPECT_EQ(DistanciaPixelTaxi(marco, {0, 511}, {511, 0}), 19.9609375);
+    EXPECT_EQ(DistanciaPixelTaxi(marco, {7, 7}, {7, 7}), 0);
 
     EXPECT_EQ(DistanciaTaxi({0, 0}, {1, -2}), 3);
     EXPECT_EQ(DistanciaTaxi({-5, 5}, {5, -5}), 20);
@@ -49,7 +49,7 @@ TEST_F(TaxiTest, Distancias)
 // The antialiased diamond of centre c and half diagonal n, checked where any
 // antialiased fill and 1-pixel outline agree. With e the taxi distance from c
 // of a pixel's centre (an integer, c being a pixel corner): e <= n - 1 lies
-// wholly inside, exactly ColorFigura; e = n is cut in half by the border, so it
+// wholly inside, exactly contexto.ColorFigura; e = n is cut in half by the border, so it
 // gets paint; e = n + 1 only touches the border, never fully painted; e >= n + 2
 // lies beyond the reach of the outline, untouched.
 std::string DiferenciasRombo(const TBitmap32& s, TPoint c, int n)
@@ -71,13 +71,11 @@ std::string DiferenciasRombo(const TBitmap32& s, TPoint c, int n)
 TEST_F(TaxiTest, BolaPorElPunteroEsElRomboQuePasaPorEl)
 {
     const TPoint p{200, 200}, q{203, 204};
-    const double radio = DistanciaPixelTaxi(p, q);  // n = 7
-    DibujaTaxi(s, p, q, tfBolaCentroPunto, radio);
+    const double radio = DistanciaPixelTaxi(marco, p, q);  // n = 7
+    DibujaTaxi(contexto, p, q, tfBolaCentroPunto, radio);
     // Its edge from (207, 200) to (200, 207) runs through q's corner, so q lies just outside.
     EXPECT_EQ(DiferenciasRombo(s, p, 7), "");
     EXPECT_NE(s.Pixel(q.X, q.Y), kColor);
-    EXPECT_EQ(PoligonoTaxi.Count(), 0u);
-    EXPECT_TRUE(PoligonoTaxi.Antialiased);
 }
 
 TEST_F(TaxiTest, BolaDeRadioFijoRedondeaAPixelesConMitadesAPar)
@@ -87,9 +85,8 @@ TEST_F(TaxiTest, BolaDeRadioFijoRedondeaAPixelesConMitadesAPar)
                          Caso{{300, 200}, 0.029296875, 2}, Caso{{300, 200}, 0.01, 1}, Caso{{5, 500}, 1, 51},
                          Caso{{511, 0}, 10, 512}}) {
         s.Clear(clBlanco32);
-        DibujaTaxi(s, k.c, k.c, tfBolaFijadoRadio, k.radio);
+        DibujaTaxi(contexto, k.c, k.c, tfBolaFijadoRadio, k.radio);
         EXPECT_EQ(DiferenciasRombo(s, k.c, k.n), "") << "radio " << k.radio;
-        EXPECT_EQ(PoligonoTaxi.Count(), 0u);
     }
 }
 
@@ -115,7 +112,7 @@ TEST_F(TaxiTest, SegmentoEsElRectanguloQueAbarcanOLaRecta)
     };
     for (const CasoRectangulos& c : casos) {
         s.Clear(clBlanco32);
-        DibujaTaxi(s, c.p, c.q, tfSegmento, DistanciaPixelTaxi(c.p, c.q));
+        DibujaTaxi(contexto, c.p, c.q, tfSegmento, DistanciaPixelTaxi(marco, c.p, c.q));
         EXPECT_EQ(Diferencias(s, EnRectangulos(c.figura)), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }
@@ -141,7 +138,7 @@ TEST_F(TaxiTest, LineaAnadeLosCuadrantesOLosSemiplanos)
     };
     for (const CasoRectangulos& c : casos) {
         s.Clear(clBlanco32);
-        DibujaTaxi(s, c.p, c.q, tfLinea, DistanciaPixelTaxi(c.p, c.q));
+        DibujaTaxi(contexto, c.p, c.q, tfLinea, DistanciaPixelTaxi(marco, c.p, c.q));
         EXPECT_EQ(Diferencias(s, EnRectangulos(c.figura)), "") << c.p.X << "," << c.p.Y << " " << c.q.X << "," << c.q.Y;
     }
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "metrics/torus.h"
-#include "plane/frame.h"
+#include "plane/context.h"
 #include "plane/surface.h"
 #include "surface_fixture.h"
 
@@ -67,18 +67,20 @@ TEST(DistanciaToro, CadaDiferenciaSeReduceUnaVez)
 
 TEST(DistanciaPixelToro, ElPeriodoEsDe512Pixeles)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { TPoint p, q; double d; };
     for (const Caso c : {Caso{{0, 7}, {511, 7}, 0.01953125}, Caso{{511, 7}, {0, 7}, 0.01953125},
                          Caso{{0, 7}, {256, 7}, 5}, Caso{{256, 7}, {0, 7}, 5} /* a tie either way */,
                          Caso{{3, 0}, {3, 511}, 0.01953125}, Caso{{0, 0}, {3, 4}, 0.09765625},
                          Caso{{0, 0}, {509, 508}, 0.09765625}, Caso{{40, 40}, {40, 40}, 0}}) {
-        EXPECT_EQ(DistanciaPixelToro(c.p, c.q), c.d)
+        EXPECT_EQ(DistanciaPixelToro(marco, c.p, c.q), c.d)
             << "(" << c.p.X << "," << c.p.Y << ") (" << c.q.X << "," << c.q.Y << ")";
     }
 }
 
 TEST(SaltosToro, LosSaltosLlevanLaDiferenciaA256Negativo255)
 {
+    const TMarco& marco = MarcoPorDefecto;
     struct Caso { std::int32_t delta, k; };
     for (const Caso c : {Caso{0, 0}, Caso{255, 0}, Caso{256, -1}, Caso{511, -1}, Caso{-256, 0}, Caso{-257, 1},
                          Caso{-511, 1}}) {
@@ -88,7 +90,7 @@ TEST(SaltosToro, LosSaltosLlevanLaDiferenciaA256Negativo255)
         const double d = SaltosToro(a, b, kx, ky);
         EXPECT_EQ(kx, c.k) << c.delta;
         EXPECT_EQ(ky, 0) << c.delta;
-        EXPECT_EQ(d, DistanciaPixelToro(a, b)) << c.delta;
+        EXPECT_EQ(d, DistanciaPixelToro(marco, a, b)) << c.delta;
         // The same difference on the rows.
         SaltosToro(TPoint{100, a.X}, TPoint{100, b.X}, kx, ky);
         EXPECT_EQ(kx, 0) << c.delta;
@@ -116,6 +118,7 @@ TEST(CopiaCercana, MueveBJuntoAA)
 // difference -256..255 on each axis.
 TEST(DistanciaPixelToro, IgualQueHypotlEnTodaLaSuperficie)
 {
+    const TMarco& marco = MarcoPorDefecto;
     const auto reduce = [](std::int64_t d) { return d >= 256 ? d - 512 : (d < -256 ? d + 512 : d); };
     int distintos = 0;
     for (const TPoint p : {TPoint{0, 0}, TPoint{511, 511}, TPoint{256, 100}})
@@ -123,7 +126,7 @@ TEST(DistanciaPixelToro, IgualQueHypotlEnTodaLaSuperficie)
             for (std::int32_t x = 0; x < 512; ++x) {
                 const long double h = hypotl(reduce(x - p.X), reduce(y - p.Y));
                 const double esperada = static_cast<double>(h * 0.01953125L);
-                if (DistanciaPixelToro(p, TPoint{x, y}) != esperada && ++distintos < 5)
+                if (DistanciaPixelToro(marco, p, TPoint{x, y}) != esperada && ++distintos < 5)
                     ADD_FAILURE() << p.X << "," << p.Y << " -> " << x << "," << y;
             }
     EXPECT_EQ(distintos, 0);
@@ -138,7 +141,7 @@ struct DibujaToroTest : SuperficieTest<DistanciaToro, DistanciaPixelToro> {
     void Dibuja(TPoint p, TPoint q, TTipoFigura tipo)
     {
         s.PenColor = clGrisEjes32;  // as the axes leave it
-        DibujaToro(s, p, q, tipo, DistanciaPixelToro(p, q));
+        DibujaToro(contexto, p, q, tipo, DistanciaPixelToro(marco, p, q));
     }
 };
 
@@ -152,7 +155,7 @@ TEST_F(DibujaToroTest, LaBolaReapareceEnElBordeOpuesto)
     EXPECT_FALSE(Pintado(256, 256));
 
     s.Clear(clBlanco32);
-    DibujaToro(s, {0, 0}, {0, 0}, tfBolaFijadoRadio, 0.1);  // 5.12 pixels round the corner
+    DibujaToro(contexto, {0, 0}, {0, 0}, tfBolaFijadoRadio, 0.1);  // 5.12 pixels round the corner
     for (const TPoint p : {TPoint{0, 0}, TPoint{511, 511}, TPoint{5, 0}, TPoint{0, 507}, TPoint{508, 3}})
         EXPECT_TRUE(Pintado(p.X, p.Y)) << p.X << "," << p.Y;
     EXPECT_FALSE(Pintado(6, 0));

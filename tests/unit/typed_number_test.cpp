@@ -53,7 +53,6 @@ TEST(LeeNumeroEscrito, ElRadioYElPasoDelMapaConComa)
     s.PonTextoRadioBola("1,5,0");
     EXPECT_FALSE(s.AlPisar({256, 256}));
     EXPECT_EQ(s.PasoMapa(), 1);
-    MarcoPorDefecto();
 }
 
 }  // namespace

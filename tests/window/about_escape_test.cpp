@@ -39,7 +39,6 @@ TEST(AboutEscape, EscCierraSobreZelvano)
     QTest::keyClick(v.get(), Qt::Key_Escape);
     EXPECT_TRUE(v->isVisible());
     v.reset();
-    MarcoPorDefecto();
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ struct MenuColoresTest : ::testing::Test {
     {
         v.reset();
         Olvida();
-        MarcoPorDefecto();
     }
     static void Olvida()
     {
@@ -90,7 +89,7 @@ TEST_F(MenuColoresTest, TresItemsExclusivosTrasLosPuntosExactos)
     EXPECT_EQ(v->Sesion().ModoColor(), mcFijos);
     EXPECT_EQ(Marcado(), 'f');
     Pulsa(100, 100);
-    EXPECT_EQ(ColorFigura, ColoresFijos[0]);
+    EXPECT_EQ(v->Sesion().Contexto().ColorFigura, ColoresFijos[0]);
     v->ItemAleatorio()->trigger();
     EXPECT_EQ(v->Sesion().ModoColor(), mcAleatorio);
     EXPECT_EQ(Marcado(), 'a');
@@ -113,7 +112,7 @@ TEST_F(MenuColoresTest, ElDialogoEligeYCancelarNoCambiaNada)
     EXPECT_EQ(v->Sesion().ColorElegido(), 0xFF128040u);
     EXPECT_EQ(Marcado(), 'e');
     Pulsa(200, 200);
-    EXPECT_EQ(ColorFigura, 0xFF128040u);
+    EXPECT_EQ(v->Sesion().Contexto().ColorFigura, 0xFF128040u);
 
     v->ItemColoresFijos()->trigger();
     respuesta = QColor();

@@ -35,7 +35,6 @@ struct DiscretaImagenTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
     void Elige(QAction* a) { a->trigger(); }
     // A drag through the window's handlers, waiting for the map of its press.
@@ -94,7 +93,7 @@ TEST_F(DiscretaImagenTest, GuardarYCopiarTrasLaBolaDiscretaTienenLasConservadasY
     sin.AlMover({470, 150}, true);
     sin.AlSoltar({470, 150});
     TBitmap32 esperada = sin.Superficie();
-    MarcaPunto(esperada, {100, 100}, true);
+    MarcaPunto(esperada, {100, 100});
     const QImage imagen = Rgb(ImagenDeSuperficie(esperada));
     ASSERT_EQ(imagen.pixel(256, 220), kColor);         // the kept ball
     ASSERT_NE(imagen.pixel(500, 500), 0xFFFFFFFFu);    // the map

@@ -40,7 +40,7 @@ struct Ventana {
         v->ItemFigura(tipo)->trigger();
         if (conservar) v->ItemConservar()->trigger();
     }
-    ~Ventana() { MarcoPorDefecto(); }
+    ~Ventana() = default;
 
     TPaintBox32* Dibujo() const { return v->Dibujo(); }
     void Raton(QEvent::Type tipo, TPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) const

@@ -36,7 +36,6 @@ struct CuadriculaVentanaTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
     QImage Superficie() const { return ImagenDeSuperficie(v->Sesion().Superficie()); }
     void Arrastra(TPoint p, TPoint q)
@@ -95,7 +94,7 @@ TEST_F(CuadriculaVentanaTest, LaImagenGuardadaLaCopiadaYLaHojaLlevanLaCuadricula
 
     // The sheet's cells are the window's pictures of the same drag, grid and all.
     std::vector<TMetrica> metricas{mTaxi, mCorreos};
-    if (CatalogoMetricas[mHiperbolica].Disponible()) metricas.push_back(mHiperbolica);
+    metricas.push_back(mHiperbolica);
     std::vector<QImage> esperadas;
     for (TMetrica m : metricas) esperadas.push_back(Ventana(m, tfSegmento, {100, 140}, {380, 300}));
     QImage hoja;
@@ -121,7 +120,6 @@ TEST_F(CuadriculaVentanaTest, ElRenderConCuadriculaDibujaLoQueLaVentana)
     for (const Caso& c : {Caso{mTaxi, tfBolaCentroPunto, {256, 300}, {300, 262}},
                           Caso{mHiperbolica, tfSegmento, {100, 400}, {400, 120}},
                           Caso{mMeseta, tfLinea, {180, 250}, {330, 270}}}) {
-        if (!CatalogoMetricas[c.metrica].Disponible()) continue;
         const QImage ventana = Ventana(c.metrica, c.tipo, c.p, c.q);
         const QString png = dir.filePath(QString("%1.png").arg(CatalogoMetricas[c.metrica].nombre));
         ASSERT_EQ(ejecuta({"--metrica", CatalogoMetricas[c.metrica].nombre, "--figura", EntradaFigura(c.tipo).nombre,

@@ -39,7 +39,6 @@ struct ConservarVentanaTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
 
     void Evento(QEvent::Type tipo, int x, int y, Qt::MouseButton boton, Qt::MouseButtons botones)
@@ -174,7 +173,6 @@ TEST_F(ConservarVentanaTest, LaLeyendaMuestraLasConservadas)
 
 TEST_F(ConservarVentanaTest, ElSemiplanoLasBorraConUnaLineaDeAviso)
 {
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
     v->ItemConservar()->trigger();
     Arrastra(100, 100, 130, 100);
     v->ItemMetrica(mHiperbolica)->trigger();
@@ -208,7 +206,6 @@ TEST_F(ConservarVentanaTest, LosTextosLargosSePartenYLasFormulasNo)
     // The torus text is one sentence of prose: it wraps too. Every other
     // metric's text is a formula, or prose that fits.
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         v->ItemMetrica(e.indice)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(TVentanaPrincipal::Texto(caja), QString::fromUtf8(e.texto)) << e.nombre;
@@ -222,7 +219,6 @@ TEST_F(ConservarVentanaTest, LosTextosLargosSePartenYLasFormulasNo)
     }
     // Also beside the vertical scroll bar that a long formula brings: the
     // half-plane's, after the line that says the kept figures went.
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) return;
     v->ItemMetrica(mEuclidea)->trigger();
     v->ItemConservar()->trigger();
     Arrastra(100, 100, 130, 100);

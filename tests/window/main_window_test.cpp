@@ -41,7 +41,6 @@ struct VentanaTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
 
     TPaintBox32* Dibujo() const { return v->Dibujo(); }
@@ -130,7 +129,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
     EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(v->findChild<QAction*>("EditPaste1")->shortcut(), QKeySequence("Ctrl+V"));
     for (const TEntradaMetrica& e : CatalogoMetricas)
-        EXPECT_EQ(v->ItemMetrica(e.indice)->isEnabled(), e.Disponible()) << e.nombre;
+        EXPECT_TRUE(v->ItemMetrica(e.indice)->isEnabled()) << e.nombre;
 }
 
 TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
@@ -141,7 +140,7 @@ TEST_F(VentanaTest, PulsarArrastrarYSoltarDibujaLaBola)
     EXPECT_EQ(v->RadioBola()->text(), "0.000");
     EXPECT_EQ(Texto(v->Coordenadas()), "-3.047\r\n3.047");
     EXPECT_EQ(Cuenta(clRojo32), 11);  // the cross alone
-    EXPECT_EQ(ColorFigura, kColor);
+    EXPECT_EQ(v->Sesion().Contexto().ColorFigura, kColor);
 
     Mueve(130, 100);  // 30 pixels: radius 0.5859375, 30 pixels exactly
     EXPECT_EQ(v->Sesion().Radio(), 0.5859375);
@@ -346,13 +345,12 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
     Mueve(150, 100);
     const QString coordenadas = Texto(v->Coordenadas());
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         Elige(v->ItemMetrica(e.indice));
         EXPECT_EQ(v->Sesion().Metrica(), e.indice);
         EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(e.texto));
         EXPECT_EQ(Cuenta(kColor), 0) << e.nombre;
         EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
-        EXPECT_EQ(DistanciaPixelActual, e.distanciaPixel);
+        EXPECT_EQ(v->Sesion().Contexto().distanciaPixel, e.distanciaPixel);
         for (const TEntradaMetrica& otra : CatalogoMetricas)
             EXPECT_EQ(v->ItemMetrica(otra.indice)->isChecked(), otra.indice == e.indice);
     }
@@ -360,25 +358,24 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
 
 TEST_F(VentanaTest, ElSemiplanoHiperbolicoCambiaElMarcoYVuelve)
 {
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
+    const TMarco& marco = v->Sesion().Contexto().marco;
     Elige(v->ItemMetrica(mHiperbolica));
-    EXPECT_EQ(Ymin, 0);
-    EXPECT_EQ(Ymax, 10);
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(marco.Ymin, 0);
+    EXPECT_EQ(marco.Ymax, 10);
+    EXPECT_EQ(marco.FilaOrigen, 512);
     Elige(v->ItemMetrica(mHiperbolica));  // twice: still the half-plane
-    EXPECT_EQ(FilaOrigen, 512);
+    EXPECT_EQ(marco.FilaOrigen, 512);
     Mueve(256, 511, Qt::NoButton);
     EXPECT_EQ(Texto(v->Coordenadas()), "0.000\r\n0.020");
     Elige(v->ItemMetrica(mEuclidea));
-    EXPECT_EQ(Ymin, -5);
-    EXPECT_EQ(Ymax, 5);
-    EXPECT_EQ(FilaOrigen, 256);
-    EXPECT_EQ(PixelAPunto(256, 256).y, 0);
+    EXPECT_EQ(marco.Ymin, -5);
+    EXPECT_EQ(marco.Ymax, 5);
+    EXPECT_EQ(marco.FilaOrigen, 256);
+    EXPECT_EQ(marco.PixelAPunto(256, 256).y, 0);
 }
 
 TEST_F(VentanaTest, ConRadioInvalidoElBorradoNoPintaEjes)
 {
-    if (!CatalogoMetricas[mCorreos].Disponible()) GTEST_SKIP() << "post-office metric not built";
     Elige(v->ItemFigura(tfBolaFijadoRadio));
     v->RadioBola()->setText("x");
     Elige(v->ItemMetrica(mCorreos));
@@ -489,7 +486,7 @@ TEST_F(VentanaTest, ElMapaDeDistanciasEnElMenuImagenConSuLeyenda)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !v->Sesion().MapaPendiente(); }, 20000));
     ASSERT_NE(v->Sesion().Mapa(), nullptr);
     EXPECT_EQ(v->Sesion().Mapa()->peticion.centro, (TPoint{200, 300}));
-    const double d = DistanciaPixelActual({200, 300}, {500, 20});
+    const double d = v->Sesion().Contexto().DistanciaPixelActual({200, 300}, {500, 20});
     EXPECT_EQ(Pixel(500, 20), EscalaMapa[IndiceColorMapa(d, v->Sesion().Mapa()->rango.maximo)]);
     EXPECT_EQ(Pixel(230, 300), kColor);  // inside the ball
 

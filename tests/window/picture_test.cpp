@@ -64,7 +64,6 @@ struct ImagenTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
     std::unique_ptr<TVentanaPrincipal> Ventana()
     {
@@ -251,7 +250,6 @@ TEST_F(ImagenTest, LaHojaTieneLaImagenDeLaVentanaEnCadaMetrica)
 
 TEST_F(ImagenTest, LaHojaNoTocaLaSesionDeLaVentana)
 {
-    if (!CatalogoMetricas[mHiperbolica].Disponible()) GTEST_SKIP() << "hyperbolic metric not built";
     v->ItemMetrica(mHiperbolica)->trigger();
     v->ItemFigura(tfSegmento)->trigger();
     v->Sesion().EligeColor = [] { return 0xFF112233u; };
@@ -263,10 +261,7 @@ TEST_F(ImagenTest, LaHojaNoTocaLaSesionDeLaVentana)
     const std::string textos[] = {s.TextoCoordenadas(), s.TextoDistancia(), s.TextoRadioBola(), s.TextoInformacion()};
     const QString cajas[] = {TVentanaPrincipal::Texto(v->Coordenadas()), TVentanaPrincipal::Texto(v->Distancia()),
                              v->RadioBola()->text(), TVentanaPrincipal::Texto(v->Informacion())};
-    const double marco[] = {Xmin, Xmax, Ymin, Ymax};
-    const TPoint origen{ColumnaOrigen, FilaOrigen};
-    const TDistanciaReal distancia = DistanciaActual;
-    const TDistanciaPixel distanciaPixel = DistanciaPixelActual;
+    const TContexto contexto = s.Contexto();
 
     respuesta = {Ruta("hoja.png"), 2};
     Accion("HojaDeMetricas1");
@@ -308,14 +303,11 @@ TEST_F(ImagenTest, LaHojaNoTocaLaSesionDeLaVentana)
     EXPECT_EQ(v->RadioBola()->text(), cajas[2]);
     EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()), cajas[3]);
     EXPECT_TRUE(v->ItemMetrica(mHiperbolica)->isChecked());
-    EXPECT_EQ(Xmin, marco[0]);
-    EXPECT_EQ(Xmax, marco[1]);
-    EXPECT_EQ(Ymin, marco[2]);
-    EXPECT_EQ(Ymax, marco[3]);
-    EXPECT_EQ((TPoint{ColumnaOrigen, FilaOrigen}), origen);
-    EXPECT_EQ(DistanciaActual, distancia);
-    EXPECT_EQ(DistanciaPixelActual, distanciaPixel);
-    EXPECT_EQ(ColorFigura, 0xFF112233u);
+    EXPECT_EQ(s.Contexto().marco, contexto.marco);
+    EXPECT_EQ(s.Contexto().distancia, contexto.distancia);
+    EXPECT_EQ(s.Contexto().distanciaPixel, contexto.distanciaPixel);
+    EXPECT_EQ(s.Contexto().superficie, &s.Superficie());
+    EXPECT_EQ(s.Contexto().ColorFigura, 0xFF112233u);
 
     // The next drag draws as if there had been no sheet.
     Arrastra({300, 100}, {140, 420});

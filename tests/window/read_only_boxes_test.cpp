@@ -35,7 +35,6 @@ struct CajasSoloLecturaTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
 };
 

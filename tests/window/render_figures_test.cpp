@@ -33,7 +33,6 @@ struct Figura {
 struct RenderFigurasTest : ::testing::Test {
     QTemporaryDir dir;
     QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
-    void TearDown() override { MarcoPorDefecto(); }
 
     Resultado Ejecuta(const QStringList& argumentos)
     {
@@ -52,10 +51,8 @@ struct RenderFigurasTest : ::testing::Test {
         r.Clear(clBlanco32);
         for (const Figura& f : figuras) {
             const TBitmap32 debajo = r;
-            const TDibujaFigura dibuja = InstalaMetrica(f.m);
-            ColorFigura = f.color;
             TPoint inicial = f.p;
-            DibujaEscena(r, f.m, dibuja, f.tipo, inicial, f.q, f.radio, f.p == f.q, &debajo);
+            DibujaEscena(ContextoDeMetrica(f.m, f.color, &r), f.m, CatalogoMetricas[f.m].dibuja, f.tipo, inicial, f.q, f.radio, f.p == f.q, &debajo);
         }
         return r;
     }
@@ -96,7 +93,7 @@ TEST_F(RenderFigurasTest, VariasFigurasEnUnDibujo)
     ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
     EXPECT_EQ(r.salida, "figura=1\nx=-1.094\ny=1.875\ndistancia=3.125\nfigura=2\nx=1.445\ny=-1.250\n"
                         "distancia=3.126\n");  // post office: through the origin
-    const double radio = CatalogoMetricas[mCorreos].distanciaPixel({300, 300}, {330, 320});
+    const double radio = CatalogoMetricas[mCorreos].distanciaPixel(MarcoPorDefecto, {300, 300}, {330, 320});
     EXPECT_EQ(Diferencias(QImage(ppm), Esperada({{mTaxi, tfSegmento, {100, 100}, {200, 160}, 0, 0xFF3366CCu},
                                                  {mCorreos, tfBolaCentroPunto, {300, 300}, {330, 320}, radio,
                                                   0xFF2E7D32u}})),
@@ -129,7 +126,6 @@ TEST_F(RenderFigurasTest, UnaFiguraEsElDibujoDeSiempre)
 {
     const char* figuras[] = {"bolacentropunto", "segmento", "linea", "bolafijadoradio"};
     for (const TEntradaMetrica& e : CatalogoMetricas) {
-        if (!e.Disponible()) continue;
         const int k = e.indice % 4;
         const QString png = Ruta(QString(e.nombre) + ".png");
         const Resultado r = Ejecuta({"--q", "260,300", "--radio", "1.5", "--figura", figuras[k], "--p", "200,230",
@@ -138,8 +134,9 @@ TEST_F(RenderFigurasTest, UnaFiguraEsElDibujoDeSiempre)
         EXPECT_FALSE(r.salida.contains("figura")) << e.nombre;
         const TTipoFigura tipo = BuscaFigura(figuras[k])->tipo;
         const TPoint p = tipo == tfBolaFijadoRadio ? TPoint{260, 300} : TPoint{200, 230};
-        InstalaMetrica(e);  // the frame the distance is measured in
-        const double radio = tipo == tfBolaFijadoRadio ? 1.5 : e.distanciaPixel({200, 230}, {260, 300});
+        // Measured in the metric's own frame.
+        const double radio =
+            tipo == tfBolaFijadoRadio ? 1.5 : e.distanciaPixel(MarcoDeMetrica(e.indice), {200, 230}, {260, 300});
         EXPECT_EQ(Diferencias(QImage(png), Esperada({{e.indice, tipo, p, {260, 300}, radio, 0xFF3366CCu}})), "")
             << e.nombre;
     }

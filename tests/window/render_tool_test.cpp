@@ -162,16 +162,15 @@ TEST_F(RenderTest, ElMapaDeDistanciasBajoLaFiguraConElRadioDePaso)
         EXPECT_TRUE(QImage(png) == ImagenDeSuperficie(s.Superficie())) << metrica;
         EXPECT_NE(QImage(png).pixel(500, 20), 0xFFFFFFFFu) << metrica;  // the map, not white
     }
-    MarcoPorDefecto();
 }
 
-TEST_F(RenderTest, CadaMetricaDisponibleDibujaYLasDemasSeRechazan)
+TEST_F(RenderTest, CadaMetricaDibuja)
 {
     for (const TEntradaMetrica& e : CatalogoMetricas) {
         const Resultado r = Ejecuta({"--metrica", e.nombre, "--figura", "segmento", "--p", "300,200", "--q", "340,260",
                                      "--salida", Ruta(QString(e.nombre) + ".png")});
-        EXPECT_EQ(r.codigo, e.Disponible() ? 0 : 2) << e.nombre << ": " << r.error.toStdString();
-        EXPECT_EQ(QFile::exists(Ruta(QString(e.nombre) + ".png")), e.Disponible()) << e.nombre;
+        EXPECT_EQ(r.codigo, 0) << e.nombre << ": " << r.error.toStdString();
+        EXPECT_TRUE(QFile::exists(Ruta(QString(e.nombre) + ".png"))) << e.nombre;
     }
 }
 

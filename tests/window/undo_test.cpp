@@ -32,7 +32,6 @@ struct DeshacerVentanaTest : ::testing::Test {
     void TearDown() override
     {
         v.reset();
-        MarcoPorDefecto();
     }
 
     void Evento(QEvent::Type tipo, int x, int y, Qt::MouseButton boton, Qt::MouseButtons botones)

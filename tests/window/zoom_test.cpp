@@ -57,7 +57,6 @@ struct AmpliacionTest : ::testing::Test {
     {
         v.reset();
         QSettings("Zelvano", "Zelvano").clear();
-        MarcoPorDefecto();
     }
     // A window as a new run opens it.
     void Abre()
