@@ -14,12 +14,9 @@
 #include "plane/surface.h"
 #include "session/map_picture.h"
 #include "session/session.h"
+#include "tests/unit/pixel_compare.h"
 
 namespace {
-
-using TPixeles = std::vector<TColor32>;
-
-TPixeles Pixeles(const TBitmap32& s) { return TPixeles(s.Bits(), s.Bits() + 512 * 512); }
 
 // p with red crosses on the given points, as MarcaPunto draws them.
 TPixeles ConCruces(const TPixeles& p, std::initializer_list<TPoint> puntos)
@@ -28,17 +25,6 @@ TPixeles ConCruces(const TPixeles& p, std::initializer_list<TPoint> puntos)
     std::copy(p.begin(), p.end(), b.Bits());
     for (const TPoint q : puntos) MarcaPunto(b, q);
     return Pixeles(b);
-}
-
-// How many pixels differ, and the first, for a readable failure.
-std::string Diferencias(const TPixeles& a, const TPixeles& b)
-{
-    int n = 0, primero = -1;
-    for (int i = 0; i < 512 * 512; ++i)
-        if (a[i] != b[i] && n++ == 0) primero = i;
-    if (n == 0) return "";
-    return std::to_string(n) + " pixels differ, first at (" + std::to_string(primero % 512) + "," +
-           std::to_string(primero / 512) + ")";
 }
 
 int Cuenta(const TPixeles& p, TColor32 c) { return static_cast<int>(std::count(p.begin(), p.end(), c)); }

@@ -14,23 +14,9 @@
 #include "session/catalogue.h"
 #include "session/session.h"
 #include "texts/recursoscadenas.h"
+#include "tests/unit/pixel_compare.h"
 
 namespace {
-
-using TPixeles = std::vector<TColor32>;
-
-TPixeles Pixeles(const TBitmap32& s) { return TPixeles(s.Bits(), s.Bits() + 512 * 512); }
-
-// Pixels where a and b differ, with the first one, for a readable failure.
-std::string Diferencias(const TPixeles& a, const TPixeles& b)
-{
-    int n = 0, primero = -1;
-    for (int i = 0; i < 512 * 512; ++i)
-        if (a[i] != b[i] && n++ == 0) primero = i;
-    if (n == 0) return "";
-    return std::to_string(n) + " pixels differ, first at (" + std::to_string(primero % 512) + "," +
-           std::to_string(primero / 512) + ")";
-}
 
 // A figure's colour follows from its press pixel, so that a session that
 // draws the same figures in another order, or after other presses, gives
