@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "texts/recursoscadenas.h"
+#include "texts/menus.h"
 #include "window/mosaic.h"
 
 TAbout1* About1 = nullptr;
@@ -29,7 +30,7 @@ QImage TAbout1::Mosaico() { return DibujaMosaico(); }
 TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("About1");
-    setWindowTitle("Acerca de...");
+    setWindowTitle(etituloacercade);
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFixedSize(384, 168);
     move(257, 291);
@@ -39,7 +40,7 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     imagen->setGeometry(20, 8, 64, 64);
     imagen->setPixmap(QPixmap::fromImage(Mosaico()));
 
-    auto* nombre = new QLabel("Zelvano", this);
+    auto* nombre = new QLabel(enombreprograma, this);
     nombre->setObjectName("Label1");
     nombre->setGeometry(112, 12, 85, 19);
     nombre->setFont(Fuente({"Arial", "Liberation Sans"}, 16, true));
@@ -49,11 +50,11 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     label2_->setGeometry(217, 16, 156, 15);
 
     const QFont autores = Fuente({"Times New Roman", "Liberation Serif"}, 13, true);
-    auto* autor1 = new QLabel("Equipo de Zelvano", this);
+    auto* autor1 = new QLabel(eautor1, this);
     autor1->setObjectName("Label3");
     autor1->setGeometry(113, 41, 153, 15);
     autor1->setFont(autores);
-    auto* autor2 = new QLabel("Colaboradores de Zelvano", this);
+    auto* autor2 = new QLabel(eautor2, this);
     autor2->setObjectName("Label4");
     autor2->setGeometry(112, 60, 178, 15);
     autor2->setFont(autores);
@@ -84,11 +85,6 @@ void TAbout1::AlCrear()
 {
     label2_->setText(QString::fromUtf8(eversion));
     memo1_->clear();
-    memo1_->appendPlainText(QString::fromUtf8("Taller de Geometría Métrica Zelvano"));
-    memo1_->appendPlainText(QString::fromUtf8("Calle del Compás 7, 28000 Madrid"));
-    memo1_->appendPlainText(QString::fromUtf8("Madrid, España"));
-    memo1_->appendPlainText(QString::fromUtf8("email: contacto@zelvano.example"));
-    memo1_->appendPlainText(QString::fromUtf8(
-        "Zelvano se distribuye bajo la licencia GNU GPL, versión 3 o posterior."));
+    for (const char* linea : eacercade) memo1_->appendPlainText(QString::fromUtf8(linea));
     memo1_->moveCursor(QTextCursor::Start);  // show the first line, not the last one added
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSettings>
 
+#include "texts/menus.h"
 #include "window/main_window.h"
 
 namespace {
@@ -35,7 +36,7 @@ const char* NombreModo(TModoColor m)
 
 void TVentanaPrincipal::CreaMenuColores()
 {
-    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, "Color de figura"); };
+    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, etitulocolorfigura); };
 
     auto* grupo = new QActionGroup(this);
     grupo->setExclusive(true);
@@ -46,9 +47,9 @@ void TVentanaPrincipal::CreaMenuColores()
         grupo->addAction(a);
         return a;
     };
-    colorFigura_ = item("ColorDeFigura1", "Color de figura...");
-    aleatorio_ = item("Aleatorio1", "Aleatorio");
-    coloresFijos_ = item("ColoresFijos1", "Colores fijos");
+    colorFigura_ = item("ColorDeFigura1", eitemcolorfigura);
+    aleatorio_ = item("Aleatorio1", eitemaleatorio);
+    coloresFijos_ = item("ColoresFijos1", eitemcoloresfijos);
     connect(colorFigura_, &QAction::triggered, this, [this] { EligeColorFigura(); });
     connect(aleatorio_, &QAction::triggered, this, [this] {
         sesion_.PonModoColor(mcAleatorio);

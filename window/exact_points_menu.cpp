@@ -2,14 +2,15 @@
 #include <QAction>
 #include <QMenu>
 
+#include "texts/menus.h"
 #include "window/exact_points_dialog.h"
 #include "window/main_window.h"
 
 void TVentanaPrincipal::CreaPuntosExactos()
 {
-    itemPuntosExactos_ = imagen_->addAction("Puntos exactos...");
+    itemPuntosExactos_ = imagen_->addAction(eitempuntosexactos);
     itemPuntosExactos_->setObjectName("PuntosExactos1");
-    itemPuntosExactos_->setShortcut(QKeySequence("Ctrl+E"));
+    itemPuntosExactos_->setShortcut(QKeySequence(atajopuntosexactos));
     connect(itemPuntosExactos_, &QAction::triggered, this, [this] { AbrePuntosExactos(); });
 }
 

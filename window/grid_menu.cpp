@@ -3,11 +3,12 @@
 #include <QAction>
 #include <QMenu>
 
+#include "texts/menus.h"
 #include "window/main_window.h"
 
 void TVentanaPrincipal::CreaCuadricula()
 {
-    itemCuadricula_ = imagen_->addAction(QString::fromUtf8("Cuadrícula"));
+    itemCuadricula_ = imagen_->addAction(QString::fromUtf8(eitemcuadricula));
     itemCuadricula_->setObjectName("Cuadricula1");
     itemCuadricula_->setCheckable(true);
     itemCuadricula_->setChecked(sesion_.Cuadricula());

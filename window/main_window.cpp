@@ -13,6 +13,7 @@
 
 #include "session/catalogue.h"
 #include "texts/recursoscadenas.h"
+#include "texts/menus.h"
 #include "window/about.h"
 #include "window/legend.h"
 #include "window/map_legend.h"
@@ -102,18 +103,18 @@ void TVentanaPrincipal::CreaControles()
 
     // cl3DLight and clInactiveBorder of the classic desktop palette.
     const QColor luz3D(0xE3, 0xE3, 0xE3), bordeInactivo(0xF4, 0xF7, 0xFC);
-    Etiqueta(cliente, "Label1", "x=", 540, 30, 19, 17);
-    Etiqueta(cliente, "Label2", "y=", 540, 44, 19, 17);
+    Etiqueta(cliente, "Label1", eetiquetax, 540, 30, 19, 17);
+    Etiqueta(cliente, "Label2", eetiquetay, 540, 44, 19, 17);
     coordenadas_ = Caja(cliente, "Coordenadas", 560, 28, 77, 33, luz3D);
-    Etiqueta(cliente, "Label3", "Distancia", 564, 88, 68, 17);
+    Etiqueta(cliente, "Label3", eetiquetadistancia, 564, 88, 68, 17);
     distancia_ = Caja(cliente, "Distancia", 560, 108, 77, 21, luz3D);
-    Etiqueta(cliente, "Label7", "Radio Bola", 560, 248, 78, 17);
+    Etiqueta(cliente, "Label7", eetiquetaradio, 560, 248, 78, 17);
     radioBola_ = new QLineEdit("1", cliente);
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
             [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
-    Etiqueta(cliente, "Label6", "Información", 544, 500, 88, 17);
+    Etiqueta(cliente, "Label6", QString::fromUtf8(eetiquetainformacion), 544, 500, 88, 17);
     informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
@@ -139,15 +140,15 @@ void TVentanaPrincipal::CreaMenus()
     QMenuBar* barra = menuBar();
     barra->setObjectName("MainMenu1");
 
-    QMenu* general = barra->addMenu("General");
+    QMenu* general = barra->addMenu(emenugeneral);
     general->setObjectName("General");
-    QAction* sobre = general->addAction("Sobre Zelvano");
+    QAction* sobre = general->addAction(eitemsobre);
     sobre->setObjectName("SobreZelvano1");
     connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
     general->addSeparator()->setObjectName("N3");
-    QAction* salir = general->addAction("Salir");
+    QAction* salir = general->addAction(eitemsalir);
     salir->setObjectName("Salir1");
-    salir->setShortcut(QKeySequence("Ctrl+Q"));
+    salir->setShortcut(QKeySequence(atajosalir));
     connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
 
     QMenu* editar = barra->addMenu("Editar");
@@ -177,7 +178,7 @@ void TVentanaPrincipal::CreaMenus()
     for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
         connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
 
-    QMenu* preferencias = barra->addMenu("Preferencias");
+    QMenu* preferencias = barra->addMenu(emenupreferencias);
     preferencias->setObjectName("Preferencias1");
     for (const TEntradaFigura& f : CatalogoFiguras) {
         QAction* a = preferencias->addAction(QString::fromUtf8(f.titulo));
@@ -189,7 +190,7 @@ void TVentanaPrincipal::CreaMenus()
     }
     preferencias->addSeparator()->setObjectName("N1");
 
-    QMenu* metricas = barra->addMenu("Métricas");
+    QMenu* metricas = barra->addMenu(QString::fromUtf8(emenumetricas));
     metricas->setObjectName("Metricas1");
     for (TMetrica m : OrdenMenuMetricas) {
         const TEntradaMetrica& e = CatalogoMetricas[m];
@@ -202,7 +203,7 @@ void TVentanaPrincipal::CreaMenus()
 
     // Saving, copying, keeping figures and the distance map: after the four
     // classic menus, which stay as they are.
-    imagen_ = barra->addMenu("Imagen");
+    imagen_ = barra->addMenu(emenuimagen);
     imagen_->setObjectName("Imagen1");
     CreaDeshacer();
     imagen_->addSeparator();
@@ -225,14 +226,14 @@ void TVentanaPrincipal::CreaConservar()
 {
     // Window-wide shortcuts that no text box uses for itself, so they work
     // whichever box has the focus.
-    conservar_ = imagen_->addAction("Conservar figuras");
+    conservar_ = imagen_->addAction(eitemconservar);
     conservar_->setObjectName("ConservarFiguras1");
     conservar_->setCheckable(true);
-    conservar_->setShortcut(QKeySequence("Ctrl+R"));
+    conservar_->setShortcut(QKeySequence(atajoconservar));
     connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
-    borrarFiguras_ = imagen_->addAction("Borrar figuras");
+    borrarFiguras_ = imagen_->addAction(eitemborrarfiguras);
     borrarFiguras_->setObjectName("BorrarFiguras1");
-    borrarFiguras_->setShortcut(QKeySequence("Ctrl+L"));
+    borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
     connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
     // The free part of the right column, between the radius field and the
     // "Información" label.
@@ -253,7 +254,7 @@ void TVentanaPrincipal::CreaMapaDeDistancias()
     itemMapa_ = imagen_->addAction(QString::fromUtf8(emapadistancias));
     itemMapa_->setObjectName("MapaDeDistancias1");
     itemMapa_->setCheckable(true);
-    itemMapa_->setShortcut(QKeySequence("Ctrl+M"));
+    itemMapa_->setShortcut(QKeySequence(atajomapa));
     connect(itemMapa_, &QAction::triggered, this, [this](bool activo) { AlMapa(activo); });
 
     // In the free part of the right-hand column, between the radius field

@@ -20,6 +20,7 @@
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "texts/menus.h"
 #include "window/main_window.h"
 
 namespace {
@@ -48,12 +49,12 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     auto* escala = new QComboBox(&d);
     escala->setObjectName("Escala");
     for (int e : p.escalas)
-        escala->addItem(QString("%1x  (%2 x %3 píxeles)").arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
+        escala->addItem(QString::fromUtf8(eopcionescala).arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
                         e);
     escala->setCurrentIndex(std::max(0, static_cast<int>(p.escalas.indexOf(p.escala))));
     if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout())) {
         const int fila = rejilla->rowCount();
-        rejilla->addWidget(new QLabel("Escala:", &d), fila, 0);
+        rejilla->addWidget(new QLabel(eescala, &d), fila, 0);
         rejilla->addWidget(escala, fila, 1);
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
@@ -85,9 +86,9 @@ void TVentanaPrincipal::CreaMenuImagen()
         if (*atajo) a->setShortcut(QKeySequence(atajo));
         connect(a, &QAction::triggered, this, [this, hace] { (this->*hace)(); });
     };
-    accion("GuardarImagen1", "Guardar imagen...", "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
-    accion("CopiarImagen1", "Copiar imagen", "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
-    accion("HojaDeMetricas1", "Hoja de métricas...", "", &TVentanaPrincipal::GuardaHoja);
+    accion("GuardarImagen1", eitemguardarimagen, atajoguardarimagen, &TVentanaPrincipal::GuardaImagen);
+    accion("CopiarImagen1", eitemcopiarimagen, atajocopiarimagen, &TVentanaPrincipal::CopiaImagen);
+    accion("HojaDeMetricas1", eitemhoja, "", &TVentanaPrincipal::GuardaHoja);
 }
 
 QString TVentanaPrincipal::NombreImagen() const
@@ -122,7 +123,7 @@ void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
 
 void TVentanaPrincipal::GuardaImagen()
 {
-    PideYGuarda({"Guardar imagen", NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
+    PideYGuarda({etituloguardarimagen, NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
                  QList<int>(std::begin(EscalasPermitidas), std::end(EscalasPermitidas)), 1},
                 kClaveEscala, [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
 }
@@ -130,7 +131,7 @@ void TVentanaPrincipal::GuardaImagen()
 QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
 {
     const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
-    if (imagen.isNull()) return "No hay memoria para la imagen ampliada.";
+    if (imagen.isNull()) return esinmemoriaampliada;
     return Escribe(imagen, ruta);
 }
 
@@ -142,14 +143,14 @@ void TVentanaPrincipal::GuardaHoja()
     const std::string rechazo = RechazoDeHoja(sesion_);
     if (!rechazo.empty()) {
         QApplication::beep();
-        AvisaFallo("Hoja de métricas", QString::fromStdString(rechazo));
+        AvisaFallo(QString::fromUtf8(etitulohoja), QString::fromStdString(rechazo));
         return;
     }
     // All thirteen cells: the scales whose sheet fits in memory.
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({"Hoja de métricas", QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({QString::fromUtf8(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }
@@ -159,6 +160,6 @@ QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
     QImage hoja;
     std::string motivo;
     if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
-        return QString("No se pudo hacer la hoja de métricas:\n\n%1").arg(QString::fromStdString(motivo));
+        return QString::fromUtf8(ehojafallida).arg(QString::fromStdString(motivo));
     return Escribe(hoja, ruta);
 }

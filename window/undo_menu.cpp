@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "texts/recursoscadenas.h"
+#include "texts/menus.h"
 #include "window/main_window.h"
 
 void TVentanaPrincipal::CreaDeshacer()
@@ -19,10 +20,10 @@ void TVentanaPrincipal::CreaDeshacer()
     QUndoStack& historia = sesion_.Historia();
     deshacer_ = historia.createUndoAction(this, QString::fromUtf8(edeshacer));
     deshacer_->setObjectName("Deshacer1");
-    deshacer_->setShortcut(QKeySequence("Ctrl+Z"));
+    deshacer_->setShortcut(QKeySequence(atajodeshacer));
     rehacer_ = historia.createRedoAction(this, QString::fromUtf8(erehacer));
     rehacer_->setObjectName("Rehacer1");
-    rehacer_->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    rehacer_->setShortcuts({QKeySequence(atajorehacer), QKeySequence(atajorehacer2)});
     imagen_->addAction(deshacer_);
     imagen_->addAction(rehacer_);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "plane/frame.h"
+#include "texts/menus.h"
 #include "window/legend.h"
 #include "window/main_window.h"
 #include "window/map_legend.h"
@@ -45,12 +46,12 @@ void TVentanaPrincipal::CreaMenuVer()
         colocacion_.push_back({w, w->geometry(), w->geometry().left() >= LadoSuperficie, abajo});
     }
 
-    ver_ = menuBar()->addMenu("Ver");
+    ver_ = menuBar()->addMenu(emenuver);
     ver_->setObjectName("Ver1");
     ver_->setToolTipsVisible(true);  // a disabled scale says why
     auto* grupo = new QActionGroup(this);  // exclusive
     for (int n = 1; n <= AmpliacionMaxima; ++n) {
-        QAction* a = ver_->addAction(QString::fromUtf8("Ampliación %1x").arg(n));
+        QAction* a = ver_->addAction(QString::fromUtf8(eitemampliacion).arg(n));
         a->setObjectName(QString("Ampliacion%1x1").arg(n));
         a->setCheckable(true);
         a->setActionGroup(grupo);
@@ -59,13 +60,13 @@ void TVentanaPrincipal::CreaMenuVer()
     }
     ver_->addSeparator();
     // "+" needs Shift on many keyboards: Ctrl+= is the same key without it.
-    ampliar_ = ver_->addAction("Ampliar");
+    ampliar_ = ver_->addAction(eitemampliar);
     ampliar_->setObjectName("Ampliar1");
-    ampliar_->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    ampliar_->setShortcuts({QKeySequence(atajoampliar), QKeySequence(atajoampliar2)});
     connect(ampliar_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() + 1); });
-    reducir_ = ver_->addAction("Reducir");
+    reducir_ = ver_->addAction(eitemreducir);
     reducir_->setObjectName("Reducir1");
-    reducir_->setShortcut(QKeySequence("Ctrl+-"));
+    reducir_->setShortcut(QKeySequence(atajoreducir));
     connect(reducir_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() - 1); });
     // The screen may have changed since the menu was last seen.
     connect(ver_, &QMenu::aboutToShow, this, [this] { ActualizaMenuVer(); });

@@ -1,0 +1,83 @@
+// zelvano-web: serves Zelvano to browsers. Each tab that opens the address
+// printed at the start gets a drawing session of its own, drawn here by the
+// same library as the window, and shows its pixels exactly.
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <cstdio>
+
+#include "texts/version.h"
+#include "web/options.h"
+#include "web/server.h"
+
+namespace {
+
+QString Url(const QHostAddress& a, quint16 puerto)
+{
+    const QString host = a.protocol() == QAbstractSocket::IPv6Protocol ? "[" + a.toString() + "]" : a.toString();
+    return QString("http://%1:%2/").arg(host).arg(puerto);
+}
+
+// Every address of this machine that the students' devices may use to reach
+// an address listening on all of them, the network's first, this machine's own last.
+QList<QHostAddress> DireccionesDeLaMaquina(bool ipv6)
+{
+    QList<QHostAddress> red, propias;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv6Protocol && (!ipv6 || a.isLinkLocal())) continue;
+        if (a.protocol() != QAbstractSocket::IPv4Protocol && a.protocol() != QAbstractSocket::IPv6Protocol) continue;
+        (a.isLoopback() ? propias : red) << a;
+    }
+    return red + propias;
+}
+
+// Qt's own notes are not the program's to print.
+void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
+{
+    if (tipo == QtFatalMsg || tipo == QtCriticalMsg)
+        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(CallaQt);
+    const TOpcionesWeb o = LeeOpcionesWeb(std::vector<std::string>(argv + 1, argv + argc));
+    switch (o.peticion) {
+    case TOpcionesWeb::Ayuda:
+        std::fputs(UsoWeb, stdout);
+        return 0;
+    case TOpcionesWeb::Version:
+        std::printf("zelvano-web %s\n", ZELVANO_VERSION);
+        return 0;
+    case TOpcionesWeb::Error:
+        std::fprintf(stderr, "zelvano-web: %s\n", o.error.c_str());
+        return 2;
+    case TOpcionesWeb::Servir:
+        break;
+    }
+
+    // The sheet's captions need Qt's fonts, which only a QGuiApplication
+    // opens: on the offscreen platform, so that no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacion(argc, argv);
+    TServidorWeb servidor;
+    const QHostAddress direccion(QString::fromStdString(o.direccion));
+    const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));
+    if (puerto == 0) {
+        std::fprintf(stderr, "zelvano-web: no se puede escuchar en %s, puerto %d (¿está ocupado?)\n",
+                     o.direccion.c_str(), o.puerto);
+        return 1;
+    }
+    if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
+        std::printf("Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:\n");
+        for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
+            std::printf("  %s\n", Url(a, puerto).toUtf8().constData());
+    } else {
+        std::printf("Abra %s en el navegador.\n", Url(direccion, puerto).toUtf8().constData());
+    }
+    std::printf("Ctrl+C lo detiene.\n");
+    std::fflush(stdout);
+    return aplicacion.exec();
+}

@@ -1,0 +1,444 @@
+// The page of zelvano-web: shows a drawing session that lives on the server
+// and passes the user's pointer, menus and typing to it. Nothing is drawn
+// here: the server sends the changed rectangles of the surface, exact, and
+// the page copies them onto the canvas. The protocol is described in
+// web/protocol.h; every caption comes in the "textos" message.
+
+const LADO = 512;  // the surface, in pixels
+const $ = (id) => document.getElementById(id);
+
+const estado = {
+  textos: null,
+  metrica: -1, figura: -1, conservar: false, mapa: null, cuadricula: false,
+  conservadas: [], modoColor: 'aleatorio', colorElegido: '#000000',
+  historia: { puedeDeshacer: false, puedeRehacer: false },
+  ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
+};
+
+// For the tests and anyone curious: how far the server has caught up.
+const zelvano = { listo: false, enviado: 0, hecho: 0, errores: [], ficheros: [], avisos: [] };
+window.zelvano = zelvano;
+
+const dibujo = $('Dibujo');
+const lienzo = dibujo.getContext('2d', { willReadFrequently: true });
+lienzo.imageSmoothingEnabled = false;
+
+// ---- The connection -------------------------------------------------------
+
+const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/sesion');
+socket.binaryType = 'arraybuffer';
+
+function envia(orden) {
+  if (socket.readyState !== WebSocket.OPEN) return;
+  orden.n = ++zelvano.enviado;
+  socket.send(JSON.stringify(orden));
+}
+
+socket.addEventListener('message', (e) => {
+  if (typeof e.data === 'string') {
+    const m = JSON.parse(e.data);
+    if (m.t === 'textos') ponTextos(m);
+    else if (m.t === 'estado') ponEstado(m);
+    else if (m.t === 'aviso') avisa(m.titulo, m.texto);
+    else if (m.t === 'error') zelvano.errores.push(m.texto);
+  } else {
+    const d = new DataView(e.data);
+    if (d.getUint8(0) === 1) pintaRectangulos(d);
+    else if (d.getUint8(0) === 2) recibeFichero(d);
+  }
+});
+
+socket.addEventListener('close', () => {
+  zelvano.listo = false;
+  const info = $('Informacion');
+  info.textContent = estado.textos ? estado.textos.dialogos.conexionPerdida : '—';
+  info.classList.add('perdida');
+});
+
+// A pixels frame: rectangles of RGBA pixels, then "done up to n".
+function pintaRectangulos(d) {
+  const cuantos = d.getUint16(2, true);
+  const n = d.getUint32(4, true);
+  let i = 8;
+  for (let k = 0; k < cuantos; k++) {
+    const x = d.getUint16(i, true), y = d.getUint16(i + 2, true);
+    const w = d.getUint16(i + 4, true), h = d.getUint16(i + 6, true);
+    i += 8;
+    const pixeles = new Uint8ClampedArray(d.buffer, i, w * h * 4);
+    lienzo.putImageData(new ImageData(pixeles, w, h), x, y);
+    i += w * h * 4;
+  }
+  zelvano.hecho = n;
+  zelvano.listo = true;
+}
+
+// A file frame: a download, or a picture for the clipboard.
+function recibeFichero(d) {
+  const largo = d.getUint16(2, true);
+  const nombre = new TextDecoder().decode(new Uint8Array(d.buffer, 4, largo));
+  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: 'image/png' });
+  zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1 });
+  if (d.getUint8(1) === 1) {
+    copiaAlPortapapeles(blob);
+    return;
+  }
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = nombre;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+// The clipboard takes a picture only from a secure page (https or this
+// machine) and only while the user's click is fresh: the promise is handed
+// over at once and filled when the server's picture arrives.
+let esperaPortapapeles = null;
+function pideCopia() {
+  if (!navigator.clipboard || !window.ClipboardItem) {
+    avisa(estado.textos.dialogos.guardar, estado.textos.dialogos.portapapeles);
+    return;
+  }
+  const promesa = new Promise((resolver) => { esperaPortapapeles = resolver; });
+  navigator.clipboard.write([new ClipboardItem({ 'image/png': promesa })])
+    .catch(() => avisa(estado.textos.dialogos.guardar, estado.textos.dialogos.portapapeles));
+  envia({ t: 'copiar' });
+}
+function copiaAlPortapapeles(blob) {
+  if (esperaPortapapeles) esperaPortapapeles(blob);
+  esperaPortapapeles = null;
+}
+
+// ---- The pointer ----------------------------------------------------------
+
+// The surface pixel under a pointer event, also off the surface during a
+// drag: the canvas is shown at any size, its pixels square.
+function pixel(e) {
+  const r = dibujo.getBoundingClientRect();
+  return { x: Math.floor((e.clientX - r.left) * LADO / r.width), y: Math.floor((e.clientY - r.top) * LADO / r.height) };
+}
+
+let pulsado = null;  // the pointer of the press under way
+dibujo.addEventListener('pointerdown', (e) => {
+  if (pulsado !== null || !e.isPrimary) return;
+  const p = pixel(e);
+  if (p.x < 0 || p.y < 0 || p.x >= LADO || p.y >= LADO) return;
+  pulsado = e.pointerId;
+  dibujo.setPointerCapture(e.pointerId);
+  e.preventDefault();
+  envia({ t: 'pisar', x: p.x, y: p.y });
+});
+dibujo.addEventListener('pointermove', (e) => {
+  if (pulsado !== null && e.pointerId !== pulsado) return;
+  if (pulsado === null && e.pointerType !== 'mouse') return;
+  const p = pixel(e);
+  // The left button of a mouse, or a finger or pen touching.
+  envia({ t: 'mover', x: p.x, y: p.y, boton: (e.buttons & 1) === 1 });
+});
+function suelta(e) {
+  if (e.pointerId !== pulsado) return;
+  pulsado = null;
+  const p = pixel(e);
+  envia({ t: 'soltar', x: p.x, y: p.y });
+}
+dibujo.addEventListener('pointerup', suelta);
+dibujo.addEventListener('pointercancel', suelta);
+dibujo.addEventListener('contextmenu', (e) => e.preventDefault());
+
+$('RadioBola').addEventListener('input', (e) => envia({ t: 'radio', texto: e.target.value }));
+
+// ---- The surface's size -----------------------------------------------------
+
+// Each surface pixel a whole number of device pixels (the chosen zoom times
+// the device pixel ratio, rounded), smaller only when the screen is too narrow.
+function ajustaTamano() {
+  const dpr = window.devicePixelRatio || 1;
+  const disponible = document.documentElement.clientWidth;
+  let k = Math.max(1, Math.round(dpr)) * estado.ampliacion;
+  while (k > 1 && LADO * k / dpr > disponible) k--;
+  let css = LADO * k / dpr;
+  if (css > disponible) css = disponible;  // narrow screen: scaled down, pointer still exact
+  dibujo.style.width = dibujo.style.height = css + 'px';
+}
+window.addEventListener('resize', ajustaTamano);
+
+// ---- The menus --------------------------------------------------------------
+
+const acciones = {
+  sobre: () => $('dialogoAcerca').showModal(),
+  figura: (v) => envia({ t: 'figura', f: v }),
+  metrica: (v) => envia({ t: 'metrica', m: v }),
+  deshacer: () => envia({ t: 'deshacer' }),
+  rehacer: () => envia({ t: 'rehacer' }),
+  guardar: () => pideEscala(estado.textos.dialogos.guardar, estado.textos.dialogos.escalasImagen, 'guardar'),
+  copiar: () => pideCopia(),
+  hoja: () => pideEscala(estado.textos.dialogos.hoja, estado.textos.dialogos.escalasHoja, 'hoja'),
+  conservar: () => envia({ t: 'conservar', si: !estado.conservar }),
+  borrarFiguras: () => envia({ t: 'borrarFiguras' }),
+  mapa: () => envia({ t: 'mapa', si: !(estado.mapa && estado.mapa.activo) }),
+  colorFigura: () => { $('selectorColor').value = estado.colorElegido; $('selectorColor').click(); },
+  aleatorio: () => envia({ t: 'color', modo: 'aleatorio' }),
+  fijos: () => envia({ t: 'color', modo: 'fijos' }),
+  cuadricula: () => envia({ t: 'cuadricula', si: !estado.cuadricula }),
+  ampliacion: (v) => ponAmpliacion(v),
+  ampliar: () => ponAmpliacion(estado.ampliacion + 1),
+  reducir: () => ponAmpliacion(estado.ampliacion - 1),
+};
+$('selectorColor').addEventListener('change', (e) => envia({ t: 'color', modo: 'elegido', rgb: e.target.value }));
+
+function ponAmpliacion(n) {
+  if (n < 1 || n > 3) return;
+  estado.ampliacion = n;
+  localStorage.setItem('zelvano.ampliacion', String(n));
+  ajustaTamano();
+  actualizaMenus();
+}
+
+// Whether an item's check mark is on.
+function marcado(item) {
+  switch (item.marca) {
+    case 'figura': return estado.figura === item.valor;
+    case 'metrica': return estado.metrica === item.valor;
+    case 'conservar': return estado.conservar;
+    case 'mapa': return !!(estado.mapa && estado.mapa.activo);
+    case 'cuadricula': return estado.cuadricula;
+    case 'colorElegido': return estado.modoColor === 'elegido';
+    case 'colorAleatorio': return estado.modoColor === 'aleatorio';
+    case 'coloresFijos': return estado.modoColor === 'fijos';
+    case 'ampliacion': return estado.ampliacion === item.valor;
+    default: return false;
+  }
+}
+
+function activo(item) {
+  if (item.accion === 'borrarFiguras') return estado.conservadas.length > 0;
+  if (item.accion === 'deshacer') return estado.historia.puedeDeshacer;
+  if (item.accion === 'rehacer') return estado.historia.puedeRehacer;
+  return true;
+}
+
+const elementosItem = [];  // [item, element]
+function construyeMenus(menus) {
+  const barra = $('barra');
+  barra.textContent = '';
+  for (const menu of menus) {
+    const m = document.createElement('div');
+    m.className = 'menu';
+    m.id = menu.id;
+    const boton = document.createElement('button');
+    boton.textContent = menu.titulo;
+    boton.addEventListener('click', (e) => {
+      e.stopPropagation();
+      const abierto = m.classList.contains('abierto');
+      cierraMenus();
+      if (!abierto) m.classList.add('abierto');
+    });
+    boton.addEventListener('mouseenter', () => {
+      if (document.querySelector('.menu.abierto') && !m.classList.contains('abierto')) {
+        cierraMenus();
+        m.classList.add('abierto');
+      }
+    });
+    const lista = document.createElement('div');
+    lista.className = 'desplegable';
+    lista.setAttribute('role', 'menu');
+    for (const item of menu.items) {
+      const el = document.createElement('div');
+      if (item.separador) {
+        el.className = 'separador';
+        lista.appendChild(el);
+        continue;
+      }
+      el.className = 'item';
+      el.id = item.id;
+      el.setAttribute('role', 'menuitem');
+      el.innerHTML = '<span class="marca"></span><span class="titulo"></span><span class="atajo"></span>';
+      el.querySelector('.atajo').textContent = (item.atajos || [''])[0];
+      el.addEventListener('click', (e) => {
+        e.stopPropagation();
+        if (!activo(item)) return;
+        cierraMenus();
+        acciones[item.accion](item.valor);
+      });
+      lista.appendChild(el);
+      elementosItem.push([item, el]);
+    }
+    m.append(boton, lista);
+    barra.appendChild(m);
+  }
+  document.addEventListener('click', cierraMenus);
+}
+
+function cierraMenus() {
+  for (const m of document.querySelectorAll('.menu.abierto')) m.classList.remove('abierto');
+}
+
+function actualizaMenus() {
+  for (const [item, el] of elementosItem) {
+    el.querySelector('.marca').textContent = marcado(item) ? '✓' : '';
+    el.classList.toggle('inactivo', !activo(item));
+    const titulo = el.querySelector('.titulo');
+    if (item.accion === 'deshacer') titulo.textContent = estado.historia.deshacer || item.titulo;
+    else if (item.accion === 'rehacer') titulo.textContent = estado.historia.rehacer || item.titulo;
+    else titulo.textContent = item.titulo;
+    if (item.accion === 'colorFigura') {
+      const muestra = document.createElement('span');
+      muestra.className = 'muestra';
+      muestra.style.background = estado.colorElegido;
+      titulo.appendChild(muestra);
+    }
+  }
+}
+
+// The shortcuts, in Qt's portable form: "Ctrl+Shift+C", "Ctrl+F1", "Ctrl++".
+document.addEventListener('keydown', (e) => {
+  if (!estado.textos || !(e.ctrlKey || e.metaKey)) return;
+  const tecla = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  const candidatos = ['Ctrl+' + (e.shiftKey ? 'Shift+' : '') + tecla, 'Ctrl+' + tecla];
+  for (const [item] of elementosItem) {
+    if (!(item.atajos || []).some((a) => candidatos.includes(a))) continue;
+    // The radius field keeps Ctrl+Z and Ctrl+Y for its own typing, as in the window.
+    if (document.activeElement === $('RadioBola') && (item.accion === 'deshacer' || item.accion === 'rehacer')) return;
+    e.preventDefault();
+    if (activo(item)) acciones[item.accion](item.valor);
+    return;
+  }
+});
+
+// ---- Dialogs ----------------------------------------------------------------
+
+let pedido = null;
+function pideEscala(titulo, escalas, orden) {
+  $('escalaTitulo').textContent = titulo;
+  const select = $('Escala');
+  select.textContent = '';
+  for (const e of escalas) select.add(new Option(e.titulo, e.escala));
+  const guardada = localStorage.getItem('zelvano.escala.' + orden);
+  if (guardada && escalas.some((e) => String(e.escala) === guardada)) select.value = guardada;
+  pedido = orden;
+  $('dialogoEscala').showModal();
+}
+$('dialogoEscala').addEventListener('close', () => {
+  if ($('dialogoEscala').returnValue !== 'si' || !pedido) return;
+  const escala = Number($('Escala').value);
+  localStorage.setItem('zelvano.escala.' + pedido, String(escala));
+  envia({ t: pedido, escala });
+  pedido = null;
+});
+
+function avisa(titulo, texto) {
+  zelvano.avisos.push(texto);
+  $('avisoTitulo').textContent = titulo;
+  $('avisoTexto').textContent = texto;
+  if (!$('dialogoAviso').open) $('dialogoAviso').showModal();
+}
+
+// ---- What the server says -----------------------------------------------------
+
+function ponTextos(t) {
+  estado.textos = t;
+  construyeMenus(t.menus);
+  $('Label1').textContent = t.etiquetas.x;
+  $('Label2').textContent = t.etiquetas.y;
+  $('Label3').textContent = t.etiquetas.distancia;
+  $('Label7').textContent = t.etiquetas.radio;
+  $('Label6').textContent = t.etiquetas.informacion;
+  const a = t.acercaDe;
+  $('dialogoAcerca').title = a.titulo;
+  $('acercaNombre').textContent = a.nombre;
+  $('acercaVersion').textContent = a.version;
+  $('acercaAutores').textContent = a.autores.join(' · ');
+  $('acercaLineas').textContent = a.lineas.join('\n');
+  $('acercaAceptar').textContent = t.dialogos.botonAceptar;
+  $('escalaEtiqueta').textContent = t.dialogos.escala + ' ';
+  $('escalaGuardar').textContent = t.dialogos.botonGuardar;
+  $('escalaCancelar').textContent = t.dialogos.botonCancelar;
+  $('avisoAceptar').textContent = t.dialogos.botonAceptar;
+  ajustaTamano();
+  actualizaMenus();
+}
+
+// The readouts' lines come with CR LF.
+const lineas = (s) => s.replace(/\r\n/g, '\n');
+
+function ponEstado(m) {
+  if ('coordenadas' in m) $('Coordenadas').textContent = lineas(m.coordenadas);
+  if ('distancia' in m) $('Distancia').textContent = lineas(m.distancia);
+  if ('informacion' in m) {
+    $('Informacion').textContent = lineas(m.informacion);
+    $('Informacion').classList.remove('perdida');
+  }
+  if ('radioBola' in m && $('RadioBola').value !== m.radioBola) $('RadioBola').value = m.radioBola;
+  for (const k of ['metrica', 'figura', 'cuadricula', 'conservar', 'conservadas', 'mapa', 'modoColor',
+                   'colorElegido', 'historia'])
+    if (k in m) estado[k] = m[k];
+  if ('conservadas' in m || 'mapa' in m) muestraLeyendas();
+  actualizaMenus();
+}
+
+// The kept figures' legend: a swatch, the metric and the figure for each,
+// the last kept in view. The map's scale, as the window draws it.
+function muestraLeyendas() {
+  const lista = $('Leyenda');
+  lista.textContent = '';
+  for (const f of estado.conservadas) {
+    const li = document.createElement('li');
+    const muestra = document.createElement('span');
+    muestra.className = 'muestra';
+    muestra.style.background = f.color;
+    const texto = document.createElement('span');
+    texto.innerText = f.metrica + '\n' + f.rotulo;
+    li.append(muestra, texto);
+    lista.appendChild(li);
+  }
+  lista.hidden = estado.conservadas.length === 0;
+  lista.scrollTop = lista.scrollHeight;
+  const mapa = estado.mapa;
+  $('LeyendaMapa').hidden = !(mapa && mapa.activo);
+  if (mapa && mapa.activo) pintaLeyendaMapa(mapa);
+}
+
+function pintaLeyendaMapa(m) {
+  const t = estado.textos.mapa;
+  const c = $('LeyendaMapa').getContext('2d');
+  const ancho = 140;
+  c.clearRect(0, 0, ancho, 195);
+  c.textBaseline = 'middle';
+  c.fillStyle = '#000';
+  c.font = 'bold 11px "Liberation Sans", Arial, sans-serif';
+  c.fillText(t.titulo, 0, 9);
+  c.font = '11px "Liberation Sans", Arial, sans-serif';
+  const b = { x: 6, y: 24, w: 18, h: 118 };
+  for (let y = 0; y < b.h; y++) {
+    c.fillStyle = t.escala[Math.floor((b.h - 1 - y) * t.escala.length / b.h)];
+    c.fillRect(b.x, b.y + y, b.w, 1);
+  }
+  c.strokeStyle = '#000';
+  c.strokeRect(b.x - 0.5, b.y - 0.5, b.w + 1, b.h + 1);
+  const xTexto = b.x + b.w + 5;
+  c.fillStyle = '#000';
+  if ('maximo' in m) {
+    c.fillText(m.textoMaximo, xTexto, b.y);
+    c.fillText(m.textoCero, xTexto, b.y + b.h - 1);
+    if (m.maximo > 0 && m.maximo / m.paso <= 40) {
+      c.fillStyle = t.lineaNivel;
+      for (let k = 1; k * m.paso <= m.maximo; k++) {
+        const y = b.y + b.h - 1 - Math.round(k * m.paso / m.maximo * (b.h - 1));
+        c.fillRect(b.x + b.w, y, 4, 1);
+      }
+    }
+  }
+  const yPaso = b.y + b.h + 11;
+  c.fillStyle = t.lineaNivel;
+  c.fillRect(b.x, yPaso - 1, b.w, 2);
+  c.fillStyle = '#000';
+  c.fillText(t.paso + ' ' + m.textoPaso, xTexto, yPaso);
+  const yNeutro = yPaso + 16;
+  c.fillStyle = t.neutro;
+  c.fillRect(b.x, yNeutro - 5, b.w, 10);
+  c.fillStyle = '#000';
+  c.fillText(t.sinFinita, xTexto, yNeutro);
+  if (!('maximo' in m))
+    c.fillText(m.pendiente ? t.calculando + ' ' + Math.floor(m.progreso * 100) + ' %' : t.pulse, 0, yNeutro + 18);
+}

@@ -1,0 +1,48 @@
+// The drawing session of one page: a TSesion, driven by the page's orders
+// and answered with the messages that bring the page up to date (what
+// changed of the readouts and choices, the changed rectangles of the
+// surface, files asked for). Used from one thread at a time (a pool task of
+// the server), never from the network thread, and touching nothing shared.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+#include "web/protocol.h"
+
+// What one batch of orders gives the page, in the order to send it: text
+// messages, then binary frames (files, then the pixels frame that ends it).
+struct TRespuesta {
+    std::vector<QByteArray> textos;
+    std::vector<QByteArray> binarios;
+};
+
+class TSesionPagina {
+public:
+    TSesionPagina();
+    TSesionPagina(const TSesionPagina&) = delete;
+    TSesionPagina& operator=(const TSesionPagina&) = delete;
+
+    // The first answer: the whole state and the whole surface.
+    TRespuesta Inicio();
+    // Carries out the orders in turn and answers with what changed.
+    TRespuesta Ejecuta(const std::vector<TOrden>& orden);
+
+    const TSesion& Sesion() const { return sesion_; }
+
+private:
+    void Aplica(const TOrden& o, TRespuesta& r);
+    // The "estado" message of what cambios says changed, and of the undo
+    // items when they differ from what was last sent; empty when nothing did.
+    QJsonObject Estado(unsigned cambios);
+    TRespuesta Cierra(TRespuesta r, unsigned cambios, std::int64_t n);
+
+    TSesion sesion_;
+    unsigned cambios_ = 0;  // told by the session since the last answer
+    std::int64_t ultimoN_ = -1;
+    QJsonObject historiaEnviada_;
+};

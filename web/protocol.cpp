@@ -1,0 +1,267 @@
+#include "web/protocol.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstring>
+
+#include "plane/surface.h"
+#include "session/figure_colours.h"
+
+namespace {
+
+// JSON numbers are doubles: integers up to 2^53 are exact.
+constexpr double kEnteroMaximo = 9007199254740992.0;
+constexpr int kCoordenadaMinima = -32768, kCoordenadaMaxima = 32767;
+
+struct TNombreOrden {
+    const char* nombre;
+    TOrden::TTipo tipo;
+};
+constexpr TNombreOrden kOrdenes[] = {
+    {"pisar", TOrden::Pisar},        {"mover", TOrden::Mover},
+    {"soltar", TOrden::Soltar},      {"metrica", TOrden::Metrica},
+    {"figura", TOrden::Figura},      {"radio", TOrden::Radio},
+    {"conservar", TOrden::Conservar}, {"borrarFiguras", TOrden::BorrarFiguras},
+    {"mapa", TOrden::Mapa},          {"cuadricula", TOrden::Cuadricula},
+    {"deshacer", TOrden::Deshacer},  {"rehacer", TOrden::Rehacer},
+    {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
+    {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
+};
+
+// An integer field in [desde, hasta], or why not.
+std::string LeeEntero(const QJsonObject& o, const char* campo, double desde, double hasta, std::int64_t& v)
+{
+    const QJsonValue j = o.value(QLatin1String(campo));
+    if (j.isUndefined()) return std::string("falta el campo '") + campo + "'";
+    const double d = j.toDouble(std::nan(""));
+    if (!j.isDouble() || d != std::floor(d) || d < desde || d > hasta)
+        return std::string("el campo '") + campo + "' debe ser un entero de " + std::to_string(std::llround(desde)) +
+               " a " + std::to_string(std::llround(hasta));
+    v = static_cast<std::int64_t>(d);
+    return {};
+}
+
+std::string LeeLogico(const QJsonObject& o, const char* campo, bool& v)
+{
+    const QJsonValue j = o.value(QLatin1String(campo));
+    if (!j.isBool()) return std::string("el campo '") + campo + "' debe ser true o false";
+    v = j.toBool();
+    return {};
+}
+
+std::string LeePunto(const QJsonObject& o, int desde, int hasta, TPoint& p)
+{
+    std::int64_t x = 0, y = 0;
+    std::string e = LeeEntero(o, "x", desde, hasta, x);
+    if (e.empty()) e = LeeEntero(o, "y", desde, hasta, y);
+    p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    return e;
+}
+
+std::string LeeEscala(const QJsonObject& o, int& escala)
+{
+    std::int64_t e = 0;
+    if (!LeeEntero(o, "escala", 1, 8, e).empty() || (e != 1 && e != 2 && e != 4 && e != 8))
+        return "el campo 'escala' debe ser 1, 2, 4 u 8";
+    escala = static_cast<int>(e);
+    return {};
+}
+
+// "#rrggbb" as an opaque colour.
+bool LeeColor(const QString& s, TColor32& c)
+{
+    if (s.size() != 7 || s[0] != u'#') return false;
+    bool ok = false;
+    const uint v = QStringView(s).mid(1).toUInt(&ok, 16);
+    for (QChar ch : QStringView(s).mid(1))
+        if (!std::isxdigit(static_cast<unsigned char>(ch.toLatin1()))) ok = false;
+    c = 0xFF000000u | v;
+    return ok;
+}
+
+void PonU16(QByteArray& b, std::uint32_t v)
+{
+    b.append(static_cast<char>(v & 0xFF));
+    b.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void PonU32(QByteArray& b, std::uint32_t v)
+{
+    PonU16(b, v & 0xFFFF);
+    PonU16(b, v >> 16);
+}
+
+std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+
+}  // namespace
+
+std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
+{
+    const auto rechazo = [](const std::string& porque) { return "mensaje no válido: " + porque; };
+    if (mensaje.size() > LongitudMaximaMensaje)
+        return rechazo("más de " + std::to_string(LongitudMaximaMensaje) + " bytes");
+    QJsonParseError fallo;
+    const QJsonDocument doc = QJsonDocument::fromJson(mensaje.toByteArray(), &fallo);
+    if (fallo.error != QJsonParseError::NoError) return rechazo("no es JSON (" + fallo.errorString().toStdString() + ")");
+    if (!doc.isObject()) return rechazo("se esperaba un objeto JSON");
+    const QJsonObject o = doc.object();
+    const QString t = o.value(QLatin1String("t")).toString();
+    const auto* cual = std::find_if(std::begin(kOrdenes), std::end(kOrdenes),
+                                    [&](const TNombreOrden& k) { return t == QLatin1String(k.nombre); });
+    if (cual == std::end(kOrdenes)) return rechazo("orden 't' desconocida o ausente");
+
+    TOrden orden;
+    orden.tipo = cual->tipo;
+    std::string e;
+    if (o.contains(QLatin1String("n"))) e = LeeEntero(o, "n", 0, kEnteroMaximo, orden.n);
+    std::int64_t v = 0;
+    if (e.empty()) switch (orden.tipo) {
+        case TOrden::Pisar:
+            e = LeePunto(o, 0, TBitmap32::Ancho - 1, orden.p);
+            break;
+        case TOrden::Mover:
+            e = LeePunto(o, kCoordenadaMinima, kCoordenadaMaxima, orden.p);
+            if (e.empty()) e = LeeLogico(o, "boton", orden.boton);
+            break;
+        case TOrden::Soltar:
+            e = LeePunto(o, kCoordenadaMinima, kCoordenadaMaxima, orden.p);
+            break;
+        case TOrden::Metrica:
+            e = LeeEntero(o, "m", 0, NumeroDeMetricas - 1, v);
+            orden.valor = static_cast<int>(v);
+            break;
+        case TOrden::Figura:
+            e = LeeEntero(o, "f", 0, 3, v);
+            orden.valor = static_cast<int>(v);
+            break;
+        case TOrden::Radio: {
+            const QJsonValue j = o.value(QLatin1String("texto"));
+            if (!j.isString())
+                e = "el campo 'texto' debe ser un texto";
+            else if ((orden.texto = j.toString().toStdString()).size() > LongitudMaximaRadio)
+                e = "el radio tiene más de " + std::to_string(LongitudMaximaRadio) + " bytes";
+            break;
+        }
+        case TOrden::Conservar:
+        case TOrden::Mapa:
+        case TOrden::Cuadricula:
+            e = LeeLogico(o, "si", orden.si);
+            break;
+        case TOrden::Color: {
+            const QString modo = o.value(QLatin1String("modo")).toString();
+            if (modo == QLatin1String("aleatorio"))
+                orden.valor = mcAleatorio;
+            else if (modo == QLatin1String("fijos"))
+                orden.valor = mcFijos;
+            else if (modo == QLatin1String("elegido")) {
+                orden.valor = mcElegido;
+                if (!LeeColor(o.value(QLatin1String("rgb")).toString(), orden.color))
+                    e = "el campo 'rgb' debe ser un color #rrggbb";
+            } else
+                e = "el campo 'modo' debe ser \"aleatorio\", \"fijos\" o \"elegido\"";
+            break;
+        }
+        case TOrden::Guardar:
+        case TOrden::Hoja:
+            e = LeeEscala(o, orden.valor);
+            break;
+        case TOrden::BorrarFiguras:
+        case TOrden::Deshacer:
+        case TOrden::Rehacer:
+        case TOrden::Copiar:
+            break;
+        }
+    if (!e.empty()) return rechazo(t.toStdString() + ": " + e);
+    return orden;
+}
+
+bool SeFunden(const TOrden& a, const TOrden& b)
+{
+    return a.tipo == TOrden::Mover && b.tipo == TOrden::Mover && a.boton == b.boton;
+}
+
+QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n)
+{
+    std::vector<TRect> rects;
+    std::size_t bytes = 8;
+    for (TRect r : zona) {
+        r.Left = std::max(r.Left, 0);
+        r.Top = std::max(r.Top, 0);
+        r.Right = std::min(r.Right, TBitmap32::Ancho);
+        r.Bottom = std::min(r.Bottom, TBitmap32::Alto);
+        if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
+        rects.push_back(r);
+        bytes += 8 + std::size_t(r.Right - r.Left) * (r.Bottom - r.Top) * 4;
+    }
+    QByteArray b;
+    b.reserve(static_cast<qsizetype>(bytes));
+    b.append(char(1));
+    b.append(char(0));
+    PonU16(b, static_cast<std::uint32_t>(rects.size()));
+    PonU32(b, static_cast<std::uint32_t>(n < 0 ? 0 : n));
+    for (const TRect& r : rects) {
+        PonU16(b, r.Left);
+        PonU16(b, r.Top);
+        PonU16(b, r.Right - r.Left);
+        PonU16(b, r.Bottom - r.Top);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const TColor32* fila = superficie.PixelRow(y);
+            for (int x = r.Left; x < r.Right; ++x) {
+                const TColor32 c = fila[x];  // $AARRGGBB; the surface is opaque
+                const char rgba[4] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c),
+                                      static_cast<char>(0xFF)};
+                b.append(rgba, 4);
+            }
+        }
+    }
+    return b;
+}
+
+QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles)
+{
+    QByteArray b;
+    b.append(char(2));
+    b.append(char(portapapeles ? 1 : 0));
+    const std::size_t largo = std::min<std::size_t>(nombre.size(), 0xFFFF);
+    PonU16(b, static_cast<std::uint32_t>(largo));
+    b.append(nombre.data(), static_cast<qsizetype>(largo));
+    b.append(datos);
+    return b;
+}
+
+bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPixeles>& rects)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(trama.data());
+    const std::size_t largo = static_cast<std::size_t>(trama.size());
+    if (largo < 8 || p[0] != 1) return false;
+    const std::uint32_t cuantos = U16(p + 2);
+    n = U16(p + 4) | (U16(p + 6) << 16);
+    rects.clear();
+    std::size_t i = 8;
+    for (std::uint32_t k = 0; k < cuantos; ++k) {
+        if (largo - i < 8) return false;
+        const std::uint32_t x = U16(p + i), y = U16(p + i + 2), w = U16(p + i + 4), h = U16(p + i + 6);
+        i += 8;
+        const std::size_t bytes = std::size_t(w) * h * 4;
+        if (largo - i < bytes) return false;
+        TRectPixeles r;
+        r.r = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(x + w),
+               static_cast<std::int32_t>(y + h)};
+        r.rgba.assign(p + i, p + i + bytes);
+        i += bytes;
+        rects.push_back(std::move(r));
+    }
+    return i == largo;
+}
+
+QByteArray Json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+QJsonObject Aviso(const std::string& titulo, const std::string& texto)
+{
+    return {{"t", "aviso"}, {"titulo", QString::fromStdString(titulo)}, {"texto", QString::fromStdString(texto)}};
+}
+
+QJsonObject Error(const std::string& texto) { return {{"t", "error"}, {"texto", QString::fromStdString(texto)}}; }

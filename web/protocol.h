@@ -1,0 +1,89 @@
+// The messages between the page and zelvano-web over one WebSocket (at
+// /sesion). The
+// page sends JSON text, one order per message; the server answers with JSON
+// text for texts and readouts, and binary frames for pixels and files.
+//
+// Page to server: {"t": KIND, ...fields, "n": NUMBER}. "n", optional, is the
+// page's own count of what it sent (an integer 0 to 2^53); the server echoes
+// the newest one it has carried out in every pixel frame, so the page (and a
+// test, and the benchmark) knows when the picture has caught up.
+//   pisar {x, y}             press of the pointer on pixel (x, y) of the surface
+//   mover {x, y, boton}      pointer move, boton: the left button is held
+//   soltar {x, y}            release
+//   metrica {m}, figura {f}  a choice of "Métricas" (the metric's index) or "Preferencias"
+//   radio {texto}            the text of the radius field, as typed
+//   conservar {si}, mapa {si}, cuadricula {si}, borrarFiguras, deshacer, rehacer
+//   color {modo}             "aleatorio", "fijos" or "elegido"; with "elegido", {rgb: "#rrggbb"}
+//   guardar {escala}, hoja {escala}, copiar   pictures the server draws and sends back as files
+// Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
+// leaving the surface) within -32768..32767; a press lies on it.
+//
+// Server to page, text: {"t":"textos", ...} once, first: every caption the
+// page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
+// changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
+// {"t":"error", texto} a message the server could not accept.
+//
+// Server to page, binary, little-endian:
+//   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
+//           rectangles, each u16 x, y, w, h and w*h pixels row by row, 4 bytes
+//           R, G, B, A each (the order of a canvas's ImageData), opaque.
+//           One frame ends every batch of orders carried out, even with no
+//           rectangle, so it also says "done up to n".
+//   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
+//           length, the name (UTF-8), then the file's bytes (a PNG).
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonObject>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "plane/types.h"
+
+// One order of the page, checked: every field present, of its type and in
+// its range.
+struct TOrden {
+    enum TTipo {
+        Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar,
+    } tipo = Mover;
+    TPoint p{};            // Pisar, Mover, Soltar
+    bool boton = false;    // Mover
+    int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale)
+    bool si = false;       // Conservar, Mapa, Cuadricula
+    std::string texto;     // Radio
+    TColor32 color = 0;    // Color with "elegido"
+    std::int64_t n = -1;   // the page's count, -1 when it sent none
+};
+
+// The longest message the server reads; a radius text is at most this long.
+inline constexpr int LongitudMaximaMensaje = 4096;
+inline constexpr int LongitudMaximaRadio = 256;
+
+// The order of a text message, or a one-line reason (in Spanish, for the
+// page) why it is refused.
+std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
+
+// Whether b may take the place of a waiting order a: both moves with the
+// same button state, so that only the newest position need be drawn.
+bool SeFunden(const TOrden& a, const TOrden& b);
+
+// A pixels frame for rectangles of superficie (clipped to it), echoing n.
+QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n);
+// A file frame.
+QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
+// What TramaPixeles wrote, read back (for tests and the benchmark): false
+// on a malformed frame.
+struct TRectPixeles {
+    TRect r;
+    std::vector<std::uint8_t> rgba;
+};
+bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPixeles>& rects);
+
+// A JSON object as one compact text message.
+QByteArray Json(const QJsonObject& o);
+QJsonObject Aviso(const std::string& titulo, const std::string& texto);
+QJsonObject Error(const std::string& texto);

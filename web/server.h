@@ -1,0 +1,48 @@
+// The zelvano-web server: the page's files over HTTP, built into the program
+// (web/page, a Qt resource), and one drawing session per WebSocket
+// connection (web/connection.h), all on Qt's HttpServer and WebSockets.
+// The network thread only reads, checks and sends; sessions draw on a
+// bounded pool of worker threads.
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QObject>
+#include <QThreadPool>
+
+class TConexion;
+
+class TServidorWeb : public QObject {
+    Q_OBJECT
+public:
+    explicit TServidorWeb(QObject* parent = nullptr);
+    ~TServidorWeb() override;
+
+    // Listens on address:puerto (0: a free port); the port, or 0 on failure.
+    quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
+    int Sesiones() const { return static_cast<int>(conexiones_.size()); }
+    QThreadPool& Pool() { return pool_; }
+
+signals:
+    // A connection opened or closed (for tests).
+    void SesionesCambiadas(int cuantas);
+
+private:
+    void AlConectar();
+
+    QHttpServer http_;
+    QByteArray textos_;  // the "textos" message, the same for every page
+    std::vector<TConexion*> conexiones_;
+    QThreadPool pool_;
+};
+
+// The files of the page, by path: the index at "/".
+struct TFicheroPagina {
+    const char* ruta;
+    const char* recurso;
+    const char* tipo;
+};
+extern const TFicheroPagina FicherosPagina[3];
+// The path of the page's WebSocket.
+inline constexpr char RutaSesion[] = "/sesion";
