@@ -67,7 +67,8 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
         } else {
             if (escuchar) return falla("--escuchar: dado dos veces");
             escuchar = true;
-            if (QHostAddress(QString::fromStdString(v)).isNull())
+            if (v.find_first_not_of("0123456789abcdefABCDEF.:") != std::string::npos ||
+                QHostAddress(QString::fromStdString(v)).isNull())
                 return falla("--escuchar: se esperaba una dirección IP (127.0.0.1, 0.0.0.0, ::), no " + Eco(v));
             o.direccion = v;
         }
