@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""The page of zelvano-web in a real browser: Debian's chromium, headless,
+driven by its chromedriver through python3-selenium. For a table of drags
+made with real pointer events on the canvas (every metric and figure kind,
+the radius field and a refused radius, a drag off the surface, kept figures,
+the distance map, and one drag with a finger on an emulated touch screen),
+the canvas read back must equal zelvano-render's picture of the same drag
+byte for byte, and the readouts its printed readouts.
+
+    browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
+
+Exits 77 (a skipped test for ctest), saying why, when chromium, its driver
+or selenium is missing.
+"""
+import base64
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+except ImportError:
+    print("SKIP: python3-selenium is not installed (apt-get install python3-selenium)")
+    sys.exit(77)
+if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
+    print("SKIP: chromium or chromium-driver is not installed (apt-get install chromium chromium-driver)")
+    sys.exit(77)
+
+WEB, RENDER = sys.argv[1], sys.argv[2]
+CAPTURA = sys.argv[sys.argv.index("--captura") + 1] if "--captura" in sys.argv else None
+
+# Menu items of the metrics, by zelvano-render's names.
+ITEM_METRICA = {
+    "discreta": "MetricaDiscreta1", "euclidea": "MetricaEuclidea1", "ascensor": "MetricadelAscensor1",
+    "correos": "MetricadeCorreos1", "taxi": "MetricaDelTaxi1", "ajedrez": "MetricaDelAjedrez1",
+    "hiperbolica": "MetricaPlanoHiperbolico1", "tierramar": "MetricaTierraMar1", "meseta": "MetricaRegionEnMeseta1",
+    "toro": "MetricaToroLlano1", "puerta": "Puerta1", "tiraperdida": "TiraPerdida1", "radial": "Radial1",
+}
+ITEM_FIGURA = {"bolafijadoradio": "BolaFijadoElRadio1", "bolacentropunto": "BolaCentroPunto1",
+               "segmento": "Segmento1", "linea": "Linea1"}
+
+# (metric, figure kind, radius, press, pointer): each metric once, each kind several times.
+ARRASTRES = [
+    ("discreta", "bolacentropunto", "1", (250, 260), (300, 200)),
+    ("euclidea", "segmento", "1", (100, 120), (400, 380)),
+    ("ascensor", "linea", "1", (200, 300), (330, 150)),
+    ("correos", "bolafijadoradio", "2", (300, 200), (300, 200)),
+    ("taxi", "bolacentropunto", "1", (256, 256), (320, 300)),
+    ("ajedrez", "segmento", "1", (120, 400), (380, 150)),
+    ("hiperbolica", "linea", "1", (200, 200), (320, 260)),
+    ("tierramar", "bolacentropunto", "1", (256, 300), (300, 220)),
+    ("meseta", "segmento", "1", (150, 250), (380, 270)),
+    ("toro", "bolafijadoradio", "1.5", (400, 100), (400, 100)),
+    ("puerta", "linea", "1", (150, 200), (380, 330)),
+    ("tiraperdida", "segmento", "1", (100, 300), (420, 220)),
+    ("radial", "bolacentropunto", "1", (200, 200), (260, 180)),
+    ("euclidea", "bolafijadoradio", "12", (256, 256), (256, 256)),  # clamped to 10
+]
+
+
+def lee_ppm(ruta):
+    with open(ruta, "rb") as f:
+        datos = f.read()
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", datos)
+    assert m and m.group(1) == b"512" and m.group(2) == b"512", "not a 512 x 512 PPM"
+    return datos[m.end():]
+
+
+def render(figuras, mapa=False):
+    """zelvano-render's RGB pixels and readouts for figures [(metric, kind, radius, p, q)]."""
+    salida = os.path.join(tempfile.gettempdir(), "zelvano-browser-%d.ppm" % os.getpid())
+    args = [RENDER]
+    for metrica, figura, radio, p, q in figuras:
+        args += ["--figura", figura, "--metrica", metrica, "--radio", radio, "--p", "%d,%d" % p]
+        if q != p or figura != "bolafijadoradio":
+            args += ["--q", "%d,%d" % q]
+    if mapa:
+        args.append("--mapa")
+    r = subprocess.run(args + ["--salida", salida], capture_output=True, text=True)
+    assert r.returncode == 0, "zelvano-render %s: %s" % (args, r.stderr)
+    pixeles = lee_ppm(salida)
+    os.unlink(salida)
+    return pixeles, r.stdout
+
+
+class Pagina:
+    def __init__(self):
+        opciones = webdriver.ChromeOptions()
+        opciones.binary_location = CHROMIUM
+        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,900",
+                  "--force-device-scale-factor=1", "--disable-dev-shm-usage"]:
+            opciones.add_argument(a)
+        self.d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opciones)
+
+    def abre(self, url):
+        self.d.get(url)
+        self.espera("return window.zelvano && window.zelvano.listo")
+
+    def espera(self, condicion, segundos=20):
+        limite = time.time() + segundos
+        while time.time() < limite:
+            if self.d.execute_script(condicion):
+                return
+            time.sleep(0.02)
+        raise AssertionError("timed out waiting for: " + condicion)
+
+    def al_dia(self):
+        self.espera("return zelvano.hecho === zelvano.enviado")
+
+    def menu(self, menu, item):
+        self.d.find_element("css selector", "#%s > button" % menu).click()
+        self.d.find_element("id", item).click()
+        self.al_dia()
+
+    def marcado(self, item):
+        return self.d.execute_script("return document.querySelector('#%s .marca').textContent" % item) == "\u2713"
+
+    def radio(self, texto):
+        campo = self.d.find_element("id", "RadioBola")
+        campo.clear()
+        campo.send_keys(texto)
+        self.al_dia()
+
+    def arrastra(self, puntos, tipo=interaction.POINTER_MOUSE):
+        """Presses on the first pixel, moves through the others, releases on the last."""
+        caja = self.d.execute_script("const r = Dibujo.getBoundingClientRect(); return [r.left, r.top];")
+        ab = ActionBuilder(self.d, mouse=PointerInput(tipo, "puntero-" + tipo))
+        # The middle of a CSS pixel, which is a surface pixel at this size.
+        donde = lambda p: (int(caja[0] + p[0]), int(caja[1] + p[1]))
+        ab.pointer_action.move_to_location(*donde(puntos[0]))
+        ab.pointer_action.pointer_down()
+        for p in puntos[1:]:
+            ab.pointer_action.move_to_location(*donde(p))
+        ab.pointer_action.pointer_up()
+        ab.perform()
+        self.al_dia()
+
+    def lienzo(self):
+        """The canvas's pixels, RGB."""
+        b64 = self.d.execute_script("""
+            const d = Dibujo.getContext('2d').getImageData(0, 0, 512, 512).data;
+            let s = '';
+            for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+            return btoa(s);""")
+        return base64.b64decode(b64)
+
+    def lecturas(self):
+        c, d = self.d.execute_script("return [Coordenadas.textContent, Distancia.textContent]")
+        x, _, y = c.partition("\n")
+        return x, y, d
+
+
+def compara(nombre, pagina, esperado, lecturas, con_distancia=True):
+    pixeles, texto = esperado
+    visto = pagina.lienzo()
+    if visto != pixeles:
+        dif = next(i for i in range(len(visto)) if visto[i] != pixeles[i]) // 3
+        raise AssertionError("%s: the canvas differs from zelvano-render, first at pixel (%d, %d)"
+                             % (nombre, dif % 512, dif // 512))
+    x, y, d = lecturas
+    mias = "x=%s\ny=%s\n" % (x, y) + ("distancia=%s\n" % d if con_distancia else "")
+    ultima = texto.split("figura=")[-1]
+    ultima = ultima[ultima.index("x="):] if "x=" in ultima else ultima
+    assert mias == ultima, "%s: readouts %r, zelvano-render %r" % (nombre, mias, ultima)
+    print("ok  %s" % nombre)
+
+
+def main():
+    servidor = subprocess.Popen([WEB, "--puerto", "0"], stdout=subprocess.PIPE, text=True)
+    pagina = None
+    try:
+        linea = servidor.stdout.readline()
+        url = re.search(r"http://\S+/", linea).group(0)
+        pagina = Pagina()
+        pagina.abre(url)
+        inicio = time.time()
+
+        # The figure colours zelvano-render uses: the fixed sequence.
+        pagina.menu("Imagen1", "ColoresFijos1")
+        assert pagina.marcado("ColoresFijos1") and not pagina.marcado("Aleatorio1")
+
+        for metrica, figura, radio, p, q in ARRASTRES:
+            pagina.menu("Metricas1", ITEM_METRICA[metrica])
+            pagina.menu("Preferencias1", ITEM_FIGURA[figura])
+            assert pagina.marcado(ITEM_METRICA[metrica]) and pagina.marcado(ITEM_FIGURA[figura])
+            pagina.radio(radio)
+            medio = ((p[0] + q[0]) // 2, (p[1] + q[1]) // 2)
+            pagina.arrastra([p, medio, q])
+            compara("%s %s radio %s" % (metrica, figura, radio), pagina, render([(metrica, figura, radio, p, q)]),
+                    pagina.lecturas(), figura != "bolafijadoradio")
+
+        # A refused radius: the press changes nothing but the information box,
+        # which says what zelvano-render says.
+        antes = pagina.lienzo()
+        pagina.radio("-1")
+        pagina.arrastra([(200, 200), (220, 220)])
+        info = pagina.d.execute_script("return Informacion.textContent")
+        r = subprocess.run([RENDER, "--metrica", "euclidea", "--figura", "bolafijadoradio", "--radio", "-1",
+                            "--p", "200,200", "--salida", os.path.join(tempfile.gettempdir(), "nunca.ppm")], capture_output=True, text=True)
+        assert r.returncode == 1 and info and info in r.stderr, (info, r.stderr)
+        assert pagina.lienzo() == antes, "a refused press changed the canvas"
+        print("ok  radio rechazado")
+
+        # A drag that leaves the surface: the moves off it are ignored.
+        pagina.menu("Preferencias1", "BolaCentroPunto1")
+        pagina.radio("1")
+        pagina.menu("Metricas1", "MetricaDelTaxi1")
+        pagina.arrastra([(300, 300), (350, 380), (540, 600), (700, 530)])
+        compara("arrastre fuera del dibujo", pagina, render([("taxi", "bolacentropunto", "1", (300, 300), (350, 380))]),
+                pagina.lecturas())
+
+        # Kept figures: two drags, each kept, with their legend.
+        pagina.menu("Metricas1", "MetricaEuclidea1")
+        pagina.menu("Imagen1", "ConservarFiguras1")
+        figuras = [("euclidea", "bolacentropunto", "1", (150, 150), (190, 200)),
+                   ("euclidea", "segmento", "1", (300, 100), (420, 300))]
+        for metrica, figura, radio, p, q in figuras:
+            pagina.menu("Preferencias1", ITEM_FIGURA[figura])
+            pagina.arrastra([p, q])
+        leyenda = pagina.d.execute_script("return [...document.querySelectorAll('#Leyenda li')].length")
+        assert leyenda == 2, "the legend shows %d figures" % leyenda
+        compara("figuras conservadas", pagina, render(figuras), pagina.lecturas())
+        pagina.menu("Imagen1", "ConservarFiguras1")  # off: they go
+        assert not pagina.marcado("ConservarFiguras1")
+
+        # The distance map, with its legend.
+        pagina.menu("Imagen1", "MapaDeDistancias1")
+        pagina.menu("Metricas1", "MetricadeCorreos1")
+        pagina.menu("Preferencias1", "Segmento1")
+        pagina.arrastra([(200, 260), (330, 300)])
+        assert pagina.marcado("MapaDeDistancias1")
+        assert pagina.d.execute_script("return !LeyendaMapa.hidden")
+        compara("mapa de distancias", pagina, render([("correos", "segmento", "1", (200, 260), (330, 300))], mapa=True),
+                pagina.lecturas())
+        pagina.menu("Imagen1", "MapaDeDistancias1")
+
+        # A finger on a touch screen drags like the mouse.
+        pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        pagina.d.execute_script("Dibujo.addEventListener('pointerdown', (e) => { zelvano.tipo = e.pointerType; })")
+        pagina.menu("Metricas1", "MetricaDelAjedrez1")
+        pagina.menu("Preferencias1", "BolaCentroPunto1")
+        pagina.arrastra([(260, 240), (280, 260), (310, 300)], interaction.POINTER_TOUCH)
+        assert pagina.d.execute_script("return zelvano.tipo") == "touch"
+        compara("arrastre con el dedo", pagina, render([("ajedrez", "bolacentropunto", "1", (260, 240), (310, 300))]),
+                pagina.lecturas())
+
+        errores = pagina.d.execute_script("return zelvano.errores")
+        assert not errores, errores
+        print("%d drags in %.1f s" % (len(ARRASTRES) + 5, time.time() - inicio))
+
+        if CAPTURA:
+            pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            pagina.d.get(url)
+            pagina.espera("return window.zelvano && window.zelvano.listo")
+            pagina.menu("Imagen1", "ColoresFijos1")
+            pagina.menu("Metricas1", "MetricaDelTaxi1")
+            pagina.menu("Imagen1", "ConservarFiguras1")
+            pagina.arrastra([(200, 250), (270, 320)])
+            pagina.menu("Metricas1", "MetricaEuclidea1")
+            pagina.menu("Preferencias1", "Linea1")
+            pagina.arrastra([(120, 400), (380, 180)])
+            pagina.menu("Metricas1", "MetricaDelAjedrez1")
+            pagina.menu("Preferencias1", "BolaCentroPunto1")
+            pagina.arrastra([(330, 360), (370, 410)])
+            pagina.d.find_element("css selector", "#Metricas1 > button").click()
+            pagina.d.set_window_size(900, 850)
+            pagina.d.save_screenshot(CAPTURA)
+    finally:
+        if pagina:
+            pagina.d.quit()
+        servidor.terminate()
+        servidor.wait(10)
+
+
+if __name__ == "__main__":
+    main()
