@@ -25,6 +25,8 @@ if [ "${CI:-}" = true ]; then werror=ON; fi
 launcher=""
 if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 
+# The normal stage also runs zelvano-web's page in headless chromium (the
+# "browser" test); the sanitizer builds leave it out.
 echo "== Build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DZELVANO_BENCH=ON \
   -DZELVANO_WERROR=$werror $launcher >/dev/null

@@ -9,6 +9,7 @@ ZELVANO_PAQUETES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fontconfig
   qt6-translations-l10n  # Qt's own dialogs and buttons in Spanish
+  qt6-httpserver-dev qt6-websockets-dev  # zelvano-web
 )
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(
@@ -18,6 +19,9 @@ if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
     # validators, dpkg-shlibdeps for the package's Depends, and what reads
     # the icons and the manual pages.
     desktop-file-utils appstream dpkg-dev file man-db groff-base
+    # The browser tests of zelvano-web: Debian's chromium, headless, driven
+    # by its own driver through selenium.
+    chromium chromium-driver python3-selenium
   )
 fi
 

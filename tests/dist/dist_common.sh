@@ -20,11 +20,13 @@ ArbolEsperado() {
   {
     echo "$ZELVANO_BINDIR/zelvano"
     echo "$ZELVANO_BINDIR/zelvano-render"
+    echo "$ZELVANO_BINDIR/zelvano-web"
     echo "$ZELVANO_DATAROOTDIR/applications/$ZELVANO_ID.desktop"
     echo "$ZELVANO_DATAROOTDIR/metainfo/$ZELVANO_ID.metainfo.xml"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/copyright"
     echo "$ZELVANO_MANDIR/man1/zelvano.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-render.1.gz"
+    echo "$ZELVANO_MANDIR/man1/zelvano-web.1.gz"
     for lado in $ZELVANO_LADOS; do
       echo "$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
     done
@@ -41,7 +43,7 @@ CompruebaArbol() {
     Falla "el árbol instalado en $prefijo no es el esperado ('<' sobra, '>' falta):"$'\n'"$diferencias"
   fi
 
-  for programa in zelvano zelvano-render; do
+  for programa in zelvano zelvano-render zelvano-web; do
     local ruta="$prefijo/$ZELVANO_BINDIR/$programa"
     [ -x "$ruta" ] && file -b "$ruta" | grep -q '^ELF .* executable' || Falla "$ruta no es un ejecutable"
   done
@@ -76,7 +78,7 @@ CompruebaArbol() {
     file -b "$png" | grep -q "^PNG image data, $lado x $lado," || Falla "$png no es un PNG de $lado x $lado: $(file -b "$png")"
   done
 
-  for pagina in zelvano zelvano-render; do
+  for pagina in zelvano zelvano-render zelvano-web; do
     local man1="$prefijo/$ZELVANO_MANDIR/man1/$pagina.1.gz"
     # The way lintian checks pages: any warning of groff fails.
     informe=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man1" 2>&1 >/dev/null) ||

@@ -43,7 +43,7 @@ fi
 
 dpkg-deb -x "$deb" "$temporal/raiz"
 CompruebaArbol "$temporal/raiz/usr"
-for programa in zelvano zelvano-render; do
+for programa in zelvano zelvano-render zelvano-web; do
   file -b "$temporal/raiz/usr/$ZELVANO_BINDIR/$programa" | grep -q ', stripped' || Falla "$programa no va sin símbolos"
 done
 
