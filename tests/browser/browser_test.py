@@ -255,6 +255,19 @@ def main():
         compara("arrastre con el dedo", pagina, render([("ajedrez", "bolacentropunto", "1", (260, 240), (310, 300))]),
                 pagina.lecturas())
 
+        # Guardar imagen and Hoja de métricas: the scale asked in a dialog, the
+        # server's PNG handed to the browser as a download.
+        for item, escala, nombre in [("GuardarImagen1", "2", "ajedrez-bolacentropunto.png"),
+                                     ("HojaDeMetricas1", "1", "hoja-bolacentropunto.png")]:
+            pagina.menu("Imagen1", item)
+            pagina.espera("return dialogoEscala.open")
+            pagina.d.execute_script("Escala.value = arguments[0]", escala)
+            pagina.d.find_element("id", "escalaGuardar").click()
+            pagina.al_dia()
+            fichero = pagina.d.execute_script("return zelvano.ficheros.at(-1)")
+            assert fichero and fichero["nombre"] == nombre and fichero["bytes"] > 1000, fichero
+        print("ok  guardar imagen y hoja de métricas")
+
         errores = pagina.d.execute_script("return zelvano.errores")
         assert not errores, errores
         print("%d drags in %.1f s" % (len(ARRASTRES) + 5, time.time() - inicio))

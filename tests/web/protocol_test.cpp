@@ -184,6 +184,13 @@ TEST_F(ServidorTest, GuardarImagenEnviaElPngAEscalaYLaHojaRechazadaUnAviso)
     QImage esperada = AmpliaPorPixeles(QImage(reinterpret_cast<const uchar*>(c->lienzo.data()), 512, 512, QImage::Format_RGB32), 2);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), esperada);
 
+    // Copiar imagen: the picture at 1x, for the clipboard.
+    c->Envia(Orden("copiar"));
+    ASSERT_TRUE(c->AlDia());
+    ASSERT_EQ(c->ficheros.size(), 2u);
+    EXPECT_EQ(c->ficheros[1][1], 1);
+    EXPECT_EQ(QImage::fromData(c->ficheros[1].mid(4 + largo), "PNG").size(), QSize(512, 512));
+
     c->Envia(Orden("figura", {{"f", tfBolaFijadoRadio}}));
     c->Envia(Orden("radio", {{"texto", "x"}}));
     c->Envia(Orden("hoja", {{"escala", 1}}));
@@ -191,7 +198,7 @@ TEST_F(ServidorTest, GuardarImagenEnviaElPngAEscalaYLaHojaRechazadaUnAviso)
     ASSERT_EQ(c->De("aviso").size(), 1u);
     EXPECT_EQ(c->De("aviso")[0].value("titulo").toString(), QString::fromUtf8(etitulohoja));
     EXPECT_EQ(c->De("aviso")[0].value("texto").toString(), eradioinvalido);
-    EXPECT_EQ(c->ficheros.size(), 1u);
+    EXPECT_EQ(c->ficheros.size(), 2u);
 }
 
 TEST_F(ServidorTest, CadaMensajeMaloRecibeUnErrorYNoCambiaNada)
