@@ -54,9 +54,11 @@ void TConexion::Arranca()
     // the QPointer drops the answer if the connection is gone by then.
     QPointer<TConexion> yo(this);
     QObject* receptor = &receptor_;
+    // The session goes back with the answer, so that the last reference to
+    // it (a connection closed meanwhile) is dropped on the network thread.
     pool_.start([sesion = sesion_, lote = std::move(lote), inicio, yo, receptor]() mutable {
         auto r = std::make_shared<TRespuesta>(inicio ? sesion->Inicio() : sesion->Ejecuta(lote));
-        QMetaObject::invokeMethod(receptor, [yo, r] {
+        QMetaObject::invokeMethod(receptor, [yo, r, sesion = std::move(sesion)] {
             if (yo) yo->Entrega(*r);
         }, Qt::QueuedConnection);
     });

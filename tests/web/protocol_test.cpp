@@ -80,6 +80,8 @@ struct TArrastrePrueba {
     bool mapa = false;
 };
 
+void PrintTo(const TArrastrePrueba& a, std::ostream* os) { *os << a.nombre; }
+
 class ArrastreTest : public ServidorTest, public ::testing::WithParamInterface<TArrastrePrueba> {};
 
 TEST_P(ArrastreTest, ElDibujoYLasLecturasSonLosDeUnaSesionDirecta)
