@@ -3,7 +3,8 @@
 driven by its chromedriver through python3-selenium. For a table of drags
 made with real pointer events on the canvas (every metric and figure kind,
 the radius field and a refused radius, a drag off the surface, kept figures,
-the distance map, and one drag with a finger on an emulated touch screen),
+the distance map, one drag with a finger on an emulated touch screen and
+one on a narrow screen where the canvas is shown smaller),
 the canvas read back must equal zelvano-render's picture of the same drag
 byte for byte, and the readouts its printed readouts.
 
@@ -13,6 +14,7 @@ Exits 77 (a skipped test for ctest), saying why, when chromium, its driver
 or selenium is missing.
 """
 import base64
+import math
 import os
 import re
 import shutil
@@ -133,10 +135,12 @@ class Pagina:
         self.al_dia()
 
     def arrastra(self, puntos, tipo=interaction.POINTER_MOUSE):
-        """Presses on the first pixel, moves through the others, releases on the last."""
+        """Presses on the first point, moves through the others, releases on
+        the last: CSS pixels from the canvas's corner, which are its pixels
+        while it is shown at 1:1."""
         caja = self.d.execute_script("const r = Dibujo.getBoundingClientRect(); return [r.left, r.top];")
         ab = ActionBuilder(self.d, mouse=PointerInput(tipo, "puntero-" + tipo))
-        # The middle of a CSS pixel, which is a surface pixel at this size.
+        # At 1:1 a CSS pixel is a surface pixel.
         donde = lambda p: (int(caja[0] + p[0]), int(caja[1] + p[1]))
         ab.pointer_action.move_to_location(*donde(puntos[0]))
         ab.pointer_action.pointer_down()
@@ -268,9 +272,24 @@ def main():
             assert fichero and fichero["nombre"] == nombre and fichero["bytes"] > 1000, fichero
         print("ok  guardar imagen y hoja de métricas")
 
+        # A narrow screen: the canvas is shown smaller, and the pointer still
+        # lands on the surface pixel under it.
+        pagina.d.set_window_size(430, 900)
+        ancho = pagina.d.execute_script("return Dibujo.getBoundingClientRect().width")
+        assert ancho < 512, "the canvas was not scaled down: %s" % ancho
+        css = [(150, 160), (230, 250)]
+        caja = pagina.d.execute_script("const r = Dibujo.getBoundingClientRect(); return [r.left, r.top];")
+        # Where the pointer lands (whole viewport pixels) and the surface pixel under it.
+        p, q = [(math.floor((int(caja[0] + x) - caja[0]) * 512 / ancho),
+                 math.floor((int(caja[1] + y) - caja[1]) * 512 / ancho)) for x, y in css]
+        pagina.arrastra(css)
+        compara("pantalla estrecha (%.0f px)" % ancho, pagina, render([("ajedrez", "bolacentropunto", "1", p, q)]),
+                pagina.lecturas())
+        pagina.d.set_window_size(1000, 900)
+
         errores = pagina.d.execute_script("return zelvano.errores")
         assert not errores, errores
-        print("%d drags in %.1f s" % (len(ARRASTRES) + 5, time.time() - inicio))
+        print("%d drags in %.1f s" % (len(ARRASTRES) + 6, time.time() - inicio))
 
         if CAPTURA:
             pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
