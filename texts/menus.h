@@ -47,6 +47,17 @@ inline constexpr const char eitemaleatorio[] = "Aleatorio";
 inline constexpr const char eitemcoloresfijos[] = "Colores fijos";
 inline constexpr const char eitemcuadricula[] = "Cuadrícula";
 
+// "Puntos exactos...": the dialog's title, labels, note ("%1" the part of
+// the plane the surface shows) and button.
+inline constexpr const char etitulopuntosexactos[] = "Puntos exactos";
+inline constexpr const char eetiquetapuntox[] = "x =";
+inline constexpr const char eetiquetapuntoy[] = "y =";
+inline constexpr const char enotapuntos[] =
+    "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (%1).";
+inline constexpr const char enotaradiofijo[] =
+    " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.";
+inline constexpr const char edibujar[] = "Dibujar";
+
 // "Ver": "%1" is the scale.
 inline constexpr const char eitemampliacion[] = "Ampliación %1x";
 inline constexpr const char eitemampliar[] = "Ampliar";

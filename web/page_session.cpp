@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QUndoStack>
 
+#include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/exact_points.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
 #include "session/pixel_scale.h"
@@ -123,6 +125,9 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         r.binarios.push_back(TramaFichero(nombre, datos, o.tipo == TOrden::Copiar));
         break;
     }
+    case TOrden::Puntos:
+        r.textos.push_back(Json(PuntosExactos(o)));
+        break;
     case TOrden::Hoja: {
         // Refused as the window refuses it: a radius a press would refuse, a
         // sheet too large.
@@ -142,6 +147,53 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         break;
     }
     }
+}
+
+QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
+{
+    const TMarco& marco = sesion_.Contexto().marco;
+    const TTipoFigura tipo = sesion_.TipoFigura();
+    const int n = PuntosDeFigura(tipo);
+    QString nota = QString::fromUtf8(enotapuntos).arg(U(LimitesDelMarco(marco)));
+    if (n == 1) nota += QString::fromUtf8(enotaradiofijo);
+    QJsonObject r{{"t", "puntos"}, {"nota", nota}, {"cuantos", n}};
+    // The half-plane has no y = 0 on the surface: heights inside it.
+    if (o.textos[1].empty() && o.textos[3].empty()) {
+        const bool semiplano = marco.FilaOrigen >= LadoSuperficie;
+        r["propuesta"] = QJsonArray{semiplano ? "5" : "0", semiplano ? "6" : "1"};
+    }
+    QJsonArray nombres, pixeles;
+    std::optional<TPoint> pixel[2];
+    std::string fallo;
+    for (int i = 0; i < 2; ++i) {
+        const QString nombre = QString::fromUtf8(NombrePuntoDeFigura(tipo, i));
+        nombres.append(nombre + ":");
+        if (i >= n) {
+            pixeles.append("");
+            continue;
+        }
+        const TPuntoEscrito p = LeePuntoEscrito(marco, o.textos[2 * i], o.textos[2 * i + 1], nombre.toLower().toStdString());
+        pixel[i] = p.pixel;
+        pixeles.append(p.pixel ? QString::fromUtf8("→ ") + U(DescribePixel(marco, *p.pixel)) : QString());
+        if (!p.pixel && fallo.empty()) fallo = p.mensaje;
+    }
+    bool dibujado = false;
+    if (o.dibujar && fallo.empty()) {
+        // The drag the mouse would make through those pixels.
+        const TPoint p = *pixel[0], q = n == 2 ? *pixel[1] : p;
+        if (sesion_.AlPisar(p)) {
+            sesion_.AlMover(q, true);
+            sesion_.AlSoltar(q);
+            dibujado = true;
+        } else {
+            fallo = sesion_.TextoInformacion();
+        }
+    }
+    r["nombres"] = nombres;
+    r["pixeles"] = pixeles;
+    r["mensaje"] = U(fallo);
+    r["dibujado"] = dibujado;
+    return r;
 }
 
 QJsonObject TSesionPagina::Estado(unsigned cambios)

@@ -36,6 +36,12 @@ public:
 
 private:
     void Aplica(const TOrden& o, TRespuesta& r);
+    // "Puntos exactos...", as the window's dialog: {"t":"puntos", nota,
+    // cuantos (points the figure takes), nombres, pixeles (what each point's
+    // text rounds to, "" when wrong), mensaje (the first fault, or why the
+    // press was refused), dibujado (the drag was made), and propuesta (the
+    // heights to propose when both y texts are empty)}.
+    QJsonObject PuntosExactos(const TOrden& o);
     // The "estado" message of what cambios says changed, and of the undo
     // items when they differ from what was last sent; empty when nothing did.
     QJsonObject Estado(unsigned cambios);

@@ -1,5 +1,6 @@
 #include "web/protocol.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <algorithm>
@@ -29,6 +30,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"deshacer", TOrden::Deshacer},  {"rehacer", TOrden::Rehacer},
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
+    {"puntos", TOrden::Puntos},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -168,6 +170,20 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
         case TOrden::Hoja:
             e = LeeEscala(o, orden.valor);
             break;
+        case TOrden::Puntos: {
+            const QJsonArray textos = o.value(QLatin1String("textos")).toArray();
+            bool bien = textos.size() == 4;
+            for (const QJsonValue& t : textos) {
+                bien = bien && t.isString() && t.toString().toUtf8().size() <= LongitudMaximaCoordenada;
+                orden.textos.push_back(t.toString().toStdString());
+            }
+            if (!bien)
+                e = "el campo 'textos' debe ser una lista de cuatro textos de hasta " +
+                    std::to_string(LongitudMaximaCoordenada) + " bytes";
+            else
+                e = LeeLogico(o, "dibujar", orden.dibujar);
+            break;
+        }
         case TOrden::BorrarFiguras:
         case TOrden::Deshacer:
         case TOrden::Rehacer:

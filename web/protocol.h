@@ -15,13 +15,17 @@
 //   conservar {si}, mapa {si}, cuadricula {si}, borrarFiguras, deshacer, rehacer
 //   color {modo}             "aleatorio", "fijos" or "elegido"; with "elegido", {rgb: "#rrggbb"}
 //   guardar {escala}, hoja {escala}, copiar   pictures the server draws and sends back as files
+//   puntos {textos, dibujar}  "Puntos exactos...": the four texts x1, y1, x2, y2
+//                            read in the current frame; with dibujar, the drag
+//                            through their pixels when they are all right
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
 // leaving the surface) within -32768..32767; a press lies on it.
 //
 // Server to page, text: {"t":"textos", ...} once, first: every caption the
 // page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
 // changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
-// {"t":"error", texto} a message the server could not accept.
+// {"t":"error", texto} a message the server could not accept; {"t":"puntos",
+// ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h).
 //
 // Server to page, binary, little-endian:
 //   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
@@ -48,13 +52,15 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale)
     bool si = false;       // Conservar, Mapa, Cuadricula
     std::string texto;     // Radio
+    std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
+    bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
     std::int64_t n = -1;   // the page's count, -1 when it sent none
 };
@@ -62,6 +68,7 @@ struct TOrden {
 // The longest message the server reads; a radius text is at most this long.
 inline constexpr int LongitudMaximaMensaje = 4096;
 inline constexpr int LongitudMaximaRadio = 256;
+inline constexpr int LongitudMaximaCoordenada = 64;
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.

@@ -66,7 +66,7 @@ QJsonObject TextosDeLaPagina()
         metricas.append(o);
     }
 
-    // In the window's order; "Puntos exactos..." is the window's alone.
+    // In the window's order.
     const QJsonArray imagen{
         Item("Deshacer1", U(edeshacer), "deshacer", {atajodeshacer}),
         Item("Rehacer1", U(erehacer), "rehacer", {atajorehacer, atajorehacer2}),
@@ -79,6 +79,8 @@ QJsonObject TextosDeLaPagina()
         Item("BorrarFiguras1", U(eitemborrarfiguras), "borrarFiguras", {atajoborrarfiguras}),
         Separador(),
         Item("MapaDeDistancias1", U(emapadistancias), "mapa", {atajomapa}, "mapa"),
+        Separador(),
+        Item("PuntosExactos1", U(eitempuntosexactos), "puntos", {atajopuntosexactos}),
         Separador(),
         Item("ColorDeFigura1", U(eitemcolorfigura), "colorFigura", {}, "colorElegido"),
         Item("Aleatorio1", U(eitemaleatorio), "aleatorio", {}, "colorAleatorio"),
@@ -134,6 +136,10 @@ QJsonObject TextosDeLaPagina()
                                  {"escala", U(eescala)},
                                  {"escalasImagen", Escalas(QSize(LadoSuperficie, LadoSuperficie), false)},
                                  {"escalasHoja", Escalas(TamanoHoja(NumeroDeMetricas, 1), true)},
+                                 {"puntos", U(etitulopuntosexactos)},
+                                 {"puntoX", U(eetiquetapuntox)},
+                                 {"puntoY", U(eetiquetapuntoy)},
+                                 {"botonDibujar", U(edibujar)},
                                  {"botonGuardar", U(eguardar)},
                                  {"botonCancelar", U(ecancelar)},
                                  {"botonAceptar", U(eaceptar)},

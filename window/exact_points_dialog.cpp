@@ -10,13 +10,14 @@
 #include "plane/frame.h"
 #include "session/exact_points.h"
 #include "session/session.h"
+#include "texts/menus.h"
 
 TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesion,
                                              std::function<std::string(TPoint, TPoint)> dibuja)
     : QDialog(padre), sesion_(sesion), dibuja_(std::move(dibuja))
 {
     setObjectName("PuntosExactos");
-    setWindowTitle("Puntos exactos");
+    setWindowTitle(etitulopuntosexactos);
     auto* columna = new QVBoxLayout(this);
 
     nota_ = new QLabel(this);
@@ -36,9 +37,9 @@ TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesi
         pixel_[i] = new QLabel(fila_[i]);
         pixel_[i]->setObjectName(QString("Pixel%1").arg(i + 1));
         rejilla->addWidget(nombre_[i], 0, 0);
-        rejilla->addWidget(new QLabel("x =", fila_[i]), 0, 1);
+        rejilla->addWidget(new QLabel(eetiquetapuntox, fila_[i]), 0, 1);
         rejilla->addWidget(x_[i], 0, 2);
-        rejilla->addWidget(new QLabel("y =", fila_[i]), 0, 3);
+        rejilla->addWidget(new QLabel(eetiquetapuntoy, fila_[i]), 0, 3);
         rejilla->addWidget(y_[i], 0, 4);
         rejilla->addWidget(pixel_[i], 1, 2, 1, 3);
         for (QLineEdit* e : {x_[i], y_[i]}) {
@@ -56,10 +57,10 @@ TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesi
     columna->addWidget(mensaje_);
 
     auto* botones = new QDialogButtonBox(this);
-    dibujar_ = botones->addButton("Dibujar", QDialogButtonBox::AcceptRole);
+    dibujar_ = botones->addButton(edibujar, QDialogButtonBox::AcceptRole);
     dibujar_->setObjectName("Dibujar");
     dibujar_->setDefault(true);
-    botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+    botones->addButton(ecancelar, QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::accepted, this, [this] { AlDibujar(); });
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     columna->addWidget(botones);
@@ -85,9 +86,8 @@ void TDialogoPuntosExactos::Prepara()
         y_[0]->setText(semiplano ? "5" : "0");
         y_[1]->setText(semiplano ? "6" : "1");
     }
-    QString nota = "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (" +
-                   QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco)) + ").";
-    if (n == 1) nota += " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.";
+    QString nota = QString::fromUtf8(enotapuntos).arg(QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco)));
+    if (n == 1) nota += QString::fromUtf8(enotaradiofijo);
     nota_->setText(nota);
     mensaje_->clear();
     Lee();

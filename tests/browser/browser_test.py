@@ -272,8 +272,31 @@ def main():
             assert fichero and fichero["nombre"] == nombre and fichero["bytes"] > 1000, fichero
         print("ok  guardar imagen y hoja de métricas")
 
+        # "Puntos exactos...": the drag through the pixels of points typed in
+        # the plane, as zelvano-render's --pm and --qm.
+        pagina.menu("Metricas1", "MetricaDelTaxi1")
+        pagina.menu("Preferencias1", "Linea1")
+        pagina.menu("Imagen1", "PuntosExactos1")
+        pagina.espera("return dialogoPuntos.open")
+        for campo, texto in zip(["X1", "Y1", "X2", "Y2"], ["1", "2", "3,5", "-1"]):
+            pagina.d.find_element("id", campo).clear()
+            pagina.d.find_element("id", campo).send_keys(texto)
+        pagina.al_dia()
+        pagina.d.find_element("id", "Dibujar").click()
+        pagina.al_dia()
+        pagina.espera("return !dialogoPuntos.open")
+        r = subprocess.run([RENDER, "--metrica", "taxi", "--figura", "linea", "--pm", "1,2", "--qm", "3.5,-1",
+                            "--salida", os.path.join(tempfile.gettempdir(), "zelvano-pm-%d.ppm" % os.getpid())],
+                           capture_output=True, text=True)
+        assert r.returncode == 0, r.stderr
+        ruta = os.path.join(tempfile.gettempdir(), "zelvano-pm-%d.ppm" % os.getpid())
+        compara("puntos exactos", pagina, (lee_ppm(ruta), r.stdout), pagina.lecturas())
+        os.unlink(ruta)
+
         # A narrow screen: the canvas is shown smaller, and the pointer still
         # lands on the surface pixel under it.
+        pagina.menu("Metricas1", "MetricaDelAjedrez1")
+        pagina.menu("Preferencias1", "BolaCentroPunto1")
         pagina.d.set_window_size(430, 900)
         ancho = pagina.d.execute_script("return Dibujo.getBoundingClientRect().width")
         assert ancho < 512, "the canvas was not scaled down: %s" % ancho
@@ -289,7 +312,7 @@ def main():
 
         errores = pagina.d.execute_script("return zelvano.errores")
         assert not errores, errores
-        print("%d drags in %.1f s" % (len(ARRASTRES) + 6, time.time() - inicio))
+        print("%d drags in %.1f s" % (len(ARRASTRES) + 7, time.time() - inicio))
 
         if CAPTURA:
             pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "session/catalogue.h"
+#include "session/exact_points.h"
 #include "session/pixel_scale.h"
 #include "session/session.h"
 #include "session/surface_image.h"
@@ -203,6 +204,39 @@ TEST_F(ServidorTest, GuardarImagenEnviaElPngAEscalaYLaHojaRechazadaUnAviso)
     EXPECT_EQ(c->ficheros.size(), 2u);
 }
 
+TEST_F(ServidorTest, PuntosExactosLeeLosTextosYDibujaElArrastreDeSusPixeles)
+{
+    auto c = Conecta();
+    c->Envia(Orden("color", {{"modo", "fijos"}}));
+    c->Envia(Orden("metrica", {{"m", mTaxi}}));
+    // A wrong text: its message, nothing drawn.
+    c->Envia(Orden("puntos", {{"textos", QJsonArray{"1", "", "3", "-1"}}, {"dibujar", true}}));
+    ASSERT_TRUE(c->AlDia());
+    ASSERT_EQ(c->De("puntos").size(), 1u);
+    QJsonObject r = c->De("puntos")[0];
+    EXPECT_FALSE(r.value("dibujado").toBool());
+    EXPECT_FALSE(r.value("mensaje").toString().isEmpty());
+    EXPECT_EQ(r.value("cuantos").toInt(), 2);
+
+    c->Envia(Orden("puntos", {{"textos", QJsonArray{"1", "2", "3,5", "-1"}}, {"dibujar", true}}));
+    ASSERT_TRUE(c->AlDia());
+    r = c->De("puntos")[1];
+    EXPECT_TRUE(r.value("dibujado").toBool());
+    EXPECT_EQ(r.value("mensaje").toString(), "");
+    EXPECT_TRUE(r.value("pixeles").toArray()[0].toString().contains(QString::fromUtf8("píxel")));
+
+    TSesion directa;
+    directa.PonModoColor(mcFijos);
+    directa.CambiaMetrica(mTaxi);
+    const TMarco& marco = directa.Contexto().marco;
+    const TPoint p = *LeePuntoEscrito(marco, "1", "2", "p").pixel, q = *LeePuntoEscrito(marco, "3.5", "-1", "q").pixel;
+    directa.AlPisar(p);
+    directa.AlMover(q, true);
+    directa.AlSoltar(q);
+    EXPECT_EQ(c->lienzo, Pixeles(directa.Superficie()));
+    EXPECT_EQ(c->Ultimo("coordenadas").toString().toStdString(), directa.TextoCoordenadas());
+}
+
 TEST_F(ServidorTest, CadaMensajeMaloRecibeUnErrorYNoCambiaNada)
 {
     auto c = Conecta();
@@ -213,6 +247,8 @@ TEST_F(ServidorTest, CadaMensajeMaloRecibeUnErrorYNoCambiaNada)
         R"({"t":"metrica","m":13})", R"({"t":"figura","f":-1})", R"({"t":"guardar","escala":3})",
         R"({"t":"color","modo":"elegido","rgb":"#12345g"})", R"({"t":"color","modo":"rosa"})",
         R"({"t":"conservar","si":1})", R"({"t":"radio","texto":7})", R"({"t":"deshacer","n":-1})",
+        R"({"t":"puntos","textos":["1","2","3"],"dibujar":true})", R"({"t":"puntos","textos":["1","2","3",4],"dibujar":true})",
+        R"({"t":"puntos","textos":["1","2","3","4"]})",
     };
     for (const QByteArray& m : malos) c->socket.sendTextMessage(QString::fromUtf8(m));
     c->socket.sendTextMessage(QString(R"({"t":"radio","texto":"%1"})").arg(QString(300, 'x')));

@@ -38,6 +38,7 @@ socket.addEventListener('message', (e) => {
   if (typeof e.data === 'string') {
     const m = JSON.parse(e.data);
     if (m.t === 'textos') ponTextos(m);
+    else if (m.t === 'puntos') muestraPuntos(m);
     else if (m.t === 'estado') ponEstado(m);
     else if (m.t === 'aviso') avisa(m.titulo, m.texto);
     else if (m.t === 'error') zelvano.errores.push(m.texto);
@@ -180,6 +181,7 @@ const acciones = {
   colorFigura: () => { $('selectorColor').value = estado.colorElegido; $('selectorColor').click(); },
   aleatorio: () => envia({ t: 'color', modo: 'aleatorio' }),
   fijos: () => envia({ t: 'color', modo: 'fijos' }),
+  puntos: () => abrePuntos(),
   cuadricula: () => envia({ t: 'cuadricula', si: !estado.cuadricula }),
   ampliacion: (v) => ponAmpliacion(v),
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
@@ -327,6 +329,36 @@ $('dialogoEscala').addEventListener('close', () => {
   pedido = null;
 });
 
+// "Puntos exactos...": the server reads the texts as they are typed, in the
+// frame of the moment, and says what pixel each rounds to; "Dibujar" asks it
+// for the drag through them. The texts stay for the next opening.
+const camposPuntos = ['X1', 'Y1', 'X2', 'Y2'].map((id) => $(id));
+const textosPuntos = () => camposPuntos.map((c) => c.value);
+function abrePuntos() {
+  if (!camposPuntos[0].value && !camposPuntos[2].value) { camposPuntos[0].value = '0'; camposPuntos[2].value = '1'; }
+  envia({ t: 'puntos', textos: textosPuntos(), dibujar: false });
+  $('dialogoPuntos').showModal();
+  camposPuntos[0].select();
+}
+for (const c of camposPuntos) c.addEventListener('input', () => envia({ t: 'puntos', textos: textosPuntos(), dibujar: false }));
+$('Dibujar').addEventListener('click', (e) => {
+  e.preventDefault();  // closed only once the server has drawn
+  envia({ t: 'puntos', textos: textosPuntos(), dibujar: true });
+});
+function muestraPuntos(m) {
+  if (m.propuesta) { camposPuntos[1].value = m.propuesta[0]; camposPuntos[3].value = m.propuesta[1]; }
+  $('puntosNota').textContent = m.nota;
+  for (let i = 0; i < 2; i++) {
+    const fila = $('fila' + (i + 1));
+    fila.hidden = i >= m.cuantos;
+    fila.querySelector('.nombre').textContent = m.nombres[i];
+    $('Pixel' + (i + 1)).textContent = m.pixeles[i];
+  }
+  $('puntosMensaje').textContent = m.mensaje;
+  $('Dibujar').disabled = m.pixeles.slice(0, m.cuantos).some((p) => p === '');
+  if (m.dibujado) $('dialogoPuntos').close();
+}
+
 function avisa(titulo, texto) {
   zelvano.avisos.push(texto);
   $('avisoTitulo').textContent = titulo;
@@ -355,6 +387,11 @@ function ponTextos(t) {
   $('escalaGuardar').textContent = t.dialogos.botonGuardar;
   $('escalaCancelar').textContent = t.dialogos.botonCancelar;
   $('avisoAceptar').textContent = t.dialogos.botonAceptar;
+  $('puntosTitulo').textContent = t.dialogos.puntos;
+  for (const e of document.querySelectorAll('.punto .px')) e.textContent = t.dialogos.puntoX;
+  for (const e of document.querySelectorAll('.punto .py')) e.textContent = t.dialogos.puntoY;
+  $('Dibujar').textContent = t.dialogos.botonDibujar;
+  $('puntosCancelar').textContent = t.dialogos.botonCancelar;
   ajustaTamano();
   actualizaMenus();
 }
