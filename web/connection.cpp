@@ -48,8 +48,8 @@ void TConexion::Arranca()
     ocupada_ = true;
     const bool inicio = !iniciada_;
     iniciada_ = true;
-    std::vector<TOrden> lote;
-    lote.swap(pendientes_);
+    std::vector<TOrden> lote;  // the first task only starts the session: orders wait for the next
+    if (!inicio) lote.swap(pendientes_);
     // The task answers through a queued call on the network thread, where
     // the QPointer drops the answer if the connection is gone by then.
     QPointer<TConexion> yo(this);

@@ -29,9 +29,6 @@ public:
               QObject* parent = nullptr);
     ~TConexion() override;
 
-    // Orders waiting for the session (for tests of the merging).
-    std::size_t Pendientes() const { return pendientes_.size(); }
-
 signals:
     void Cerrada();
 

@@ -21,8 +21,8 @@ public:
 
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
+    // The pages connected now.
     int Sesiones() const { return static_cast<int>(conexiones_.size()); }
-    QThreadPool& Pool() { return pool_; }
 
 signals:
     // A connection opened or closed (for tests).
@@ -34,6 +34,8 @@ private:
     QHttpServer http_;
     QByteArray textos_;  // the "textos" message, the same for every page
     std::vector<TConexion*> conexiones_;
+    // Where sessions draw: as many threads as processors (Qt's default),
+    // never more, whatever the number of pages.
     QThreadPool pool_;
 };
 

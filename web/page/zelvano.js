@@ -145,6 +145,7 @@ function suelta(e) {
 }
 dibujo.addEventListener('pointerup', suelta);
 dibujo.addEventListener('pointercancel', suelta);
+dibujo.addEventListener('lostpointercapture', suelta);  // after a pointerup, pulsado is already null
 dibujo.addEventListener('contextmenu', (e) => e.preventDefault());
 
 $('RadioBola').addEventListener('input', (e) => envia({ t: 'radio', texto: e.target.value }));
