@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 
 namespace {
@@ -277,3 +280,40 @@ void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// A function of the integer max(|dX|, |dY|).
+const double* TablaAjedrez()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[LadoMapa]);
+        for (int m = 0; m < LadoMapa; ++m) v[m] = DistanciaPixelAjedrez(MarcoPorDefecto, {0, 0}, {m, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+void PreparaMapaAjedrez(TPeticionMapa&) { TablaAjedrez(); }
+
+void FilaMapaAjedrez(const TPeticionMapa& r, int y, double* fila)
+{
+    // Columns within |dY| of the centre's take the row's own value.
+    const double* a = TablaAjedrez();
+    const int dy = AbsMapa(y - r.centro.Y), cx = r.centro.X;
+    const int desde = std::max(cx - dy, 0), hasta = std::min(cx + dy + 1, LadoMapa);
+    for (int x = 0; x < desde; ++x) fila[x] = a[cx - x];
+    std::fill(fila + desde, fila + hasta, a[dy]);
+    for (int x = hasta; x < LadoMapa; ++x) fila[x] = a[x - cx];
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorAjedrez = {
+    .indice = mAjedrez, .item = "MetricaDelAjedrez1", .titulo = "DelAjedrez", .nombre = "ajedrez",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaAjedrez, .distanciaPixel = DistanciaPixelAjedrez,
+    .dibuja = DibujaAjedrez, .ejes = SinEjes, .preparaMapa = PreparaMapaAjedrez, .filaMapa = FilaMapaAjedrez,
+    .texto = emetricaajedrez,
+};

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -241,3 +244,50 @@ void DibujaPuerta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tip
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// Both pixels on one side of the wall: the routine takes the tabulated or
+// computed hypotl of |dX|, |dY| times 10/512, whatever the side and the
+// position. Built from the door column rightwards.
+const TTablaDesfases& TablaPuertaMismoLado()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        LlenaDesfases(v, DistanciaPixelPuerta, {MarcoPorDefecto.ColumnaOrigen, 0});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaPuerta(TPeticionMapa& r)
+{
+    TablaPuertaMismoLado();
+    PreparaPorElOrigen(r);
+}
+
+void FilaMapaPuerta(const TPeticionMapa& r, int y, double* fila)
+{
+    // Straight on the centre's side of the wall, through the door across it.
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, LadoMapa);
+    const double* recto = TablaPuertaMismoLado()[AbsMapa(y - r.centro.Y)];
+    const int cx = r.centro.X;
+    if (cx < C) {
+        Simetrica(recto, cx, 0, C, fila);
+        PorElOrigen(r, y, C, LadoMapa, fila);
+    } else {
+        PorElOrigen(r, y, 0, C, fila);
+        Simetrica(recto, cx, C, LadoMapa, fila);
+    }
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorPuerta = {
+    .indice = mPuerta, .item = "Puerta1", .titulo = "Puerta", .nombre = "puerta",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaPuerta, .distanciaPixel = DistanciaPixelPuerta,
+    .dibuja = DibujaPuerta, .ejes = AmbosEjes, .preparaMapa = PreparaMapaPuerta, .filaMapa = FilaMapaPuerta,
+    .texto = emetricapuerta,
+};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
 #include "plane/fill.h"
@@ -11,6 +13,7 @@
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -200,3 +203,22 @@ void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+void FilaMapaHiperbolica(const TPeticionMapa& r, int y, double* fila)
+{
+    // No table helps: the pixel routine itself, pixel by pixel.
+    for (int x = 0; x < LadoMapa; ++x) fila[x] = DistanciaPixelHiperbolica(r.contexto.marco, r.centro, {x, y});
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorHiperbolica = {
+    .indice = mHiperbolica, .item = "MetricaPlanoHiperbolico1", .titulo = "Plano Hiperbólico",
+    .nombre = "hiperbolica", .marco = &MarcoSemiplano, .distancia = DistanciaHiperbolica,
+    .distanciaPixel = DistanciaPixelHiperbolica, .dibuja = DibujaHiperbolica, .ejes = SinEjes,
+    .preparaMapa = SinPreparacion, .filaMapa = FilaMapaHiperbolica, .texto = emetricahiperbolica,
+};

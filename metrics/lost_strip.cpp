@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 constexpr long double kAnchoTira = 2.0L;      // world units lost along the y-axis, extended
@@ -163,3 +166,48 @@ void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// On one side, HipotenusaPorAnchoPixel(dX, dY); across the strip, of
+// |dX| + 102.4 and dY; both even in each leg (a square root of squares, or
+// hypotl). Built from the strip's column rightwards, and across it from the
+// last column left of it (|dX| >= 1 there, column 0 unused).
+struct TTablasTira {
+    TTablaDesfases mismoLado, cruzando;
+};
+const TTablasTira& TablasTira()
+{
+    static const auto t = [] {
+        TTablasTira v;
+        LlenaDesfases(v.mismoLado, DistanciaPixelTiraPerdida, {MarcoPorDefecto.ColumnaOrigen, 0});
+        LlenaDesfases(v.cruzando, DistanciaPixelTiraPerdida, {MarcoPorDefecto.ColumnaOrigen - 1, 0});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaTiraPerdida(TPeticionMapa&) { TablasTira(); }
+
+void FilaMapaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
+{
+    // From the table of the centre's side, or of the way across the strip.
+    const TTablasTira& t = TablasTira();
+    const int dy = AbsMapa(y - r.centro.Y), cx = r.centro.X;
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, LadoMapa);
+    const double* izquierda = (cx < C ? t.mismoLado : t.cruzando)[dy];
+    const double* derecha = (cx < C ? t.cruzando : t.mismoLado)[dy];
+    Simetrica(izquierda, cx, 0, C, fila);
+    Simetrica(derecha, cx, C, LadoMapa, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorTiraPerdida = {
+    .indice = mTiraPerdida, .item = "TiraPerdida1", .titulo = "Tira Perdida", .nombre = "tiraperdida",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaTiraPerdida, .distanciaPixel = DistanciaPixelTiraPerdida,
+    .dibuja = DibujaTiraPerdida, .ejes = EjeVertical, .preparaMapa = PreparaMapaTiraPerdida,
+    .filaMapa = FilaMapaTiraPerdida, .texto = emetricatiraperdida,
+};

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q)
@@ -108,3 +111,34 @@ void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
     }
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// The integer |dX| + |dY| (0..1022) times the pixel width.
+const double* TablaTaxi()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[2 * LadoMapa]);
+        for (int n = 0; n < 2 * LadoMapa; ++n) v[n] = DistanciaPixelTaxi(MarcoPorDefecto, {0, 0}, {n, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+void PreparaMapaTaxi(TPeticionMapa&) { TablaTaxi(); }
+
+void FilaMapaTaxi(const TPeticionMapa& r, int y, double* fila)
+{
+    FilaSimetrica(TablaTaxi() + AbsMapa(y - r.centro.Y), r.centro.X, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorTaxi = {
+    .indice = mTaxi, .item = "MetricaDelTaxi1", .titulo = "Del Taxi", .nombre = "taxi",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaTaxi, .distanciaPixel = DistanciaPixelTaxi,
+    .dibuja = DibujaTaxi, .ejes = SinEjes, .preparaMapa = PreparaMapaTaxi, .filaMapa = FilaMapaTaxi,
+    .texto = emetricataxi,
+};

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -287,3 +290,46 @@ void DibujaToro(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// [wY + 256][wX + 256] for the wrapped offsets -256..255, the only thing the
+// routine looks at (q - p, each coordinate wrapped once); from (256, 256) no
+// offset wraps. Kept signed: no symmetry is assumed.
+const TTablaDesfases& TablaToro()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        for (int wy = -256; wy < 256; ++wy)
+            for (int wx = -256; wx < 256; ++wx)
+                v[wy + 256][wx + 256] = DistanciaPixelToro(MarcoPorDefecto, {256, 256}, {256 + wx, 256 + wy});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaToro(TPeticionMapa&) { TablaToro(); }
+
+void FilaMapaToro(const TPeticionMapa& r, int y, double* fila)
+{
+    // Offsets wrap into -256..255, so the row is the table row turned round:
+    // column x reads entry (x - p.X + 256) mod 512.
+    constexpr int N = LadoMapa;
+    const int dy = y - r.centro.Y;
+    const int wy = dy >= 256 ? dy - N : (dy < -256 ? dy + N : dy);
+    const double* t = TablaToro()[wy + 256];
+    const int inicio = (N + 256 - r.centro.X) % N;  // the entry column 0 reads
+    std::copy(t + inicio, t + N, fila);
+    std::copy(t, t + inicio, fila + (N - inicio));
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorToro = {
+    .indice = mToro, .item = "MetricaToroLlano1", .titulo = "Toro Llano", .nombre = "toro",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaToro, .distanciaPixel = DistanciaPixelToro,
+    .dibuja = DibujaToro, .ejes = SinEjes, .preparaMapa = PreparaMapaToro, .filaMapa = FilaMapaToro,
+    .texto = emetricatoro,
+};
