@@ -6,6 +6,7 @@
 #include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/marker.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -35,7 +36,7 @@ void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         // it is everything: a fill recorded as written, so that the next
         // redraw puts back what lay under it.
         if (radio < 1) break;
-        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(0, 0, TBitmap32::Ancho, TBitmap32::Alto);
         break;
     case tfSegmento:
         MarcaPunto(superficie, p);

@@ -12,6 +12,7 @@
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -103,7 +104,7 @@ void LineaPuerta(const TContexto& contexto, TPoint a, TPoint b, std::int64_t ax,
         // points on one ray from the door, the whole left half lies beyond it.
         superficie.MoveTo(a.X, 0);
         superficie.LineTo(a.X, 512);
-        if (ax == 0 && ay * by >= 0) superficie.FillRect(0, 0, C, 512, contexto.ColorFigura);
+        if (ax == 0 && ay * by >= 0) TEscritorTramos(contexto).Rectangulo(0, 0, C, 512);
         return;
     }
     const bool izquierda = bx < 0;
@@ -122,16 +123,16 @@ void LineaPuerta(const TContexto& contexto, TPoint a, TPoint b, std::int64_t ax,
         // the other half is reached through the door after passing them.
         if (w < kHolguraPuerta && ay * by >= 0 && ax * bx >= 0) {
             if (izquierda)
-                superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
+                TEscritorTramos(contexto).Rectangulo(256, 0, 512, 512);
             else
-                superficie.FillRect(0, 0, 256, 512, contexto.ColorFigura);
+                TEscritorTramos(contexto).Rectangulo(0, 0, 256, 512);
         }
         return;
     }
     // a on the left, b on the right: the line is the two rays from the door.
     if (bx == 0 && by == 0) {
         RectaRecortada(superficie, a, b, 0, 256, 0, 512);
-        superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(256, 0, 512, 512);
         return;
     }
     const TPoint o{C, F};
@@ -172,7 +173,6 @@ double DistanciaPixelPuerta(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     if (!Tabulado(marco, c) || contexto.distanciaPixel != DistanciaPixelPuerta) {  // sampled, as it always was
         BolaPorMuestreo(contexto, c, radio);
@@ -180,7 +180,7 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
     }
     const TTablasPuerta& t = Tablas();
     const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     const bool izquierda = c.X < C;
     // The columns of the centre's side, and the other side's.
     const std::int64_t mismoDesde = izquierda ? 0 : C, mismoHasta = izquierda ? C - 1 : 511;
@@ -192,11 +192,11 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
         const std::int64_t ady = Abs(std::int64_t{c.Y} - y);
         if (t.mismoLadoCreciente[ady]) {
             k = DentroDelRadio(t.mismoLado[ady], kColumnasMismoLado + 1, radio, k);
-            if (k > 0) PintaTramoFila(s, y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)), color);
+            if (k > 0) escritor.Columnas(y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)));
         } else {  // never expected: test each pixel
             for (std::int64_t x = mismoDesde; x <= mismoHasta; ++x)
                 if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
-                    PintaTramoFila(s, y, x, x, color);
+                    escritor.Columnas(y, x, x);
         }
         // Other side: through the door, growing with the column's offset from
         // the door, a row of hastaLaPuerta.
@@ -207,14 +207,14 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
             guia = UltimoDentro(dentro, 0, kDesfaseMaximoPuerta, guia);
             if (guia >= 0) {
                 if (izquierda)
-                    PintaTramoFila(s, y, otroDesde, std::min(otroHasta, C + guia), color);
+                    escritor.Columnas(y, otroDesde, std::min(otroHasta, C + guia));
                 else
-                    PintaTramoFila(s, y, std::max(otroDesde, C - guia), otroHasta, color);
+                    escritor.Columnas(y, std::max(otroDesde, C - guia), otroHasta);
             }
         } else {
             for (std::int64_t x = otroDesde; x <= otroHasta; ++x)
                 if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
-                    PintaTramoFila(s, y, x, x, color);
+                    escritor.Columnas(y, x, x);
         }
     }
 }

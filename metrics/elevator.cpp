@@ -8,6 +8,7 @@
 #include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -68,9 +69,9 @@ void ExtremoAscensor(const TContexto& contexto, TPoint e, bool izquierdo)
     if (e.Y < F) s.MoveTo(e.X, kSobreLaSuperficie);
     if (e.Y == F) {
         if (izquierdo)
-            s.FillRectS(0, 0, e.X, 512, contexto.ColorFigura);
+            TEscritorTramos(contexto).RectanguloRecortado(0, 0, e.X, 512);
         else
-            s.FillRectS(e.X, 0, 512, 512, contexto.ColorFigura);
+            TEscritorTramos(contexto).RectanguloRecortado(e.X, 0, 512, 512);
     } else {
         s.LineTo(e.X, F);
     }

@@ -8,10 +8,10 @@
 #include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
-#include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -55,7 +55,6 @@ struct TSemicirculo {
 
 void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     // The hyperbolic ball of centre P and radius r is the Euclidean disk of
     // centre (P.x, P.y cosh r) and radius P.y sinh r.
@@ -82,6 +81,7 @@ void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
     // it, and so does t on each row: the pixels that pass are the last ones
     // of the left part and the first ones of the right part, a span found by
     // its ends. Each row starts from the ends of the one before.
+    const TEscritorTramos escritor(contexto);
     std::int64_t a = 0, b = LadoSuperficie - 1;
     for (int i = 0; i < LadoSuperficie; ++i) {
         const double y = marco.AlturaDeFila(i);
@@ -91,8 +91,7 @@ void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
         a = PrimeroDentro(dentro, 0, izquierda, a);
         b = UltimoDentro(dentro, izquierda + 1, LadoSuperficie - 1, b);
         if (a > b) continue;
-        TColor32* fila = s.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
-        LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), contexto.ColorFigura);
+        escritor.Tramo(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
     }
 }
 

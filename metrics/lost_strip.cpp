@@ -10,6 +10,7 @@
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -57,7 +58,6 @@ double DistanciaPixelTiraPerdida(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     const std::int64_t C = marco.ColumnaOrigen;
     if (!EnLaSuperficie(c) || C < 0 || C > 512 || contexto.distanciaPixel != DistanciaPixelTiraPerdida) {
@@ -65,7 +65,7 @@ void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
         return;
     }
     const TTablaLongitudes& cruce = TablaCruce();
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     // The columns of the centre's side (column C is on the right), and the
     // other side's.
     const bool izquierda = c.X < C;
@@ -80,11 +80,11 @@ void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
                               std::int64_t& k) {
             if (!creciente) {  // never expected: test each pixel
                 for (std::int64_t x = desde; x <= hasta; ++x)
-                    if (!(fila[std::llabs(x - c.X)] > radio)) PintaTramoFila(s, y, x, x, color);
+                    if (!(fila[std::llabs(x - c.X)] > radio)) escritor.Columnas(y, x, x);
                 return;
             }
             k = DentroDelRadio(fila, 512, radio, k);
-            if (k > 0) PintaTramoFila(s, y, std::max(desde, c.X - (k - 1)), std::min(hasta, c.X + (k - 1)), color);
+            if (k > 0) escritor.Columnas(y, std::max(desde, c.X - (k - 1)), std::min(hasta, c.X + (k - 1)));
         };
         lado(FilaHipotenusas(ady), FilaHipotenusasCreciente(ady), mismoDesde, mismoHasta, cuentas[0]);
         lado(cruce.longitud[ady], cruce.creciente[ady], otroDesde, otroHasta, cuentas[1]);
@@ -131,7 +131,7 @@ void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
 
     case tfLinea:
         if (p == q) {
-            s.FillRectS(0, 0, 512, 512, clBlanco32);
+            TEscritorTramos(s, clBlanco32).RectanguloRecortado(0, 0, 512, 512);
         } else if (A.Y == B.Y) {
             // Moving the right half sideways leaves a horizontal line whole.
             s.MoveTo(0, A.Y);

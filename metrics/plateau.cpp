@@ -8,10 +8,10 @@
 #include "metrics/descriptor.h"
 #include "metrics/map_tables.h"
 #include "metrics/euclidean.h"
-#include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -114,7 +114,7 @@ double DistanciaPixelMeseta(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double radio)
 {
-    TBitmap32& superficie = contexto.Superficie();
+    const TEscritorTramos escritor(contexto.Superficie(), color);
     const TMarco& marco = contexto.marco;
     const std::int64_t rp = Redondea(radio * 51.2);  // whole pixels
     const double radioPixeles = static_cast<double>(rp);
@@ -155,9 +155,8 @@ void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double
             desde = std::max({desde, colDesde, cx - k});
             hasta = std::min({hasta, colHasta, cx + k});
             if (desde > hasta) return;
-            TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
-                                                 static_cast<std::int32_t>(hasta + 1));
-            LlenaPixeles(fila + desde, static_cast<std::size_t>(hasta - desde + 1), color);
+            escritor.Tramo(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
+                           static_cast<std::int32_t>(hasta + 1));
         };
         if (filaDentro) {
             pinta(colDesde, C - kMedioLadoEntero - 1, false);
@@ -176,14 +175,12 @@ TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, cons
 
 void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double d)
 {
-    TBitmap32& superficie = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     const TPuntoReal P = marco.PixelAPunto(p), Q = marco.PixelAPunto(q);
     const std::int64_t dx = std::abs(std::int64_t{q.X} - p.X);
     const std::int64_t dy = std::abs(std::int64_t{q.Y} - p.Y);
     const bool linea = tipo == tfLinea;
     const TDistanciaReal distancia = contexto.distancia;
-    const TColor32 color = contexto.ColorFigura;
     const long double cota = d + kTolerancia;
     // The estimate knows this metric's distance only; any other is asked.
     const bool estima = distancia == DistanciaMeseta;
@@ -247,7 +244,7 @@ void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFi
     }
     // Each pixel alone is recorded as written, so that the redraw restores
     // only those.
-    superficie.SetPixelsClipped(pasan, static_cast<std::size_t>(n), color);
+    TEscritorTramos(contexto).Pixeles(pasan, static_cast<std::size_t>(n));
 }
 
 void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)

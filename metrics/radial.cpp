@@ -9,6 +9,7 @@
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -95,7 +96,7 @@ void LineaRadial(const TContexto& contexto, TOffset a, TOffset b)
     const bool pEnOrigen = a.x == 0 && a.y == 0, qEnOrigen = b.x == 0 && b.y == 0;
     if (pEnOrigen || qEnOrigen ||
         (DistanciaOrigenARecta(a, b) < kColinealPixel && (a.x * b.x > 0 || a.y * b.y > 0))) {
-        s.FillRect(0, 0, 512, 512, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(0, 0, 512, 512);
         return;
     }
     // The two rays from the origin through p and through q (one straight

@@ -9,6 +9,7 @@
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 #include "texts/recursoscadenas.h"
 
@@ -237,14 +238,13 @@ void LineaModular(TBitmap32& s, TPoint ini, TPoint fin)
 
 void BolaToro(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     // Only the differences of two pixels of the surface are tabulated, and
     // only this metric's; anything else is sampled.
     if (!EnLaSuperficie(c) || contexto.distanciaPixel != DistanciaPixelToro) {
         BolaPorMuestreo(contexto, c, radio);
         return;
     }
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     std::int64_t k = 0;  // the count of the row before: where the next search starts
     for (std::int32_t y = 0; y < 512; ++y) {
         // The pixel distance is the length of the reduced differences, whose
@@ -252,9 +252,9 @@ void BolaToro(const TContexto& contexto, TPoint c, double radio)
         const std::int32_t ay = static_cast<std::int32_t>(std::llabs(Reducida(std::int64_t{y} - c.Y)));
         const double* longitudes = FilaHipotenusas(ay);
         if (!FilaHipotenusasCreciente(ay)) {  // never expected: test each pixel
-            TColor32* fila = s.PixelRow(y);
+            const TFilaEscrita fila = escritor.Fila(y);
             for (std::int32_t x = 0; x < 512; ++x)
-                if (!(longitudes[std::llabs(Reducida(std::int64_t{x} - c.X))] > radio)) fila[x] = color;
+                if (!(longitudes[std::llabs(Reducida(std::int64_t{x} - c.X))] > radio)) fila.Pixel(x);
             continue;
         }
         // The reduced column differences within the radius are -(k-1)..k-1,
@@ -262,14 +262,14 @@ void BolaToro(const TContexto& contexto, TPoint c, double radio)
         k = DentroDelRadio(longitudes, kMedioPeriodoPixeles + 1, radio, k);
         if (k == 0) continue;
         if (k > kMedioPeriodoPixeles) {
-            PintaTramoFila(s, y, 0, 511, color);
+            escritor.Columnas(y, 0, 511);
             continue;
         }
         // 2k - 1 <= 511 columns around c.X, wrapped round the edges.
         const std::int64_t desde = c.X - (k - 1), hasta = c.X + (k - 1);
-        PintaTramoFila(s, y, desde, hasta, color);
-        if (desde < 0) PintaTramoFila(s, y, desde + kPeriodoPixeles, 511, color);
-        if (hasta > 511) PintaTramoFila(s, y, 0, hasta - kPeriodoPixeles, color);
+        escritor.Columnas(y, desde, hasta);
+        if (desde < 0) escritor.Columnas(y, desde + kPeriodoPixeles, 511);
+        if (hasta > 511) escritor.Columnas(y, 0, hasta - kPeriodoPixeles);
     }
 }
 
