@@ -102,7 +102,7 @@ const char* const kNombres[] = {"Correos", "Radial",      "Ascensor", "Euclidea"
 
 const int kRegistrados = [] {
     benchmark::RegisterBenchmark("MapaControl/memset1MiB", Control);
-    for (const TEntradaMetrica& e : CatalogoMetricas)
+    for (const TDescriptorMetrica& e : CatalogoMetricas)
         benchmark::RegisterBenchmark((std::string("Mapa/") + kNombres[e.indice]).c_str(), Mapa, e.indice)
             ->Unit(benchmark::kMillisecond);
     return 0;

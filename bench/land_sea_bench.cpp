@@ -37,7 +37,7 @@ constexpr TCasoTierraMar kCasos[] = {
 
 void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
 {
-    const TEntradaMetrica& e = CatalogoMetricas[mTierraMar];
+    const TDescriptorMetrica& e = CatalogoMetricas[mTierraMar];
     TBitmap32 superficie;
     const TContexto contexto = ContextoDeMetrica(mTierraMar, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;

@@ -38,7 +38,7 @@ constexpr double kRadiosFijos[] = {1, 2.5};
 
 void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre arrastre, double radioFijo)
 {
-    const TEntradaMetrica& e = CatalogoMetricas[m];
+    const TDescriptorMetrica& e = CatalogoMetricas[m];
     TBitmap32 superficie;
     const TContexto contexto = ContextoDeMetrica(m, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;
@@ -63,7 +63,7 @@ void Redibujo(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TArrastre 
 // Clear or a change of metric or background.
 void Vacio(benchmark::State& estado, TMetrica m, bool completo)
 {
-    const TEntradaMetrica& e = CatalogoMetricas[m];
+    const TDescriptorMetrica& e = CatalogoMetricas[m];
     TBitmap32 superficie;
     const TContexto contexto = ContextoDeMetrica(m, 0xFF3366CCu, &superficie);
     const TBitmap32& vista = superficie;
@@ -97,7 +97,7 @@ const char* NombreMetrica(TMetrica m)
 }
 
 const int kRegistrados = [] {
-    for (const TEntradaMetrica& e : CatalogoMetricas) {
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
         const std::string metrica = NombreMetrica(e.indice);
         benchmark::RegisterBenchmark((metrica + "/Vacio").c_str(), Vacio, e.indice, false)
             ->Unit(benchmark::kMicrosecond);

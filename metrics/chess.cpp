@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plane/fill.h"
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 
 namespace {
@@ -161,7 +164,6 @@ void FallosConM2Fijo(const TUmbralesLineaAjedrez& u, TFallo* fallos)
 
 void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d)
 {
-    TBitmap32& superficie = contexto.Superficie();
     // The thresholds hold for pixels of the surface measured with this
     // metric; anything else, and a line of one point, is sampled.
     if (contexto.distanciaPixel != DistanciaPixelAjedrez || !EnLaSuperficie(p) || !EnLaSuperficie(q) || p == q ||
@@ -183,19 +185,13 @@ void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d)
     RachasDiagonal(u, std::abs(dx), -1, diagonal[2]);  // between them: m1 + m2 = |p.X - q.X|
     TFallo fallos[kDesfases];
     FallosConM2Fijo(u, fallos);
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     for (std::int32_t y = 0; y < 512; ++y) {
         const std::int32_t ayp = std::abs(y - p.Y), ayq = std::abs(y - q.Y);
-        // The row is written first and its span recorded after, once known.
-        TColor32* fila = superficie.PixelRow(y, 0, 0);
-        std::int32_t primera = 512, ultima = -1;
+        // The row is written piece by piece and its span recorded after, once known.
+        TFilaPorTramos fila = escritor.FilaPorTramos(y);
         // Columns a..b of the row, none when a > b.
-        const auto pinta = [&](std::int32_t a, std::int32_t b) {
-            if (a > b) return;
-            LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), color);
-            primera = std::min(primera, a);
-            ultima = std::max(ultima, b);
-        };
+        const auto pinta = [&fila](std::int32_t a, std::int32_t b) { fila.Columnas(a, b); };
         std::int32_t cortes[6] = {0, 512, p.X - ayp, p.X + ayp + 1, q.X - ayq, q.X + ayq + 1};
         for (std::int32_t& c : cortes) c = std::clamp(c, 0, 512);
         std::sort(cortes, cortes + 6);
@@ -243,7 +239,6 @@ void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d)
                 }
             }
         }
-        if (ultima >= 0) superficie.PixelRow(y, primera, ultima + 1);
     }
 }
 
@@ -258,7 +253,7 @@ void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         // ball through the pointer gets back the larger pixel offset m.
         const std::int64_t hx = RedondeaExtendido((radio * 512) * kInversaRaizDeDos / (marco.Xmax - marco.Xmin));
         const std::int64_t hy = RedondeaExtendido((-radio * 512) * kInversaRaizDeDos / (marco.Ymin - marco.Ymax));
-        superficie.FillRectS(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy), contexto.ColorFigura);
+        TEscritorTramos(contexto).RectanguloRecortado(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy));
         break;
     }
     case tfSegmento: {
@@ -277,3 +272,40 @@ void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// A function of the integer max(|dX|, |dY|).
+const double* TablaAjedrez()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[LadoMapa]);
+        for (int m = 0; m < LadoMapa; ++m) v[m] = DistanciaPixelAjedrez(MarcoPorDefecto, {0, 0}, {m, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+void PreparaMapaAjedrez(TPeticionMapa&) { TablaAjedrez(); }
+
+void FilaMapaAjedrez(const TPeticionMapa& r, int y, double* fila)
+{
+    // Columns within |dY| of the centre's take the row's own value.
+    const double* a = TablaAjedrez();
+    const int dy = AbsMapa(y - r.centro.Y), cx = r.centro.X;
+    const int desde = std::max(cx - dy, 0), hasta = std::min(cx + dy + 1, LadoMapa);
+    for (int x = 0; x < desde; ++x) fila[x] = a[cx - x];
+    std::fill(fila + desde, fila + hasta, a[dy]);
+    for (int x = hasta; x < LadoMapa; ++x) fila[x] = a[x - cx];
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorAjedrez = {
+    .indice = mAjedrez, .item = "MetricaDelAjedrez1", .titulo = "DelAjedrez", .nombre = "ajedrez",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaAjedrez, .distanciaPixel = DistanciaPixelAjedrez,
+    .dibuja = DibujaAjedrez, .ejes = SinEjes, .preparaMapa = PreparaMapaAjedrez, .filaMapa = FilaMapaAjedrez,
+    .texto = emetricaajedrez,
+};

@@ -38,3 +38,7 @@ void LineaAjedrez(const TContexto& contexto, TPoint p, TPoint q, double d);
 // Line: the pixels of the surface that pass the sampled line's tests with
 // DistanciaPixelActual (LineaAjedrez).
 void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorAjedrez;

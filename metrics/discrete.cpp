@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/marker.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 // Points closer than this in both coordinates count as the same point.
@@ -32,7 +36,7 @@ void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         // it is everything: a fill recorded as written, so that the next
         // redraw puts back what lay under it.
         if (radio < 1) break;
-        superficie.FillRect(0, 0, TBitmap32::Ancho, TBitmap32::Alto, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(0, 0, TBitmap32::Ancho, TBitmap32::Alto);
         break;
     case tfSegmento:
         MarcaPunto(superficie, p);
@@ -45,3 +49,30 @@ void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+void FilaMapaDiscreta(const TPeticionMapa& r, int y, double* fila)
+{
+    static const double cero = DistanciaPixelDiscreta(MarcoPorDefecto, {0, 0}, {0, 0}),
+                        uno = DistanciaPixelDiscreta(MarcoPorDefecto, {0, 0}, {1, 0});
+    std::fill(fila, fila + LadoMapa, uno);
+    if (y == r.centro.Y) fila[r.centro.X] = cero;
+}
+
+void PreparaMapaDiscreta(TPeticionMapa& r)
+{
+    double fila[LadoMapa];
+    FilaMapaDiscreta(r, 0, fila);  // its two values
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorDiscreta = {
+    .indice = mDiscreta, .item = "MetricaDiscreta1", .titulo = "Discreta", .nombre = "discreta",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaDiscreta, .distanciaPixel = DistanciaPixelDiscreta,
+    .dibuja = DibujaDiscreta, .ejes = SinEjes, .preparaMapa = PreparaMapaDiscreta, .filaMapa = FilaMapaDiscreta,
+    .texto = emetricadiscreta,
+};

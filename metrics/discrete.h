@@ -14,3 +14,7 @@ double DistanciaPixelDiscreta(const TMarco& marco, TPoint p, TPoint q);
 // plane). Segment and line: red markers on p and q; a line with p = q draws
 // nothing. What lies on the surface below the figure is never cleared.
 void DibujaDiscreta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorDiscreta;

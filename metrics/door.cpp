@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -100,7 +104,7 @@ void LineaPuerta(const TContexto& contexto, TPoint a, TPoint b, std::int64_t ax,
         // points on one ray from the door, the whole left half lies beyond it.
         superficie.MoveTo(a.X, 0);
         superficie.LineTo(a.X, 512);
-        if (ax == 0 && ay * by >= 0) superficie.FillRect(0, 0, C, 512, contexto.ColorFigura);
+        if (ax == 0 && ay * by >= 0) TEscritorTramos(contexto).Rectangulo(0, 0, C, 512);
         return;
     }
     const bool izquierda = bx < 0;
@@ -119,16 +123,16 @@ void LineaPuerta(const TContexto& contexto, TPoint a, TPoint b, std::int64_t ax,
         // the other half is reached through the door after passing them.
         if (w < kHolguraPuerta && ay * by >= 0 && ax * bx >= 0) {
             if (izquierda)
-                superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
+                TEscritorTramos(contexto).Rectangulo(256, 0, 512, 512);
             else
-                superficie.FillRect(0, 0, 256, 512, contexto.ColorFigura);
+                TEscritorTramos(contexto).Rectangulo(0, 0, 256, 512);
         }
         return;
     }
     // a on the left, b on the right: the line is the two rays from the door.
     if (bx == 0 && by == 0) {
         RectaRecortada(superficie, a, b, 0, 256, 0, 512);
-        superficie.FillRect(256, 0, 512, 512, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(256, 0, 512, 512);
         return;
     }
     const TPoint o{C, F};
@@ -169,7 +173,6 @@ double DistanciaPixelPuerta(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     if (!Tabulado(marco, c) || contexto.distanciaPixel != DistanciaPixelPuerta) {  // sampled, as it always was
         BolaPorMuestreo(contexto, c, radio);
@@ -177,7 +180,7 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
     }
     const TTablasPuerta& t = Tablas();
     const std::int64_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     const bool izquierda = c.X < C;
     // The columns of the centre's side, and the other side's.
     const std::int64_t mismoDesde = izquierda ? 0 : C, mismoHasta = izquierda ? C - 1 : 511;
@@ -189,11 +192,11 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
         const std::int64_t ady = Abs(std::int64_t{c.Y} - y);
         if (t.mismoLadoCreciente[ady]) {
             k = DentroDelRadio(t.mismoLado[ady], kColumnasMismoLado + 1, radio, k);
-            if (k > 0) PintaTramoFila(s, y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)), color);
+            if (k > 0) escritor.Columnas(y, std::max(mismoDesde, c.X - (k - 1)), std::min(mismoHasta, c.X + (k - 1)));
         } else {  // never expected: test each pixel
             for (std::int64_t x = mismoDesde; x <= mismoHasta; ++x)
                 if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
-                    PintaTramoFila(s, y, x, x, color);
+                    escritor.Columnas(y, x, x);
         }
         // Other side: through the door, growing with the column's offset from
         // the door, a row of hastaLaPuerta.
@@ -204,14 +207,14 @@ void BolaPuerta(const TContexto& contexto, TPoint c, double radio)
             guia = UltimoDentro(dentro, 0, kDesfaseMaximoPuerta, guia);
             if (guia >= 0) {
                 if (izquierda)
-                    PintaTramoFila(s, y, otroDesde, std::min(otroHasta, C + guia), color);
+                    escritor.Columnas(y, otroDesde, std::min(otroHasta, C + guia));
                 else
-                    PintaTramoFila(s, y, std::max(otroDesde, C - guia), otroHasta, color);
+                    escritor.Columnas(y, std::max(otroDesde, C - guia), otroHasta);
             }
         } else {
             for (std::int64_t x = otroDesde; x <= otroHasta; ++x)
                 if (!(DistanciaPixelPuerta(marco, c, {static_cast<std::int32_t>(x), y}) > radio))
-                    PintaTramoFila(s, y, x, x, color);
+                    escritor.Columnas(y, x, x);
         }
     }
 }
@@ -241,3 +244,50 @@ void DibujaPuerta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tip
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// Both pixels on one side of the wall: the routine takes the tabulated or
+// computed hypotl of |dX|, |dY| times 10/512, whatever the side and the
+// position. Built from the door column rightwards.
+const TTablaDesfases& TablaPuertaMismoLado()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        LlenaDesfases(v, DistanciaPixelPuerta, {MarcoPorDefecto.ColumnaOrigen, 0});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaPuerta(TPeticionMapa& r)
+{
+    TablaPuertaMismoLado();
+    PreparaPorElOrigen(r);
+}
+
+void FilaMapaPuerta(const TPeticionMapa& r, int y, double* fila)
+{
+    // Straight on the centre's side of the wall, through the door across it.
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, LadoMapa);
+    const double* recto = TablaPuertaMismoLado()[AbsMapa(y - r.centro.Y)];
+    const int cx = r.centro.X;
+    if (cx < C) {
+        Simetrica(recto, cx, 0, C, fila);
+        PorElOrigen(r, y, C, LadoMapa, fila);
+    } else {
+        PorElOrigen(r, y, 0, C, fila);
+        Simetrica(recto, cx, C, LadoMapa, fila);
+    }
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorPuerta = {
+    .indice = mPuerta, .item = "Puerta1", .titulo = "Puerta", .nombre = "puerta",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaPuerta, .distanciaPixel = DistanciaPixelPuerta,
+    .dibuja = DibujaPuerta, .ejes = AmbosEjes, .preparaMapa = PreparaMapaPuerta, .filaMapa = FilaMapaPuerta,
+    .texto = emetricapuerta,
+};

@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 
 namespace {
@@ -65,9 +69,9 @@ void ExtremoAscensor(const TContexto& contexto, TPoint e, bool izquierdo)
     if (e.Y < F) s.MoveTo(e.X, kSobreLaSuperficie);
     if (e.Y == F) {
         if (izquierdo)
-            s.FillRectS(0, 0, e.X, 512, contexto.ColorFigura);
+            TEscritorTramos(contexto).RectanguloRecortado(0, 0, e.X, 512);
         else
-            s.FillRectS(e.X, 0, 512, 512, contexto.ColorFigura);
+            TEscritorTramos(contexto).RectanguloRecortado(e.X, 0, 512, 512);
     } else {
         s.LineTo(e.X, F);
     }
@@ -141,3 +145,40 @@ void DibujaAscensor(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// n pixel steps (up to 512 + 511 + 512) as a double times the pixel width,
+// the way both branches of the routine end; taken from its same-column
+// branch.
+const double* TablaAscensor()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[4 * LadoMapa]);
+        for (int n = 0; n < 4 * LadoMapa; ++n) v[n] = DistanciaPixelAscensor(MarcoPorDefecto, {0, 0}, {0, n});
+        return v;
+    }();
+    return t.get();
+}
+
+void PreparaMapaAscensor(TPeticionMapa&) { TablaAscensor(); }
+
+void FilaMapaAscensor(const TPeticionMapa& r, int y, double* fila)
+{
+    // Other columns go down or up to the axis, along it and up or down again.
+    const double* v = TablaAscensor();
+    const int F = r.contexto.marco.FilaOrigen;
+    FilaSimetrica(v + AbsMapa(r.centro.Y - F) + AbsMapa(y - F), r.centro.X, fila);
+    fila[r.centro.X] = v[AbsMapa(y - r.centro.Y)];  // the centre's column goes straight
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorAscensor = {
+    .indice = mAscensor, .item = "MetricadelAscensor1", .titulo = "Del Ascensor", .nombre = "ascensor",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaAscensor, .distanciaPixel = DistanciaPixelAscensor,
+    .dibuja = DibujaAscensor, .ejes = EjeHorizontal, .preparaMapa = PreparaMapaAscensor,
+    .filaMapa = FilaMapaAscensor, .texto = emetricaascensor,
+};

@@ -15,3 +15,7 @@ double DistanciaAscensor(const TPuntoReal& p, const TPuntoReal& q);
 double DistanciaPixelAscensor(const TMarco& marco, TPoint p, TPoint q);
 // Balls, segments and lines, in ColorFigura; the pen is left in that colour.
 void DibujaAscensor(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorAscensor;

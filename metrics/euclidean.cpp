@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
 {
@@ -44,3 +47,35 @@ void DibujaEuclidea(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura t
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// hypotl of the 64-bit differences, times 10/512 in extended. hypotl takes
+// absolute values, so the sign of either offset changes nothing.
+const TTablaDesfases& TablaEuclidea()
+{
+    static const auto t = [] {
+        TTablaDesfases e;
+        LlenaDesfases(e, DistanciaPixelEuclidea, {0, 0});
+        return e;
+    }();
+    return t;
+}
+
+void PreparaMapaEuclidea(TPeticionMapa&) { TablaEuclidea(); }
+
+void FilaMapaEuclidea(const TPeticionMapa& r, int y, double* fila)
+{
+    FilaSimetrica(TablaEuclidea()[AbsMapa(y - r.centro.Y)], r.centro.X, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorEuclidea = {
+    .indice = mEuclidea, .item = "MetricaEuclidea1", .titulo = "Euclídea", .nombre = "euclidea",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaEuclidea, .distanciaPixel = DistanciaPixelEuclidea,
+    .dibuja = DibujaEuclidea, .ejes = SinEjes, .preparaMapa = PreparaMapaEuclidea, .filaMapa = FilaMapaEuclidea,
+    .texto = emetricaeuclidea,
+};

@@ -7,3 +7,7 @@
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q);
 double DistanciaPixelEuclidea(const TMarco& marco, TPoint p, TPoint q);
 void DibujaEuclidea(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorEuclidea;

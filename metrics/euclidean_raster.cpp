@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 
 namespace {
@@ -24,10 +24,8 @@ std::int64_t Guia(double v, std::int64_t desde, std::int64_t hasta)
 // Columns a..b of row i := contexto.ColorFigura, recorded as written.
 void PintaTramo(const TContexto& contexto, std::int32_t i, std::int64_t a, std::int64_t b)
 {
-    TBitmap32& superficie = contexto.Superficie();
     if (a > b) return;
-    TColor32* fila = superficie.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
-    LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), contexto.ColorFigura);
+    TEscritorTramos(contexto).Tramo(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
 }
 
 }  // namespace

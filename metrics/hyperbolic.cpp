@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <numbers>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
-#include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -52,7 +55,6 @@ struct TSemicirculo {
 
 void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     // The hyperbolic ball of centre P and radius r is the Euclidean disk of
     // centre (P.x, P.y cosh r) and radius P.y sinh r.
@@ -79,6 +81,7 @@ void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
     // it, and so does t on each row: the pixels that pass are the last ones
     // of the left part and the first ones of the right part, a span found by
     // its ends. Each row starts from the ends of the one before.
+    const TEscritorTramos escritor(contexto);
     std::int64_t a = 0, b = LadoSuperficie - 1;
     for (int i = 0; i < LadoSuperficie; ++i) {
         const double y = marco.AlturaDeFila(i);
@@ -88,8 +91,7 @@ void BolaHiperbolica(const TContexto& contexto, TPuntoReal P, double radio)
         a = PrimeroDentro(dentro, 0, izquierda, a);
         b = UltimoDentro(dentro, izquierda + 1, LadoSuperficie - 1, b);
         if (a > b) continue;
-        TColor32* fila = s.PixelRow(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
-        LlenaPixeles(fila + a, static_cast<std::size_t>(b - a + 1), contexto.ColorFigura);
+        escritor.Tramo(i, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1));
     }
 }
 
@@ -200,3 +202,22 @@ void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+void FilaMapaHiperbolica(const TPeticionMapa& r, int y, double* fila)
+{
+    // No table helps: the pixel routine itself, pixel by pixel.
+    for (int x = 0; x < LadoMapa; ++x) fila[x] = DistanciaPixelHiperbolica(r.contexto.marco, r.centro, {x, y});
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorHiperbolica = {
+    .indice = mHiperbolica, .item = "MetricaPlanoHiperbolico1", .titulo = "Plano Hiperbólico",
+    .nombre = "hiperbolica", .marco = &MarcoSemiplano, .distancia = DistanciaHiperbolica,
+    .distanciaPixel = DistanciaPixelHiperbolica, .dibuja = DibujaHiperbolica, .ejes = SinEjes,
+    .preparaMapa = SinPreparacion, .filaMapa = FilaMapaHiperbolica, .texto = emetricahiperbolica,
+};

@@ -24,3 +24,7 @@ double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q);
 // or a vertical pixel run; lines as that half-circle down to the axis on both
 // sides (30 chords each) or the whole pixel column.
 void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorHiperbolica;

@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 constexpr long double kAnchoTira = 2.0L;      // world units lost along the y-axis, extended
@@ -54,7 +58,6 @@ double DistanciaPixelTiraPerdida(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     const std::int64_t C = marco.ColumnaOrigen;
     if (!EnLaSuperficie(c) || C < 0 || C > 512 || contexto.distanciaPixel != DistanciaPixelTiraPerdida) {
@@ -62,7 +65,7 @@ void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
         return;
     }
     const TTablaLongitudes& cruce = TablaCruce();
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     // The columns of the centre's side (column C is on the right), and the
     // other side's.
     const bool izquierda = c.X < C;
@@ -77,11 +80,11 @@ void BolaTiraPerdida(const TContexto& contexto, TPoint c, double radio)
                               std::int64_t& k) {
             if (!creciente) {  // never expected: test each pixel
                 for (std::int64_t x = desde; x <= hasta; ++x)
-                    if (!(fila[std::llabs(x - c.X)] > radio)) PintaTramoFila(s, y, x, x, color);
+                    if (!(fila[std::llabs(x - c.X)] > radio)) escritor.Columnas(y, x, x);
                 return;
             }
             k = DentroDelRadio(fila, 512, radio, k);
-            if (k > 0) PintaTramoFila(s, y, std::max(desde, c.X - (k - 1)), std::min(hasta, c.X + (k - 1)), color);
+            if (k > 0) escritor.Columnas(y, std::max(desde, c.X - (k - 1)), std::min(hasta, c.X + (k - 1)));
         };
         lado(FilaHipotenusas(ady), FilaHipotenusasCreciente(ady), mismoDesde, mismoHasta, cuentas[0]);
         lado(cruce.longitud[ady], cruce.creciente[ady], otroDesde, otroHasta, cuentas[1]);
@@ -128,7 +131,7 @@ void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
 
     case tfLinea:
         if (p == q) {
-            s.FillRectS(0, 0, 512, 512, clBlanco32);
+            TEscritorTramos(s, clBlanco32).RectanguloRecortado(0, 0, 512, 512);
         } else if (A.Y == B.Y) {
             // Moving the right half sideways leaves a horizontal line whole.
             s.MoveTo(0, A.Y);
@@ -163,3 +166,48 @@ void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// On one side, HipotenusaPorAnchoPixel(dX, dY); across the strip, of
+// |dX| + 102.4 and dY; both even in each leg (a square root of squares, or
+// hypotl). Built from the strip's column rightwards, and across it from the
+// last column left of it (|dX| >= 1 there, column 0 unused).
+struct TTablasTira {
+    TTablaDesfases mismoLado, cruzando;
+};
+const TTablasTira& TablasTira()
+{
+    static const auto t = [] {
+        TTablasTira v;
+        LlenaDesfases(v.mismoLado, DistanciaPixelTiraPerdida, {MarcoPorDefecto.ColumnaOrigen, 0});
+        LlenaDesfases(v.cruzando, DistanciaPixelTiraPerdida, {MarcoPorDefecto.ColumnaOrigen - 1, 0});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaTiraPerdida(TPeticionMapa&) { TablasTira(); }
+
+void FilaMapaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
+{
+    // From the table of the centre's side, or of the way across the strip.
+    const TTablasTira& t = TablasTira();
+    const int dy = AbsMapa(y - r.centro.Y), cx = r.centro.X;
+    const int C = std::clamp(r.contexto.marco.ColumnaOrigen, 0, LadoMapa);
+    const double* izquierda = (cx < C ? t.mismoLado : t.cruzando)[dy];
+    const double* derecha = (cx < C ? t.cruzando : t.mismoLado)[dy];
+    Simetrica(izquierda, cx, 0, C, fila);
+    Simetrica(derecha, cx, C, LadoMapa, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorTiraPerdida = {
+    .indice = mTiraPerdida, .item = "TiraPerdida1", .titulo = "Tira Perdida", .nombre = "tiraperdida",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaTiraPerdida, .distanciaPixel = DistanciaPixelTiraPerdida,
+    .dibuja = DibujaTiraPerdida, .ejes = EjeVertical, .preparaMapa = PreparaMapaTiraPerdida,
+    .filaMapa = FilaMapaTiraPerdida, .texto = emetricatiraperdida,
+};

@@ -19,6 +19,10 @@ double DistanciaPixelTiraPerdida(const TMarco& marco, TPoint p, TPoint q);
 // and go on at another height. A horizontal line has no break.
 void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorTiraPerdida;
+
 // The closed ball of the pixel distance, centre c: every pixel x with
 // DistanciaPixelTiraPerdida(c, x) <= radio. Drawn row by row from tables of
 // the distances on one side and across the strip, each side's part of a row

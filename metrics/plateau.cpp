@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean.h"
-#include "plane/fill.h"
 #include "plane/context.h"
 #include "plane/frontier.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -111,7 +114,7 @@ double DistanciaPixelMeseta(const TMarco& marco, TPoint p, TPoint q)
 
 void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double radio)
 {
-    TBitmap32& superficie = contexto.Superficie();
+    const TEscritorTramos escritor(contexto.Superficie(), color);
     const TMarco& marco = contexto.marco;
     const std::int64_t rp = Redondea(radio * 51.2);  // whole pixels
     const double radioPixeles = static_cast<double>(rp);
@@ -152,9 +155,8 @@ void BolaMeseta(const TContexto& contexto, TPoint centro, TColor32 color, double
             desde = std::max({desde, colDesde, cx - k});
             hasta = std::min({hasta, colHasta, cx + k});
             if (desde > hasta) return;
-            TColor32* fila = superficie.PixelRow(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
-                                                 static_cast<std::int32_t>(hasta + 1));
-            LlenaPixeles(fila + desde, static_cast<std::size_t>(hasta - desde + 1), color);
+            escritor.Tramo(static_cast<std::int32_t>(i), static_cast<std::int32_t>(desde),
+                           static_cast<std::int32_t>(hasta + 1));
         };
         if (filaDentro) {
             pinta(colDesde, C - kMedioLadoEntero - 1, false);
@@ -173,14 +175,12 @@ TVeredictoMeseta EstimaPasoMeseta(const TPuntoReal& P, const TPuntoReal& Q, cons
 
 void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double d)
 {
-    TBitmap32& superficie = contexto.Superficie();
     const TMarco& marco = contexto.marco;
     const TPuntoReal P = marco.PixelAPunto(p), Q = marco.PixelAPunto(q);
     const std::int64_t dx = std::abs(std::int64_t{q.X} - p.X);
     const std::int64_t dy = std::abs(std::int64_t{q.Y} - p.Y);
     const bool linea = tipo == tfLinea;
     const TDistanciaReal distancia = contexto.distancia;
-    const TColor32 color = contexto.ColorFigura;
     const long double cota = d + kTolerancia;
     // The estimate knows this metric's distance only; any other is asked.
     const bool estima = distancia == DistanciaMeseta;
@@ -244,7 +244,7 @@ void SegmentoYLineaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFi
     }
     // Each pixel alone is recorded as written, so that the redraw restores
     // only those.
-    superficie.SetPixelsClipped(pasan, static_cast<std::size_t>(n), color);
+    TEscritorTramos(contexto).Pixeles(pasan, static_cast<std::size_t>(n));
 }
 
 void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
@@ -262,3 +262,89 @@ void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tip
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// The sides of the unit square: 51 pixels is its half side (51.2 pixels a
+// unit), drawn from (C-51, F-51) down, right, up and left back to it.
+TEjesMetrica LadosDeLaMeseta(const TMarco& marco)
+{
+    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
+    TEjesMetrica e;
+    AnadeLinea(e, {C - 51, F - 51, C - 50, F + 51}, {C - 51, F + 51});
+    AnadeLinea(e, {C - 51, F + 51, C + 51, F + 52}, {C + 51, F + 51});
+    AnadeLinea(e, {C + 51, F - 50, C + 52, F + 52}, {C + 51, F - 51});
+    AnadeLinea(e, {C - 50, F - 51, C + 52, F - 50}, {C - 51, F - 51});
+    return e;
+}
+
+// hypotl of the world differences ((dX * 10/512, dY * 10/512), exact in
+// double), plus 2 in extended when exactly one pixel is in the square; so a
+// function of |dX|, |dY| and whether the levels differ. Both on one level:
+// far outside the square, off the surface. One on each: from a pixel inside
+// on the square's right edge (|dX| >= 1) or bottom edge (dX = 0) outwards,
+// the other one outside.
+struct TTablasMeseta {
+    TTablaDesfases mismoNivel, cambiaNivel;
+};
+const TTablasMeseta& TablasMeseta()
+{
+    static const auto t = [] {
+        TTablasMeseta v;
+        const auto d = [](TPoint p, TPoint q) { return DistanciaPixelMeseta(MarcoPorDefecto, p, q); };
+        LlenaDesfases(v.mismoNivel, DistanciaPixelMeseta, {-600, -600});
+        const std::int32_t C = MarcoPorDefecto.ColumnaOrigen, F = MarcoPorDefecto.FilaOrigen;
+        for (int dy = 0; dy < LadoMapa; ++dy) {
+            v.cambiaNivel[dy][0] = dy == 0 ? 0 : d({C, F + 51}, {C, F + 51 + dy});
+            for (int dx = 1; dx < LadoMapa; ++dx) v.cambiaNivel[dy][dx] = d({C + 51, F}, {C + 51 + dx, F + dy});
+        }
+        return v;
+    }();
+    return t;
+}
+
+// The routine's test of the closed unit square, on one coordinate.
+inline bool DentroDeLaMeseta(std::int64_t desfase)
+{
+    return fabsl(static_cast<double>(desfase) * 0.01953125) <= 1.0L;
+}
+
+void PreparaMapaMeseta(TPeticionMapa& r)
+{
+    TablasMeseta();
+    // The square is |x| <= 1, |y| <= 1 around the origin pixel: the
+    // offsets its test accepts, the same both ways.
+    int k = 0;
+    while (DentroDeLaMeseta(k + 1)) ++k;
+    r.mesetaColumnas[0] = std::clamp(r.contexto.marco.ColumnaOrigen - k, 0, LadoMapa);
+    r.mesetaColumnas[1] = std::clamp(r.contexto.marco.ColumnaOrigen + k + 1, 0, LadoMapa);
+    r.mesetaFilas[0] = std::clamp(r.contexto.marco.FilaOrigen - k, 0, LadoMapa);
+    r.mesetaFilas[1] = std::clamp(r.contexto.marco.FilaOrigen + k + 1, 0, LadoMapa);
+}
+
+void FilaMapaMeseta(const TPeticionMapa& r, int y, double* fila)
+{
+    // The square's columns on its rows are the other level's.
+    const TTablasMeseta& t = TablasMeseta();
+    const int desde = r.mesetaColumnas[0], hasta = r.mesetaColumnas[1], cx = r.centro.X;
+    auto dentro = [](int v, const int* rango) { return v >= rango[0] && v < rango[1]; };
+    const bool centroDentro = dentro(cx, r.mesetaColumnas) && dentro(r.centro.Y, r.mesetaFilas);
+    const int dy = AbsMapa(y - r.centro.Y);
+    const double* fuera = (centroDentro ? t.cambiaNivel : t.mismoNivel)[dy];
+    const double* enLaMeseta = (centroDentro ? t.mismoNivel : t.cambiaNivel)[dy];
+    const double* medio = dentro(y, r.mesetaFilas) ? enLaMeseta : fuera;
+    Simetrica(fuera, cx, 0, desde, fila);
+    Simetrica(medio, cx, desde, hasta, fila);
+    Simetrica(fuera, cx, hasta, LadoMapa, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorMeseta = {
+    .indice = mMeseta, .item = "MetricaRegionEnMeseta1", .titulo = "Región en Meseta", .nombre = "meseta",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaMeseta, .distanciaPixel = DistanciaPixelMeseta,
+    .dibuja = DibujaMeseta, .ejes = LadosDeLaMeseta, .preparaMapa = PreparaMapaMeseta,
+    .filaMapa = FilaMapaMeseta, .texto = emetricameseta,
+};

@@ -11,6 +11,10 @@ double DistanciaMeseta(const TPuntoReal& p, const TPuntoReal& q);
 double DistanciaPixelMeseta(const TMarco& marco, TPoint p, TPoint q);
 void DibujaMeseta(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorMeseta;
+
 // The closed ball of a centre pixel and a world radius, worked out in whole
 // pixels: the radius is rounded to rp = round(radio * 51.2) pixels and a pixel
 // is painted in color when its Euclidean pixel distance from the centre, plus

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -69,3 +72,24 @@ void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+void PreparaMapaCorreos(TPeticionMapa& r) { PreparaPorElOrigen(r); }
+
+void FilaMapaCorreos(const TPeticionMapa& r, int y, double* fila)
+{
+    PorElOrigen(r, y, 0, LadoMapa, fila);
+    if (y == r.centro.Y) fila[r.centro.X] = 0;
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorCorreos = {
+    .indice = mCorreos, .item = "MetricadeCorreos1", .titulo = "De Correos", .nombre = "correos",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaCorreos, .distanciaPixel = DistanciaPixelCorreos,
+    .dibuja = DibujaCorreos, .ejes = AmbosEjes, .preparaMapa = PreparaMapaCorreos, .filaMapa = FilaMapaCorreos,
+    .texto = emetricacorreos,
+};

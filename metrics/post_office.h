@@ -19,3 +19,7 @@ double DistanciaPixelCorreos(const TMarco& marco, TPoint p, TPoint q);
 // shown by its marker). Segments and lines: a red cross on the origin, or the
 // whole surface in the figure colour for a line through the origin.
 void DibujaCorreos(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorCorreos;

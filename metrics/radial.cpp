@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -92,7 +96,7 @@ void LineaRadial(const TContexto& contexto, TOffset a, TOffset b)
     const bool pEnOrigen = a.x == 0 && a.y == 0, qEnOrigen = b.x == 0 && b.y == 0;
     if (pEnOrigen || qEnOrigen ||
         (DistanciaOrigenARecta(a, b) < kColinealPixel && (a.x * b.x > 0 || a.y * b.y > 0))) {
-        s.FillRect(0, 0, 512, 512, contexto.ColorFigura);
+        TEscritorTramos(contexto).Rectangulo(0, 0, 512, 512);
         return;
     }
     // The two rays from the origin through p and through q (one straight
@@ -147,3 +151,58 @@ void DibujaRadial(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tip
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// Along a line through the origin pixel (cross product 0): hypotl of the
+// differences, stored to double, times 10/512; built from the origin pixel
+// out, where every offset is on such a line.
+const TTablaDesfases& TablaRadialRecta()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        LlenaDesfases(v, DistanciaPixelRadial, {MarcoPorDefecto.ColumnaOrigen, MarcoPorDefecto.FilaOrigen});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaRadial(TPeticionMapa& r)
+{
+    TablaRadialRecta();
+    // From the origin pixel every way is straight.
+    if (r.centro != TPoint{r.contexto.marco.ColumnaOrigen, r.contexto.marco.FilaOrigen}) PreparaPorElOrigen(r);
+}
+
+void FilaMapaRadial(const TPeticionMapa& r, int y, double* fila)
+{
+    // In and out through the origin pixel, except along the straight line
+    // through it and p: there the offsets' cross product a x b is 0 and the
+    // way is straight. On a row (b.y fixed) that is one column or none,
+    // the whole row when it is the origin's and p is on it too, and
+    // everything when p is the origin pixel.
+    const int C = r.contexto.marco.ColumnaOrigen;
+    const std::int64_t ax = r.centro.X - C, ay = r.centro.Y - r.contexto.marco.FilaOrigen,
+                       by = y - r.contexto.marco.FilaOrigen;
+    const double* recto = TablaRadialRecta()[AbsMapa(y - r.centro.Y)];
+    if (ay == 0 && (ax == 0 || by == 0)) {
+        FilaSimetrica(recto, r.centro.X, fila);
+        return;
+    }
+    PorElOrigen(r, y, 0, LadoMapa, fila);
+    if (ay != 0 && (ax * by) % ay == 0) {
+        const std::int64_t x = C + ax * by / ay;  // a.y b.x = a.x b.y
+        if (x >= 0 && x < LadoMapa) fila[x] = recto[AbsMapa(static_cast<int>(x) - r.centro.X)];
+    }
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorRadial = {
+    .indice = mRadial, .item = "Radial1", .titulo = "Radial", .nombre = "radial",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaRadial, .distanciaPixel = DistanciaPixelRadial,
+    .dibuja = DibujaRadial, .ejes = AmbosEjes, .preparaMapa = PreparaMapaRadial, .filaMapa = FilaMapaRadial,
+    .texto = emetricaradial,
+};

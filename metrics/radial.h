@@ -19,3 +19,7 @@ double DistanciaPixelRadial(const TMarco& marco, TPoint p, TPoint q);
 // Segments and lines take p, q and the origin pixel as collinear when the
 // straight line through p and q passes within 0.3 pixel of the origin pixel.
 void DibujaRadial(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorRadial;

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 
 double DistanciaTaxi(const TPuntoReal& p, const TPuntoReal& q)
@@ -44,24 +48,23 @@ int Signo(std::int64_t v) { return (v > 0) - (v < 0); }
 // The rectangle p and q span, then the quadrant beyond each point, away from the other.
 void RectanguloYCuadrantes(const TContexto& contexto, TPoint p, TPoint q, int sx, int sy)
 {
-    TBitmap32& s = contexto.Superficie();
-    const TColor32 c = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     if (sx > 0 && sy > 0) {  // q right and below
-        s.FillRect(p.X, p.Y, q.X, q.Y, c);
-        s.FillRect(0, 0, p.X, p.Y, c);
-        s.FillRect(q.X, q.Y, 512, 512, c);
+        escritor.Rectangulo(p.X, p.Y, q.X, q.Y);
+        escritor.Rectangulo(0, 0, p.X, p.Y);
+        escritor.Rectangulo(q.X, q.Y, 512, 512);
     } else if (sx > 0) {  // q right and above
-        s.FillRect(p.X, q.Y, q.X, p.Y, c);
-        s.FillRect(0, p.Y, p.X, 512, c);
-        s.FillRect(q.X, 0, 512, q.Y, c);
+        escritor.Rectangulo(p.X, q.Y, q.X, p.Y);
+        escritor.Rectangulo(0, p.Y, p.X, 512);
+        escritor.Rectangulo(q.X, 0, 512, q.Y);
     } else if (sy > 0) {  // q left and below
-        s.FillRect(q.X, p.Y, p.X, q.Y, c);
-        s.FillRect(0, q.Y, q.X, 512, c);
-        s.FillRect(p.X, 0, 512, p.Y, c);
+        escritor.Rectangulo(q.X, p.Y, p.X, q.Y);
+        escritor.Rectangulo(0, q.Y, q.X, 512);
+        escritor.Rectangulo(p.X, 0, 512, p.Y);
     } else {  // q left and above
-        s.FillRect(q.X, q.Y, p.X, p.Y, c);
-        s.FillRect(0, 0, q.X, q.Y, c);
-        s.FillRect(p.X, p.Y, 512, 512, c);
+        escritor.Rectangulo(q.X, q.Y, p.X, p.Y);
+        escritor.Rectangulo(0, 0, q.X, q.Y);
+        escritor.Rectangulo(p.X, p.Y, 512, 512);
     }
 }
 
@@ -70,6 +73,7 @@ void RectanguloYCuadrantes(const TContexto& contexto, TPoint p, TPoint q, int sx
 void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
 {
     TBitmap32& superficie = contexto.Superficie();
+    const TEscritorTramos escritor(contexto);
     const TMarco& marco = contexto.marco;
     superficie.PenColor = contexto.ColorFigura;
     // Radius to pixels by the frame's scale: a ball through the pointer gets its exact step count.
@@ -84,8 +88,7 @@ void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
         } else {
-            superficie.FillRect(std::min(p.X, q.X), std::min(p.Y, q.Y), std::max(p.X, q.X), std::max(p.Y, q.Y),
-                                contexto.ColorFigura);
+            escritor.Rectangulo(std::min(p.X, q.X), std::min(p.Y, q.Y), std::max(p.X, q.X), std::max(p.Y, q.Y));
         }
         break;
     case tfLinea: {
@@ -96,15 +99,46 @@ void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
         } else if (sy == 0) {  // one row: the run between them and the half-planes left and right
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            superficie.FillRectS(0, 0, std::min(p.X, q.X), 512, contexto.ColorFigura);
-            superficie.FillRectS(std::max(p.X, q.X), 0, 512, 512, contexto.ColorFigura);
+            escritor.RectanguloRecortado(0, 0, std::min(p.X, q.X), 512);
+            escritor.RectanguloRecortado(std::max(p.X, q.X), 0, 512, 512);
         } else {  // one column: the run between them and the half-planes above and below
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            superficie.FillRectS(0, 0, 512, std::min(p.Y, q.Y), contexto.ColorFigura);
-            superficie.FillRectS(0, std::max(p.Y, q.Y), 512, 512, contexto.ColorFigura);
+            escritor.RectanguloRecortado(0, 0, 512, std::min(p.Y, q.Y));
+            escritor.RectanguloRecortado(0, std::max(p.Y, q.Y), 512, 512);
         }
         break;
     }
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// The integer |dX| + |dY| (0..1022) times the pixel width.
+const double* TablaTaxi()
+{
+    static const auto t = [] {
+        std::unique_ptr<double[]> v(new double[2 * LadoMapa]);
+        for (int n = 0; n < 2 * LadoMapa; ++n) v[n] = DistanciaPixelTaxi(MarcoPorDefecto, {0, 0}, {n, 0});
+        return v;
+    }();
+    return t.get();
+}
+
+void PreparaMapaTaxi(TPeticionMapa&) { TablaTaxi(); }
+
+void FilaMapaTaxi(const TPeticionMapa& r, int y, double* fila)
+{
+    FilaSimetrica(TablaTaxi() + AbsMapa(y - r.centro.Y), r.centro.X, fila);
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorTaxi = {
+    .indice = mTaxi, .item = "MetricaDelTaxi1", .titulo = "Del Taxi", .nombre = "taxi",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaTaxi, .distanciaPixel = DistanciaPixelTaxi,
+    .dibuja = DibujaTaxi, .ejes = SinEjes, .preparaMapa = PreparaMapaTaxi, .filaMapa = FilaMapaTaxi,
+    .texto = emetricataxi,
+};

@@ -14,3 +14,7 @@ double DistanciaPixelTaxi(const TMarco& marco, TPoint p, TPoint q);
 // segment plus the quadrants beyond both points, or the half-planes beyond
 // them on one row or column.
 void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
+
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorTaxi;

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "metrics/descriptor.h"
+#include "metrics/map_tables.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
 #include "plane/sampled.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -234,14 +238,13 @@ void LineaModular(TBitmap32& s, TPoint ini, TPoint fin)
 
 void BolaToro(const TContexto& contexto, TPoint c, double radio)
 {
-    TBitmap32& s = contexto.Superficie();
     // Only the differences of two pixels of the surface are tabulated, and
     // only this metric's; anything else is sampled.
     if (!EnLaSuperficie(c) || contexto.distanciaPixel != DistanciaPixelToro) {
         BolaPorMuestreo(contexto, c, radio);
         return;
     }
-    const TColor32 color = contexto.ColorFigura;
+    const TEscritorTramos escritor(contexto);
     std::int64_t k = 0;  // the count of the row before: where the next search starts
     for (std::int32_t y = 0; y < 512; ++y) {
         // The pixel distance is the length of the reduced differences, whose
@@ -249,9 +252,9 @@ void BolaToro(const TContexto& contexto, TPoint c, double radio)
         const std::int32_t ay = static_cast<std::int32_t>(std::llabs(Reducida(std::int64_t{y} - c.Y)));
         const double* longitudes = FilaHipotenusas(ay);
         if (!FilaHipotenusasCreciente(ay)) {  // never expected: test each pixel
-            TColor32* fila = s.PixelRow(y);
+            const TFilaEscrita fila = escritor.Fila(y);
             for (std::int32_t x = 0; x < 512; ++x)
-                if (!(longitudes[std::llabs(Reducida(std::int64_t{x} - c.X))] > radio)) fila[x] = color;
+                if (!(longitudes[std::llabs(Reducida(std::int64_t{x} - c.X))] > radio)) fila.Pixel(x);
             continue;
         }
         // The reduced column differences within the radius are -(k-1)..k-1,
@@ -259,14 +262,14 @@ void BolaToro(const TContexto& contexto, TPoint c, double radio)
         k = DentroDelRadio(longitudes, kMedioPeriodoPixeles + 1, radio, k);
         if (k == 0) continue;
         if (k > kMedioPeriodoPixeles) {
-            PintaTramoFila(s, y, 0, 511, color);
+            escritor.Columnas(y, 0, 511);
             continue;
         }
         // 2k - 1 <= 511 columns around c.X, wrapped round the edges.
         const std::int64_t desde = c.X - (k - 1), hasta = c.X + (k - 1);
-        PintaTramoFila(s, y, desde, hasta, color);
-        if (desde < 0) PintaTramoFila(s, y, desde + kPeriodoPixeles, 511, color);
-        if (hasta > 511) PintaTramoFila(s, y, 0, hasta - kPeriodoPixeles, color);
+        escritor.Columnas(y, desde, hasta);
+        if (desde < 0) escritor.Columnas(y, desde + kPeriodoPixeles, 511);
+        if (hasta > 511) escritor.Columnas(y, 0, hasta - kPeriodoPixeles);
     }
 }
 
@@ -287,3 +290,46 @@ void DibujaToro(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
         break;
     }
 }
+
+// --- The metric whole ---
+
+namespace {
+
+// [wY + 256][wX + 256] for the wrapped offsets -256..255, the only thing the
+// routine looks at (q - p, each coordinate wrapped once); from (256, 256) no
+// offset wraps. Kept signed: no symmetry is assumed.
+const TTablaDesfases& TablaToro()
+{
+    static const auto t = [] {
+        TTablaDesfases v;
+        for (int wy = -256; wy < 256; ++wy)
+            for (int wx = -256; wx < 256; ++wx)
+                v[wy + 256][wx + 256] = DistanciaPixelToro(MarcoPorDefecto, {256, 256}, {256 + wx, 256 + wy});
+        return v;
+    }();
+    return t;
+}
+
+void PreparaMapaToro(TPeticionMapa&) { TablaToro(); }
+
+void FilaMapaToro(const TPeticionMapa& r, int y, double* fila)
+{
+    // Offsets wrap into -256..255, so the row is the table row turned round:
+    // column x reads entry (x - p.X + 256) mod 512.
+    constexpr int N = LadoMapa;
+    const int dy = y - r.centro.Y;
+    const int wy = dy >= 256 ? dy - N : (dy < -256 ? dy + N : dy);
+    const double* t = TablaToro()[wy + 256];
+    const int inicio = (N + 256 - r.centro.X) % N;  // the entry column 0 reads
+    std::copy(t + inicio, t + N, fila);
+    std::copy(t, t + inicio, fila + (N - inicio));
+}
+
+}  // namespace
+
+const TDescriptorMetrica DescriptorToro = {
+    .indice = mToro, .item = "MetricaToroLlano1", .titulo = "Toro Llano", .nombre = "toro",
+    .marco = &MarcoPorDefecto, .distancia = DistanciaToro, .distanciaPixel = DistanciaPixelToro,
+    .dibuja = DibujaToro, .ejes = SinEjes, .preparaMapa = PreparaMapaToro, .filaMapa = FilaMapaToro,
+    .texto = emetricatoro,
+};

@@ -24,6 +24,10 @@ double DistanciaPixelToro(const TMarco& marco, TPoint p, TPoint q);
 // running until it is half a period from the far end point.
 void DibujaToro(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorToro;
+
 // The closed ball of the pixel distance, centre c: every pixel x with
 // DistanciaPixelToro(c, x) <= radio, wrapped round the edges. Drawn row by row
 // from the table of lengths (plane/pixel.h), each row's span found at its end.

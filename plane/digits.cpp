@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 
 namespace {
@@ -57,5 +58,5 @@ void PintaNumero(TBitmap32& s, int n, std::int32_t x, std::int32_t y, TColor32 c
                 if (g->filas[fila] >> (g->ancho - 1 - col) & 1u) pixeles.push_back({x + col, y + fila});
         x += g->ancho + 1;
     }
-    s.SetPixelsClipped(pixeles.data(), pixeles.size(), color);
+    TEscritorTramos(s, color).Pixeles(pixeles.data(), pixeles.size());
 }

@@ -1,6 +1,6 @@
 #include "plane/sampled.h"
 
-#include "plane/fill.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 
 namespace {
@@ -11,15 +11,14 @@ constexpr long double kTolerancia = 1e-6L;
 
 void BolaPorMuestreo(const TContexto& contexto, TPoint centro, double radio)
 {
-    TBitmap32& superficie = contexto.Superficie();
+    const TEscritorTramos escritor(contexto);
     const TDistanciaPixel d = contexto.distanciaPixel;
     const TMarco marco = contexto.marco;
-    const TColor32 color = contexto.ColorFigura;
     for (std::int32_t fila = 0; fila < 512; ++fila) {
-        TColor32* pixeles = superficie.PixelRow(fila);
+        const TFilaEscrita pixeles = escritor.Fila(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
             const double r = d(marco, centro, TPoint{col, fila});
-            if (!(r > radio)) pixeles[col] = color;  // closed: r = radio is painted
+            if (!(r > radio)) pixeles.Pixel(col);  // closed: r = radio is painted
         }
     }
 }
@@ -28,17 +27,16 @@ void SegmentoPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d
 {
     const TDistanciaPixel dist = contexto.distanciaPixel;
     const TMarco marco = contexto.marco;
-    const TColor32 color = contexto.ColorFigura;
-    TBitmap32& superficie = contexto.Superficie();
+    const TEscritorTramos escritor(contexto);
     const long double cota = d + kTolerancia;
     for (std::int32_t fila = 0; fila < 512; ++fila) {
-        TColor32* pixeles = superficie.PixelRow(fila);
+        const TFilaEscrita pixeles = escritor.Fila(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
             const TPoint x{col, fila};
             const double a = dist(marco, p, x);
             const double b = dist(marco, q, x);
             const double s = a + b;  // the sum rounded to double
-            if (!(s >= cota)) pixeles[col] = color;
+            if (!(s >= cota)) pixeles.Pixel(col);
         }
     }
 }
@@ -52,31 +50,20 @@ void ProlongacionesPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, do
     }
     const TDistanciaPixel dist = contexto.distanciaPixel;
     const TMarco marco = contexto.marco;
-    const TColor32 color = contexto.ColorFigura;
-    // Rows come straight from the surface's storage, which cannot fail here,
-    // so there is nothing to guard around obtaining them.
+    const TEscritorTramos escritor(contexto);
     for (std::int32_t fila = 0; fila < 512; ++fila) {
-        TColor32* pixeles = superficie.PixelRow(fila);
+        const TFilaEscrita pixeles = escritor.Fila(fila);
         for (std::int32_t col = 0; col < 512; ++col) {
             const TPoint x{col, fila};
             const double a = dist(marco, p, x);
             const double b = dist(marco, q, x);
             const double mas1 = a + d;  // x beyond p: b = a + d
             if (mas1 < b + kTolerancia) {
-                pixeles[col] = color;
+                pixeles.Pixel(col);
                 continue;
             }
             const double mas2 = b + d;  // x beyond q: a = b + d
-            if (mas2 < a + kTolerancia) pixeles[col] = color;
+            if (mas2 < a + kTolerancia) pixeles.Pixel(col);
         }
     }
-}
-
-void PintaTramoFila(TBitmap32& superficie, std::int32_t fila, std::int64_t desde, std::int64_t hasta, TColor32 color)
-{
-    desde = std::max<std::int64_t>(desde, 0);
-    hasta = std::min<std::int64_t>(hasta, 511);
-    if (desde > hasta) return;
-    TColor32* pixeles = superficie.PixelRow(fila, static_cast<std::int32_t>(desde), static_cast<std::int32_t>(hasta + 1));
-    LlenaPixeles(pixeles + desde, static_cast<std::size_t>(hasta - desde + 1), color);
 }

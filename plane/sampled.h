@@ -23,10 +23,6 @@ void SegmentoPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d
 // For p = q it clears the surface to white instead.
 void ProlongacionesPorMuestreo(const TContexto& contexto, TPoint p, TPoint q, double d);
 
-// Columns desde..hasta (both included) of row fila := color, clipped to the
-// surface, and recorded as written; nothing when hasta < desde.
-void PintaTramoFila(TBitmap32& superficie, std::int32_t fila, std::int64_t desde, std::int64_t hasta, TColor32 color);
-
 // How many leading entries of fila[0..n) are within the radius (not greater
 // than it, so a ball is closed), for a row of distances that never falls
 // along it: then these are exactly the entries a ball of that radius takes.

@@ -17,48 +17,28 @@
 #include "metrics/torus.h"
 #include "texts/recursoscadenas.h"
 
-// A metric whose routines are not written yet has null routines; its menu item
-// is disabled and the command line refuses it.
-const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
-    {mCorreos, "MetricadeCorreos1", "De Correos", "correos",
-     DistanciaCorreos, DistanciaPixelCorreos, DibujaCorreos, emetricacorreos},
+namespace {
 
-    {mRadial, "Radial1", "Radial", "radial",
-     DistanciaRadial, DistanciaPixelRadial, DibujaRadial, emetricaradial},
-
-    {mAscensor, "MetricadelAscensor1", "Del Ascensor", "ascensor",
-     DistanciaAscensor, DistanciaPixelAscensor, DibujaAscensor, emetricaascensor},
-
-    {mEuclidea, "MetricaEuclidea1", "Euclídea", "euclidea",
-     DistanciaEuclidea, DistanciaPixelEuclidea, DibujaEuclidea, emetricaeuclidea},
-
-    {mTaxi, "MetricaDelTaxi1", "Del Taxi", "taxi",
-     DistanciaTaxi, DistanciaPixelTaxi, DibujaTaxi, emetricataxi},
-
-    {mAjedrez, "MetricaDelAjedrez1", "DelAjedrez", "ajedrez",
-     DistanciaAjedrez, DistanciaPixelAjedrez, DibujaAjedrez, emetricaajedrez},
-
-    {mDiscreta, "MetricaDiscreta1", "Discreta", "discreta",
-     DistanciaDiscreta, DistanciaPixelDiscreta, DibujaDiscreta, emetricadiscreta},
-
-    {mHiperbolica, "MetricaPlanoHiperbolico1", "Plano Hiperbólico", "hiperbolica",
-     DistanciaHiperbolica, DistanciaPixelHiperbolica, DibujaHiperbolica, emetricahiperbolica},
-
-    {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
-     DistanciaTierraMar, DistanciaPixelTierraMar, DibujaTierraMar, emetricatierramar},
-
-    {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
-     DistanciaMeseta, DistanciaPixelMeseta, DibujaMeseta, emetricameseta},
-
-    {mToro, "MetricaToroLlano1", "Toro Llano", "toro",
-     DistanciaToro, DistanciaPixelToro, DibujaToro, emetricatoro},
-
-    {mPuerta, "Puerta1", "Puerta", "puerta",
-     DistanciaPuerta, DistanciaPixelPuerta, DibujaPuerta, emetricapuerta},
-
-    {mTiraPerdida, "TiraPerdida1", "Tira Perdida", "tiraperdida",
-     DistanciaTiraPerdida, DistanciaPixelTiraPerdida, DibujaTiraPerdida, emetricatiraperdida},
+// One line a metric, in index order.
+const TDescriptorMetrica* const Descriptores[NumeroDeMetricas] = {
+    &DescriptorCorreos,
+    &DescriptorRadial,
+    &DescriptorAscensor,
+    &DescriptorEuclidea,
+    &DescriptorTaxi,
+    &DescriptorAjedrez,
+    &DescriptorDiscreta,
+    &DescriptorHiperbolica,
+    &DescriptorTierraMar,
+    &DescriptorMeseta,
+    &DescriptorToro,
+    &DescriptorPuerta,
+    &DescriptorTiraPerdida,
 };
+
+}  // namespace
+
+const TCatalogoMetricas CatalogoMetricas{Descriptores};
 
 const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {
     mDiscreta, mEuclidea, mAscensor, mCorreos, mTaxi, mAjedrez, mHiperbolica,
@@ -74,9 +54,9 @@ const TEntradaFigura CatalogoFiguras[4] = {
     {tfLinea, "Linea1", "Línea", "", "linea", elinea},
 };
 
-const TEntradaMetrica* BuscaMetrica(const char* nombre)
+const TDescriptorMetrica* BuscaMetrica(const char* nombre)
 {
-    for (const TEntradaMetrica& e : CatalogoMetricas)
+    for (const TDescriptorMetrica& e : CatalogoMetricas)
         if (std::strcmp(e.nombre, nombre) == 0) return &e;
     return nullptr;
 }
@@ -95,13 +75,15 @@ const TEntradaFigura& EntradaFigura(TTipoFigura tipo)
     return CatalogoFiguras[1];
 }
 
-const TMarco& MarcoDeMetrica(TMetrica m) { return m == mHiperbolica ? MarcoSemiplano : MarcoPorDefecto; }
+const TMarco& MarcoDeMetrica(TMetrica m) { return *CatalogoMetricas[m].marco; }
+
+bool MismoMarco(TMetrica a, TMetrica b) { return MarcoDeMetrica(a) == MarcoDeMetrica(b); }
 
 TContexto ContextoDeMetrica(TMetrica m, TColor32 color, TBitmap32* superficie)
 {
-    const TEntradaMetrica& e = CatalogoMetricas[m];
+    const TDescriptorMetrica& e = CatalogoMetricas[m];
     TContexto c;
-    c.marco = MarcoDeMetrica(m);
+    c.marco = *e.marco;
     c.distancia = e.distancia;
     c.distanciaPixel = e.distanciaPixel;
     c.ColorFigura = color;

@@ -1,21 +1,15 @@
 // The thirteen metrics and four figure kinds the program offers, fixed at
-// build time: each metric's index, menu item, caption, routines and formula
-// text, and each figure kind's item, caption, shortcut and explanation.
+// build time: each metric's descriptor (metrics/descriptor.h: its index, menu
+// item, caption, routines, grey lines, map rows and formula text), and each
+// figure kind's item, caption, shortcut and explanation. The only place that
+// names every metric.
 #pragma once
 
+#include <cstddef>
+
+#include "metrics/descriptor.h"
 #include "plane/context.h"
 #include "plane/types.h"
-
-struct TEntradaMetrica {
-    TMetrica indice;
-    const char* item;       // name of its menu item
-    const char* titulo;     // caption of its menu item
-    const char* nombre;     // short lower-case name, for the command line
-    TDistanciaReal distancia;
-    TDistanciaPixel distanciaPixel;
-    TDibujaFigura dibuja;
-    const char* texto;      // its formula, shown when it is chosen
-};
 
 struct TEntradaFigura {
     TTipoFigura tipo;
@@ -26,21 +20,49 @@ struct TEntradaFigura {
     const char* texto;   // its explanation, shown when it is chosen
 };
 
-// In index order: CatalogoMetricas[m].indice == m.
-extern const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas];
+// The descriptors in index order, CatalogoMetricas[m].indice == m, and
+// iterable in that order.
+class TCatalogoMetricas {
+public:
+    class iterator {
+    public:
+        explicit constexpr iterator(const TDescriptorMetrica* const* p) : p_(p) {}
+        const TDescriptorMetrica& operator*() const { return **p_; }
+        iterator& operator++()
+        {
+            ++p_;
+            return *this;
+        }
+        friend bool operator==(const iterator&, const iterator&) = default;
+
+    private:
+        const TDescriptorMetrica* const* p_;
+    };
+
+    explicit constexpr TCatalogoMetricas(const TDescriptorMetrica* const (&lista)[NumeroDeMetricas]) : lista_(lista) {}
+    const TDescriptorMetrica& operator[](std::size_t m) const { return *lista_[m]; }
+    iterator begin() const { return iterator(lista_); }
+    iterator end() const { return iterator(lista_ + NumeroDeMetricas); }
+
+private:
+    const TDescriptorMetrica* const* lista_;
+};
+extern const TCatalogoMetricas CatalogoMetricas;
 // The order of the "Métricas" menu, which is not the index order.
 extern const TMetrica OrdenMenuMetricas[NumeroDeMetricas];
 // The "Preferencias" menu, in its order.
 extern const TEntradaFigura CatalogoFiguras[4];
 
 // The entry of a short name ("taxi", "segmento"), or nullptr.
-const TEntradaMetrica* BuscaMetrica(const char* nombre);
+const TDescriptorMetrica* BuscaMetrica(const char* nombre);
 const TEntradaFigura* BuscaFigura(const char* nombre);
 const TEntradaFigura& EntradaFigura(TTipoFigura tipo);
 
-// The world frame of metric m: the upper half-plane for the hyperbolic
-// metric, the default for every other.
+// The world frame of metric m (the upper half-plane for the hyperbolic
+// metric, the default for every other), and whether a and b share theirs:
+// a pixel names the same point in both.
 const TMarco& MarcoDeMetrica(TMetrica m);
+bool MismoMarco(TMetrica a, TMetrica b);
 // A context for drawing in metric m: its frame and its two distances (as
 // DistanciaActual and DistanciaPixelActual), figures in colour on superficie.
 TContexto ContextoDeMetrica(TMetrica m, TColor32 color = 0xFF000000u, TBitmap32* superficie = nullptr);

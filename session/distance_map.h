@@ -4,51 +4,34 @@
 // "Distancia" readout.
 //
 // Calling the routine 262,144 times costs 1,000 to 6,000 times writing the
-// surface once, so each metric has its own way to the same doubles:
+// surface once, so each metric has its own row kernel, in its own file
+// (metrics/descriptor.h), that reaches the same doubles:
 //   - tables of the routine's own values indexed by offset, where the routine
 //     depends only on the offset (Euclidean, taxi, chess, discrete, torus) or
 //     on the offset and which side or level each pixel is on (door, plateau,
 //     lost strip, elevator);
 //   - the routine's formula on tabulated hypotenuses to the origin pixel
 //     (post office, radial, door across the wall);
-//   - the formula itself, pixel by pixel, where no table helps (hyperbolic;
+//   - the routine itself, pixel by pixel, where no table helps (hyperbolic;
 //     land-sea, through the metric's world routine, one time for the two
 //     pixels at each |dX| from the press pixel).
-// The tests compare every way with DistanciaPixelActual pixel by pixel.
+// The tests compare every kernel with DistanciaPixelActual pixel by pixel.
 //
 // The rows can be computed on any thread: everything they need is in the
-// request, which captures the metric's context (frame and distances) and
-// calls the metric's own routines on it.
+// request (metrics/map_row.h), which captures the metric's context (frame and
+// distances).
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
+#include "metrics/map_row.h"
 #include "plane/context.h"
 #include "plane/types.h"
 
 inline constexpr int PixelesMapa = 512 * 512;
 
-// What a map computation reads of the plane model, captured at its start,
-// and what it works out once for the press pixel before the rows.
-struct TPeticionMapa {
-    TMetrica metrica = mEuclidea;
-    TPoint centro{};                 // the press pixel, p
-    TContexto contexto;              // the metric's frame and distances (no surface)
-    // Post office, radial and door: (e(0,p) + e(0,x)) for x at each offset
-    // (|dX|, |dY|) from the origin pixel, as their routines round it.
-    std::shared_ptr<const double[]> porElOrigen;
-    int anchoPorElOrigen = 0;        // entries per row of porElOrigen
-    // Plateau: the columns and the rows (from, one past the last) of the
-    // square's pixels.
-    int mesetaColumnas[2] = {0, 0}, mesetaFilas[2] = {0, 0};
-};
-
-// The request for metric m drawn in frame marco and press pixel centro. Builds,
-// the first time a metric asks, the tables its rows need (up to a few
-// hundred thousand calls of its routine, once per process), then the
-// press pixel's own (a fraction of a millisecond).
+// The request for metric m drawn in frame marco and press pixel centro, as
+// the metric prepares it. Builds, the first time a metric asks, the tables
+// its rows need (up to a few hundred thousand calls of its routine, once per
+// process), then the press pixel's own (a fraction of a millisecond).
 TPeticionMapa PreparaPeticionMapa(TMetrica m, const TMarco& marco, TPoint centro);
 
 // What the colours need of a set of distances: the largest finite one (0

@@ -2,48 +2,10 @@
 
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "session/catalogue.h"
 #include "session/map_halo.h"
 
-TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco)
-{
-    const std::int32_t C = marco.ColumnaOrigen, F = marco.FilaOrigen;
-    TEjesMetrica e;
-    // The rows and columns MoveTo/LineTo would write: a line leaves out its
-    // end pixel, so the axes are 512 pixels long and the square's sides 102.
-    const auto anade = [&e](TRect r, TPoint pluma) {
-        e.lineas[e.numLineas++] = r;
-        e.muevePluma = true;
-        e.pluma = pluma;
-    };
-    const auto horizontal = [&] { anade({0, F, 512, F + 1}, {512, F}); };
-    const auto vertical = [&] { anade({C, 0, C + 1, 512}, {C, 512}); };
-    switch (metrica) {
-    case mCorreos:
-    case mRadial:
-    case mPuerta:
-        horizontal();
-        vertical();
-        break;
-    case mAscensor:
-    case mTierraMar:
-        horizontal();
-        break;
-    case mTiraPerdida:
-        vertical();
-        break;
-    case mMeseta:
-        // 51 pixels is the half side of the unit square (51.2 pixels a unit),
-        // drawn from (C-51, F-51) down, right, up and left back to it.
-        anade({C - 51, F - 51, C - 50, F + 51}, {C - 51, F + 51});
-        anade({C - 51, F + 51, C + 51, F + 52}, {C + 51, F + 51});
-        anade({C + 51, F - 50, C + 52, F + 52}, {C + 51, F - 51});
-        anade({C - 50, F - 51, C + 52, F - 50}, {C - 51, F - 51});
-        break;
-    default:
-        break;
-    }
-    return e;
-}
+TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco) { return CatalogoMetricas[metrica].ejes(marco); }
 
 TFondo FondoMetrica(TMetrica metrica, const TMarco& marco, const TBitmap32* raster)
 {

@@ -10,21 +10,13 @@
 // superficie.TomaZonaCambiada(), for the widget's update.
 #pragma once
 
+#include "metrics/axes.h"
 #include "plane/context.h"
 #include "plane/surface.h"
 #include "plane/types.h"
 
-// The grey lines that suit the metric in the current frame, as the solid
-// rectangles they are (every line is horizontal or vertical): both axes, one
-// of them, the four sides of the plateau's square, or none.
-struct TEjesMetrica {
-    TRect lineas[4] = {};
-    int numLineas = 0;
-    // Where drawing them with MoveTo and LineTo leaves the pen (unmoved when
-    // there are none).
-    bool muevePluma = false;
-    TPoint pluma{};
-};
+// The grey lines that suit the metric in the frame, as its descriptor gives
+// them (metrics/axes.h).
 TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco);
 
 // The clean picture of a redraw of the metric in its frame: the background raster

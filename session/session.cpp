@@ -102,11 +102,11 @@ void TSesion::AlSoltar(TPoint p)
 void TSesion::CambiaMetrica(TMetrica m)
 {
     TLlamada llamada(*this);
-    const TEntradaMetrica& e = CatalogoMetricas[m];
+    const TDescriptorMetrica& e = CatalogoMetricas[m];
     {
         // Pixels of the half-plane are other points than the same pixels of
         // the default frame: kept figures would move.
-        const bool otroMarco = (metrica_ == mHiperbolica) != (e.indice == mHiperbolica);
+        const bool otroMarco = !MismoMarco(metrica_, e.indice);
         const bool borradas = otroMarco && !conservadas_.empty();
         metrica_ = e.indice;
         dibujaFiguraActual_ = e.dibuja;
@@ -400,7 +400,7 @@ void TSesion::Restaura(const TEstadoDibujo& e)
         const bool otrasFiguras = e.conservadas != conservadas_;
         const bool otroMapa = e.mapa != mapaActivo_;
         // Figures that go with a change of frame, as CambiaMetrica drops them.
-        const bool otroMarco = (metrica_ == mHiperbolica) != (e.metrica == mHiperbolica);
+        const bool otroMarco = !MismoMarco(metrica_, e.metrica);
         const bool perdidas = otroMarco && !conservadas_.empty() && e.conservadas.empty();
 
         tipoFigura_ = e.tipo;

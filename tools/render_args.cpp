@@ -221,7 +221,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     if (!valor("--salida")) return falla("falta --salida");
 
     // A metric by its short name.
-    auto metrica = [&](const char* opcion, const std::string& nombre, const TEntradaMetrica*& e) {
+    auto metrica = [&](const char* opcion, const std::string& nombre, const TDescriptorMetrica*& e) {
         e = BuscaMetrica(nombre.c_str());
         if (!e) return std::string(opcion) + ": métrica desconocida " + Eco(nombre);
         return std::string();
@@ -229,7 +229,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     if (const std::string* lista = valor("--metricas")) {
         for (std::size_t desde = 0;;) {
             const std::size_t coma = std::min(lista->find(',', desde), lista->size());
-            const TEntradaMetrica* e = nullptr;
+            const TDescriptorMetrica* e = nullptr;
             const std::string error = metrica("--metricas", lista->substr(desde, coma - desde), e);
             if (!error.empty()) return falla(error);
             for (TMetrica m : a.metricas)
@@ -246,7 +246,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     const TMetrica marcoHoja = a.metricas.empty() ? mEuclidea : a.metricas.front();
     if (a.hoja && (Valor(grupos[0], "--pm") || Valor(grupos[0], "--qm")))
         for (TMetrica m : a.metricas)
-            if ((m == mHiperbolica) != (marcoHoja == mHiperbolica))
+            if (!MismoMarco(m, marcoHoja))
                 return falla(std::string(Valor(grupos[0], "--pm") ? "--pm" : "--qm") +
                              ": la hoja mezcla el semiplano de hiperbolica con el marco de las demás métricas; "
                              "use --p y --q, o --metricas");
@@ -261,7 +261,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     }
     // Figures are kept only within one world frame.
     for (const TFiguraRender& f : a.siguientes)
-        if ((f.metrica->indice == mHiperbolica) != (a.metrica->indice == mHiperbolica))
+        if (!MismoMarco(f.metrica->indice, a.metrica->indice))
             return falla("--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo");
     if (const std::string* e = valor("--escala")) {
         a.escala = e->size() == 1 ? (*e)[0] - '0' : 0;

@@ -19,12 +19,12 @@
 #include "plane/types.h"
 #include "session/figure_colours.h"
 
-struct TEntradaMetrica;
+struct TDescriptorMetrica;
 struct TEntradaFigura;
 
 // One figure of the picture.
 struct TFiguraRender {
-    const TEntradaMetrica* metrica = nullptr;
+    const TDescriptorMetrica* metrica = nullptr;
     const TEntradaFigura* figura = nullptr;
     TPoint p{};
     std::optional<TPoint> q;

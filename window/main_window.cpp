@@ -193,7 +193,7 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* metricas = barra->addMenu(QString::fromUtf8(emenumetricas));
     metricas->setObjectName("Metricas1");
     for (TMetrica m : OrdenMenuMetricas) {
-        const TEntradaMetrica& e = CatalogoMetricas[m];
+        const TDescriptorMetrica& e = CatalogoMetricas[m];
         QAction* a = metricas->addAction(QString::fromUtf8(e.titulo));
         a->setObjectName(e.item);
         a->setCheckable(true);

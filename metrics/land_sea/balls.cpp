@@ -7,6 +7,7 @@
 #include "metrics/land_sea/travel_time.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 
 namespace {
@@ -17,12 +18,10 @@ namespace {
 // Paints columns c1..c2 of row i, clipped to 1..511.
 void PintaColumnas(const TContexto& contexto, std::int32_t i, std::int32_t c1, std::int32_t c2)
 {
-    TBitmap32& superficie = contexto.Superficie();
     if (c2 > 511) c2 = 511;
     if (c1 < 1) c1 = 1;
     if (c2 < c1) return;
-    TColor32* fila = superficie.PixelRow(i);
-    std::fill(fila + c1, fila + c2 + 1, contexto.ColorFigura);
+    TEscritorTramos(contexto).Fila(i).Tramo(c1, c2 + 1);
 }
 
 // The span of half-width X (world units) around the centre's x on row i.

@@ -6,6 +6,7 @@
 #include "metrics/euclidean_raster.h"
 #include "plane/context.h"
 #include "plane/pixel.h"
+#include "plane/span_writer.h"
 #include "plane/surface.h"
 
 namespace {
@@ -105,13 +106,14 @@ void LineaPorLaOrilla(const TContexto& contexto, TPoint a, TPoint b)
     const TMarco& marco = contexto.marco;
     if (a.X > b.X) std::swap(a, b);
     const std::int32_t F = marco.FilaOrigen;
+    const TEscritorTramos escritor(contexto);
     for (std::int32_t i = 0; i < F; ++i) {
-        TColor32* fila = s.PixelRow(i);
+        const TFilaEscrita fila = escritor.Fila(i);
         const long double corrida = Carrera30(std::int64_t{F} - i);
         const std::int32_t xl = RedondeaExtendido(a.X - corrida);
-        if (xl >= 0) std::fill(fila, fila + std::min(xl, 511) + 1, contexto.ColorFigura);
+        if (xl >= 0) fila.Tramo(0, std::min(xl, 511) + 1);
         const std::int32_t xr = RedondeaExtendido(b.X + corrida);
-        if (xr <= 511) std::fill(fila + std::max(xr, 0), fila + 512, contexto.ColorFigura);
+        if (xr <= 511) fila.Tramo(std::max(xr, 0), 512);
     }
     s.MoveTo(0, F);
     s.LineTo(511, F);
@@ -286,6 +288,7 @@ void LineaDesdeOrilla(const TContexto& contexto, TPoint a, TPoint b)
     // when one of the three points lies on the segment of the other two.
     const double dAB = DistanciaPixelTierraMar(marco, a, b);
     const bool porFilas = HayDistanciasEnFila(marco, a, 0) && HayDistanciasEnFila(marco, b, 0);
+    const TEscritorTramos escritor(contexto);
     for (std::int32_t i = 0; i < F; ++i) {
         const long double corrida = Carrera30(std::int64_t{F} - i);
         std::int32_t c1 = 0, c2 = 511;
@@ -296,19 +299,19 @@ void LineaDesdeOrilla(const TContexto& contexto, TPoint a, TPoint b)
         c1 = std::max(c1, 0);
         c2 = std::min(c2, 511);
         if (c1 > c2) continue;
-        TColor32* fila = s.PixelRow(i, c1, c2 + 1);
+        const TFilaEscrita fila = escritor.Fila(i, c1, c2 + 1);
         const auto pasa = [dAB](double dXA, double dXB) {
             return dXA + dXB < 1e-6 || dAB + dXA < dXB + 1e-6 || dAB + dXB < dXA + 1e-6;
         };
         if (porFilas) {  // the same distances, from the row's table and constants
             const TDistanciasEnFila desdeA = DistanciasEnFila(marco, a, i), desdeB = DistanciasEnFila(marco, b, i);
             for (std::int32_t j = c1; j <= c2; ++j)
-                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila[j] = contexto.ColorFigura;
+                if (pasa(desdeA(std::abs(j - a.X)), desdeB(std::abs(j - b.X)))) fila.Pixel(j);
             continue;
         }
         for (std::int32_t j = c1; j <= c2; ++j) {
             const TPoint x{j, i};
-            if (pasa(DistanciaPixelTierraMar(marco, x, a), DistanciaPixelTierraMar(marco, b, x))) fila[j] = contexto.ColorFigura;
+            if (pasa(DistanciaPixelTierraMar(marco, x, a), DistanciaPixelTierraMar(marco, b, x))) fila.Pixel(j);
         }
     }
 }

@@ -21,6 +21,10 @@
 // The metric's figure drawer: balls, segments and lines; orders p and q itself.
 void DibujaTierraMar(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio);
 
+// The metric whole, for the catalogue (metrics/descriptor.h).
+struct TDescriptorMetrica;
+extern const TDescriptorMetrica DescriptorTierraMar;
+
 // The fastest route from a to b (a.Y >= b.Y), as one-pixel lines.
 void SegmentoTierraMar(const TContexto& contexto, TPoint a, TPoint b);
 

@@ -228,7 +228,7 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
             fondos[1].SetPixelClipped(x, y, (x / 32 + y / 32) % 2 ? 0xFFEEDDCCu : 0xFF102030u);
         }
     std::vector<TMetrica> metricas;
-    for (const TEntradaMetrica& e : CatalogoMetricas)
+    for (const TDescriptorMetrica& e : CatalogoMetricas)
         metricas.push_back(e.indice);
 
     for (std::uint32_t semilla : {1u, 2u, 3u, 4u}) {
@@ -260,7 +260,7 @@ TEST_F(DanoTest, NingunPixelDeUnaFiguraAnteriorQuedaAtras)
                 fondos[0].FillRectS(azar(512), azar(512), azar(512) + 40, azar(512) + 40, 0xFF808000u + paso);
                 que << "background written ";
             }
-            const TEntradaMetrica& e = CatalogoMetricas[m];
+            const TDescriptorMetrica& e = CatalogoMetricas[m];
             contexto = ContextoDeMetrica(e.indice, contexto.ColorFigura, contexto.superficie);
 
             // A press, or a move: mostly short, as in a drag, now and then anywhere.

@@ -15,7 +15,7 @@
 
 #include "plane/pixel.h"
 #include "sanitizers.h"
-#include "session/extended_sum.h"
+#include "metrics/extended_sum.h"
 
 namespace {
 

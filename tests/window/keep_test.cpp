@@ -205,7 +205,7 @@ TEST_F(ConservarVentanaTest, LosTextosLargosSePartenYLasFormulasNo)
 
     // The torus text is one sentence of prose: it wraps too. Every other
     // metric's text is a formula, or prose that fits.
-    for (const TEntradaMetrica& e : CatalogoMetricas) {
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
         v->ItemMetrica(e.indice)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(TVentanaPrincipal::Texto(caja), QString::fromUtf8(e.texto)) << e.nombre;

@@ -128,7 +128,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
     EXPECT_EQ(v->findChild<QAction*>("EditCut1")->shortcut(), QKeySequence("Ctrl+X"));
     EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(v->findChild<QAction*>("EditPaste1")->shortcut(), QKeySequence("Ctrl+V"));
-    for (const TEntradaMetrica& e : CatalogoMetricas)
+    for (const TDescriptorMetrica& e : CatalogoMetricas)
         EXPECT_TRUE(v->ItemMetrica(e.indice)->isEnabled()) << e.nombre;
 }
 
@@ -344,14 +344,14 @@ TEST_F(VentanaTest, CambiarDeMetricaBorraYConservaLasLecturas)
     Pisa(100, 100);
     Mueve(150, 100);
     const QString coordenadas = Texto(v->Coordenadas());
-    for (const TEntradaMetrica& e : CatalogoMetricas) {
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
         Elige(v->ItemMetrica(e.indice));
         EXPECT_EQ(v->Sesion().Metrica(), e.indice);
         EXPECT_EQ(Texto(v->Informacion()), QString::fromUtf8(e.texto));
         EXPECT_EQ(Cuenta(kColor), 0) << e.nombre;
         EXPECT_EQ(Texto(v->Coordenadas()), coordenadas);
         EXPECT_EQ(v->Sesion().Contexto().distanciaPixel, e.distanciaPixel);
-        for (const TEntradaMetrica& otra : CatalogoMetricas)
+        for (const TDescriptorMetrica& otra : CatalogoMetricas)
             EXPECT_EQ(v->ItemMetrica(otra.indice)->isChecked(), otra.indice == e.indice);
     }
 }

@@ -125,7 +125,7 @@ TEST_F(RenderFigurasTest, LosColoresPorOmisionSonLegiblesYDistintos)
 TEST_F(RenderFigurasTest, UnaFiguraEsElDibujoDeSiempre)
 {
     const char* figuras[] = {"bolacentropunto", "segmento", "linea", "bolafijadoradio"};
-    for (const TEntradaMetrica& e : CatalogoMetricas) {
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
         const int k = e.indice % 4;
         const QString png = Ruta(QString(e.nombre) + ".png");
         const Resultado r = Ejecuta({"--q", "260,300", "--radio", "1.5", "--figura", figuras[k], "--p", "200,230",

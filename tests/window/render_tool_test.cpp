@@ -166,7 +166,7 @@ TEST_F(RenderTest, ElMapaDeDistanciasBajoLaFiguraConElRadioDePaso)
 
 TEST_F(RenderTest, CadaMetricaDibuja)
 {
-    for (const TEntradaMetrica& e : CatalogoMetricas) {
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
         const Resultado r = Ejecuta({"--metrica", e.nombre, "--figura", "segmento", "--p", "300,200", "--q", "340,260",
                                      "--salida", Ruta(QString(e.nombre) + ".png")});
         EXPECT_EQ(r.codigo, 0) << e.nombre << ": " << r.error.toStdString();
