@@ -11,8 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,14 +98,20 @@ void Mapa(benchmark::State& estado, TMetrica m)
     estado.SetLabel("peor " + std::to_string(kPulsaciones[peor].X) + "," + std::to_string(kPulsaciones[peor].Y));
 }
 
+// The benchmark names the thirteen metrics have always had; a metric added
+// later goes by its short name.
 const char* const kNombres[] = {"Correos", "Radial",      "Ascensor", "Euclidea", "Taxi",
                                 "Ajedrez", "Discreta",    "Hiperbolica", "TierraMar", "Meseta",
                                 "Toro",    "Puerta",      "TiraPerdida"};
+const char* NombreMetrica(const TDescriptorMetrica& e)
+{
+    return static_cast<std::size_t>(e.indice) < std::size(kNombres) ? kNombres[e.indice] : e.nombre;
+}
 
 const int kRegistrados = [] {
     benchmark::RegisterBenchmark("MapaControl/memset1MiB", Control);
     for (const TDescriptorMetrica& e : CatalogoMetricas)
-        benchmark::RegisterBenchmark((std::string("Mapa/") + kNombres[e.indice]).c_str(), Mapa, e.indice)
+        benchmark::RegisterBenchmark((std::string("Mapa/") + NombreMetrica(e)).c_str(), Mapa, e.indice)
             ->Unit(benchmark::kMillisecond);
     return 0;
 }();

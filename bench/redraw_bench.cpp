@@ -7,6 +7,8 @@
 // different figure, as at every move of a real drag.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "bench/control.h"
@@ -88,12 +90,14 @@ const char* NombreTipo(TTipoFigura t)
     return "?";
 }
 
+// The benchmark names the thirteen metrics have always had; a metric added
+// later goes by its short name.
 const char* NombreMetrica(TMetrica m)
 {
     static const char* const nombres[] = {"Correos", "Radial", "Ascensor", "Euclidea", "Taxi",
                                           "Ajedrez", "Discreta", "Hiperbolica", "TierraMar", "Meseta",
                                           "Toro", "Puerta", "TiraPerdida"};
-    return nombres[m];
+    return static_cast<std::size_t>(m) < std::size(nombres) ? nombres[m] : CatalogoMetricas[m].nombre;
 }
 
 const int kRegistrados = [] {
