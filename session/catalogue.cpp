@@ -20,43 +20,43 @@
 // A metric whose routines are not written yet has null routines; its menu item
 // is disabled and the command line refuses it.
 const TEntradaMetrica CatalogoMetricas[NumeroDeMetricas] = {
-    {mCorreos, "MetricadeCorreos1", "De Correos", "correos",
+    {mCorreos, "MetricadeCorreos1", QT_TRANSLATE_NOOP("Catalogo", "De Correos"), "correos",
      DistanciaCorreos, DistanciaPixelCorreos, DibujaCorreos, emetricacorreos},
 
-    {mRadial, "Radial1", "Radial", "radial",
+    {mRadial, "Radial1", QT_TRANSLATE_NOOP("Catalogo", "Radial"), "radial",
      DistanciaRadial, DistanciaPixelRadial, DibujaRadial, emetricaradial},
 
-    {mAscensor, "MetricadelAscensor1", "Del Ascensor", "ascensor",
+    {mAscensor, "MetricadelAscensor1", QT_TRANSLATE_NOOP("Catalogo", "Del Ascensor"), "ascensor",
      DistanciaAscensor, DistanciaPixelAscensor, DibujaAscensor, emetricaascensor},
 
-    {mEuclidea, "MetricaEuclidea1", "Euclídea", "euclidea",
+    {mEuclidea, "MetricaEuclidea1", QT_TRANSLATE_NOOP("Catalogo", "Euclídea"), "euclidea",
      DistanciaEuclidea, DistanciaPixelEuclidea, DibujaEuclidea, emetricaeuclidea},
 
-    {mTaxi, "MetricaDelTaxi1", "Del Taxi", "taxi",
+    {mTaxi, "MetricaDelTaxi1", QT_TRANSLATE_NOOP("Catalogo", "Del Taxi"), "taxi",
      DistanciaTaxi, DistanciaPixelTaxi, DibujaTaxi, emetricataxi},
 
-    {mAjedrez, "MetricaDelAjedrez1", "DelAjedrez", "ajedrez",
+    {mAjedrez, "MetricaDelAjedrez1", QT_TRANSLATE_NOOP("Catalogo", "DelAjedrez"), "ajedrez",
      DistanciaAjedrez, DistanciaPixelAjedrez, DibujaAjedrez, emetricaajedrez},
 
-    {mDiscreta, "MetricaDiscreta1", "Discreta", "discreta",
+    {mDiscreta, "MetricaDiscreta1", QT_TRANSLATE_NOOP("Catalogo", "Discreta"), "discreta",
      DistanciaDiscreta, DistanciaPixelDiscreta, DibujaDiscreta, emetricadiscreta},
 
-    {mHiperbolica, "MetricaPlanoHiperbolico1", "Plano Hiperbólico", "hiperbolica",
+    {mHiperbolica, "MetricaPlanoHiperbolico1", QT_TRANSLATE_NOOP("Catalogo", "Plano Hiperbólico"), "hiperbolica",
      DistanciaHiperbolica, DistanciaPixelHiperbolica, DibujaHiperbolica, emetricahiperbolica},
 
-    {mTierraMar, "MetricaTierraMar1", "Tierra-Mar", "tierramar",
+    {mTierraMar, "MetricaTierraMar1", QT_TRANSLATE_NOOP("Catalogo", "Tierra-Mar"), "tierramar",
      DistanciaTierraMar, DistanciaPixelTierraMar, DibujaTierraMar, emetricatierramar},
 
-    {mMeseta, "MetricaRegionEnMeseta1", "Región en Meseta", "meseta",
+    {mMeseta, "MetricaRegionEnMeseta1", QT_TRANSLATE_NOOP("Catalogo", "Región en Meseta"), "meseta",
      DistanciaMeseta, DistanciaPixelMeseta, DibujaMeseta, emetricameseta},
 
-    {mToro, "MetricaToroLlano1", "Toro Llano", "toro",
+    {mToro, "MetricaToroLlano1", QT_TRANSLATE_NOOP("Catalogo", "Toro Llano"), "toro",
      DistanciaToro, DistanciaPixelToro, DibujaToro, emetricatoro},
 
-    {mPuerta, "Puerta1", "Puerta", "puerta",
+    {mPuerta, "Puerta1", QT_TRANSLATE_NOOP("Catalogo", "Puerta"), "puerta",
      DistanciaPuerta, DistanciaPixelPuerta, DibujaPuerta, emetricapuerta},
 
-    {mTiraPerdida, "TiraPerdida1", "Tira Perdida", "tiraperdida",
+    {mTiraPerdida, "TiraPerdida1", QT_TRANSLATE_NOOP("Catalogo", "Tira Perdida"), "tiraperdida",
      DistanciaTiraPerdida, DistanciaPixelTiraPerdida, DibujaTiraPerdida, emetricatiraperdida},
 };
 
@@ -66,12 +66,12 @@ const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {
 };
 
 const TEntradaFigura CatalogoFiguras[4] = {
-    {tfBolaFijadoRadio, "BolaFijadoElRadio1", "Bola Fijado el Radio", "Ctrl+F1", "bolafijadoradio",
+    {tfBolaFijadoRadio, "BolaFijadoElRadio1", QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), "Ctrl+F1", "bolafijadoradio",
      ebolafijadoradio},
-    {tfBolaCentroPunto, "BolaCentroPunto1", "Bola Centro-Punto", "Ctrl+F2", "bolacentropunto",
+    {tfBolaCentroPunto, "BolaCentroPunto1", QT_TRANSLATE_NOOP("Catalogo", "Bola Centro-Punto"), "Ctrl+F2", "bolacentropunto",
      ebolacentropunto},
-    {tfSegmento, "Segmento1", "Segmento", "Ctrl+F3", "segmento", esegmento},
-    {tfLinea, "Linea1", "Línea", "", "linea", elinea},
+    {tfSegmento, "Segmento1", QT_TRANSLATE_NOOP("Catalogo", "Segmento"), "Ctrl+F3", "segmento", esegmento},
+    {tfLinea, "Linea1", QT_TRANSLATE_NOOP("Catalogo", "Línea"), "", "linea", elinea},
 };
 
 const TEntradaMetrica* BuscaMetrica(const char* nombre)

@@ -1,6 +1,8 @@
 // The thirteen metrics and four figure kinds the program offers, fixed at
 // build time: each metric's index, menu item, caption, routines and formula
 // text, and each figure kind's item, caption, shortcut and explanation.
+// Captions are Spanish sources marked for translation in the context
+// "Catalogo", formulas and explanations in "Textos" (session/idioma.h).
 #pragma once
 
 #include "plane/context.h"

@@ -1,5 +1,7 @@
 #include "window/about.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -29,7 +31,6 @@ QImage TAbout1::Mosaico() { return DibujaMosaico(); }
 TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("About1");
-    setWindowTitle("Acerca de...");
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFixedSize(384, 168);
     move(257, 291);
@@ -49,14 +50,14 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     label2_->setGeometry(217, 16, 156, 15);
 
     const QFont autores = Fuente({"Times New Roman", "Liberation Serif"}, 13, true);
-    auto* autor1 = new QLabel("Equipo de Zelvano", this);
-    autor1->setObjectName("Label3");
-    autor1->setGeometry(113, 41, 153, 15);
-    autor1->setFont(autores);
-    auto* autor2 = new QLabel("Colaboradores de Zelvano", this);
-    autor2->setObjectName("Label4");
-    autor2->setGeometry(112, 60, 178, 15);
-    autor2->setFont(autores);
+    autor1_ = new QLabel(this);
+    autor1_->setObjectName("Label3");
+    autor1_->setGeometry(113, 41, 153, 15);
+    autor1_->setFont(autores);
+    autor2_ = new QLabel(this);
+    autor2_->setObjectName("Label4");
+    autor2_->setGeometry(112, 60, 178, 15);
+    autor2_->setFont(autores);
 
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName("Memo1");
@@ -80,15 +81,23 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     AlCrear();
 }
 
+void TAbout1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) AlCrear();
+    QWidget::changeEvent(event);
+}
+
 void TAbout1::AlCrear()
 {
-    label2_->setText(QString::fromUtf8(eversion));
+    setWindowTitle(tr("Acerca de..."));
+    autor1_->setText(tr("Equipo de Zelvano"));
+    autor2_->setText(tr("Colaboradores de Zelvano"));
+    label2_->setText(QCoreApplication::translate("Textos", eversionplantilla).arg(QLatin1String(ZELVANO_VERSION)));
     memo1_->clear();
-    memo1_->appendPlainText(QString::fromUtf8("Taller de Geometría Métrica Zelvano"));
-    memo1_->appendPlainText(QString::fromUtf8("Calle del Compás 7, 28000 Madrid"));
-    memo1_->appendPlainText(QString::fromUtf8("Madrid, España"));
-    memo1_->appendPlainText(QString::fromUtf8("email: contacto@zelvano.example"));
-    memo1_->appendPlainText(QString::fromUtf8(
-        "Zelvano se distribuye bajo la licencia GNU GPL, versión 3 o posterior."));
+    memo1_->appendPlainText(tr("Taller de Geometría Métrica Zelvano"));
+    memo1_->appendPlainText(tr("Calle del Compás 7, 28000 Madrid"));
+    memo1_->appendPlainText(tr("Madrid, España"));
+    memo1_->appendPlainText(tr("email: contacto@zelvano.example"));
+    memo1_->appendPlainText(tr("Zelvano se distribuye bajo la licencia GNU GPL, versión 3 o posterior."));
     memo1_->moveCursor(QTextCursor::Start);  // show the first line, not the last one added
 }

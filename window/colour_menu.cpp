@@ -35,20 +35,21 @@ const char* NombreModo(TModoColor m)
 
 void TVentanaPrincipal::CreaMenuColores()
 {
-    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, "Color de figura"); };
+    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, tr("Color de figura")); };
 
     auto* grupo = new QActionGroup(this);
     grupo->setExclusive(true);
     auto item = [&](const char* nombre, const char* titulo) {
-        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        QAction* a = imagen_->addAction(QString());
         a->setObjectName(nombre);
+        Rotula([a, titulo] { a->setText(tr(titulo)); });
         a->setCheckable(true);
         grupo->addAction(a);
         return a;
     };
-    colorFigura_ = item("ColorDeFigura1", "Color de figura...");
-    aleatorio_ = item("Aleatorio1", "Aleatorio");
-    coloresFijos_ = item("ColoresFijos1", "Colores fijos");
+    colorFigura_ = item("ColorDeFigura1", QT_TR_NOOP("Color de figura..."));
+    aleatorio_ = item("Aleatorio1", QT_TR_NOOP("Aleatorio"));
+    coloresFijos_ = item("ColoresFijos1", QT_TR_NOOP("Colores fijos"));
     connect(colorFigura_, &QAction::triggered, this, [this] { EligeColorFigura(); });
     connect(aleatorio_, &QAction::triggered, this, [this] {
         sesion_.PonModoColor(mcAleatorio);

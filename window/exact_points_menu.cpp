@@ -7,7 +7,8 @@
 
 void TVentanaPrincipal::CreaPuntosExactos()
 {
-    itemPuntosExactos_ = imagen_->addAction("Puntos exactos...");
+    itemPuntosExactos_ = imagen_->addAction(QString());
+    Rotula([this] { itemPuntosExactos_->setText(tr("Puntos exactos...")); });
     itemPuntosExactos_->setObjectName("PuntosExactos1");
     itemPuntosExactos_->setShortcut(QKeySequence("Ctrl+E"));
     connect(itemPuntosExactos_, &QAction::triggered, this, [this] { AbrePuntosExactos(); });

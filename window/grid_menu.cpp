@@ -7,7 +7,8 @@
 
 void TVentanaPrincipal::CreaCuadricula()
 {
-    itemCuadricula_ = imagen_->addAction(QString::fromUtf8("Cuadrícula"));
+    itemCuadricula_ = imagen_->addAction(QString());
+    Rotula([this] { itemCuadricula_->setText(tr("Cuadrícula")); });
     itemCuadricula_->setObjectName("Cuadricula1");
     itemCuadricula_->setCheckable(true);
     itemCuadricula_->setChecked(sesion_.Cuadricula());

@@ -69,7 +69,7 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    setWindowTitle("VentanaPrincipal");
+    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
     CreaControles();
     CreaMenus();
     move(211, 20);
@@ -105,15 +105,18 @@ void TVentanaPrincipal::CreaControles()
     Etiqueta(cliente, "Label1", "x=", 540, 30, 19, 17);
     Etiqueta(cliente, "Label2", "y=", 540, 44, 19, 17);
     coordenadas_ = Caja(cliente, "Coordenadas", 560, 28, 77, 33, luz3D);
-    Etiqueta(cliente, "Label3", "Distancia", 564, 88, 68, 17);
+    QLabel* etiquetaDistancia = Etiqueta(cliente, "Label3", {}, 564, 88, 68, 17);
+    Rotula([etiquetaDistancia] { etiquetaDistancia->setText(tr("Distancia")); });
     distancia_ = Caja(cliente, "Distancia", 560, 108, 77, 21, luz3D);
-    Etiqueta(cliente, "Label7", "Radio Bola", 560, 248, 78, 17);
+    QLabel* etiquetaRadio = Etiqueta(cliente, "Label7", {}, 560, 248, 78, 17);
+    Rotula([etiquetaRadio] { etiquetaRadio->setText(tr("Radio Bola")); });
     radioBola_ = new QLineEdit("1", cliente);
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
             [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
-    Etiqueta(cliente, "Label6", "Información", 544, 500, 88, 17);
+    QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
+    Rotula([etiquetaInformacion] { etiquetaInformacion->setText(tr("Información")); });
     informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
@@ -139,26 +142,34 @@ void TVentanaPrincipal::CreaMenus()
     QMenuBar* barra = menuBar();
     barra->setObjectName("MainMenu1");
 
-    QMenu* general = barra->addMenu("General");
+    QMenu* general = barra->addMenu(QString());
     general->setObjectName("General");
-    QAction* sobre = general->addAction("Sobre Zelvano");
+    Rotula([general] { general->setTitle(tr("General")); });
+    QAction* sobre = general->addAction(QString());
     sobre->setObjectName("SobreZelvano1");
+    Rotula([sobre] { sobre->setText(tr("Sobre Zelvano")); });
     connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
+    CreaMenuIdioma(general);
     general->addSeparator()->setObjectName("N3");
-    QAction* salir = general->addAction("Salir");
+    QAction* salir = general->addAction(QString());
+    Rotula([salir] { salir->setText(tr("Salir")); });
     salir->setObjectName("Salir1");
     salir->setShortcut(QKeySequence("Ctrl+Q"));
     connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
 
-    QMenu* editar = barra->addMenu("Editar");
+    QMenu* editar = barra->addMenu(QString());
     editar->setObjectName("Editar1");
+    Rotula([editar] { editar->setTitle(tr("Editar")); });
     // The standard cut, copy and paste actions; each is its own menu item.
     auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
                       const char* ranura) {
-        auto* a = new QAction(titulo, this);
+        auto* a = new QAction(this);
         a->setObjectName(nombre);
-        a->setToolTip(pista);
-        a->setStatusTip(pista);
+        Rotula([a, titulo, pista] {
+            a->setText(tr(titulo));
+            a->setToolTip(tr(pista));
+            a->setStatusTip(tr(pista));
+        });
         a->setShortcut(QKeySequence(atajo));
         editar->addAction(a);
         connect(a, &QAction::triggered, this, [ranura] {
@@ -167,9 +178,9 @@ void TVentanaPrincipal::CreaMenus()
         });
         return a;
     };
-    editCut_ = accion("EditCut1", "Cu&t", "Cut", "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", "&Copy", "Copy", "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", "&Paste", "Paste", "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
@@ -177,11 +188,13 @@ void TVentanaPrincipal::CreaMenus()
     for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
         connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
 
-    QMenu* preferencias = barra->addMenu("Preferencias");
+    QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
+    Rotula([preferencias] { preferencias->setTitle(tr("Preferencias")); });
     for (const TEntradaFigura& f : CatalogoFiguras) {
-        QAction* a = preferencias->addAction(QString::fromUtf8(f.titulo));
+        QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
+        Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
         connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
@@ -189,12 +202,14 @@ void TVentanaPrincipal::CreaMenus()
     }
     preferencias->addSeparator()->setObjectName("N1");
 
-    QMenu* metricas = barra->addMenu("Métricas");
+    QMenu* metricas = barra->addMenu(QString());
     metricas->setObjectName("Metricas1");
+    Rotula([metricas] { metricas->setTitle(tr("Métricas")); });
     for (TMetrica m : OrdenMenuMetricas) {
         const TEntradaMetrica& e = CatalogoMetricas[m];
-        QAction* a = metricas->addAction(QString::fromUtf8(e.titulo));
+        QAction* a = metricas->addAction(QString());
         a->setObjectName(e.item);
+        Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
@@ -202,8 +217,9 @@ void TVentanaPrincipal::CreaMenus()
 
     // Saving, copying, keeping figures and the distance map: after the four
     // classic menus, which stay as they are.
-    imagen_ = barra->addMenu("Imagen");
+    imagen_ = barra->addMenu(QString());
     imagen_->setObjectName("Imagen1");
+    Rotula([this] { imagen_->setTitle(tr("Imagen")); });
     CreaDeshacer();
     imagen_->addSeparator();
     CreaMenuImagen();
@@ -225,12 +241,14 @@ void TVentanaPrincipal::CreaConservar()
 {
     // Window-wide shortcuts that no text box uses for itself, so they work
     // whichever box has the focus.
-    conservar_ = imagen_->addAction("Conservar figuras");
+    conservar_ = imagen_->addAction(QString());
+    Rotula([this] { conservar_->setText(tr("Conservar figuras")); });
     conservar_->setObjectName("ConservarFiguras1");
     conservar_->setCheckable(true);
     conservar_->setShortcut(QKeySequence("Ctrl+R"));
     connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
-    borrarFiguras_ = imagen_->addAction("Borrar figuras");
+    borrarFiguras_ = imagen_->addAction(QString());
+    Rotula([this] { borrarFiguras_->setText(tr("Borrar figuras")); });
     borrarFiguras_->setObjectName("BorrarFiguras1");
     borrarFiguras_->setShortcut(QKeySequence("Ctrl+L"));
     connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
@@ -244,13 +262,14 @@ void TVentanaPrincipal::MuestraConservar()
 {
     conservar_->setChecked(sesion_.Conservando());
     borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
-    leyenda_->Muestra(sesion_.FigurasConservadas());
+    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
     ColocaLeyendas();
 }
 
 void TVentanaPrincipal::CreaMapaDeDistancias()
 {
-    itemMapa_ = imagen_->addAction(QString::fromUtf8(emapadistancias));
+    itemMapa_ = imagen_->addAction(QString());
+    Rotula([this] { itemMapa_->setText(QCoreApplication::translate("Textos", emapadistancias)); });
     itemMapa_->setObjectName("MapaDeDistancias1");
     itemMapa_->setCheckable(true);
     itemMapa_->setShortcut(QKeySequence("Ctrl+M"));
@@ -392,4 +411,28 @@ QString TVentanaPrincipal::Texto(const QPlainTextEdit* caja)
     QString t = caja->toPlainText();
     t.replace("\n", "\r\n");
     return t;
+}
+
+void TVentanaPrincipal::Rotula(std::function<void()> pon)
+{
+    pon();
+    rotulos_.push_back(std::move(pon));
+}
+
+void TVentanaPrincipal::Retraduce()
+{
+    for (const std::function<void()>& pon : rotulos_) pon();
+    ActualizaDeshacer();
+    MuestraConservar();  // the legend names metrics and figures
+    ActualizaMenuVer();  // the tooltips of the scales that do not fit
+    leyendaMapa_->update();
+}
+
+void TVentanaPrincipal::changeEvent(QEvent* event)
+{
+    // Installing a translator tells every window; PonIdioma has already
+    // written this one's captions, but a translator installed by anyone
+    // else is followed too.
+    if (event->type() == QEvent::LanguageChange && !rotulos_.empty()) Retraduce();
+    QMainWindow::changeEvent(event);
 }

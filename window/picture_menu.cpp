@@ -38,7 +38,7 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    d.setNameFilters({"Imagen PNG (*.png)", "Imagen PPM (*.ppm)"});
+    d.setNameFilters({QCoreApplication::translate("TVentanaPrincipal", "Imagen PNG (*.png)"), QCoreApplication::translate("TVentanaPrincipal", "Imagen PPM (*.ppm)")});
     d.setDefaultSuffix("png");
     QObject::connect(&d, &QFileDialog::filterSelected, &d,
                      [&d](const QString& filtro) { d.setDefaultSuffix(filtro.contains("ppm") ? "ppm" : "png"); });
@@ -48,12 +48,12 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     auto* escala = new QComboBox(&d);
     escala->setObjectName("Escala");
     for (int e : p.escalas)
-        escala->addItem(QString("%1x  (%2 x %3 píxeles)").arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
+        escala->addItem(QCoreApplication::translate("TVentanaPrincipal", "%1x  (%2 x %3 píxeles)").arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
                         e);
     escala->setCurrentIndex(std::max(0, static_cast<int>(p.escalas.indexOf(p.escala))));
     if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout())) {
         const int fila = rejilla->rowCount();
-        rejilla->addWidget(new QLabel("Escala:", &d), fila, 0);
+        rejilla->addWidget(new QLabel(QCoreApplication::translate("TVentanaPrincipal", "Escala:"), &d), fila, 0);
         rejilla->addWidget(escala, fila, 1);
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
@@ -69,7 +69,7 @@ QString Escribe(const QImage& imagen, const QString& ruta)
     if (CodificaImagen(imagen, formato, datos, motivo) &&
         EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
         return {};
-    return QString("No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
+    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
 }
 
 }  // namespace
@@ -80,14 +80,15 @@ void TVentanaPrincipal::CreaMenuImagen()
     AvisaFallo = [this](const QString& titulo, const QString& texto) { QMessageBox::warning(this, titulo, texto); };
 
     auto accion = [this](const char* nombre, const char* titulo, const char* atajo, void (TVentanaPrincipal::*hace)()) {
-        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        QAction* a = imagen_->addAction(QString());
         a->setObjectName(nombre);
+        Rotula([a, titulo] { a->setText(tr(titulo)); });
         if (*atajo) a->setShortcut(QKeySequence(atajo));
         connect(a, &QAction::triggered, this, [this, hace] { (this->*hace)(); });
     };
-    accion("GuardarImagen1", "Guardar imagen...", "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
-    accion("CopiarImagen1", "Copiar imagen", "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
-    accion("HojaDeMetricas1", "Hoja de métricas...", "", &TVentanaPrincipal::GuardaHoja);
+    accion("GuardarImagen1", QT_TR_NOOP("Guardar imagen..."), "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
+    accion("CopiarImagen1", QT_TR_NOOP("Copiar imagen"), "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
+    accion("HojaDeMetricas1", QT_TR_NOOP("Hoja de métricas..."), "", &TVentanaPrincipal::GuardaHoja);
 }
 
 QString TVentanaPrincipal::NombreImagen() const
@@ -122,7 +123,7 @@ void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
 
 void TVentanaPrincipal::GuardaImagen()
 {
-    PideYGuarda({"Guardar imagen", NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
+    PideYGuarda({tr("Guardar imagen"), NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
                  QList<int>(std::begin(EscalasPermitidas), std::end(EscalasPermitidas)), 1},
                 kClaveEscala, [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
 }
@@ -130,7 +131,7 @@ void TVentanaPrincipal::GuardaImagen()
 QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
 {
     const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
-    if (imagen.isNull()) return "No hay memoria para la imagen ampliada.";
+    if (imagen.isNull()) return tr("No hay memoria para la imagen ampliada.");
     return Escribe(imagen, ruta);
 }
 
@@ -142,14 +143,14 @@ void TVentanaPrincipal::GuardaHoja()
     const std::string rechazo = RechazoDeHoja(sesion_);
     if (!rechazo.empty()) {
         QApplication::beep();
-        AvisaFallo("Hoja de métricas", QString::fromStdString(rechazo));
+        AvisaFallo(tr("Hoja de métricas"), QString::fromStdString(rechazo));
         return;
     }
     // All thirteen cells: the scales whose sheet fits in memory.
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({"Hoja de métricas", QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({tr("Hoja de métricas"), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }
@@ -159,6 +160,6 @@ QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
     QImage hoja;
     std::string motivo;
     if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
-        return QString("No se pudo hacer la hoja de métricas:\n\n%1").arg(QString::fromStdString(motivo));
+        return tr("No se pudo hacer la hoja de métricas:\n\n%1").arg(QString::fromStdString(motivo));
     return Escribe(hoja, ruta);
 }

@@ -45,13 +45,15 @@ void TVentanaPrincipal::CreaMenuVer()
         colocacion_.push_back({w, w->geometry(), w->geometry().left() >= LadoSuperficie, abajo});
     }
 
-    ver_ = menuBar()->addMenu("Ver");
+    ver_ = menuBar()->addMenu(QString());
     ver_->setObjectName("Ver1");
+    Rotula([this] { ver_->setTitle(tr("Ver")); });
     ver_->setToolTipsVisible(true);  // a disabled scale says why
     auto* grupo = new QActionGroup(this);  // exclusive
     for (int n = 1; n <= AmpliacionMaxima; ++n) {
-        QAction* a = ver_->addAction(QString::fromUtf8("Ampliación %1x").arg(n));
+        QAction* a = ver_->addAction(QString());
         a->setObjectName(QString("Ampliacion%1x1").arg(n));
+        Rotula([a, n] { a->setText(tr("Ampliación %1x").arg(n)); });
         a->setCheckable(true);
         a->setActionGroup(grupo);
         connect(a, &QAction::triggered, this, [this, n] { EligeAmpliacion(n); });
@@ -59,11 +61,13 @@ void TVentanaPrincipal::CreaMenuVer()
     }
     ver_->addSeparator();
     // "+" needs Shift on many keyboards: Ctrl+= is the same key without it.
-    ampliar_ = ver_->addAction("Ampliar");
+    ampliar_ = ver_->addAction(QString());
+    Rotula([this] { ampliar_->setText(tr("Ampliar")); });
     ampliar_->setObjectName("Ampliar1");
     ampliar_->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
     connect(ampliar_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() + 1); });
-    reducir_ = ver_->addAction("Reducir");
+    reducir_ = ver_->addAction(QString());
+    Rotula([this] { reducir_->setText(tr("Reducir")); });
     reducir_->setObjectName("Reducir1");
     reducir_->setShortcut(QKeySequence("Ctrl+-"));
     connect(reducir_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() - 1); });
@@ -117,7 +121,7 @@ void TVentanaPrincipal::ActualizaMenuVer()
         const bool cabe = n <= actual || CabeAmpliacion(n);
         a->setChecked(n == actual);
         a->setEnabled(cabe);
-        a->setToolTip(cabe ? a->text() : "No cabe en esta pantalla");
+        a->setToolTip(cabe ? a->text() : tr("No cabe en esta pantalla"));
         a->setStatusTip(cabe ? QString() : a->toolTip());
     }
     ampliar_->setEnabled(actual < AmpliacionMaxima);
