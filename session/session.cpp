@@ -368,7 +368,6 @@ void TSesion::PonIdioma(TIdioma idioma)
     if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
         PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
     RenombraPasos(*historia_, idioma_);
-    pendientes_ |= cMenus;
 }
 
 void TSesion::RecomponeFondo()

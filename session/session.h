@@ -151,7 +151,8 @@ public:
 
     // The language of the session's texts (the information box, the names
     // of the undo steps): Spanish at the start. A change writes them again
-    // in the new language at once; numbers and pictures do not change.
+    // in the new language at once (observers hear cInformacion; the
+    // history's texts change without a signal); numbers and pictures do not.
     void PonIdioma(TIdioma idioma);
     TIdioma Idioma() const { return idioma_; }
 

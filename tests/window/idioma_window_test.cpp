@@ -216,6 +216,26 @@ TEST_F(IdiomaVentanaTest, LasOtrasVentanasYLosTextosDeQtSiguenElIdioma)
     }
 }
 
+TEST_F(IdiomaVentanaTest, LosDialogosDeImagenEnIngles)
+{
+    QStringList preguntas, fallos;
+    v->PideDestino = [&preguntas](const TVentanaPrincipal::TPregunta& p) {
+        preguntas << p.titulo;
+        return TVentanaPrincipal::TDestino{};  // cancelled
+    };
+    v->AvisaFallo = [&fallos](const QString& titulo, const QString& texto) { fallos << titulo << texto; };
+    v->PonIdioma(idIngles);
+    v->GuardaImagen();
+    v->GuardaHoja();
+    EXPECT_EQ(preguntas, (QStringList{"Save Picture", "Sheet of Metrics"}));
+    // A radius a press would refuse refuses the sheet, in the window's language.
+    v->ItemFigura(tfBolaFijadoRadio)->trigger();
+    v->RadioBola()->setText("-1");
+    v->GuardaHoja();
+    EXPECT_EQ(fallos, (QStringList{"Sheet of Metrics", "The radius of the ball must be greater than or equal to zero."}));
+    EXPECT_EQ(v->GuardaImagenEn("/nonexistent-folder/a.png", 1).section('\n', 0, 0), "Could not save the picture in");
+}
+
 // zelvano-render --idioma: its help and messages in the language, the
 // pictures the same; without it, the environment's language.
 struct RenderIdiomaTest : ::testing::Test {
