@@ -288,21 +288,33 @@ TEST(Idioma, CambiarDeIdiomaReescribeLosTextosYVolverLosDejaComoEran)
     EXPECT_EQ(avisos.size(), n);
 }
 
-// The translators load once, whichever thread asks first, and are then only read.
-TEST(Idioma, SeTraduceDesdeVariosHilosALaVez)
+// Sessions on threads of their own, half in each language, as a server
+// holds them: the translators are shared, loaded once and only read. (In
+// the suite the ThreadSanitizer stage runs.)
+TEST(SesionesIndependientes, CadaUnaEnSuIdiomaDesdeSuHilo)
 {
-    std::vector<std::string> esperado;
-    for (const TEntradaMetrica& e : CatalogoMetricas) esperado.push_back(Traduce(idIngles, "Textos", e.texto));
+    constexpr int kHilos = 4;
+    std::vector<std::string> informacion(kHilos), deshacer(kHilos);
     std::vector<std::thread> hilos;
-    std::vector<int> fallos(4, 0);
-    for (int h = 0; h < 4; ++h)
-        hilos.emplace_back([h, &esperado, &fallos] {
-            for (int vuelta = 0; vuelta < 50; ++vuelta)
-                for (const TEntradaMetrica& e : CatalogoMetricas)
-                    fallos[h] += Traduce(idIngles, "Textos", e.texto) != esperado[e.indice];
+    for (int h = 0; h < kHilos; ++h)
+        hilos.emplace_back([h, &informacion, &deshacer] {
+            TSesion s;
+            s.PonIdioma(h % 2 ? idIngles : idEspanol);
+            for (TMetrica m : {mTaxi, mCorreos, mPuerta}) {
+                s.CambiaMetrica(m);
+                s.AlPisar({200, 200});
+                s.AlMover({260, 240}, true);
+                s.AlSoltar({260, 240});
+            }
+            informacion[h] = s.TextoInformacion();
+            deshacer[h] = s.Historia().undoText().toStdString();
         });
     for (std::thread& t : hilos) t.join();
-    for (int f : fallos) EXPECT_EQ(f, 0);
+    for (int h = 0; h < kHilos; ++h) {
+        const TIdioma idioma = h % 2 ? idIngles : idEspanol;
+        EXPECT_EQ(informacion[h], Traduce(idioma, "Textos", emetricapuerta)) << h;
+        EXPECT_EQ(deshacer[h], h % 2 ? "metric Door" : "métrica Puerta") << h;
+    }
 }
 
 }  // namespace
