@@ -820,4 +820,77 @@ else<byte value="xd"/>
         <translation>hide the distance map</translation>
     </message>
 </context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>no se puede escuchar en %1, puerto %2 (¿está ocupado?)</source>
+        <translation>cannot listen on %1, port %2 (is it taken?)</translation>
+    </message>
+    <message>
+        <source>Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:</source>
+        <translation>Zelvano is on the network. The students can open any of these addresses:</translation>
+    </message>
+    <message>
+        <source>Abra %1 en el navegador.</source>
+        <translation>Open %1 in the browser.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C lo detiene.</source>
+        <translation>Ctrl+C stops it.</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --help                 esta ayuda
+  --version              la versión
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en]
+
+Serves Zelvano to browsers: each tab that opens the address written at the
+start is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --help                 this help
+  --version              the version
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida %1 (zelvano-web --help dice cuáles hay)</source>
+        <translation>unknown option %1 (zelvano-web --help says which there are)</translation>
+    </message>
+    <message>
+        <source>%1: falta el valor</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: dado dos veces</source>
+        <translation>%1: given twice</translation>
+    </message>
+    <message>
+        <source>--idioma: se esperaba es o en, no %1</source>
+        <translation>--idioma: expected es or en, not %1</translation>
+    </message>
+    <message>
+        <source>--puerto: se esperaba un número de 0 a 65535, no %1</source>
+        <translation>--puerto: expected a number from 0 to 65535, not %1</translation>
+    </message>
+    <message>
+        <source>--escuchar: se esperaba una dirección IP (127.0.0.1, 0.0.0.0, ::), no %1</source>
+        <translation>--escuchar: expected an IP address (127.0.0.1, 0.0.0.0, ::), not %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,13 +1,14 @@
 // The page in both languages: a page that asks for English gets every text
 // again in English and a session that speaks it; asking for Spanish brings
 // back the very texts a page starts with. The language field is checked like
-// every other.
+// every other, and zelvano-web's own messages follow --idioma.
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
 #include "session/catalogue.h"
 #include "session/kept_figures.h"
 #include "session/session.h"
+#include "web/options.h"
 #include "web/texts.h"
 #include "web_client.h"
 
@@ -113,6 +114,23 @@ TEST_F(IdiomaPaginaTest, UnIdiomaQueNoEsEsNiEnSeRechazaSinCambiarNada)
     for (const QJsonObject& e : cliente_->De("error"))
         EXPECT_TRUE(e.value("texto").toString().contains("'idioma'")) << e.value("texto").toString().toStdString();
     EXPECT_EQ(cliente_->De("textos").size(), 1u);
+}
+
+TEST(OpcionesWebIdioma, ElUsoYLosMensajesSiguenAIdiomaOElEntorno)
+{
+    EXPECT_EQ(LeeOpcionesWeb({"--puerto", "1"}).idioma, idEspanol);
+    EXPECT_EQ(LeeOpcionesWeb({"--puerto", "1"}, idIngles).idioma, idIngles);
+    const TOpcionesWeb ingles = LeeOpcionesWeb({"--idioma", "en", "--puerto", "1"});
+    EXPECT_EQ(ingles.peticion, TOpcionesWeb::Servir);
+    EXPECT_EQ(ingles.idioma, idIngles);
+    EXPECT_EQ(LeeOpcionesWeb({"--puerto", "x", "--idioma", "en"}).error, "--puerto: expected a number from 0 to 65535, not 'x'");
+    EXPECT_EQ(LeeOpcionesWeb({"--puerto", "x", "--idioma", "es"}, idIngles).error,
+              "--puerto: se esperaba un número de 0 a 65535, no 'x'");
+    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "fr"}).error, "--idioma: se esperaba es o en, no 'fr'");
+    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "en", "--idioma", "en"}).error, "--idioma: given twice");
+    const std::string uso = Traduce(idIngles, "Web", UsoWeb);
+    EXPECT_EQ(uso.rfind("usage: zelvano-web", 0), 0u) << uso;
+    EXPECT_NE(uso.find("--idioma es|en"), std::string::npos);
 }
 
 }  // namespace
