@@ -41,7 +41,7 @@ QJsonArray Escalas(const QString& opcion, QSize tamano, bool soloHojasQueCaben)
     for (int e : EscalasPermitidas) {
         if (soloHojasQueCaben && !CabeHoja(NumeroDeMetricas, e)) continue;
         a.append(QJsonObject{{"escala", e},
-                             {"titulo", QString(opcion).arg(e).arg(e * tamano.width()).arg(e * tamano.height())}});
+                             {"titulo", opcion.arg(e).arg(e * tamano.width()).arg(e * tamano.height())}});
     }
     return a;
 }
