@@ -304,7 +304,7 @@ void FilaMapaAjedrez(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorAjedrez = {
-    .indice = mAjedrez, .item = "MetricaDelAjedrez1", .titulo = "DelAjedrez", .nombre = "ajedrez",
+    .indice = mAjedrez, .item = "MetricaDelAjedrez1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "DelAjedrez"), .nombre = "ajedrez",
     .marco = &MarcoPorDefecto, .distancia = DistanciaAjedrez, .distanciaPixel = DistanciaPixelAjedrez,
     .dibuja = DibujaAjedrez, .ejes = SinEjes, .preparaMapa = PreparaMapaAjedrez, .filaMapa = FilaMapaAjedrez,
     .texto = emetricaajedrez,

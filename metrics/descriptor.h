@@ -16,7 +16,7 @@
 struct TDescriptorMetrica {
     TMetrica indice;           // its place in the catalogue
     const char* item;          // name of its menu item
-    const char* titulo;        // caption of its menu item
+    const char* titulo;        // caption of its menu item, marked in the context "Catalogo"
     const char* nombre;        // short lower-case name, for the command line
     const TMarco* marco;       // its world frame
     TDistanciaReal distancia;  // exact distance of two world points

@@ -71,7 +71,7 @@ void PreparaMapaDiscreta(TPeticionMapa& r)
 }  // namespace
 
 const TDescriptorMetrica DescriptorDiscreta = {
-    .indice = mDiscreta, .item = "MetricaDiscreta1", .titulo = "Discreta", .nombre = "discreta",
+    .indice = mDiscreta, .item = "MetricaDiscreta1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Discreta"), .nombre = "discreta",
     .marco = &MarcoPorDefecto, .distancia = DistanciaDiscreta, .distanciaPixel = DistanciaPixelDiscreta,
     .dibuja = DibujaDiscreta, .ejes = SinEjes, .preparaMapa = PreparaMapaDiscreta, .filaMapa = FilaMapaDiscreta,
     .texto = emetricadiscreta,

@@ -286,7 +286,7 @@ void FilaMapaPuerta(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorPuerta = {
-    .indice = mPuerta, .item = "Puerta1", .titulo = "Puerta", .nombre = "puerta",
+    .indice = mPuerta, .item = "Puerta1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Puerta"), .nombre = "puerta",
     .marco = &MarcoPorDefecto, .distancia = DistanciaPuerta, .distanciaPixel = DistanciaPixelPuerta,
     .dibuja = DibujaPuerta, .ejes = AmbosEjes, .preparaMapa = PreparaMapaPuerta, .filaMapa = FilaMapaPuerta,
     .texto = emetricapuerta,

@@ -177,7 +177,7 @@ void FilaMapaAscensor(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorAscensor = {
-    .indice = mAscensor, .item = "MetricadelAscensor1", .titulo = "Del Ascensor", .nombre = "ascensor",
+    .indice = mAscensor, .item = "MetricadelAscensor1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Del Ascensor"), .nombre = "ascensor",
     .marco = &MarcoPorDefecto, .distancia = DistanciaAscensor, .distanciaPixel = DistanciaPixelAscensor,
     .dibuja = DibujaAscensor, .ejes = EjeHorizontal, .preparaMapa = PreparaMapaAscensor,
     .filaMapa = FilaMapaAscensor, .texto = emetricaascensor,

@@ -74,7 +74,7 @@ void FilaMapaEuclidea(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorEuclidea = {
-    .indice = mEuclidea, .item = "MetricaEuclidea1", .titulo = "Euclídea", .nombre = "euclidea",
+    .indice = mEuclidea, .item = "MetricaEuclidea1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Euclídea"), .nombre = "euclidea",
     .marco = &MarcoPorDefecto, .distancia = DistanciaEuclidea, .distanciaPixel = DistanciaPixelEuclidea,
     .dibuja = DibujaEuclidea, .ejes = SinEjes, .preparaMapa = PreparaMapaEuclidea, .filaMapa = FilaMapaEuclidea,
     .texto = emetricaeuclidea,

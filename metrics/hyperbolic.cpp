@@ -216,7 +216,7 @@ void FilaMapaHiperbolica(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorHiperbolica = {
-    .indice = mHiperbolica, .item = "MetricaPlanoHiperbolico1", .titulo = "Plano Hiperbólico",
+    .indice = mHiperbolica, .item = "MetricaPlanoHiperbolico1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Plano Hiperbólico"),
     .nombre = "hiperbolica", .marco = &MarcoSemiplano, .distancia = DistanciaHiperbolica,
     .distanciaPixel = DistanciaPixelHiperbolica, .dibuja = DibujaHiperbolica, .ejes = SinEjes,
     .preparaMapa = SinPreparacion, .filaMapa = FilaMapaHiperbolica, .texto = emetricahiperbolica,

@@ -206,7 +206,7 @@ void FilaMapaTiraPerdida(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorTiraPerdida = {
-    .indice = mTiraPerdida, .item = "TiraPerdida1", .titulo = "Tira Perdida", .nombre = "tiraperdida",
+    .indice = mTiraPerdida, .item = "TiraPerdida1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Tira Perdida"), .nombre = "tiraperdida",
     .marco = &MarcoPorDefecto, .distancia = DistanciaTiraPerdida, .distanciaPixel = DistanciaPixelTiraPerdida,
     .dibuja = DibujaTiraPerdida, .ejes = EjeVertical, .preparaMapa = PreparaMapaTiraPerdida,
     .filaMapa = FilaMapaTiraPerdida, .texto = emetricatiraperdida,

@@ -343,7 +343,7 @@ void FilaMapaMeseta(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorMeseta = {
-    .indice = mMeseta, .item = "MetricaRegionEnMeseta1", .titulo = "Región en Meseta", .nombre = "meseta",
+    .indice = mMeseta, .item = "MetricaRegionEnMeseta1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Región en Meseta"), .nombre = "meseta",
     .marco = &MarcoPorDefecto, .distancia = DistanciaMeseta, .distanciaPixel = DistanciaPixelMeseta,
     .dibuja = DibujaMeseta, .ejes = LadosDeLaMeseta, .preparaMapa = PreparaMapaMeseta,
     .filaMapa = FilaMapaMeseta, .texto = emetricameseta,

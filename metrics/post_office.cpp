@@ -88,7 +88,7 @@ void FilaMapaCorreos(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorCorreos = {
-    .indice = mCorreos, .item = "MetricadeCorreos1", .titulo = "De Correos", .nombre = "correos",
+    .indice = mCorreos, .item = "MetricadeCorreos1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "De Correos"), .nombre = "correos",
     .marco = &MarcoPorDefecto, .distancia = DistanciaCorreos, .distanciaPixel = DistanciaPixelCorreos,
     .dibuja = DibujaCorreos, .ejes = AmbosEjes, .preparaMapa = PreparaMapaCorreos, .filaMapa = FilaMapaCorreos,
     .texto = emetricacorreos,

@@ -201,7 +201,7 @@ void FilaMapaRadial(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorRadial = {
-    .indice = mRadial, .item = "Radial1", .titulo = "Radial", .nombre = "radial",
+    .indice = mRadial, .item = "Radial1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Radial"), .nombre = "radial",
     .marco = &MarcoPorDefecto, .distancia = DistanciaRadial, .distanciaPixel = DistanciaPixelRadial,
     .dibuja = DibujaRadial, .ejes = AmbosEjes, .preparaMapa = PreparaMapaRadial, .filaMapa = FilaMapaRadial,
     .texto = emetricaradial,

@@ -137,7 +137,7 @@ void FilaMapaTaxi(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorTaxi = {
-    .indice = mTaxi, .item = "MetricaDelTaxi1", .titulo = "Del Taxi", .nombre = "taxi",
+    .indice = mTaxi, .item = "MetricaDelTaxi1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Del Taxi"), .nombre = "taxi",
     .marco = &MarcoPorDefecto, .distancia = DistanciaTaxi, .distanciaPixel = DistanciaPixelTaxi,
     .dibuja = DibujaTaxi, .ejes = SinEjes, .preparaMapa = PreparaMapaTaxi, .filaMapa = FilaMapaTaxi,
     .texto = emetricataxi,

@@ -328,7 +328,7 @@ void FilaMapaToro(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorToro = {
-    .indice = mToro, .item = "MetricaToroLlano1", .titulo = "Toro Llano", .nombre = "toro",
+    .indice = mToro, .item = "MetricaToroLlano1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Toro Llano"), .nombre = "toro",
     .marco = &MarcoPorDefecto, .distancia = DistanciaToro, .distanciaPixel = DistanciaPixelToro,
     .dibuja = DibujaToro, .ejes = SinEjes, .preparaMapa = PreparaMapaToro, .filaMapa = FilaMapaToro,
     .texto = emetricatoro,

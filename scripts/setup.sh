@@ -8,7 +8,8 @@ ZELVANO_PAQUETES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fontconfig
-  qt6-translations-l10n  # Qt's own dialogs and buttons in Spanish
+  qt6-translations-l10n  # Qt's own dialogs and buttons in the program's language
+  qt6-l10n-tools         # lrelease builds the translations into the programs; lupdate checks them
   qt6-httpserver-dev qt6-websockets-dev  # zelvano-web
 )
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then

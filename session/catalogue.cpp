@@ -46,12 +46,12 @@ const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {
 };
 
 const TEntradaFigura CatalogoFiguras[4] = {
-    {tfBolaFijadoRadio, "BolaFijadoElRadio1", "Bola Fijado el Radio", "Ctrl+F1", "bolafijadoradio",
+    {tfBolaFijadoRadio, "BolaFijadoElRadio1", QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), "Ctrl+F1", "bolafijadoradio",
      ebolafijadoradio},
-    {tfBolaCentroPunto, "BolaCentroPunto1", "Bola Centro-Punto", "Ctrl+F2", "bolacentropunto",
+    {tfBolaCentroPunto, "BolaCentroPunto1", QT_TRANSLATE_NOOP("Catalogo", "Bola Centro-Punto"), "Ctrl+F2", "bolacentropunto",
      ebolacentropunto},
-    {tfSegmento, "Segmento1", "Segmento", "Ctrl+F3", "segmento", esegmento},
-    {tfLinea, "Linea1", "Línea", "", "linea", elinea},
+    {tfSegmento, "Segmento1", QT_TRANSLATE_NOOP("Catalogo", "Segmento"), "Ctrl+F3", "segmento", esegmento},
+    {tfLinea, "Linea1", QT_TRANSLATE_NOOP("Catalogo", "Línea"), "", "linea", elinea},
 };
 
 const TDescriptorMetrica* BuscaMetrica(const char* nombre)

@@ -2,7 +2,9 @@
 // build time: each metric's descriptor (metrics/descriptor.h: its index, menu
 // item, caption, routines, grey lines, map rows and formula text), and each
 // figure kind's item, caption, shortcut and explanation. The only place that
-// names every metric.
+// names every metric. Captions are Spanish sources marked for translation in
+// the context "Catalogo", formulas and explanations in "Textos"
+// (session/idioma.h).
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <tuple>
 
+#include <QtGlobal>
+
 #include "plane/frame.h"
+#include "session/idioma.h"
 #include "session/readouts.h"
 
 namespace {
@@ -30,7 +33,13 @@ std::string Borde(double v)
 
 }  // namespace
 
-TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre)
+// The messages, with %1 the axis or the point's name as noted.
+constexpr char kFaltaEje[] = QT_TRANSLATE_NOOP("Puntos", "Falta la %1 del %2.");  // axis, point
+constexpr char kEjeNoNumero[] = QT_TRANSLATE_NOOP("Puntos", "La %1 del %2 no es un número: '%3'.");  // axis, point, text
+constexpr char kPuntoFuera[] = QT_TRANSLATE_NOOP("Puntos", "El %1 (%2, %3) cae fuera del dibujo: %4.");  // point, x, y, limits
+
+TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre,
+                              TIdioma idioma)
 {
     TPuntoEscrito r;
     const std::string quien(nombre);
@@ -38,14 +47,14 @@ TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::stri
     for (const auto& [valor, texto, eje] : {std::tuple{wx, x, "x"}, std::tuple{wy, y, "y"}}) {
         if (valor) continue;
         if (Eco(texto).empty())
-            r.mensaje = std::string("Falta la ") + eje + " del " + quien + ".";
+            r.mensaje = Rellena(Traduce(idioma, "Puntos", kFaltaEje), {eje, quien});
         else
-            r.mensaje = std::string("La ") + eje + " del " + quien + " no es un número: '" + Eco(texto) + "'.";
+            r.mensaje = Rellena(Traduce(idioma, "Puntos", kEjeNoNumero), {eje, quien, Eco(texto)});
         return r;
     }
     r.pixel = marco.PuntoAPixel({*wx, *wy});
     if (!r.pixel)
-        r.mensaje = "El " + quien + " (" + Eco(x) + ", " + Eco(y) + ") cae fuera del dibujo: " + LimitesDelMarco(marco) + ".";
+        r.mensaje = Rellena(Traduce(idioma, "Puntos", kPuntoFuera), {quien, Eco(x), Eco(y), LimitesDelMarco(marco, idioma)});
     return r;
 }
 
@@ -54,25 +63,27 @@ int PuntosDeFigura(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio ? 1 : 2;
 const char* NombrePuntoDeFigura(TTipoFigura tipo, int i)
 {
     switch (tipo) {
-    case tfBolaFijadoRadio: return "Centro";
-    case tfBolaCentroPunto: return i == 0 ? "Centro" : "Punto";
-    case tfSegmento: return i == 0 ? "Extremo p" : "Extremo q";
+    case tfBolaFijadoRadio: return QT_TRANSLATE_NOOP("Puntos", "Centro");
+    case tfBolaCentroPunto: return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Centro") : QT_TRANSLATE_NOOP("Puntos", "Punto");
+    case tfSegmento: return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Extremo p") : QT_TRANSLATE_NOOP("Puntos", "Extremo q");
     case tfLinea: break;
     }
-    return i == 0 ? "Punto p" : "Punto q";
+    return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Punto p") : QT_TRANSLATE_NOOP("Puntos", "Punto q");
 }
 
-std::string DescribePixel(const TMarco& marco, TPoint p)
+std::string DescribePixel(const TMarco& marco, TPoint p, TIdioma idioma)
 {
     const TPuntoReal w = marco.PixelAPunto(p);
-    return "píxel (" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") = (" + FormatoLectura(w.x) + ", " +
-           FormatoLectura(w.y) + ")";
+    return Rellena(Traduce(idioma, "Puntos", QT_TRANSLATE_NOOP("Puntos", "píxel (%1, %2) = (%3, %4)")),
+                   {std::to_string(p.X), std::to_string(p.Y), FormatoLectura(w.x), FormatoLectura(w.y)});
 }
 
-std::string LimitesDelMarco(const TMarco& marco)
+std::string LimitesDelMarco(const TMarco& marco, TIdioma idioma)
 {
-    std::string t = "x de " + Borde(marco.Xmin) + " a " + Borde(marco.Xmax) + ", y de " + Borde(marco.Ymin) + " a " + Borde(marco.Ymax);
+    std::string t = Rellena(Traduce(idioma, "Puntos", QT_TRANSLATE_NOOP("Puntos", "x de %1 a %2, y de %3 a %4")),
+                            {Borde(marco.Xmin), Borde(marco.Xmax), Borde(marco.Ymin), Borde(marco.Ymax)});
     // The half-plane's boundary row lies just below the surface.
-    if (marco.FilaOrigen >= LadoSuperficie) t += " (y = 0 es el borde del semiplano, fuera de él)";
+    if (marco.FilaOrigen >= LadoSuperficie)
+        t += Traduce(idioma, "Puntos", QT_TRANSLATE_NOOP("Puntos", " (y = 0 es el borde del semiplano, fuera de él)"));
     return t;
 }

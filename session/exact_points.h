@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "plane/types.h"
+#include "session/idioma.h"
 
 // A point typed as two texts, read in a world frame.
 struct TPuntoEscrito {
@@ -23,21 +24,24 @@ struct TPuntoEscrito {
 
 // The texts of x and y, each with "." or "," as the decimal separator
 // (LeeNumeroEscrito). nombre, a masculine noun in lower case, names the
-// point in the message: "Falta la y del centro."
-TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre);
+// point in the message: "Falta la y del centro." Messages are in idioma,
+// and nombre should be too.
+TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::string_view y, std::string_view nombre,
+                              TIdioma idioma = idEspanol);
 
 // How many points a figure kind takes from the user (1 for the fixed-radius
 // ball, else 2), and what point i of it is called, capitalised for a label
-// ("Centro", "Extremo p"...); a message uses it in lower case.
+// ("Centro", "Extremo p"...), a Spanish source of the context "Puntos" to
+// translate where it is shown; a message uses it in lower case.
 int PuntosDeFigura(TTipoFigura tipo);
 const char* NombrePuntoDeFigura(TTipoFigura tipo, int i);
 
 // "píxel (307, 154) = (0.996, 1.992)": the pixel and the world point of its
 // top-left corner, in the readouts' format.
-std::string DescribePixel(const TMarco& marco, TPoint p);
+std::string DescribePixel(const TMarco& marco, TPoint p, TIdioma idioma = idEspanol);
 
 // The part of the plane the surface shows in the frame, for messages:
 // "x de -5 a 5, y de -5 a 5", and in the half-plane frame a note that y = 0
 // itself is not on it.
-std::string LimitesDelMarco(const TMarco& marco);
+std::string LimitesDelMarco(const TMarco& marco, TIdioma idioma = idEspanol);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/idioma.h"
 #include "session/kept_figures.h"
 
 class QUndoStack;
@@ -35,13 +36,16 @@ struct TEstadoDibujo {
 using TRestauraEstado = std::function<void(const TEstadoDibujo&)>;
 
 // Pushes the step from antes to despues (which must differ) on pila, named
-// by NombrePaso. Its undo and redo call restaura with antes and despues.
+// by NombrePaso in idioma. Its undo and redo call restaura with antes and
+// despues.
 void AnotaPaso(QUndoStack& pila, std::shared_ptr<const TEstadoDibujo> antes,
-               std::shared_ptr<const TEstadoDibujo> despues, TRestauraEstado restaura);
+               std::shared_ptr<const TEstadoDibujo> despues, TRestauraEstado restaura, TIdioma idioma = idEspanol);
+// Names again every step of pila (pushed by AnotaPaso) in idioma.
+void RenombraPasos(QUndoStack& pila, TIdioma idioma);
 
-// What a step did, for the "Deshacer ..." and "Rehacer ..." items, in
-// Spanish, UTF-8: "conservar figura", "borrar figuras", "métrica Del Taxi"...
-std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues);
+// What a step did, for the "Deshacer ..." and "Rehacer ..." items, UTF-8, in
+// idioma: "conservar figura", "borrar figuras", "métrica Del Taxi"...
+std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues, TIdioma idioma = idEspanol);
 
 // How many steps back the history goes: a state holds its kept figures, so
 // the history's memory grows with this times their number.

@@ -31,16 +31,16 @@ void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>
     for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f, mapa);
 }
 
-std::string RotuloFigura(const TFiguraConservada& f)
+std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma)
 {
     switch (f.tipo) {
     case tfBolaCentroPunto:
     case tfBolaFijadoRadio:
-        return eleyendabola + FormatoLectura(f.radio);
+        return Traduce(idioma, "Textos", eleyendabola) + FormatoLectura(f.radio);
     case tfSegmento:
-        return eleyendasegmento;
+        return Traduce(idioma, "Textos", eleyendasegmento);
     case tfLinea:
-        return eleyendalinea;
+        return Traduce(idioma, "Textos", eleyendalinea);
     }
     return {};
 }

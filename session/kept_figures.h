@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/idioma.h"
 
 class TBitmap32;
 
@@ -36,5 +37,5 @@ void DibujaFigurasConservadas(TBitmap32& superficie, const std::vector<TFiguraCo
                               const TBitmap32* mapa = nullptr);
 
 // What a legend says of f's figure, without the metric: "bola r=1.500",
-// "segmento", "línea" (UTF-8).
-std::string RotuloFigura(const TFiguraConservada& f);
+// "segmento", "línea" (UTF-8), in idioma.
+std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma = idEspanol);

@@ -112,11 +112,10 @@ void TSesion::CambiaMetrica(TMetrica m)
         dibujaFiguraActual_ = e.dibuja;
         const TContexto nuevo = ContextoDeMetrica(e.indice, contexto_.ColorFigura, &superficie_);
         contexto_ = nuevo;
-        PonInformacion(e.texto);
+        PonInformacion(e.texto, borradas ? efigurasborradasmarco : nullptr);
         if (borradas) {
             conservadas_.clear();
             RecomponeFondo();
-            informacion_ = std::string(efigurasborradasmarco) + "\r\n" + e.texto;
             pendientes_ |= cConservadas;
         } else if (otroMarco && cuadricula_) {
             RecomponeFondo();  // the grid of the other frame
@@ -348,10 +347,27 @@ void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d
     }
 }
 
-void TSesion::PonInformacion(const char* texto)
+void TSesion::PonInformacion(const char* texto, const char* antes)
 {
-    informacion_ = texto;
+    fuentesInformacion_.clear();
+    if (antes) fuentesInformacion_.push_back(antes);
+    fuentesInformacion_.push_back(texto);
+    informacion_.clear();
+    for (const char* fuente : fuentesInformacion_) {
+        if (!informacion_.empty()) informacion_ += "\r\n";
+        informacion_ += Traduce(idioma_, "Textos", fuente);
+    }
     pendientes_ |= cInformacion;
+}
+
+void TSesion::PonIdioma(TIdioma idioma)
+{
+    TLlamada llamada(*this);
+    if (idioma == idioma_) return;
+    idioma_ = idioma;
+    if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
+        PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
+    RenombraPasos(*historia_, idioma_);
 }
 
 void TSesion::RecomponeFondo()
@@ -386,7 +402,7 @@ void TSesion::AnotaHistoria()
     auto ahora = std::make_shared<const TEstadoDibujo>(EstadoDibujo());
     // The state the constructor leaves is where the history starts.
     if (estado_ && !restaurando_)
-        AnotaPaso(*historia_, estado_, ahora, [this](const TEstadoDibujo& e) { Restaura(e); });
+        AnotaPaso(*historia_, estado_, ahora, [this](const TEstadoDibujo& e) { Restaura(e); }, idioma_);
     estado_ = std::move(ahora);
 }
 
@@ -416,8 +432,10 @@ void TSesion::Restaura(const TEstadoDibujo& e)
             contexto_ = ContextoDeMetrica(metrica_, contexto_.ColorFigura, &superficie_);
         }
         const char* formula = CatalogoMetricas[metrica_].texto;
-        PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
-        if (perdidas) informacion_ = std::string(efigurasborradasmarco) + "\r\n" + formula;
+        if (perdidas)
+            PonInformacion(formula, efigurasborradasmarco);
+        else
+            PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
         if (otrasFiguras) {
             conservadas_ = e.conservadas;
             pendientes_ |= cConservadas;

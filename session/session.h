@@ -23,6 +23,7 @@
 #include "plane/types.h"
 #include "session/figure_colours.h"
 #include "session/history.h"
+#include "session/idioma.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
 
@@ -148,6 +149,13 @@ public:
     // The last radius check found a value above 10 and used 10.
     bool RadioRecortado() const { return radioRecortado_; }
 
+    // The language of the session's texts (the information box, the names
+    // of the undo steps): Spanish at the start. A change writes them again
+    // in the new language at once (observers hear cInformacion; the
+    // history's texts change without a signal); numbers and pictures do not.
+    void PonIdioma(TIdioma idioma);
+    TIdioma Idioma() const { return idioma_; }
+
     // The readouts, with "." as the decimal separator; the two coordinate
     // lines and the lines of every text are separated by CR LF.
     const std::string& TextoCoordenadas() const { return coordenadas_; }
@@ -191,7 +199,9 @@ public:
 
 private:
     void EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d);
-    void PonInformacion(const char* texto);
+    // Shows the Spanish source text in the session's language; with
+    // antes, that text on a line before it.
+    void PonInformacion(const char* texto, const char* antes = nullptr);
     struct TLlamada;  // tells the observer when the outermost call ends
     // At the end of each outermost call: a step from the last state to the
     // current one, if they differ. The restorer of the history's steps.
@@ -260,4 +270,8 @@ private:
     std::string distancia_;
     std::string radioBola_ = "1";
     std::string informacion_;
+    TIdioma idioma_ = idEspanol;
+    // The Spanish sources informacion_ shows, one per line: written again
+    // in each new language.
+    std::vector<const char*> fuentesInformacion_;
 };

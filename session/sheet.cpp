@@ -73,7 +73,7 @@ std::string RechazoDeHoja(const TSesion& sesion)
 {
     if (sesion.TipoFigura() != tfBolaFijadoRadio) return {};
     const TComprobacionRadio r = ComprobacionRadio(sesion.TextoRadioBola());
-    return r.erroneo && r.mensaje ? r.mensaje : "";
+    return r.erroneo && r.mensaje ? Traduce(sesion.Idioma(), "Textos", r.mensaje) : "";
 }
 
 std::vector<TMetrica> MetricasDelMenu() { return {std::begin(OrdenMenuMetricas), std::end(OrdenMenuMetricas)}; }
@@ -104,29 +104,32 @@ bool CabeHoja(int n, int escala)
 bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas, int escala, QImage& hoja,
                     std::string& motivo)
 {
+    const TIdioma idioma = sesion.Idioma();
+    const auto t = [idioma](const char* fuente) { return Traduce(idioma, "Hoja", fuente); };
     const int n = static_cast<int>(metricas.size());
     if (n == 0) {
-        motivo = "no hay ninguna métrica que dibujar";
+        motivo = t(QT_TRANSLATE_NOOP("Hoja", "no hay ninguna métrica que dibujar"));
         return false;
     }
     for (TMetrica m : metricas)
         if (m < 0 || m >= NumeroDeMetricas) {
-            motivo = "una métrica de la lista no está disponible";
+            motivo = t(QT_TRANSLATE_NOOP("Hoja", "una métrica de la lista no está disponible"));
             return false;
         }
     if (!EsEscalaPermitida(escala)) {
-        motivo = "la escala debe ser 1, 2, 4 u 8";
+        motivo = t(QT_TRANSLATE_NOOP("Hoja", "la escala debe ser 1, 2, 4 u 8"));
         return false;
     }
     const QSize tamano = TamanoHoja(n, escala);
     if (!CabeHoja(n, escala)) {
-        motivo = "la hoja tendría " + std::to_string(tamano.width()) + " x " + std::to_string(tamano.height()) +
-                 " píxeles, más de los 64 millones que admite; pruebe con una escala menor o menos métricas";
+        motivo = Rellena(t(QT_TRANSLATE_NOOP("Hoja", "la hoja tendría %1 x %2 píxeles, más de los 64 millones que "
+                                                     "admite; pruebe con una escala menor o menos métricas")),
+                         {std::to_string(tamano.width()), std::to_string(tamano.height())});
         return false;
     }
     // Captions need the font database, which only a QGuiApplication opens.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        motivo = "los rótulos de la hoja necesitan una QGuiApplication";
+        motivo = t(QT_TRANSLATE_NOOP("Hoja", "los rótulos de la hoja necesitan una QGuiApplication"));
         return false;
     }
 
@@ -135,8 +138,8 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
     const TArrastre arrastre = ArrastreDeSesion(sesion);
     QImage r(tamano, QImage::Format_RGB32);
     if (r.isNull()) {
-        motivo = "no hay memoria para una hoja de " + std::to_string(tamano.width()) + " x " +
-                 std::to_string(tamano.height()) + " píxeles";
+        motivo = Rellena(t(QT_TRANSLATE_NOOP("Hoja", "no hay memoria para una hoja de %1 x %2 píxeles")),
+                         {std::to_string(tamano.width()), std::to_string(tamano.height())});
         return false;
     }
     r.fill(Qt::white);
@@ -153,7 +156,7 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
         if (!DibujaCelda(metricas[i], arrastre, celda, motivo)) return false;
         if (escala > 1) celda = AmpliaPorPixeles(celda, escala);
         if (celda.isNull()) {
-            motivo = "no hay memoria para ampliar la hoja";
+            motivo = t(QT_TRANSLATE_NOOP("Hoja", "no hay memoria para ampliar la hoja"));
             return false;
         }
         // The picture row by row: its exact pixels, whatever the painter would blend.
@@ -170,7 +173,7 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
         pintor.fillRect(QRect(sitio.right() + 1, sitio.top(), e, sitio.height()), QColor(kColorMarco));
         const QRect banda(sitio.left(), sitio.top() - kBanda * e, sitio.width(), (kBanda - 1) * e);
         pintor.setClipRect(banda);
-        pintor.drawText(banda, Qt::AlignCenter, QString::fromUtf8(CatalogoMetricas[metricas[i]].titulo));
+        pintor.drawText(banda, Qt::AlignCenter, TraduceQ(idioma, "Catalogo", CatalogoMetricas[metricas[i]].titulo));
         pintor.setClipping(false);
     }
     pintor.end();

@@ -7,24 +7,26 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/idioma.h"
 #include "session/readouts.h"
 #include "session/sheet.h"
 #include "session/pixel_scale.h"
 
-const char UsoRender[] =
+const char UsoRender[] = QT_TRANSLATE_NOOP(
+    "Render",
     "uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]\n"
     "                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]\n"
-    "                    [--escala 1|2|4|8] --salida FICHERO.png|FICHERO.ppm|-\n"
+    "                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-\n"
     "     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]\n"
     "                    [--radio R] [--color C] [--cuadricula] [--escala N]\n"
-    "                    --salida FICHERO|-\n"
+    "                    [--idioma es|en] --salida FICHERO|-\n"
     "     zelvano-render --help | --version\n"
     "En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del\n"
     "plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.\n"
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
     "--q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale\n"
     "para todas.\n"
-    "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n";
+    "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n");
 
 namespace {
 // Longer values are echoed cut, so that a message stays one readable line.
@@ -88,7 +90,7 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 }
 
 const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color",
-                                 "--salida", "--escala", "--metricas"};
+                                 "--salida", "--escala", "--metricas", "--idioma"};
 const char* const kBanderas[] = {"--hoja", "--mapa", "--cuadricula"};  // options without a value
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color"};
@@ -111,45 +113,49 @@ const std::string* Valor(const TValores& v, const char* o)
 // The values of one figure into f (the colour only when given); a message on
 // the first fault. World points are read in the frame of the figure's
 // metric, or of marcoHoja when it has none (a sheet's).
-std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetrica marcoHoja)
+std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetrica marcoHoja, TIdioma idioma)
 {
+    const auto t = [idioma](const char* fuente) { return Traduce(idioma, "Render", fuente); };
     if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
         f.metrica = BuscaMetrica(m->c_str());
-        if (!f.metrica) return "--metrica: métrica desconocida " + Eco(*m);
+        if (!f.metrica) return Rellena(t(QT_TRANSLATE_NOOP("Render", "--metrica: métrica desconocida %1")), {Eco(*m)});
     }
     f.figura = BuscaFigura(Valor(v, "--figura")->c_str());
-    if (!f.figura) return "--figura: figura desconocida " + Eco(*Valor(v, "--figura"));
+    if (!f.figura) return Rellena(t(QT_TRANSLATE_NOOP("Render", "--figura: figura desconocida %1")), {Eco(*Valor(v, "--figura"))});
     for (const char* o : {"--p", "--q"}) {
         if (!Valor(v, o)) continue;
         const std::optional<TPoint> pixel = LeePixel(*Valor(v, o));
-        if (!pixel) return std::string(o) + ": se esperaba X,Y con X e Y enteros de 0 a 511, no " + Eco(*Valor(v, o));
+        if (!pixel)
+            return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: se esperaba X,Y con X e Y enteros de 0 a 511, no %2")), {o, Eco(*Valor(v, o))});
         (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
     }
     for (const char* o : {"--pm", "--qm"}) {
-        const std::string* t = Valor(v, o);
-        if (!t) continue;
-        const std::optional<TPuntoReal> w = LeePuntoDelPlano(*t);
-        if (!w) return std::string(o) + ": se esperaba X,Y con X e Y números con punto decimal, no " + Eco(*t);
+        const std::string* texto = Valor(v, o);
+        if (!texto) continue;
+        const std::optional<TPuntoReal> w = LeePuntoDelPlano(*texto);
+        if (!w) return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: se esperaba X,Y con X e Y números con punto decimal, no %2")), {o, Eco(*texto)});
         const TMarco& marco = MarcoDeMetrica(f.metrica ? f.metrica->indice : marcoHoja);
         const std::optional<TPoint> pixel = marco.PuntoAPixel(*w);
-        if (!pixel) return std::string(o) + ": el punto " + Eco(*t) + " cae fuera del dibujo: " + LimitesDelMarco(marco);
+        if (!pixel)
+            return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: el punto %2 cae fuera del dibujo: %3")),
+                           {o, Eco(*texto), LimitesDelMarco(marco, idioma)});
         (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
     }
     if (Valor(v, "--radio")) f.radio = *Valor(v, "--radio");
     if (const std::string* c = Valor(v, "--color")) {
         const bool forma = (c->size() == 6 || c->size() == 8) &&
                            c->find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!forma) return "--color: se esperaba RRGGBB o AARRGGBB en hexadecimal, no " + Eco(*c);
+        if (!forma) return Rellena(t(QT_TRANSLATE_NOOP("Render", "--color: se esperaba RRGGBB o AARRGGBB en hexadecimal, no %1")), {Eco(*c)});
         f.color = static_cast<TColor32>(std::stoul(*c, nullptr, 16));
         if (c->size() == 6) f.color |= 0xFF000000u;
-        if ((f.color >> 24) != 0xFF) return "--color: el color debe ser opaco (alfa FF), no " + Eco(*c);
+        if ((f.color >> 24) != 0xFF) return Rellena(t(QT_TRANSLATE_NOOP("Render", "--color: el color debe ser opaco (alfa FF), no %1")), {Eco(*c)});
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
+TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TIdioma porDefecto)
 {
     TLecturaArgumentos r;
     auto falla = [&r](std::string mensaje) {
@@ -157,6 +163,15 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         r.error = std::move(mensaje);
         return r;
     };
+    // The language first, so that every message is in it; a value that is
+    // no language is reported in the default one.
+    r.idioma = porDefecto;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--idioma") {
+            if (const std::optional<TIdioma> idioma = IdiomaDeCodigo(args[i + 1])) r.idioma = *idioma;
+            break;
+        }
+    const auto t = [&r](const char* fuente) { return Traduce(r.idioma, "Render", fuente); };
 
     // The picture's options; those before the first --figura, shared by every
     // figure; and each figure's own.
@@ -176,54 +191,59 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
         for (const char* c : kOpciones) conocida = conocida || opcion == c;
         for (const char* c : kBanderas) bandera = bandera || opcion == c;
         if (bandera) {
-            if (vistos.count(opcion)) return falla(opcion + ": dado más de una vez");
+            if (vistos.count(opcion)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: dado más de una vez")), {opcion}));
             vistos[opcion];
             continue;
         }
-        if (!conocida) return falla("argumento desconocido " + Eco(opcion) + " (zelvano-render --help muestra el uso)");
+        if (!conocida)
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "argumento desconocido %1 (zelvano-render --help muestra el uso)")), {Eco(opcion)}));
         // No value starts with "--": what follows is the next option.
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return falla(opcion + " necesita un valor");
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 necesita un valor")), {opcion}));
         if (opcion == "--figura") grupos.emplace_back();
         TValores& destino = !DeFigura(opcion) ? vistos : grupos.empty() ? comunes : grupos.back();
         if (destino.count(opcion) || (&destino != &vistos && comunes.count(opcion)))
-            return falla(opcion + ": dado más de una vez");
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: dado más de una vez")), {opcion}));
         destino[opcion] = args[++i];
     }
     auto valor = [&](const char* o) { return Valor(vistos, o); };
+    if (const std::string* idioma = valor("--idioma"); idioma && !IdiomaDeCodigo(*idioma))
+        return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--idioma: se esperaba es o en, no %1")), {Eco(*idioma)}));
 
     // Each figure's values: the shared ones and its own.
     if (grupos.empty()) grupos.emplace_back();
     for (TValores& g : grupos) g.insert(comunes.begin(), comunes.end());
     const bool varias = grupos.size() > 1;
     auto deFigura = [&](std::size_t n, const std::string& mensaje) {
-        return falla(varias ? "figura " + std::to_string(n + 1) + ": " + mensaje : mensaje);
+        return falla(varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), mensaje}) : mensaje);
     };
     TArgumentosRender& a = r.argumentos;
     a.hoja = vistos.count("--hoja") > 0;
     // A sheet draws one figure in many metrics, a picture each figure in one:
     // each has its own option.
     if (a.hoja && Valor(grupos[0], "--metrica"))
-        return falla("--metrica no va con --hoja (para elegir métricas, --metricas)");
-    if (a.hoja && varias) return falla("--hoja dibuja una sola figura");
+        return falla(t(QT_TRANSLATE_NOOP("Render", "--metrica no va con --hoja (para elegir métricas, --metricas)")));
+    if (a.hoja && varias) return falla(t(QT_TRANSLATE_NOOP("Render", "--hoja dibuja una sola figura")));
     a.mapa = vistos.count("--mapa") > 0;
     a.cuadricula = vistos.count("--cuadricula") > 0;
-    if (a.hoja && a.mapa) return falla("--mapa no va con --hoja (cada celda se dibuja sobre blanco)");
-    if (!a.hoja && valor("--metricas")) return falla("--metricas solo va con --hoja");
+    if (a.hoja && a.mapa) return falla(t(QT_TRANSLATE_NOOP("Render", "--mapa no va con --hoja (cada celda se dibuja sobre blanco)")));
+    if (!a.hoja && valor("--metricas")) return falla(t(QT_TRANSLATE_NOOP("Render", "--metricas solo va con --hoja")));
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         for (const char* o : {"--p", "--q"})
             if (Valor(grupos[n], o) && Valor(grupos[n], (std::string(o) + "m").c_str()))
-                return deFigura(n, std::string(o) + " y " + o + "m no van juntas: el píxel o el punto del plano");
+                return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 y %2 no van juntas: el píxel o el punto del plano")),
+                                           {o, std::string(o) + "m"}));
         for (const char* o : {"--metrica", "--figura", "--p"})
             if (!Valor(grupos[n], o) && !(a.hoja && std::string(o) == "--metrica") &&
                 !(std::string(o) == "--p" && Valor(grupos[n], "--pm")))
-                return deFigura(n, std::string("falta ") + o);
+                return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {o}));
     }
-    if (!valor("--salida")) return falla("falta --salida");
+    if (!valor("--salida")) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {"--salida"}));
 
     // A metric by its short name.
     auto metrica = [&](const char* opcion, const std::string& nombre, const TDescriptorMetrica*& e) {
         e = BuscaMetrica(nombre.c_str());
-        if (!e) return std::string(opcion) + ": métrica desconocida " + Eco(nombre);
+        if (!e) return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: métrica desconocida %2")), {opcion, Eco(nombre)});
         return std::string();
     };
     if (const std::string* lista = valor("--metricas")) {
@@ -233,7 +253,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
             const std::string error = metrica("--metricas", lista->substr(desde, coma - desde), e);
             if (!error.empty()) return falla(error);
             for (TMetrica m : a.metricas)
-                if (m == e->indice) return falla("--metricas: " + Eco(e->nombre) + " está más de una vez");
+                if (m == e->indice) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--metricas: %1 está más de una vez")), {Eco(e->nombre)}));
             a.metricas.push_back(e->indice);
             if (coma == lista->size()) break;
             desde = coma + 1;
@@ -247,13 +267,14 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     if (a.hoja && (Valor(grupos[0], "--pm") || Valor(grupos[0], "--qm")))
         for (TMetrica m : a.metricas)
             if (!MismoMarco(m, marcoHoja))
-                return falla(std::string(Valor(grupos[0], "--pm") ? "--pm" : "--qm") +
-                             ": la hoja mezcla el semiplano de hiperbolica con el marco de las demás métricas; "
-                             "use --p y --q, o --metricas");
+                return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: la hoja mezcla el semiplano de hiperbolica con el marco de las "
+                                                         "demás métricas; use --p y --q, o --metricas")),
+                                     {Valor(grupos[0], "--pm") ? "--pm" : "--qm"}));
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         TFiguraRender f;
         f.color = ColoresFijos[n % NumeroColoresFijos];
-        if (const std::optional<std::string> error = LeeFigura(grupos[n], f, marcoHoja)) return deFigura(n, *error);
+        if (const std::optional<std::string> error = LeeFigura(grupos[n], f, marcoHoja, r.idioma))
+            return deFigura(n, *error);
         if (n == 0)
             static_cast<TFiguraRender&>(a) = f;
         else
@@ -262,22 +283,22 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args)
     // Figures are kept only within one world frame.
     for (const TFiguraRender& f : a.siguientes)
         if (!MismoMarco(f.metrica->indice, a.metrica->indice))
-            return falla("--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo");
+            return falla(t(QT_TRANSLATE_NOOP("Render", "--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo")));
     if (const std::string* e = valor("--escala")) {
         a.escala = e->size() == 1 ? (*e)[0] - '0' : 0;
-        if (!EsEscalaPermitida(a.escala)) return falla("--escala: se esperaba 1, 2, 4 u 8, no " + Eco(*e));
+        if (!EsEscalaPermitida(a.escala)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--escala: se esperaba 1, 2, 4 u 8, no %1")), {Eco(*e)}));
     }
     if (a.hoja && !CabeHoja(static_cast<int>(a.metricas.size()), a.escala)) {
-        const QSize t = TamanoHoja(static_cast<int>(a.metricas.size()), a.escala);
-        return falla("--escala: una hoja de " + std::to_string(a.metricas.size()) + " métricas a " +
-                     std::to_string(a.escala) + "x tendría " + std::to_string(t.width()) + " x " +
-                     std::to_string(t.height()) + " píxeles, más de 64 millones");
+        const QSize tamano = TamanoHoja(static_cast<int>(a.metricas.size()), a.escala);
+        return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--escala: una hoja de %1 métricas a %2x tendría %3 x %4 píxeles, más de 64 millones")),
+                             {std::to_string(a.metricas.size()), std::to_string(a.escala), std::to_string(tamano.width()),
+                              std::to_string(tamano.height())}));
     }
     a.salida = *valor("--salida");
     a.salidaEstandar = a.salida == "-";
     a.ppm = TerminaEn(a.salida, ".ppm");
     if (!a.ppm && !a.salidaEstandar && !TerminaEn(a.salida, ".png"))
-        return falla("--salida: el fichero debe terminar en .png o .ppm, no " + Eco(a.salida));
+        return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: el fichero debe terminar en .png o .ppm, no %1")), {Eco(a.salida)}));
     r.peticion = TLecturaArgumentos::Dibujar;
     return r;
 }

@@ -18,6 +18,7 @@
 
 #include "plane/types.h"
 #include "session/figure_colours.h"
+#include "session/idioma.h"
 
 struct TDescriptorMetrica;
 struct TEntradaFigura;
@@ -47,19 +48,24 @@ struct TArgumentosRender : TFiguraRender {
 };
 
 // What the command line asks for: a drawing, the usage, the version, or a
-// fault (the message, without the tool's name).
+// fault (the message, without the tool's name), and the language of the
+// messages, the usage and the sheet's captions.
 struct TLecturaArgumentos {
     enum TPeticion { Dibujar, Ayuda, Version, Error } peticion = Error;
     TArgumentosRender argumentos;
     std::string error;
+    TIdioma idioma = idEspanol;
 };
 
-TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args);
+// --idioma es|en, wherever it is, chooses the language; without it,
+// porDefecto (the tool passes the environment's, IdiomaDelEntorno).
+TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TIdioma porDefecto = idEspanol);
 
 // A value as a message quotes it: between single quotes, control characters
 // (a line break, an escape) as '?', cut after 40 bytes (never inside a UTF-8
 // character) with "...", so that every message stays one readable line.
 std::string Eco(std::string valor);
 
-// The usage text printed by --help.
+// The usage text printed by --help, a Spanish source of the context
+// "Render" to translate.
 extern const char UsoRender[];

@@ -107,10 +107,14 @@ int main(int argc, char* argv[])
     for (int senal : {SIGINT, SIGTERM, SIGHUP})
         if (std::signal(senal, AlDetener) == SIG_IGN) std::signal(senal, SIG_IGN);  // nohup's choice stays
     qInstallMessageHandler(CallaQt);
-    const TLecturaArgumentos lectura = LeeArgumentosRender(std::vector<std::string>(argv + 1, argv + argc));
+    // The language: --idioma, else the environment's (LANGUAGE, LC_ALL, LANG).
+    const TLecturaArgumentos lectura =
+        LeeArgumentosRender(std::vector<std::string>(argv + 1, argv + argc), IdiomaDelEntorno());
+    const TIdioma idioma = lectura.idioma;
+    const auto t = [idioma](const char* fuente) { return Traduce(idioma, "Render", fuente); };
     switch (lectura.peticion) {
     case TLecturaArgumentos::Ayuda:
-        std::fputs(UsoRender, stdout);
+        std::fputs(t(UsoRender).c_str(), stdout);
         return 0;
     case TLecturaArgumentos::Version:
         std::printf("zelvano-render %s\n", ZELVANO_VERSION);
@@ -127,6 +131,7 @@ int main(int argc, char* argv[])
     const bool varias = figuras.size() > 1;
 
     TSesion sesion;
+    sesion.PonIdioma(idioma);  // the radius messages and the sheet's captions
     sesion.PonConservar(varias);
     sesion.PonMapa(a.mapa);  // computed at each press, before it returns
     sesion.PonCuadricula(a.cuadricula);
@@ -135,7 +140,7 @@ int main(int argc, char* argv[])
     std::string avisos;
     for (std::size_t n = 0; n < figuras.size(); ++n) {
         const TFiguraRender& f = *figuras[n];
-        const std::string cual = varias ? "figura " + std::to_string(n + 1) + ": " : "";
+        const std::string cual = varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), ""}) : "";
         sesion.EligeColor = [c = f.color] { return c; };
         sesion.CambiaMetrica(a.hoja ? a.metricas.front() : f.metrica->indice);
         sesion.Peticion(f.figura->tipo);
@@ -169,7 +174,7 @@ int main(int argc, char* argv[])
         if (!HojaDeMetricas(sesion, a.metricas, a.escala, imagen, motivo)) return Falla("--hoja: " + motivo);
     } else {
         imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion.Superficie()), a.escala);
-        if (imagen.isNull()) return Falla("--escala: no hay memoria para la imagen ampliada");
+        if (imagen.isNull()) return Falla(t(QT_TRANSLATE_NOOP("Render", "--escala: no hay memoria para la imagen ampliada")));
     }
 
     // The picture is encoded whole in memory, written beside the target with
@@ -183,10 +188,10 @@ int main(int argc, char* argv[])
         if (salidaCerrada) motivo = std::strerror(EBADF);
         if (salidaCerrada || !CodificaImagen(imagen, "PNG", datos, motivo) ||
             !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
-            return Falla("--salida: no se puede escribir en la salida estándar: " + motivo);
+            return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir en la salida estándar: %1")), {motivo}));
     } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
                !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal)) {
-        return Falla("--salida: no se puede escribir " + Eco(a.salida) + ": " + motivo);
+        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {Eco(a.salida), motivo}));
     }
 
     std::fputs(avisos.c_str(), stderr);
@@ -195,10 +200,10 @@ int main(int argc, char* argv[])
     // failure, though the picture stays written.
     if (a.hoja) return 0;
     FILE* destino = a.salidaEstandar ? stderr : stdout;
-    const std::string noLecturas = "no se pueden escribir las lecturas en la salida estándar: ";
-    if (!a.salidaEstandar && salidaCerrada) return Falla(noLecturas + std::strerror(EBADF));
+    const std::string noLecturas = t(QT_TRANSLATE_NOOP("Render", "no se pueden escribir las lecturas en la salida estándar: %1"));
+    if (!a.salidaEstandar && salidaCerrada) return Falla(Rellena(noLecturas, {std::strerror(EBADF)}));
     errno = 0;
     if (std::fputs(lecturas.c_str(), destino) < 0 || std::fflush(destino) != 0 || std::ferror(destino))
-        return Falla(noLecturas + std::strerror(errno ? errno : EIO));
+        return Falla(Rellena(noLecturas, {std::strerror(errno ? errno : EIO)}));
     return 0;
 }

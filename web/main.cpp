@@ -5,7 +5,9 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <cstdio>
+#include <string>
 
+#include "session/idioma.h"
 #include "texts/version.h"
 #include "web/options.h"
 #include "web/server.h"
@@ -43,10 +45,12 @@ void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(CallaQt);
-    const TOpcionesWeb o = LeeOpcionesWeb(std::vector<std::string>(argv + 1, argv + argc));
+    // The language of these messages: --idioma, else the environment's (LANGUAGE, LC_ALL, LANG).
+    const TOpcionesWeb o = LeeOpcionesWeb(std::vector<std::string>(argv + 1, argv + argc), IdiomaDelEntorno());
+    const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
     switch (o.peticion) {
     case TOpcionesWeb::Ayuda:
-        std::fputs(UsoWeb, stdout);
+        std::fputs(t(UsoWeb).c_str(), stdout);
         return 0;
     case TOpcionesWeb::Version:
         std::printf("zelvano-web %s\n", ZELVANO_VERSION);
@@ -66,18 +70,24 @@ int main(int argc, char* argv[])
     const QHostAddress direccion(QString::fromStdString(o.direccion));
     const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));
     if (puerto == 0) {
-        std::fprintf(stderr, "zelvano-web: no se puede escuchar en %s, puerto %d (¿está ocupado?)\n",
-                     o.direccion.c_str(), o.puerto);
+        const std::string mensaje =
+            Rellena(t(QT_TRANSLATE_NOOP("Web", "no se puede escuchar en %1, puerto %2 (¿está ocupado?)")),
+                    {o.direccion, std::to_string(o.puerto)});
+        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.c_str());
         return 1;
     }
     if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
-        std::printf("Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:\n");
+        std::printf("%s\n",
+                    t(QT_TRANSLATE_NOOP("Web", "Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:"))
+                        .c_str());
         for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
             std::printf("  %s\n", Url(a, puerto).toUtf8().constData());
     } else {
-        std::printf("Abra %s en el navegador.\n", Url(direccion, puerto).toUtf8().constData());
+        std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "Abra %1 en el navegador.")),
+                                    {Url(direccion, puerto).toStdString()})
+                                .c_str());
     }
-    std::printf("Ctrl+C lo detiene.\n");
+    std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
     return aplicacion.exec();
 }

@@ -2,9 +2,11 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <optional>
 
-const char UsoWeb[] =
-    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION]\n"
+const char UsoWeb[] = QT_TRANSLATE_NOOP(
+    "Web",
+    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -13,8 +15,10 @@ const char UsoWeb[] =
     "  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)\n"
     "  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este\n"
     "                         ordenador; 0.0.0.0: toda la red, para un aula)\n"
+    "  --idioma es|en         la lengua de estos mensajes (la del entorno; la página\n"
+    "                         sigue la del navegador)\n"
     "  --help                 esta ayuda\n"
-    "  --version              la versión\n";
+    "  --version              la versión\n");
 
 namespace {
 
@@ -34,15 +38,21 @@ std::string Eco(std::string v)
 
 }  // namespace
 
-TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
+TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDefecto)
 {
     TOpcionesWeb o;
+    // The language first, so that every message is in it.
+    o.idioma = porDefecto;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--idioma")
+            if (const std::optional<TIdioma> idioma = IdiomaDeCodigo(args[i + 1])) o.idioma = *idioma;
+    const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
     const auto falla = [&o](std::string mensaje) {
         o.peticion = TOpcionesWeb::Error;
         o.error = std::move(mensaje);
         return o;
     };
-    bool puerto = false, escuchar = false;
+    bool puerto = false, escuchar = false, idioma = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -53,23 +63,35 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
             o.peticion = TOpcionesWeb::Version;
             return o;
         }
-        if (a != "--puerto" && a != "--escuchar")
-            return falla("opción desconocida " + Eco(a) + " (zelvano-web --help dice cuáles hay)");
-        if (i + 1 == args.size()) return falla(a + ": falta el valor");
+        if (a != "--puerto" && a != "--escuchar" && a != "--idioma")
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "opción desconocida %1 (zelvano-web --help dice cuáles hay)")),
+                                 {Eco(a)}));
+        if (i + 1 == args.size()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el valor")), {a}));
         const std::string& v = args[++i];
-        if (a == "--puerto") {
-            if (puerto) return falla("--puerto: dado dos veces");
-            puerto = true;
+        const auto dadaDosVeces = [&](bool& vista) {
+            const bool antes = vista;
+            vista = true;
+            return antes;
+        };
+        if (a == "--idioma") {
+            if (dadaDosVeces(idioma)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
+            if (!IdiomaDeCodigo(v))
+                return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "--idioma: se esperaba es o en, no %1")), {Eco(v)}));
+        } else if (a == "--puerto") {
+            if (dadaDosVeces(puerto)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 5;
             const int n = ok ? std::stoi(v) : -1;
-            if (!ok || n > 65535) return falla("--puerto: se esperaba un número de 0 a 65535, no " + Eco(v));
+            if (!ok || n > 65535)
+                return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "--puerto: se esperaba un número de 0 a 65535, no %1")),
+                                     {Eco(v)}));
             o.puerto = n;
         } else {
-            if (escuchar) return falla("--escuchar: dado dos veces");
-            escuchar = true;
+            if (dadaDosVeces(escuchar)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             if (v.find_first_not_of("0123456789abcdefABCDEF.:") != std::string::npos ||
                 QHostAddress(QString::fromStdString(v)).isNull())
-                return falla("--escuchar: se esperaba una dirección IP (127.0.0.1, 0.0.0.0, ::), no " + Eco(v));
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--escuchar: se esperaba una dirección IP (127.0.0.1, 0.0.0.0, ::), no %1")),
+                    {Eco(v)}));
             o.direccion = v;
         }
     }

@@ -1,18 +1,24 @@
 // The command line of zelvano-web, read into plain values. Reading never
-// exits; the first fault found becomes a one-line message.
+// exits; the first fault found becomes a one-line message, in the language
+// of the command line (--idioma, else the caller's default).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "session/idioma.h"
+
 struct TOpcionesWeb {
     enum TPeticion { Servir, Ayuda, Version, Error } peticion = Error;
     std::string direccion = "127.0.0.1";  // an IPv4 or IPv6 address, as typed
     int puerto = 8080;                    // 0: any free port
+    TIdioma idioma = idEspanol;           // of the program's own messages; the page follows the browser
     std::string error;
 };
 
-TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args);
+// --idioma es|en, wherever it is, chooses the language; without it,
+// porDefecto (the program passes the environment's, IdiomaDelEntorno).
+TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDefecto = idEspanol);
 
-// The usage text printed by --help.
+// The usage text printed by --help: a Spanish source of the context "Web".
 extern const char UsoWeb[];

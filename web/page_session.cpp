@@ -14,11 +14,15 @@
 #include "session/surface_image.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
+#include "web/texts.h"
 
 namespace {
 
 constexpr unsigned kTodo = cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo | cConservadas |
                            cMapa | cColores;
+// Everything the "estado" message says in words: what a change of language
+// sends again.
+constexpr unsigned kTextos = cInformacion | cConservadas;
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
@@ -117,7 +121,8 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         QByteArray datos;
         std::string motivo;
         if (!Png(AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala), datos, motivo)) {
-            r.textos.push_back(Json(Aviso(etituloguardarimagen, motivo.empty() ? esinmemoriaampliada : motivo)));
+            r.textos.push_back(
+                Json(Aviso(Menu(etituloguardarimagen), motivo.empty() ? Menu(esinmemoriaampliada) : motivo)));
             break;
         }
         const std::string nombre = std::string(CatalogoMetricas[sesion_.Metrica()].nombre) + "-" +
@@ -128,6 +133,11 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     case TOrden::Puntos:
         r.textos.push_back(Json(PuntosExactos(o)));
         break;
+    case TOrden::Idioma:
+        sesion_.PonIdioma(static_cast<TIdioma>(o.valor));
+        r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
+        cambios_ |= kTextos;
+        break;
     case TOrden::Hoja: {
         // Refused as the window refuses it: a radius a press would refuse, a
         // sheet too large.
@@ -135,11 +145,11 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         QImage hoja;
         QByteArray datos;
         if (motivo.empty() && !HojaDeMetricas(sesion_, MetricasDelMenu(), o.valor, hoja, motivo))
-            motivo = QString::fromUtf8(ehojafallida).arg(U(motivo)).toStdString();
+            motivo = Rellena(Menu(ehojafallida), {motivo});
         if (motivo.empty() && !Png(hoja, datos, motivo))
-            motivo = QString::fromUtf8(ehojafallida).arg(U(motivo)).toStdString();
+            motivo = Rellena(Menu(ehojafallida), {motivo});
         if (!motivo.empty()) {
-            r.textos.push_back(Json(Aviso(etitulohoja, motivo)));
+            r.textos.push_back(Json(Aviso(Menu(etitulohoja), motivo)));
             break;
         }
         r.binarios.push_back(
@@ -154,8 +164,9 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
     const TMarco& marco = sesion_.Contexto().marco;
     const TTipoFigura tipo = sesion_.TipoFigura();
     const int n = PuntosDeFigura(tipo);
-    QString nota = QString::fromUtf8(enotapuntos).arg(U(LimitesDelMarco(marco)));
-    if (n == 1) nota += QString::fromUtf8(enotaradiofijo);
+    const TIdioma idioma = sesion_.Idioma();
+    QString nota = TraduceQ(idioma, "Menus", enotapuntos).arg(U(LimitesDelMarco(marco, idioma)));
+    if (n == 1) nota += TraduceQ(idioma, "Menus", enotaradiofijo);
     QJsonObject r{{"t", "puntos"}, {"nota", nota}, {"cuantos", n}};
     // The half-plane has no y = 0 on the surface: heights inside it.
     if (o.textos[1].empty() && o.textos[3].empty()) {
@@ -166,15 +177,16 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
     std::optional<TPoint> pixel[2];
     std::string fallo;
     for (int i = 0; i < 2; ++i) {
-        const QString nombre = QString::fromUtf8(NombrePuntoDeFigura(tipo, i));
+        const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo, i));
         nombres.append(nombre + ":");
         if (i >= n) {
             pixeles.append("");
             continue;
         }
-        const TPuntoEscrito p = LeePuntoEscrito(marco, o.textos[2 * i], o.textos[2 * i + 1], nombre.toLower().toStdString());
+        const TPuntoEscrito p = LeePuntoEscrito(marco, o.textos[2 * i], o.textos[2 * i + 1], nombre.toLower().toStdString(),
+                                                  idioma);
         pixel[i] = p.pixel;
-        pixeles.append(p.pixel ? QString::fromUtf8("→ ") + U(DescribePixel(marco, *p.pixel)) : QString());
+        pixeles.append(p.pixel ? QString::fromUtf8("→ ") + U(DescribePixel(marco, *p.pixel, idioma)) : QString());
         if (!p.pixel && fallo.empty()) fallo = p.mensaje;
     }
     bool dibujado = false;
@@ -213,8 +225,8 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
         QJsonArray figuras;
         for (const TFiguraConservada& f : sesion_.FigurasConservadas())
             figuras.append(QJsonObject{{"color", ColorCss(f.color)},
-                                       {"metrica", QString::fromUtf8(CatalogoMetricas[f.metrica].titulo)},
-                                       {"rotulo", U(RotuloFigura(f))}});
+                                       {"metrica", TraduceQ(sesion_.Idioma(), "Catalogo", CatalogoMetricas[f.metrica].titulo)},
+                                       {"rotulo", U(RotuloFigura(f, sesion_.Idioma()))}});
         e["conservadas"] = figuras;
     }
     if (cambios & cMapa) {
@@ -237,8 +249,9 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
     // The undo items follow the history, which any call may have changed;
     // captioned as Qt's undo actions caption them in the window.
     QUndoStack& h = sesion_.Historia();
-    const auto titulo = [](const char* prefijo, const QString& paso) {
-        return paso.isEmpty() ? QString::fromUtf8(prefijo) : QString::fromUtf8(prefijo) + " " + paso;
+    const auto titulo = [this](const char* prefijo, const QString& paso) {
+        const QString palabra = TraduceQ(sesion_.Idioma(), "Textos", prefijo);
+        return paso.isEmpty() ? palabra : palabra + " " + paso;
     };
     const QJsonObject historia{{"puedeDeshacer", h.canUndo()},
                                {"deshacer", titulo(edeshacer, h.undoText())},

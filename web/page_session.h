@@ -46,6 +46,8 @@ private:
     // items when they differ from what was last sent; empty when nothing did.
     QJsonObject Estado(unsigned cambios);
     TRespuesta Cierra(TRespuesta r, unsigned cambios, std::int64_t n);
+    // A caption of texts/menus.h in the session's language.
+    std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }
 
     TSesion sesion_;
     unsigned cambios_ = 0;  // told by the session since the last answer

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "plane/surface.h"
 #include "session/figure_colours.h"
+#include "session/idioma.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"deshacer", TOrden::Deshacer},  {"rehacer", TOrden::Rehacer},
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
-    {"puntos", TOrden::Puntos},
+    {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -182,6 +184,16 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
                     std::to_string(LongitudMaximaCoordenada) + " bytes";
             else
                 e = LeeLogico(o, "dibujar", orden.dibujar);
+            break;
+        }
+        case TOrden::Idioma: {
+            const QJsonValue j = o.value(QLatin1String("idioma"));
+            const std::optional<TIdioma> idioma =
+                j.isString() ? IdiomaDeCodigo(j.toString().toStdString()) : std::nullopt;
+            if (!idioma)
+                e = "el campo 'idioma' debe ser \"es\" o \"en\"";
+            else
+                orden.valor = *idioma;
             break;
         }
         case TOrden::BorrarFiguras:

@@ -18,11 +18,13 @@
 //   puntos {textos, dibujar}  "Puntos exactos...": the four texts x1, y1, x2, y2
 //                            read in the current frame; with dibujar, the drag
 //                            through their pixels when they are all right
+//   idioma {idioma}          the page's language, "es" or "en": the texts come
+//                            again in it, and the session speaks it
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
 // leaving the surface) within -32768..32767; a press lies on it.
 //
-// Server to page, text: {"t":"textos", ...} once, first: every caption the
-// page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
+// Server to page, text: {"t":"textos", ...} first, and again after each
+// idioma: every caption the page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
 // changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
 // ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h).
@@ -52,11 +54,12 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
-    int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale)
+    int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
+                           // Idioma (TIdioma)
     bool si = false;       // Conservar, Mapa, Cuadricula
     std::string texto;     // Radio
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <tuple>
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
@@ -10,10 +11,9 @@
 #include "session/sheet.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
+#include "texts/version.h"
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
@@ -35,41 +35,61 @@ QJsonObject Menu(const char* id, const QString& titulo, const QJsonArray& items)
 }
 
 // The scales a dialog offers, each with its caption.
-QJsonArray Escalas(QSize tamano, bool soloHojasQueCaben)
+QJsonArray Escalas(const QString& opcion, QSize tamano, bool soloHojasQueCaben)
 {
     QJsonArray a;
     for (int e : EscalasPermitidas) {
         if (soloHojasQueCaben && !CabeHoja(NumeroDeMetricas, e)) continue;
         a.append(QJsonObject{{"escala", e},
-                             {"titulo", U(eopcionescala).arg(e).arg(e * tamano.width()).arg(e * tamano.height())}});
+                             {"titulo", opcion.arg(e).arg(e * tamano.width()).arg(e * tamano.height())}});
+    }
+    return a;
+}
+
+// The language choice, in "General": each language named in its own words,
+// as the window's General > Idioma names them.
+QJsonArray Idiomas()
+{
+    QJsonArray a;
+    for (const auto& [id, idioma, titulo] : {std::tuple{"Espanol1", idEspanol, "Español"},
+                                             std::tuple{"English1", idIngles, "English"}}) {
+        QJsonObject o = Item(id, QString::fromUtf8(titulo), "idioma", {}, "idioma");
+        o["valor"] = CodigoIdioma(idioma);
+        a.append(o);
     }
     return a;
 }
 
 }  // namespace
 
-QJsonObject TextosDeLaPagina()
+QJsonObject TextosDeLaPagina(TIdioma idioma)
 {
-    QJsonArray general{Item("SobreZelvano1", U(eitemsobre), "sobre")};
+    // A caption of texts/menus.h, of the catalogue, of texts/recursoscadenas.h.
+    const auto U = [idioma](const char* s) { return TraduceQ(idioma, "Menus", s); };
+    const auto C = [idioma](const char* s) { return TraduceQ(idioma, "Catalogo", s); };
+    const auto T = [idioma](const char* s) { return TraduceQ(idioma, "Textos", s); };
+
+    QJsonArray general{Item("SobreZelvano1", U(eitemsobre), "sobre"), Separador()};
+    for (const QJsonValue& i : Idiomas()) general.append(i);
 
     QJsonArray preferencias;
     for (const TEntradaFigura& f : CatalogoFiguras) {
-        QJsonObject o = Item(f.item, U(f.titulo), "figura", {f.atajo}, "figura");
+        QJsonObject o = Item(f.item, C(f.titulo), "figura", {f.atajo}, "figura");
         o["valor"] = f.tipo;
         preferencias.append(o);
     }
 
     QJsonArray metricas;
     for (TMetrica m : OrdenMenuMetricas) {
-        QJsonObject o = Item(CatalogoMetricas[m].item, U(CatalogoMetricas[m].titulo), "metrica", {}, "metrica");
+        QJsonObject o = Item(CatalogoMetricas[m].item, C(CatalogoMetricas[m].titulo), "metrica", {}, "metrica");
         o["valor"] = m;
         metricas.append(o);
     }
 
     // In the window's order.
     const QJsonArray imagen{
-        Item("Deshacer1", U(edeshacer), "deshacer", {atajodeshacer}),
-        Item("Rehacer1", U(erehacer), "rehacer", {atajorehacer, atajorehacer2}),
+        Item("Deshacer1", T(edeshacer), "deshacer", {atajodeshacer}),
+        Item("Rehacer1", T(erehacer), "rehacer", {atajorehacer, atajorehacer2}),
         Separador(),
         Item("GuardarImagen1", U(eitemguardarimagen), "guardar", {atajoguardarimagen}),
         Item("CopiarImagen1", U(eitemcopiarimagen), "copiar", {atajocopiarimagen}),
@@ -78,7 +98,7 @@ QJsonObject TextosDeLaPagina()
         Item("ConservarFiguras1", U(eitemconservar), "conservar", {atajoconservar}, "conservar"),
         Item("BorrarFiguras1", U(eitemborrarfiguras), "borrarFiguras", {atajoborrarfiguras}),
         Separador(),
-        Item("MapaDeDistancias1", U(emapadistancias), "mapa", {atajomapa}, "mapa"),
+        Item("MapaDeDistancias1", T(emapadistancias), "mapa", {atajomapa}, "mapa"),
         Separador(),
         Item("PuntosExactos1", U(eitempuntosexactos), "puntos", {atajopuntosexactos}),
         Separador(),
@@ -108,6 +128,7 @@ QJsonObject TextosDeLaPagina()
 
     return {
         {"t", "textos"},
+        {"idioma", CodigoIdioma(idioma)},
         {"menus", QJsonArray{Menu("General", U(emenugeneral), general),
                              Menu("Preferencias1", U(emenupreferencias), preferencias),
                              Menu("Metricas1", U(emenumetricas), metricas),
@@ -119,14 +140,14 @@ QJsonObject TextosDeLaPagina()
                                   {"informacion", U(eetiquetainformacion)}}},
         {"acercaDe", QJsonObject{{"titulo", U(etituloacercade)},
                                  {"nombre", U(enombreprograma)},
-                                 {"version", U(eversion)},
+                                 {"version", T(eversionplantilla).arg(QLatin1String(ZELVANO_VERSION))},
                                  {"autores", QJsonArray{U(eautor1), U(eautor2)}},
                                  {"lineas", acercaDe}}},
-        {"mapa", QJsonObject{{"titulo", U(emapadistancias)},
-                             {"paso", U(emapapaso)},
-                             {"sinFinita", U(emapasinfinita)},
-                             {"calculando", U(emapacalculando)},
-                             {"pulse", U(emapapulse)},
+        {"mapa", QJsonObject{{"titulo", T(emapadistancias)},
+                             {"paso", T(emapapaso)},
+                             {"sinFinita", T(emapasinfinita)},
+                             {"calculando", T(emapacalculando)},
+                             {"pulse", T(emapapulse)},
                              {"escala", escalaMapa},
                              {"lineaNivel", ColorCss(clLineaNivel)},
                              {"neutro", ColorCss(clNeutroMapa)}}},
@@ -134,8 +155,8 @@ QJsonObject TextosDeLaPagina()
                                  {"hoja", U(etitulohoja)},
                                  {"color", U(etitulocolorfigura)},
                                  {"escala", U(eescala)},
-                                 {"escalasImagen", Escalas(QSize(LadoSuperficie, LadoSuperficie), false)},
-                                 {"escalasHoja", Escalas(TamanoHoja(NumeroDeMetricas, 1), true)},
+                                 {"escalasImagen", Escalas(U(eopcionescala), QSize(LadoSuperficie, LadoSuperficie), false)},
+                                 {"escalasHoja", Escalas(U(eopcionescala), TamanoHoja(NumeroDeMetricas, 1), true)},
                                  {"puntos", U(etitulopuntosexactos)},
                                  {"puntoX", U(eetiquetapuntox)},
                                  {"puntoY", U(eetiquetapuntoy)},

@@ -8,9 +8,13 @@
 // A menu item is {id, titulo, accion[, valor][, atajos][, marca]}: accion
 // names what the page does with it (web/page/zelvano.js), valor its metric,
 // figure kind or scale, atajos its shortcuts in Qt's portable form, marca
-// what its check mark follows; {separador: true} is a separator.
+// what its check mark follows; {separador: true} is a separator. "idioma"
+// is the language the texts are in ("es", "en"); General offers the choice
+// of it (items whose accion is "idioma" and valor the language's code).
 #pragma once
 
 #include <QJsonObject>
 
-QJsonObject TextosDeLaPagina();
+#include "session/idioma.h"
+
+QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);

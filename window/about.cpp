@@ -1,5 +1,7 @@
 #include "window/about.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/mosaic.h"
+#include "window/translators.h"
 
 TAbout1* About1 = nullptr;
 
@@ -30,7 +33,6 @@ QImage TAbout1::Mosaico() { return DibujaMosaico(); }
 TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("About1");
-    setWindowTitle(etituloacercade);
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFixedSize(384, 168);
     move(257, 291);
@@ -50,14 +52,14 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     label2_->setGeometry(217, 16, 156, 15);
 
     const QFont autores = Fuente({"Times New Roman", "Liberation Serif"}, 13, true);
-    auto* autor1 = new QLabel(eautor1, this);
-    autor1->setObjectName("Label3");
-    autor1->setGeometry(113, 41, 153, 15);
-    autor1->setFont(autores);
-    auto* autor2 = new QLabel(eautor2, this);
-    autor2->setObjectName("Label4");
-    autor2->setGeometry(112, 60, 178, 15);
-    autor2->setFont(autores);
+    autor1_ = new QLabel(this);
+    autor1_->setObjectName("Label3");
+    autor1_->setGeometry(113, 41, 153, 15);
+    autor1_->setFont(autores);
+    autor2_ = new QLabel(this);
+    autor2_->setObjectName("Label4");
+    autor2_->setGeometry(112, 60, 178, 15);
+    autor2_->setFont(autores);
 
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName("Memo1");
@@ -81,10 +83,19 @@ TAbout1::TAbout1(QWidget* parent) : QWidget(parent, Qt::Window)
     AlCrear();
 }
 
+void TAbout1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) AlCrear();
+    QWidget::changeEvent(event);
+}
+
 void TAbout1::AlCrear()
 {
-    label2_->setText(QString::fromUtf8(eversion));
+    setWindowTitle(TextoMenu(etituloacercade));
+    autor1_->setText(TextoMenu(eautor1));
+    autor2_->setText(TextoMenu(eautor2));
+    label2_->setText(QCoreApplication::translate("Textos", eversionplantilla).arg(QLatin1String(ZELVANO_VERSION)));
     memo1_->clear();
-    for (const char* linea : eacercade) memo1_->appendPlainText(QString::fromUtf8(linea));
+    for (const char* linea : eacercade) memo1_->appendPlainText(TextoMenu(linea));
     memo1_->moveCursor(QTextCursor::Start);  // show the first line, not the last one added
 }

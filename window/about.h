@@ -18,9 +18,14 @@ public:
     // The 64 x 64 mosaic of bright patches shown at the top left.
     static QImage Mosaico();
 
+protected:
+    void changeEvent(QEvent* event) override;  // a new language: the texts again
+
 private:
     void AlCrear();
     QLabel* label2_ = nullptr;
+    QLabel* autor1_ = nullptr;
+    QLabel* autor2_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include "texts/menus.h"
 #include "window/main_window.h"
+#include "window/translators.h"
 
 namespace {
 
@@ -36,13 +37,14 @@ const char* NombreModo(TModoColor m)
 
 void TVentanaPrincipal::CreaMenuColores()
 {
-    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, etitulocolorfigura); };
+    PideColor = [this](const QColor& actual) { return QColorDialog::getColor(actual, this, TextoMenu(etitulocolorfigura)); };
 
     auto* grupo = new QActionGroup(this);
     grupo->setExclusive(true);
     auto item = [&](const char* nombre, const char* titulo) {
-        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        QAction* a = imagen_->addAction(QString());
         a->setObjectName(nombre);
+        Rotula([a, titulo] { a->setText(TextoMenu(titulo)); });
         a->setCheckable(true);
         grupo->addAction(a);
         return a;

@@ -1,6 +1,7 @@
 #include "window/exact_points_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,13 +12,13 @@
 #include "session/exact_points.h"
 #include "session/session.h"
 #include "texts/menus.h"
+#include "window/translators.h"
 
 TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesion,
                                              std::function<std::string(TPoint, TPoint)> dibuja)
     : QDialog(padre), sesion_(sesion), dibuja_(std::move(dibuja))
 {
     setObjectName("PuntosExactos");
-    setWindowTitle(etitulopuntosexactos);
     auto* columna = new QVBoxLayout(this);
 
     nota_ = new QLabel(this);
@@ -57,10 +58,10 @@ TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesi
     columna->addWidget(mensaje_);
 
     auto* botones = new QDialogButtonBox(this);
-    dibujar_ = botones->addButton(edibujar, QDialogButtonBox::AcceptRole);
+    dibujar_ = botones->addButton(QString(), QDialogButtonBox::AcceptRole);
     dibujar_->setObjectName("Dibujar");
     dibujar_->setDefault(true);
-    botones->addButton(ecancelar, QDialogButtonBox::RejectRole);
+    cancelar_ = botones->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::accepted, this, [this] { AlDibujar(); });
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     columna->addWidget(botones);
@@ -70,45 +71,71 @@ TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesi
     // (Prepara picks their heights); later ones keep what was typed.
     x_[0]->setText("0");
     x_[1]->setText("1");
+    Rotula();
+}
+
+void TDialogoPuntosExactos::Rotula()
+{
+    setWindowTitle(TextoMenu(etitulopuntosexactos));
+    dibujar_->setText(TextoMenu(edibujar));
+    cancelar_->setText(TextoMenu(ecancelar));
+}
+
+void TDialogoPuntosExactos::changeEvent(QEvent* event)
+{
+    // The captions, the note and the points' readings, for the figure kind
+    // the dialog was prepared for; what was typed stays.
+    if (event->type() == QEvent::LanguageChange && cancelar_) {
+        Rotula();
+        Escribe();
+        Lee();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TDialogoPuntosExactos::Prepara()
 {
     tipo_ = sesion_.TipoFigura();
     const int n = PuntosDeFigura(tipo_);
-    for (int i = 0; i < 2; ++i) {
-        fila_[i]->setVisible(i < n);
-        nombre_[i]->setText(QString::fromUtf8(NombrePuntoDeFigura(tipo_, i)) + ":");
-    }
+    for (int i = 0; i < 2; ++i) fila_[i]->setVisible(i < n);
     // The half-plane has no y = 0 on the surface: propose heights inside it.
     if (y_[0]->text().isEmpty() && y_[1]->text().isEmpty()) {
         const bool semiplano = sesion_.Contexto().marco.FilaOrigen >= LadoSuperficie;
         y_[0]->setText(semiplano ? "5" : "0");
         y_[1]->setText(semiplano ? "6" : "1");
     }
-    QString nota = QString::fromUtf8(enotapuntos).arg(QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco)));
-    if (n == 1) nota += QString::fromUtf8(enotaradiofijo);
-    nota_->setText(nota);
+    Escribe();
     mensaje_->clear();
     Lee();
     x_[0]->setFocus();
     x_[0]->selectAll();
 }
 
+void TDialogoPuntosExactos::Escribe()
+{
+    const TIdioma idioma = sesion_.Idioma();
+    for (int i = 0; i < 2; ++i) nombre_[i]->setText(TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)) + ":");
+    QString nota = TextoMenu(enotapuntos)
+                       .arg(QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco, idioma)));
+    if (PuntosDeFigura(tipo_) == 1) nota += TextoMenu(enotaradiofijo);
+    nota_->setText(nota);
+}
+
 void TDialogoPuntosExactos::Lee()
 {
+    const TIdioma idioma = sesion_.Idioma();
     const int n = PuntosDeFigura(tipo_);
     QString primerFallo;
     for (int i = 0; i < 2; ++i) {
         pixeles_[i].reset();
         pixel_[i]->clear();
         if (i >= n) continue;
-        const std::string nombre = QString::fromUtf8(NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
-        const TPuntoEscrito p =
-            LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(), y_[i]->text().toStdString(), nombre);
+        const std::string nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
+        const TPuntoEscrito p = LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(),
+                                                y_[i]->text().toStdString(), nombre, idioma);
         pixeles_[i] = p.pixel;
         if (p.pixel)
-            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(sesion_.Contexto().marco, *p.pixel)));
+            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(sesion_.Contexto().marco, *p.pixel, idioma)));
         else if (primerFallo.isEmpty())
             primerFallo = QString::fromStdString(p.mensaje);
     }

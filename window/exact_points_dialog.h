@@ -42,7 +42,14 @@ public:
     QLabel* Mensaje() const { return mensaje_; }
     QPushButton* Dibujar() const { return dibujar_; }
 
+protected:
+    void changeEvent(QEvent* event) override;  // a new language: the texts again
+
 private:
+    // The fixed captions, in the current language.
+    void Rotula();
+    // The points' names and the note, for the figure kind and the frame.
+    void Escribe();
     // Reads both points, shows their pixels or the first fault, and enables
     // "Dibujar" when every point the figure needs is on the surface.
     void Lee();
@@ -59,4 +66,5 @@ private:
     QLabel* nota_ = nullptr;
     QLabel* mensaje_ = nullptr;
     QPushButton* dibujar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
 };

@@ -5,10 +5,12 @@
 #include "texts/menus.h"
 #include "window/exact_points_dialog.h"
 #include "window/main_window.h"
+#include "window/translators.h"
 
 void TVentanaPrincipal::CreaPuntosExactos()
 {
-    itemPuntosExactos_ = imagen_->addAction(eitempuntosexactos);
+    itemPuntosExactos_ = imagen_->addAction(QString());
+    Rotula([this] { itemPuntosExactos_->setText(TextoMenu(eitempuntosexactos)); });
     itemPuntosExactos_->setObjectName("PuntosExactos1");
     itemPuntosExactos_->setShortcut(QKeySequence(atajopuntosexactos));
     connect(itemPuntosExactos_, &QAction::triggered, this, [this] { AbrePuntosExactos(); });

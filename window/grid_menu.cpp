@@ -5,10 +5,12 @@
 
 #include "texts/menus.h"
 #include "window/main_window.h"
+#include "window/translators.h"
 
 void TVentanaPrincipal::CreaCuadricula()
 {
-    itemCuadricula_ = imagen_->addAction(QString::fromUtf8(eitemcuadricula));
+    itemCuadricula_ = imagen_->addAction(QString());
+    Rotula([this] { itemCuadricula_->setText(TextoMenu(eitemcuadricula)); });
     itemCuadricula_->setObjectName("Cuadricula1");
     itemCuadricula_->setCheckable(true);
     itemCuadricula_->setChecked(sesion_.Cuadricula());

@@ -1,5 +1,6 @@
 #include "window/legend.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -36,12 +37,12 @@ TLeyenda::TLeyenda(QWidget* parent) : QListWidget(parent)
     hide();
 }
 
-void TLeyenda::Muestra(const std::vector<TFiguraConservada>& figuras)
+void TLeyenda::Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma)
 {
     clear();
     for (const TFiguraConservada& fig : figuras) {
-        const QString texto = QString::fromUtf8(CatalogoMetricas[fig.metrica].titulo) + "\n" +
-                              QString::fromUtf8(RotuloFigura(fig));
+        const QString texto = TraduceQ(idioma, "Catalogo", CatalogoMetricas[fig.metrica].titulo) + "\n" +
+                              QString::fromUtf8(RotuloFigura(fig, idioma));
         addItem(new QListWidgetItem(Icono(fig.color), texto));
     }
     setVisible(!figuras.empty());

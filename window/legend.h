@@ -13,6 +13,7 @@ class TLeyenda : public QListWidget {
 public:
     explicit TLeyenda(QWidget* parent = nullptr);
 
-    // Shows these figures (the session's list) and nothing else.
-    void Muestra(const std::vector<TFiguraConservada>& figuras);
+    // Shows these figures (the session's list) and nothing else, named in
+    // idioma (the session's).
+    void Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma = idEspanol);
 };

@@ -18,6 +18,7 @@
 #include "window/legend.h"
 #include "window/map_legend.h"
 #include "window/paint_box.h"
+#include "window/translators.h"
 
 
 namespace {
@@ -70,7 +71,7 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    setWindowTitle("VentanaPrincipal");
+    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
     CreaControles();
     CreaMenus();
     move(211, 20);
@@ -106,15 +107,18 @@ void TVentanaPrincipal::CreaControles()
     Etiqueta(cliente, "Label1", eetiquetax, 540, 30, 19, 17);
     Etiqueta(cliente, "Label2", eetiquetay, 540, 44, 19, 17);
     coordenadas_ = Caja(cliente, "Coordenadas", 560, 28, 77, 33, luz3D);
-    Etiqueta(cliente, "Label3", eetiquetadistancia, 564, 88, 68, 17);
+    QLabel* etiquetaDistancia = Etiqueta(cliente, "Label3", {}, 564, 88, 68, 17);
+    Rotula([etiquetaDistancia] { etiquetaDistancia->setText(TextoMenu(eetiquetadistancia)); });
     distancia_ = Caja(cliente, "Distancia", 560, 108, 77, 21, luz3D);
-    Etiqueta(cliente, "Label7", eetiquetaradio, 560, 248, 78, 17);
+    QLabel* etiquetaRadio = Etiqueta(cliente, "Label7", {}, 560, 248, 78, 17);
+    Rotula([etiquetaRadio] { etiquetaRadio->setText(TextoMenu(eetiquetaradio)); });
     radioBola_ = new QLineEdit("1", cliente);
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
             [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
-    Etiqueta(cliente, "Label6", QString::fromUtf8(eetiquetainformacion), 544, 500, 88, 17);
+    QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
+    Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
     informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
@@ -140,26 +144,34 @@ void TVentanaPrincipal::CreaMenus()
     QMenuBar* barra = menuBar();
     barra->setObjectName("MainMenu1");
 
-    QMenu* general = barra->addMenu(emenugeneral);
+    QMenu* general = barra->addMenu(QString());
     general->setObjectName("General");
-    QAction* sobre = general->addAction(eitemsobre);
+    Rotula([general] { general->setTitle(TextoMenu(emenugeneral)); });
+    QAction* sobre = general->addAction(QString());
     sobre->setObjectName("SobreZelvano1");
+    Rotula([sobre] { sobre->setText(TextoMenu(eitemsobre)); });
     connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
+    CreaMenuIdioma(general);
     general->addSeparator()->setObjectName("N3");
-    QAction* salir = general->addAction(eitemsalir);
+    QAction* salir = general->addAction(QString());
+    Rotula([salir] { salir->setText(TextoMenu(eitemsalir)); });
     salir->setObjectName("Salir1");
     salir->setShortcut(QKeySequence(atajosalir));
     connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
 
-    QMenu* editar = barra->addMenu("Editar");
+    QMenu* editar = barra->addMenu(QString());
     editar->setObjectName("Editar1");
+    Rotula([editar] { editar->setTitle(tr("Editar")); });
     // The standard cut, copy and paste actions; each is its own menu item.
     auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
                       const char* ranura) {
-        auto* a = new QAction(titulo, this);
+        auto* a = new QAction(this);
         a->setObjectName(nombre);
-        a->setToolTip(pista);
-        a->setStatusTip(pista);
+        Rotula([a, titulo, pista] {
+            a->setText(tr(titulo));
+            a->setToolTip(tr(pista));
+            a->setStatusTip(tr(pista));
+        });
         a->setShortcut(QKeySequence(atajo));
         editar->addAction(a);
         connect(a, &QAction::triggered, this, [ranura] {
@@ -168,9 +180,9 @@ void TVentanaPrincipal::CreaMenus()
         });
         return a;
     };
-    editCut_ = accion("EditCut1", "Cu&t", "Cut", "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", "&Copy", "Copy", "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", "&Paste", "Paste", "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
@@ -178,11 +190,13 @@ void TVentanaPrincipal::CreaMenus()
     for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
         connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
 
-    QMenu* preferencias = barra->addMenu(emenupreferencias);
+    QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
+    Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
     for (const TEntradaFigura& f : CatalogoFiguras) {
-        QAction* a = preferencias->addAction(QString::fromUtf8(f.titulo));
+        QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
+        Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
         connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
@@ -190,12 +204,14 @@ void TVentanaPrincipal::CreaMenus()
     }
     preferencias->addSeparator()->setObjectName("N1");
 
-    QMenu* metricas = barra->addMenu(QString::fromUtf8(emenumetricas));
+    QMenu* metricas = barra->addMenu(QString());
     metricas->setObjectName("Metricas1");
+    Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
-        QAction* a = metricas->addAction(QString::fromUtf8(e.titulo));
+        QAction* a = metricas->addAction(QString());
         a->setObjectName(e.item);
+        Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
@@ -203,8 +219,9 @@ void TVentanaPrincipal::CreaMenus()
 
     // Saving, copying, keeping figures and the distance map: after the four
     // classic menus, which stay as they are.
-    imagen_ = barra->addMenu(emenuimagen);
+    imagen_ = barra->addMenu(QString());
     imagen_->setObjectName("Imagen1");
+    Rotula([this] { imagen_->setTitle(TextoMenu(emenuimagen)); });
     CreaDeshacer();
     imagen_->addSeparator();
     CreaMenuImagen();
@@ -226,12 +243,14 @@ void TVentanaPrincipal::CreaConservar()
 {
     // Window-wide shortcuts that no text box uses for itself, so they work
     // whichever box has the focus.
-    conservar_ = imagen_->addAction(eitemconservar);
+    conservar_ = imagen_->addAction(QString());
+    Rotula([this] { conservar_->setText(TextoMenu(eitemconservar)); });
     conservar_->setObjectName("ConservarFiguras1");
     conservar_->setCheckable(true);
     conservar_->setShortcut(QKeySequence(atajoconservar));
     connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
-    borrarFiguras_ = imagen_->addAction(eitemborrarfiguras);
+    borrarFiguras_ = imagen_->addAction(QString());
+    Rotula([this] { borrarFiguras_->setText(TextoMenu(eitemborrarfiguras)); });
     borrarFiguras_->setObjectName("BorrarFiguras1");
     borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
     connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
@@ -245,13 +264,14 @@ void TVentanaPrincipal::MuestraConservar()
 {
     conservar_->setChecked(sesion_.Conservando());
     borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
-    leyenda_->Muestra(sesion_.FigurasConservadas());
+    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
     ColocaLeyendas();
 }
 
 void TVentanaPrincipal::CreaMapaDeDistancias()
 {
-    itemMapa_ = imagen_->addAction(QString::fromUtf8(emapadistancias));
+    itemMapa_ = imagen_->addAction(QString());
+    Rotula([this] { itemMapa_->setText(QCoreApplication::translate("Textos", emapadistancias)); });
     itemMapa_->setObjectName("MapaDeDistancias1");
     itemMapa_->setCheckable(true);
     itemMapa_->setShortcut(QKeySequence(atajomapa));
@@ -393,4 +413,28 @@ QString TVentanaPrincipal::Texto(const QPlainTextEdit* caja)
     QString t = caja->toPlainText();
     t.replace("\n", "\r\n");
     return t;
+}
+
+void TVentanaPrincipal::Rotula(std::function<void()> pon)
+{
+    pon();
+    rotulos_.push_back(std::move(pon));
+}
+
+void TVentanaPrincipal::Retraduce()
+{
+    for (const std::function<void()>& pon : rotulos_) pon();
+    ActualizaDeshacer();
+    MuestraConservar();  // the legend names metrics and figures
+    ActualizaMenuVer();  // the tooltips of the scales that do not fit
+    leyendaMapa_->update();
+}
+
+void TVentanaPrincipal::changeEvent(QEvent* event)
+{
+    // Installing a translator tells every window; PonIdioma has already
+    // written this one's captions, but a translator installed by anyone
+    // else is followed too.
+    if (event->type() == QEvent::LanguageChange && !rotulos_.empty()) Retraduce();
+    QMainWindow::changeEvent(event);
 }

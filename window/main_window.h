@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/idioma.h"
 #include "session/session.h"
 
 class QAction;
@@ -59,6 +60,15 @@ public:
     QAction* ItemRehacer() const { return rehacer_; }
     TLeyendaMapa* LeyendaMapa() const { return leyendaMapa_; }
     QAction* ItemCuadricula() const { return itemCuadricula_; }
+
+    // General > Idioma (window/language_menu.cpp): the language of every
+    // text of the window and of its session, changed at once and
+    // remembered for the next run; Qt's own texts follow (window/translators.h).
+    void PonIdioma(TIdioma idioma);
+    TIdioma Idioma() const { return sesion_.Idioma(); }
+    QAction* ItemIdioma(TIdioma idioma) const { return itemsIdioma_[idioma]; }
+    // Writes every caption of the window again in the current language.
+    void Retraduce();
 
     // The text a box shows, with its line breaks as CR LF.
     static QString Texto(const QPlainTextEdit* caja);
@@ -133,8 +143,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Sets a caption now and again at every change of language: pon writes
+    // it with tr(), so each caption is written in one place.
+    void Rotula(std::function<void()> pon);
+    void CreaMenuIdioma(QMenu* general);
+    // The undo and redo items' texts and states, from the history.
+    void ActualizaDeshacer();
     void CreaControles();
     void CreaMenus();
     void CreaMenuImagen();
@@ -207,5 +224,7 @@ private:
     QAction* colorFigura_ = nullptr;
     QAction* aleatorio_ = nullptr;
     QAction* coloresFijos_ = nullptr;
+    std::array<QAction*, NumeroDeIdiomas> itemsIdioma_{};
+    std::vector<std::function<void()>> rotulos_;
 };
 

@@ -1,5 +1,6 @@
 #include "window/map_legend.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -71,19 +72,19 @@ void TLeyendaMapa::paintEvent(QPaintEvent*)
     p.fillRect(QRect(b.left(), yPaso - 1, b.width(), 2), Color(clLineaNivel));
     p.setPen(Qt::black);
     p.drawText(QRect(xTexto, yPaso - 7, width() - xTexto, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(emapapaso) + " " + QString::fromStdString(FormatoLectura(paso)));
+               TraduceQ(sesion_->Idioma(), "Textos", emapapaso) + " " + QString::fromStdString(FormatoLectura(paso)));
 
     // The neutral colour and what it means.
     const int yNeutro = yPaso + 16;
     p.fillRect(QRect(b.left(), yNeutro - 5, b.width(), 10), Color(clNeutroMapa));
     p.drawText(QRect(xTexto, yNeutro - 7, width() - xTexto, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(emapasinfinita));
+               TraduceQ(sesion_->Idioma(), "Textos", emapasinfinita));
 
     // What is going on when there is no map to read.
     if (!m) {
-        QString estado = QString::fromUtf8(emapapulse);
+        QString estado = TraduceQ(sesion_->Idioma(), "Textos", emapapulse);
         if (sesion_->MapaPendiente())
-            estado = QString::fromUtf8(emapacalculando) + " " +
+            estado = TraduceQ(sesion_->Idioma(), "Textos", emapacalculando) + " " +
                      QString::number(static_cast<int>(sesion_->ProgresoMapa() * 100)) + " %";
         p.drawText(QRect(0, yNeutro + 10, width(), 16), Qt::AlignLeft | Qt::AlignVCenter, estado);
     }

@@ -22,6 +22,7 @@
 #include "session/surface_image.h"
 #include "texts/menus.h"
 #include "window/main_window.h"
+#include "window/translators.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    d.setNameFilters({"Imagen PNG (*.png)", "Imagen PPM (*.ppm)"});
+    d.setNameFilters({QCoreApplication::translate("TVentanaPrincipal", "Imagen PNG (*.png)"), QCoreApplication::translate("TVentanaPrincipal", "Imagen PPM (*.ppm)")});
     d.setDefaultSuffix("png");
     QObject::connect(&d, &QFileDialog::filterSelected, &d,
                      [&d](const QString& filtro) { d.setDefaultSuffix(filtro.contains("ppm") ? "ppm" : "png"); });
@@ -49,12 +50,12 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     auto* escala = new QComboBox(&d);
     escala->setObjectName("Escala");
     for (int e : p.escalas)
-        escala->addItem(QString::fromUtf8(eopcionescala).arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
+        escala->addItem(TextoMenu(eopcionescala).arg(e).arg(e * p.tamano.width()).arg(e * p.tamano.height()),
                         e);
     escala->setCurrentIndex(std::max(0, static_cast<int>(p.escalas.indexOf(p.escala))));
     if (auto* rejilla = qobject_cast<QGridLayout*>(d.layout())) {
         const int fila = rejilla->rowCount();
-        rejilla->addWidget(new QLabel(eescala, &d), fila, 0);
+        rejilla->addWidget(new QLabel(TextoMenu(eescala), &d), fila, 0);
         rejilla->addWidget(escala, fila, 1);
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
@@ -70,7 +71,7 @@ QString Escribe(const QImage& imagen, const QString& ruta)
     if (CodificaImagen(imagen, formato, datos, motivo) &&
         EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
         return {};
-    return QString("No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
+    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
 }
 
 }  // namespace
@@ -81,13 +82,14 @@ void TVentanaPrincipal::CreaMenuImagen()
     AvisaFallo = [this](const QString& titulo, const QString& texto) { QMessageBox::warning(this, titulo, texto); };
 
     auto accion = [this](const char* nombre, const char* titulo, const char* atajo, void (TVentanaPrincipal::*hace)()) {
-        QAction* a = imagen_->addAction(QString::fromUtf8(titulo));
+        QAction* a = imagen_->addAction(QString());
         a->setObjectName(nombre);
+        Rotula([a, titulo] { a->setText(TextoMenu(titulo)); });
         if (*atajo) a->setShortcut(QKeySequence(atajo));
         connect(a, &QAction::triggered, this, [this, hace] { (this->*hace)(); });
     };
-    accion("GuardarImagen1", eitemguardarimagen, atajoguardarimagen, &TVentanaPrincipal::GuardaImagen);
-    accion("CopiarImagen1", eitemcopiarimagen, atajocopiarimagen, &TVentanaPrincipal::CopiaImagen);
+    accion("GuardarImagen1", eitemguardarimagen, "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
+    accion("CopiarImagen1", eitemcopiarimagen, "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
     accion("HojaDeMetricas1", eitemhoja, "", &TVentanaPrincipal::GuardaHoja);
 }
 
@@ -123,7 +125,7 @@ void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
 
 void TVentanaPrincipal::GuardaImagen()
 {
-    PideYGuarda({etituloguardarimagen, NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
+    PideYGuarda({TextoMenu(etituloguardarimagen), NombreImagen(), QSize(LadoSuperficie, LadoSuperficie),
                  QList<int>(std::begin(EscalasPermitidas), std::end(EscalasPermitidas)), 1},
                 kClaveEscala, [this](const QString& ruta, int escala) { return GuardaImagenEn(ruta, escala); });
 }
@@ -131,7 +133,7 @@ void TVentanaPrincipal::GuardaImagen()
 QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
 {
     const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
-    if (imagen.isNull()) return esinmemoriaampliada;
+    if (imagen.isNull()) return TextoMenu(esinmemoriaampliada);
     return Escribe(imagen, ruta);
 }
 
@@ -143,14 +145,14 @@ void TVentanaPrincipal::GuardaHoja()
     const std::string rechazo = RechazoDeHoja(sesion_);
     if (!rechazo.empty()) {
         QApplication::beep();
-        AvisaFallo(QString::fromUtf8(etitulohoja), QString::fromStdString(rechazo));
+        AvisaFallo(TextoMenu(etitulohoja), QString::fromStdString(rechazo));
         return;
     }
     // All thirteen cells: the scales whose sheet fits in memory.
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({QString::fromUtf8(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }
@@ -160,6 +162,6 @@ QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
     QImage hoja;
     std::string motivo;
     if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
-        return QString::fromUtf8(ehojafallida).arg(QString::fromStdString(motivo));
+        return TextoMenu(ehojafallida).arg(QString::fromStdString(motivo));
     return Escribe(hoja, ruta);
 }

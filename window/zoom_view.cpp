@@ -19,6 +19,7 @@
 #include "window/main_window.h"
 #include "window/map_legend.h"
 #include "window/paint_box.h"
+#include "window/translators.h"
 
 namespace {
 
@@ -46,13 +47,15 @@ void TVentanaPrincipal::CreaMenuVer()
         colocacion_.push_back({w, w->geometry(), w->geometry().left() >= LadoSuperficie, abajo});
     }
 
-    ver_ = menuBar()->addMenu(emenuver);
+    ver_ = menuBar()->addMenu(QString());
     ver_->setObjectName("Ver1");
+    Rotula([this] { ver_->setTitle(TextoMenu(emenuver)); });
     ver_->setToolTipsVisible(true);  // a disabled scale says why
     auto* grupo = new QActionGroup(this);  // exclusive
     for (int n = 1; n <= AmpliacionMaxima; ++n) {
-        QAction* a = ver_->addAction(QString::fromUtf8(eitemampliacion).arg(n));
+        QAction* a = ver_->addAction(QString());
         a->setObjectName(QString("Ampliacion%1x1").arg(n));
+        Rotula([a, n] { a->setText(TextoMenu(eitemampliacion).arg(n)); });
         a->setCheckable(true);
         a->setActionGroup(grupo);
         connect(a, &QAction::triggered, this, [this, n] { EligeAmpliacion(n); });
@@ -60,11 +63,13 @@ void TVentanaPrincipal::CreaMenuVer()
     }
     ver_->addSeparator();
     // "+" needs Shift on many keyboards: Ctrl+= is the same key without it.
-    ampliar_ = ver_->addAction(eitemampliar);
+    ampliar_ = ver_->addAction(QString());
+    Rotula([this] { ampliar_->setText(TextoMenu(eitemampliar)); });
     ampliar_->setObjectName("Ampliar1");
     ampliar_->setShortcuts({QKeySequence(atajoampliar), QKeySequence(atajoampliar2)});
     connect(ampliar_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() + 1); });
-    reducir_ = ver_->addAction(eitemreducir);
+    reducir_ = ver_->addAction(QString());
+    Rotula([this] { reducir_->setText(TextoMenu(eitemreducir)); });
     reducir_->setObjectName("Reducir1");
     reducir_->setShortcut(QKeySequence(atajoreducir));
     connect(reducir_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() - 1); });
@@ -118,7 +123,7 @@ void TVentanaPrincipal::ActualizaMenuVer()
         const bool cabe = n <= actual || CabeAmpliacion(n);
         a->setChecked(n == actual);
         a->setEnabled(cabe);
-        a->setToolTip(cabe ? a->text() : "No cabe en esta pantalla");
+        a->setToolTip(cabe ? a->text() : tr("No cabe en esta pantalla"));
         a->setStatusTip(cabe ? QString() : a->toolTip());
     }
     ampliar_->setEnabled(actual < AmpliacionMaxima);

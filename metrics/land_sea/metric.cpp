@@ -33,7 +33,7 @@ void FilaMapaTierraMar(const TPeticionMapa& r, int y, double* fila)
 }  // namespace
 
 const TDescriptorMetrica DescriptorTierraMar = {
-    .indice = mTierraMar, .item = "MetricaTierraMar1", .titulo = "Tierra-Mar", .nombre = "tierramar",
+    .indice = mTierraMar, .item = "MetricaTierraMar1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Tierra-Mar"), .nombre = "tierramar",
     .marco = &MarcoPorDefecto, .distancia = DistanciaTierraMar, .distanciaPixel = DistanciaPixelTierraMar,
     .dibuja = DibujaTierraMar, .ejes = EjeHorizontal, .preparaMapa = SinPreparacion,
     .filaMapa = FilaMapaTierraMar, .texto = emetricatierramar,

@@ -6,7 +6,9 @@ the radius field and a refused radius, a drag off the surface, kept figures,
 the distance map, one drag with a finger on an emulated touch screen and
 one on a narrow screen where the canvas is shown smaller),
 the canvas read back must equal zelvano-render's picture of the same drag
-byte for byte, and the readouts its printed readouts.
+byte for byte, and the readouts its printed readouts. The browser asks for
+Spanish; then once for English, whose page must come in English and switch
+back to Spanish from its General menu.
 
     browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
 
@@ -101,8 +103,10 @@ class Pagina:
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,900",
-                  "--force-device-scale-factor=1", "--disable-dev-shm-usage"]:
+                  "--force-device-scale-factor=1", "--disable-dev-shm-usage", "--lang=es"]:
             opciones.add_argument(a)
+        # The browser's languages, whatever the machine's locale: the page follows them.
+        opciones.add_experimental_option("prefs", {"intl.accept_languages": "es"})
         self.d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opciones)
 
     def abre(self, url):
@@ -159,6 +163,16 @@ class Pagina:
             return btoa(s);""")
         return base64.b64decode(b64)
 
+    def idiomas(self, lista):
+        """Makes the browser ask for these languages ("en-GB,en") from the next page on."""
+        agente = self.d.execute_script("return navigator.userAgent")
+        self.d.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agente, "acceptLanguage": lista})
+
+    def textos(self):
+        return self.d.execute_script("""return [document.querySelector('#Metricas1 > button').textContent,
+            document.querySelector('#MetricaDelTaxi1 .titulo').textContent, Label7.textContent, Informacion.textContent,
+            getComputedStyle(document.body).visibility]""")
+
     def lecturas(self):
         c, d = self.d.execute_script("return [Coordenadas.textContent, Distancia.textContent]")
         x, _, y = c.partition("\n")
@@ -189,6 +203,8 @@ def main():
         pagina = Pagina()
         pagina.abre(url)
         inicio = time.time()
+        espanol = pagina.textos()
+        assert espanol[:3] == ["Métricas", "Del Taxi", "Radio Bola"] and espanol[4] == "visible", espanol
 
         # The figure colours zelvano-render uses: the fixed sequence.
         pagina.menu("Imagen1", "ColoresFijos1")
@@ -312,6 +328,22 @@ def main():
 
         errores = pagina.d.execute_script("return zelvano.errores")
         assert not errores, errores
+
+        # A browser that asks for English gets the page in English; General
+        # switches it back to Spanish without a reload.
+        pagina.idiomas("en-GB,en")
+        pagina.d.get(url)
+        pagina.espera("return window.zelvano && zelvano.idioma === 'en' && zelvano.listo")
+        pagina.al_dia()
+        ingles = pagina.textos()
+        assert ingles[:3] == ["Metrics", "Taxicab", "Ball Radius"] and ingles[4] == "visible", ingles
+        assert ingles[3] and ingles[3] != espanol[3], "the information box is not in English: %r" % ingles[3]
+        pagina.menu("General", "Espanol1")
+        pagina.espera("return zelvano.idioma === 'es'")
+        assert pagina.textos() == espanol, (pagina.textos(), espanol)
+        assert pagina.marcado("Espanol1") and not pagina.marcado("English1")
+        pagina.idiomas("es")
+        print("ok  la página en inglés y de vuelta en español")
         print("%d drags in %.1f s" % (len(ARRASTRES) + 7, time.time() - inicio))
 
         if CAPTURA:

@@ -27,6 +27,9 @@ ArbolEsperado() {
     echo "$ZELVANO_MANDIR/man1/zelvano.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-render.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-web.1.gz"
+    echo "$ZELVANO_MANDIR/en/man1/zelvano.1.gz"
+    echo "$ZELVANO_MANDIR/en/man1/zelvano-render.1.gz"
+    echo "$ZELVANO_MANDIR/en/man1/zelvano-web.1.gz"
     for lado in $ZELVANO_LADOS; do
       echo "$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
     done
@@ -78,8 +81,8 @@ CompruebaArbol() {
     file -b "$png" | grep -q "^PNG image data, $lado x $lado," || Falla "$png no es un PNG de $lado x $lado: $(file -b "$png")"
   done
 
-  for pagina in zelvano zelvano-render zelvano-web; do
-    local man1="$prefijo/$ZELVANO_MANDIR/man1/$pagina.1.gz"
+  for pagina in man1/zelvano man1/zelvano-render man1/zelvano-web en/man1/zelvano en/man1/zelvano-render en/man1/zelvano-web; do
+    local man1="$prefijo/$ZELVANO_MANDIR/$pagina.1.gz"
     # The way lintian checks pages: any warning of groff fails.
     informe=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man1" 2>&1 >/dev/null) ||
       Falla "man $man1: $informe"

@@ -2,7 +2,8 @@
 # zelvano-render and its manual page agree: every option --help lists has an
 # entry under OPCIONES and every entry there is an option --help lists (or
 # --help and --version themselves); the page's examples run; and --version
-# prints the project's version.
+# prints the project's version. The page may be the Spanish one (OPCIONES,
+# EJEMPLOS) or the English one (OPTIONS, EXAMPLES), the tool speaking its language.
 #   render_manual_test.sh ZELVANO_RENDER MANUAL.1 VERSION
 set -euo pipefail
 render=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the examples run elsewhere
@@ -22,7 +23,13 @@ ayuda=$("$render" --help) || Falla "zelvano-render --help terminó con estado $?
 texto=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -E UTF-8 -l "$manual")
 seccion() { awk -v s="$1" '$0 == s { dentro = 1; next } /^[^ ]/ { dentro = 0 } dentro' <<<"$texto"; }
 # The entries' tags are the lines of OPCIONES indented by exactly 7 columns.
-documentadas=$(seccion OPCIONES | grep -E '^ {7}-' | Opciones)
+seccionOpciones=OPCIONES
+seccionEjemplos=EJEMPLOS
+if grep -qx OPTIONS <<<"$texto"; then
+  seccionOpciones=OPTIONS
+  seccionEjemplos=EXAMPLES
+fi
+documentadas=$(seccion $seccionOpciones | grep -E '^ {7}-' | Opciones)
 [ -n "$documentadas" ] || Falla "$manual no tiene entradas de opciones"
 
 for opcion in $(Opciones <<<"$ayuda"); do
@@ -36,7 +43,7 @@ done
 # Each example, its continuation lines joined, run in an empty folder.
 carpeta=$(mktemp -d)
 trap 'rm -rf "$carpeta"' EXIT
-ejemplos=$(seccion EJEMPLOS | sed -e ':a' -e '/\\$/N; s/\\\n//; ta' | grep -E '^ +zelvano-render ' || true)
+ejemplos=$(seccion $seccionEjemplos | sed -e ':a' -e '/\\$/N; s/\\\n//; ta' | grep -E '^ +zelvano-render ' || true)
 [ -n "$ejemplos" ] || Falla "$manual no tiene ejemplos"
 while read -r -a palabras; do
   (cd "$carpeta" && "$render" "${palabras[@]:1}" >/dev/null) || Falla "el ejemplo '${palabras[*]}' terminó con estado $?"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zelvano-web and its manual page agree: every option --help lists has an
-# entry under OPCIONES and every entry there is an option --help lists;
+# entry under OPCIONES (OPTIONS in the English page, the program speaking
+# English) and every entry there is an option --help lists;
 # --version prints the project's version; and the program started as the
 # page's example says (on a free port) prints every address to open, and
 # serves the page there.
@@ -21,7 +22,9 @@ Opciones() { grep -oE -- '--[a-z][a-z0-9-]*' | LC_ALL=C sort -u; }
 ayuda=$("$web" --help) || Falla "zelvano-web --help terminó con estado $?"
 texto=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -E UTF-8 -l "$manual")
 seccion() { awk -v s="$1" '$0 == s { dentro = 1; next } /^[^ ]/ { dentro = 0 } dentro' <<<"$texto"; }
-documentadas=$(seccion OPCIONES | grep -E '^ {7}-' | Opciones)
+seccionOpciones=OPCIONES
+grep -qx OPTIONS <<<"$texto" && seccionOpciones=OPTIONS
+documentadas=$(seccion $seccionOpciones | grep -E '^ {7}-' | Opciones)
 [ -n "$documentadas" ] || Falla "$manual no tiene entradas de opciones"
 [ "$(Opciones <<<"$ayuda")" = "$documentadas" ] ||
   Falla "zelvano-web --help lista $(Opciones <<<"$ayuda" | xargs), $manual documenta $(xargs <<<"$documentadas")"

@@ -112,7 +112,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
         for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
         return r;
     };
-    EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "-", "Salir"}));
+    EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "Idioma", "-", "Salir"}));
     EXPECT_EQ(items("Editar1"), (QStringList{"Cu&t", "&Copy", "&Paste"}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-"}));

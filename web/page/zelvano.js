@@ -15,8 +15,9 @@ const estado = {
   ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
 };
 
-// For the tests and anyone curious: how far the server has caught up.
-const zelvano = { listo: false, enviado: 0, hecho: 0, errores: [], ficheros: [], avisos: [] };
+// For the tests and anyone curious: how far the server has caught up, and
+// the language of the texts shown.
+const zelvano = { listo: false, enviado: 0, hecho: 0, idioma: '', errores: [], ficheros: [], avisos: [] };
 window.zelvano = zelvano;
 
 const dibujo = $('Dibujo');
@@ -27,6 +28,14 @@ lienzo.imageSmoothingEnabled = false;
 
 const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/sesion');
 socket.binaryType = 'arraybuffer';
+
+// The browser's language: English when its first choice names English,
+// Spanish (the server's first texts) otherwise. The page stays hidden until
+// the texts in it have come, so it never shows the other language first.
+const primero = ((navigator.languages && navigator.languages[0]) || navigator.language || '').toLowerCase();
+let idiomaPedido = primero.split('-')[0] === 'en' ? 'en' : 'es';
+if (idiomaPedido !== 'es') document.body.style.visibility = 'hidden';
+socket.addEventListener('open', () => { if (idiomaPedido !== 'es') envia({ t: 'idioma', idioma: idiomaPedido }); });
 
 function envia(orden) {
   if (socket.readyState !== WebSocket.OPEN) return;
@@ -51,6 +60,7 @@ socket.addEventListener('message', (e) => {
 
 socket.addEventListener('close', () => {
   zelvano.listo = false;
+  document.body.style.visibility = '';
   const info = $('Informacion');
   info.textContent = estado.textos ? estado.textos.dialogos.conexionPerdida : '—';
   info.classList.add('perdida');
@@ -187,6 +197,7 @@ const acciones = {
   ampliacion: (v) => ponAmpliacion(v),
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
   reducir: () => ponAmpliacion(estado.ampliacion - 1),
+  idioma: (v) => { idiomaPedido = v; envia({ t: 'idioma', idioma: v }); },
 };
 $('selectorColor').addEventListener('change', (e) => envia({ t: 'color', modo: 'elegido', rgb: e.target.value }));
 
@@ -210,6 +221,7 @@ function marcado(item) {
     case 'colorAleatorio': return estado.modoColor === 'aleatorio';
     case 'coloresFijos': return estado.modoColor === 'fijos';
     case 'ampliacion': return estado.ampliacion === item.valor;
+    case 'idioma': return estado.textos.idioma === item.valor;
     default: return false;
   }
 }
@@ -225,6 +237,7 @@ const elementosItem = [];  // [item, element]
 function construyeMenus(menus) {
   const barra = $('barra');
   barra.textContent = '';
+  elementosItem.length = 0;
   for (const menu of menus) {
     const m = document.createElement('div');
     m.className = 'menu';
@@ -270,8 +283,8 @@ function construyeMenus(menus) {
     m.append(boton, lista);
     barra.appendChild(m);
   }
-  document.addEventListener('click', cierraMenus);
 }
+document.addEventListener('click', cierraMenus);
 
 function cierraMenus() {
   for (const m of document.querySelectorAll('.menu.abierto')) m.classList.remove('abierto');
@@ -369,8 +382,12 @@ function avisa(titulo, texto) {
 
 // ---- What the server says -----------------------------------------------------
 
+// The first texts, and again in another language at every choice of it.
 function ponTextos(t) {
   estado.textos = t;
+  zelvano.idioma = t.idioma;
+  document.documentElement.lang = t.idioma;
+  if (t.idioma === idiomaPedido) document.body.style.visibility = '';
   construyeMenus(t.menus);
   $('Label1').textContent = t.etiquetas.x;
   $('Label2').textContent = t.etiquetas.y;
@@ -394,6 +411,7 @@ function ponTextos(t) {
   $('Dibujar').textContent = t.dialogos.botonDibujar;
   $('puntosCancelar').textContent = t.dialogos.botonCancelar;
   ajustaTamano();
+  muestraLeyendas();
   actualizaMenus();
 }
 

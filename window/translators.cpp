@@ -1,0 +1,42 @@
+#include "window/translators.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// Kept in ~/.config/Zelvano/Zelvano.conf with the program's other choices.
+constexpr char kOrganizacion[] = "Zelvano";
+constexpr char kClaveIdioma[] = "General/idioma";  // "es" or "en"
+
+}  // namespace
+
+void InstalaTraductores(TIdioma idioma)
+{
+    // One pair for the whole application, replaced at each choice.
+    static QTranslator propio, qt;
+    QCoreApplication::removeTranslator(&propio);
+    QCoreApplication::removeTranslator(&qt);
+    const QString codigo = QLatin1String(CodigoIdioma(idioma));
+    // Spanish is the program's source language: it needs no translation of its own.
+    if (idioma != idEspanol && propio.load(QStringLiteral(":/i18n/zelvano_%1.qm").arg(codigo)))
+        QCoreApplication::installTranslator(&propio);
+    if (qt.load(QStringLiteral("qtbase_") + codigo, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+}
+
+TIdioma IdiomaPreferido()
+{
+    const QString guardado = QSettings(kOrganizacion, "Zelvano").value(kClaveIdioma).toString();
+    if (const std::optional<TIdioma> i = IdiomaDeCodigo(guardado.toStdString())) return *i;
+    return IdiomaDelEntorno();
+}
+
+void GuardaIdioma(TIdioma idioma)
+{
+    QSettings(kOrganizacion, "Zelvano").setValue(kClaveIdioma, QLatin1String(CodigoIdioma(idioma)));
+}
+
+QString TextoMenu(const char* fuente) { return QCoreApplication::translate("Menus", fuente); }
