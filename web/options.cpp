@@ -2,9 +2,11 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <algorithm>
 
 const char UsoWeb[] =
-    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION]\n"
+    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--codigo TEXTO] [--max-sesiones N]\n"
+    "                  [--inactiva MINUTOS] [--max-mensaje BYTES] [--mensajes-por-segundo N]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -13,6 +15,15 @@ const char UsoWeb[] =
     "  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)\n"
     "  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este\n"
     "                         ordenador; 0.0.0.0: toda la red, para un aula)\n"
+    "  --codigo TEXTO         el código de la clase, que la página pide antes de\n"
+    "                         empezar (sin él, no se pide)\n"
+    "  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la\n"
+    "                         siguiente ve \"Aula completa\"\n"
+    "  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de\n"
+    "                         0 a 1440 (30; 0: nunca)\n"
+    "  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)\n"
+    "  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a\n"
+    "                         10000 (240); los que sobran se descartan\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n";
 
@@ -43,6 +54,15 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
         return o;
     };
     bool puerto = false, escuchar = false;
+    std::vector<std::string> dadas;
+    // A whole number in [desde, hasta], or the message why not.
+    const auto entero = [](const std::string& opcion, const std::string& v, int desde, int hasta, int& n) {
+        const bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 6;
+        n = ok ? std::stoi(v) : -1;
+        if (ok && n >= desde && n <= hasta) return std::string();
+        return opcion + ": se esperaba un número de " + std::to_string(desde) + " a " + std::to_string(hasta) +
+               ", no " + Eco(v);
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -53,11 +73,37 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
             o.peticion = TOpcionesWeb::Version;
             return o;
         }
-        if (a != "--puerto" && a != "--escuchar")
+        static const char* const conValor[] = {"--puerto", "--escuchar", "--codigo", "--max-sesiones",
+                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo"};
+        if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor))
             return falla("opción desconocida " + Eco(a) + " (zelvano-web --help dice cuáles hay)");
         if (i + 1 == args.size()) return falla(a + ": falta el valor");
         const std::string& v = args[++i];
-        if (a == "--puerto") {
+        if (a != "--puerto" && a != "--escuchar") {
+            if (std::find(dadas.begin(), dadas.end(), a) != dadas.end()) return falla(a + ": dado dos veces");
+            dadas.push_back(a);
+        }
+        TLimitesWeb& l = o.limites;
+        int n = 0;
+        std::string e;
+        if (a == "--codigo") {
+            const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+            if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))
+                return falla("--codigo: se esperaba un texto de 1 a 64 bytes sin caracteres de control, no " + Eco(v));
+            l.codigo = v;
+        } else if (a == "--max-sesiones") {
+            if (!(e = entero(a, v, 1, 10000, n)).empty()) return falla(e);
+            l.maxSesiones = n;
+        } else if (a == "--inactiva") {
+            if (!(e = entero(a, v, 0, 1440, n)).empty()) return falla(e);
+            l.msInactiva = qint64(n) * 60 * 1000;
+        } else if (a == "--max-mensaje") {
+            if (!(e = entero(a, v, 256, 4096, n)).empty()) return falla(e);
+            l.bytesMensaje = n;
+        } else if (a == "--mensajes-por-segundo") {
+            if (!(e = entero(a, v, 10, 10000, n)).empty()) return falla(e);
+            l.mensajesPorSegundo = n;
+        } else if (a == "--puerto") {
             if (puerto) return falla("--puerto: dado dos veces");
             puerto = true;
             bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 5;

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "web/limits.h"
+
 struct TOpcionesWeb {
     enum TPeticion { Servir, Ayuda, Version, Error } peticion = Error;
     std::string direccion = "127.0.0.1";  // an IPv4 or IPv6 address, as typed
     int puerto = 8080;                    // 0: any free port
+    TLimitesWeb limites;
     std::string error;
 };
 

@@ -30,7 +30,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"deshacer", TOrden::Deshacer},  {"rehacer", TOrden::Rehacer},
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
-    {"puntos", TOrden::Puntos},
+    {"puntos", TOrden::Puntos},      {"codigo", TOrden::Codigo},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -139,12 +139,15 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
             e = LeeEntero(o, "f", 0, 3, v);
             orden.valor = static_cast<int>(v);
             break;
-        case TOrden::Radio: {
+        case TOrden::Radio:
+        case TOrden::Codigo: {
             const QJsonValue j = o.value(QLatin1String("texto"));
+            const bool radio = orden.tipo == TOrden::Radio;
+            const std::size_t maximo = radio ? LongitudMaximaRadio : LongitudMaximaCodigo;
             if (!j.isString())
                 e = "el campo 'texto' debe ser un texto";
-            else if ((orden.texto = j.toString().toStdString()).size() > LongitudMaximaRadio)
-                e = "el radio tiene más de " + std::to_string(LongitudMaximaRadio) + " bytes";
+            else if ((orden.texto = j.toString().toStdString()).size() > maximo)
+                e = std::string(radio ? "el radio" : "el código") + " tiene más de " + std::to_string(maximo) + " bytes";
             break;
         }
         case TOrden::Conservar:
@@ -281,3 +284,8 @@ QJsonObject Aviso(const std::string& titulo, const std::string& texto)
 }
 
 QJsonObject Error(const std::string& texto) { return {{"t", "error"}, {"texto", QString::fromStdString(texto)}}; }
+
+QJsonObject Fin(const char* motivo, const std::string& texto)
+{
+    return {{"t", "fin"}, {"motivo", motivo}, {"texto", QString::fromStdString(texto)}};
+}

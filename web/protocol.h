@@ -18,6 +18,7 @@
 //   puntos {textos, dibujar}  "Puntos exactos...": the four texts x1, y1, x2, y2
 //                            read in the current frame; with dibujar, the drag
 //                            through their pixels when they are all right
+//   codigo {texto}           the class code, when the server asked for it
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
 // leaving the surface) within -32768..32767; a press lies on it.
 //
@@ -25,7 +26,14 @@
 // page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
 // changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
-// ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h).
+// ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h);
+// {"t":"codigo", texto} the server wants the class code before the session
+// starts (texto says so, or that the last one was wrong); {"t":"fin",
+// motivo, texto} the server is closing the connection on purpose: motivo
+// "completa" (no room for another page), "inactiva" (nothing sent for too
+// long), "parada" (the server stops), "codigo" (too many wrong codes),
+// "abuso" (a limit broken); the page then offers a new session rather than
+// reconnecting by itself.
 //
 // Server to page, binary, little-endian:
 //   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
@@ -52,23 +60,25 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Codigo,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale)
     bool si = false;       // Conservar, Mapa, Cuadricula
-    std::string texto;     // Radio
+    std::string texto;     // Radio, Codigo
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
     std::int64_t n = -1;   // the page's count, -1 when it sent none
 };
 
-// The longest message the server reads; a radius text is at most this long.
+// The longest message the server ever reads (a server may set a lower
+// limit); a radius text, a class code and a typed coordinate at most these.
 inline constexpr int LongitudMaximaMensaje = 4096;
 inline constexpr int LongitudMaximaRadio = 256;
 inline constexpr int LongitudMaximaCoordenada = 64;
+inline constexpr int LongitudMaximaCodigo = 256;
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
@@ -94,3 +104,5 @@ bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPi
 QByteArray Json(const QJsonObject& o);
 QJsonObject Aviso(const std::string& titulo, const std::string& texto);
 QJsonObject Error(const std::string& texto);
+// {"t":"fin", motivo, texto}: why the server closes this connection.
+QJsonObject Fin(const char* motivo, const std::string& texto);

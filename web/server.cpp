@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QUrl>
 #include <QWebSocket>
 #include <algorithm>
 
@@ -27,7 +28,23 @@ QByteArray Lee(const char* recurso)
 
 }  // namespace
 
-TServidorWeb::TServidorWeb(QObject* parent) : QObject(parent), textos_(Json(TextosDeLaPagina()))
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host)
+{
+    if (origen.isEmpty()) return true;
+    const QUrl url(QString::fromLatin1(origen), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || host.isEmpty()) return false;
+    // The origin's host and port against the Host header, as both spell them.
+    const int defecto = url.scheme() == "https" ? 443 : 80;
+    QString suyo = url.host(QUrl::FullyEncoded);
+    if (suyo.contains(':')) suyo = "[" + suyo + "]";
+    const QString conPuerto = suyo + ":" + QString::number(url.port(defecto));
+    const QString h = QString::fromLatin1(host);
+    return h.compare(conPuerto, Qt::CaseInsensitive) == 0 ||
+           (url.port(defecto) == defecto && h.compare(suyo, Qt::CaseInsensitive) == 0);
+}
+
+TServidorWeb::TServidorWeb(const TLimitesWeb& limites, QObject* parent)
+    : QObject(parent), textos_(Json(TextosDeLaPagina())), limites_(limites)
 {
     // Only the page's own files, each by its fixed path: no part of a
     // request names a file.
@@ -41,10 +58,12 @@ TServidorWeb::TServidorWeb(QObject* parent) : QObject(parent), textos_(Json(Text
     }
     // The page's WebSocket: Qt takes the connection over when a route
     // accepts the upgrade request without answering it. A plain request
-    // there is not found.
+    // there is not found; another site's page is forbidden.
     http_.route(QString::fromLatin1(RutaSesion), [](const QHttpServerRequest& pedido, QHttpServerResponder&& respuesta) {
         if (pedido.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
             respuesta.write(QHttpServerResponder::StatusCode::NotFound);
+        else if (!OrigenAdmitido(pedido.value("origin"), pedido.value("host")))
+            respuesta.write(QHttpServerResponder::StatusCode::Forbidden);
     });
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this, &TServidorWeb::AlConectar);
 }
@@ -66,7 +85,7 @@ void TServidorWeb::AlConectar()
     while (http_.hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> s = http_.nextPendingWebSocketConnection();
         if (!s) continue;
-        auto* c = new TConexion(std::move(s), textos_, pool_, *this);
+        auto* c = new TConexion(std::move(s), textos_, pool_, *this, limites_);
         conexiones_.push_back(c);
         connect(c, &TConexion::Cerrada, this, [this, c] {
             conexiones_.erase(std::remove(conexiones_.begin(), conexiones_.end(), c), conexiones_.end());
@@ -74,5 +93,17 @@ void TServidorWeb::AlConectar()
             emit SesionesCambiadas(Sesiones());
         });
         emit SesionesCambiadas(Sesiones());
+        // One page too many: told so, with the captions to say it in, and
+        // closed before its session starts drawing.
+        if (Sesiones() > limites_.maxSesiones)
+            c->Termina("completa", eaulacompleta);
+        else
+            c->Empieza();
     }
+}
+
+void TServidorWeb::Detiene()
+{
+    http_.disconnect(this);
+    for (TConexion* c : conexiones_) c->Termina("parada", eservidorparado);
 }

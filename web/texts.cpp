@@ -144,6 +144,8 @@ QJsonObject TextosDeLaPagina()
                                  {"botonCancelar", U(ecancelar)},
                                  {"botonAceptar", U(eaceptar)},
                                  {"conexionPerdida", U(econexionperdida)},
+                                 {"reconectando", U(ereconectando)},
+                                 {"nuevaSesion", U(enuevasesion)},
                                  {"portapapeles", U(eportapapeles)}}},
     };
 }

@@ -14,3 +14,19 @@
 #include <QJsonObject>
 
 QJsonObject TextosDeLaPagina();
+
+// What the server tells a page it closes or holds back, one line each.
+inline constexpr char eaulacompleta[] =
+    "Aula completa: el servidor ya atiende a todas las sesiones que admite. Pruebe de nuevo más tarde.";
+inline constexpr char esesioninactiva[] =
+    "La sesión se cerró tras %1 minutos sin actividad.";
+inline constexpr char eservidorparado[] = "El servidor se ha detenido.";
+inline constexpr char epidecodigo[] = "Escriba el código de la clase:";
+inline constexpr char ecodigoerroneo[] = "El código no es el de la clase. Escríbalo de nuevo:";
+inline constexpr char ecodigoagotado[] = "Demasiados códigos erróneos: la conexión se cierra.";
+inline constexpr char edemasiadosmensajes[] =
+    "mensaje no válido: demasiados mensajes por segundo (se admiten %1); se descartan";
+inline constexpr char edemasiadasordenes[] =
+    "Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.";
+inline constexpr char enuevasesion[] = "Nueva sesión";
+inline constexpr char ereconectando[] = "Se perdió la conexión con el servidor; reintentando…";

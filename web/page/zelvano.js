@@ -25,16 +25,30 @@ lienzo.imageSmoothingEnabled = false;
 
 // ---- The connection -------------------------------------------------------
 
-const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/sesion');
-socket.binaryType = 'arraybuffer';
+// A fresh session on every connection. A connection lost (the server
+// restarted, the network dropped) is retried every few seconds, each try a
+// new session, never a reload; a connection the server closed on purpose
+// ({"t":"fin"}: class full, idle, stopped) says why and waits for the user.
+let socket = null;
+let fin = null;
+let espera = 2000;
+
+function conecta() {
+  fin = null;
+  socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/sesion');
+  socket.binaryType = 'arraybuffer';
+  socket.addEventListener('open', () => { zelvano.enviado = 0; zelvano.hecho = 0; espera = 2000; });
+  socket.addEventListener('message', recibe);
+  socket.addEventListener('close', alCerrar);
+}
 
 function envia(orden) {
-  if (socket.readyState !== WebSocket.OPEN) return;
+  if (!socket || socket.readyState !== WebSocket.OPEN) return;
   orden.n = ++zelvano.enviado;
   socket.send(JSON.stringify(orden));
 }
 
-socket.addEventListener('message', (e) => {
+function recibe(e) {
   if (typeof e.data === 'string') {
     const m = JSON.parse(e.data);
     if (m.t === 'textos') ponTextos(m);
@@ -42,19 +56,44 @@ socket.addEventListener('message', (e) => {
     else if (m.t === 'estado') ponEstado(m);
     else if (m.t === 'aviso') avisa(m.titulo, m.texto);
     else if (m.t === 'error') zelvano.errores.push(m.texto);
+    else if (m.t === 'codigo') pideCodigo(m.texto);
+    else if (m.t === 'fin') fin = m;
   } else {
     const d = new DataView(e.data);
     if (d.getUint8(0) === 1) pintaRectangulos(d);
     else if (d.getUint8(0) === 2) recibeFichero(d);
   }
-});
+}
 
-socket.addEventListener('close', () => {
+// The class code, before the session starts; asked again while wrong.
+function pideCodigo(texto) {
+  const codigo = window.prompt(texto, '');
+  if (codigo === null) socket.close();
+  else socket.send(JSON.stringify({ t: 'codigo', texto: codigo }));
+}
+
+function alCerrar() {
   zelvano.listo = false;
+  zelvano.fin = fin ? fin.motivo : 'perdida';
   const info = $('Informacion');
-  info.textContent = estado.textos ? estado.textos.dialogos.conexionPerdida : '—';
   info.classList.add('perdida');
-});
+  info.textContent = '';
+  const d = estado.textos ? estado.textos.dialogos : null;
+  if (fin) {
+    info.textContent = fin.texto + '\n';
+    const boton = document.createElement('button');
+    boton.id = 'NuevaSesion';
+    boton.textContent = d ? d.nuevaSesion : '↻';
+    boton.addEventListener('click', () => { boton.remove(); conecta(); });
+    info.appendChild(boton);
+    return;
+  }
+  info.textContent = d ? d.reconectando : '—';
+  setTimeout(conecta, espera);
+  espera = Math.min(espera * 2, 30000);
+}
+
+conecta();
 
 // A pixels frame: rectangles of RGBA pixels, then "done up to n".
 function pintaRectangulos(d) {
