@@ -62,6 +62,8 @@ void TConexion::Empieza()
 
 TConexion::~TConexion() = default;
 
+qint64 TConexion::BytesPorEnviar() const { return socket_->bytesToWrite(); }
+
 void TConexion::Envia(const QByteArray& json)
 {
     if (!terminada_) socket_->sendTextMessage(QString::fromUtf8(json));

@@ -40,6 +40,8 @@ public:
     // Starts the session (its first answer: the whole state and surface),
     // or first asks for the class code.
     void Empieza();
+    // Bytes waiting in the socket to go to the page.
+    qint64 BytesPorEnviar() const;
     // Tells the page why ({"t":"fin"}) and closes; Cerrada follows.
     void Termina(const char* motivo, const std::string& texto);
 

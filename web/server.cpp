@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 #include <algorithm>
@@ -57,13 +58,12 @@ TServidorWeb::TServidorWeb(const TLimitesWeb& limites, QObject* parent)
         });
     }
     // The page's WebSocket: Qt takes the connection over when a route
-    // accepts the upgrade request without answering it. A plain request
-    // there is not found; another site's page is forbidden.
+    // accepts the upgrade request without answering it (and whatever the
+    // route answers, so the Origin is checked on the socket, in AlConectar).
+    // A plain request there is not found.
     http_.route(QString::fromLatin1(RutaSesion), [](const QHttpServerRequest& pedido, QHttpServerResponder&& respuesta) {
         if (pedido.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
             respuesta.write(QHttpServerResponder::StatusCode::NotFound);
-        else if (!OrigenAdmitido(pedido.value("origin"), pedido.value("host")))
-            respuesta.write(QHttpServerResponder::StatusCode::Forbidden);
     });
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this, &TServidorWeb::AlConectar);
 }
@@ -85,6 +85,15 @@ void TServidorWeb::AlConectar()
     while (http_.hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> s = http_.nextPendingWebSocketConnection();
         if (!s) continue;
+        // Another site's page: closed before a word, with no session.
+        if (!OrigenAdmitido(s->origin().toLatin1(), s->request().rawHeader("Host"))) {
+            QWebSocket* w = s.release();
+            w->setParent(this);
+            connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
+            w->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("origen no admitido"));
+            QTimer::singleShot(2000, w, [w] { w->abort(); });
+            continue;
+        }
         auto* c = new TConexion(std::move(s), textos_, pool_, *this, limites_);
         conexiones_.push_back(c);
         connect(c, &TConexion::Cerrada, this, [this, c] {
@@ -106,4 +115,11 @@ void TServidorWeb::Detiene()
 {
     http_.disconnect(this);
     for (TConexion* c : conexiones_) c->Termina("parada", eservidorparado);
+}
+
+qint64 TServidorWeb::BytesPorEnviar() const
+{
+    qint64 b = 0;
+    for (const TConexion* c : conexiones_) b += c->BytesPorEnviar();
+    return b;
 }

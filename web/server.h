@@ -29,6 +29,9 @@ public:
     // connections are gone once SesionesCambiadas(0) has come or the event
     // loop has run a little.
     void Detiene();
+    // Bytes waiting in every page's socket (to see that a page that stops
+    // reading holds only so much).
+    qint64 BytesPorEnviar() const;
 
 signals:
     // A connection opened or closed (for tests).
