@@ -26,9 +26,10 @@ lienzo.imageSmoothingEnabled = false;
 // ---- The connection -------------------------------------------------------
 
 // A fresh session on every connection. A connection lost (the server
-// restarted, the network dropped) is retried every few seconds, each try a
-// new session, never a reload; a connection the server closed on purpose
-// ({"t":"fin"}: class full, idle, stopped) says why and waits for the user.
+// restarted, the network dropped) is retried after 2 s, then twice as long
+// each time up to 30 s, each try a new session, never a reload; a page the
+// server turned away ({"t":"fin"}: class full, idle, wrong code) says why and
+// waits for the user.
 let socket = null;
 let fin = null;
 let espera = 2000;
@@ -77,9 +78,9 @@ function alCerrar() {
   zelvano.fin = fin ? fin.motivo : 'perdida';
   const info = $('Informacion');
   info.classList.add('perdida');
-  info.textContent = '';
   const d = estado.textos ? estado.textos.dialogos : null;
-  if (fin) {
+  // Turned away, idle or refused: the user decides when to try again.
+  if (fin && fin.motivo !== 'parada') {
     info.textContent = fin.texto + '\n';
     const boton = document.createElement('button');
     boton.id = 'NuevaSesion';
@@ -88,7 +89,8 @@ function alCerrar() {
     info.appendChild(boton);
     return;
   }
-  info.textContent = d ? d.reconectando : '—';
+  // Lost, or the server stopped (it may be restarting): tried again by itself.
+  info.textContent = (fin ? fin.texto + '\n' : '') + (d ? d.reconectando : '—');
   setTimeout(conecta, espera);
   espera = Math.min(espera * 2, 30000);
 }
