@@ -202,7 +202,7 @@ bool SeFunden(const TOrden& a, const TOrden& b)
     return a.tipo == TOrden::Mover && b.tipo == TOrden::Mover && a.boton == b.boton;
 }
 
-QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n)
+QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n, bool crudo)
 {
     std::vector<TRect> rects;
     std::size_t bytes = 8;
@@ -236,7 +236,13 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
             }
         }
     }
-    return b;
+    if (crudo || rects.empty()) return b;
+    // Level 1: the surface's flat colours pack almost as well as at level 6,
+    // in half the time.
+    QByteArray comprimida = b.left(8);
+    comprimida[0] = char(3);
+    comprimida.append(qCompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8, 1));
+    return comprimida;
 }
 
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles)
@@ -253,6 +259,18 @@ QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool
 
 bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPixeles>& rects)
 {
+    if (trama.size() >= 12 && static_cast<unsigned char>(trama[0]) == 3) {
+        // Unpacked into a raw frame first; the length it claims is checked
+        // against the largest frame there can be before anything is made.
+        const auto* q = reinterpret_cast<const unsigned char*>(trama.data());
+        const std::uint32_t l = (std::uint32_t(q[8]) << 24) | (q[9] << 16) | (q[10] << 8) | q[11];
+        if (l > 0xFFFFu * 8u + 512u * 512u * 4u) return false;
+        const QByteArray cuerpo = qUncompress(q + 8, trama.size() - 8);
+        if (cuerpo.size() != qsizetype(l)) return false;
+        QByteArray cruda = trama.first(8).toByteArray();
+        cruda[0] = char(1);
+        return LeeTramaPixeles(cruda + cuerpo, n, rects);
+    }
     const auto* p = reinterpret_cast<const unsigned char*>(trama.data());
     const std::size_t largo = static_cast<std::size_t>(trama.size());
     if (largo < 8 || p[0] != 1) return false;

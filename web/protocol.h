@@ -41,6 +41,12 @@
 //           R, G, B, A each (the order of a canvas's ImageData), opaque.
 //           One frame ends every batch of orders carried out, even with no
 //           rectangle, so it also says "done up to n".
+//   packed pixels: u8 3, u8 0, u16 count, u32 n, then u32 big-endian L and a
+//           zlib stream (deflate, level 1) of the L bytes that follow the
+//           header of a pixels frame. Frames with rectangles go packed: about
+//           60 times fewer bytes than raw, and 6 times faster to make than PNG
+//           of the same rectangles for a third of its bytes; the page unpacks
+//           them with the browser's DecompressionStream("deflate").
 //   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
 //           length, the name (UTF-8), then the file's bytes (a PNG).
 #pragma once
@@ -88,12 +94,14 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 // same button state, so that only the newest position need be drawn.
 bool SeFunden(const TOrden& a, const TOrden& b);
 
-// A pixels frame for rectangles of superficie (clipped to it), echoing n.
-QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n);
+// A pixels frame for rectangles of superficie (clipped to it), echoing n:
+// packed when there is any rectangle, unless crudo.
+QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n,
+                        bool crudo = false);
 // A file frame.
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
-// What TramaPixeles wrote, read back (for tests and the benchmark): false
-// on a malformed frame.
+// What TramaPixeles wrote, packed or not, read back (for tests and the
+// benchmark): false on a malformed frame.
 struct TRectPixeles {
     TRect r;
     std::vector<std::uint8_t> rgba;

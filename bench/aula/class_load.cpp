@@ -110,7 +110,7 @@ struct TAlumno {
     void AlBinario(const QByteArray& b)
     {
         bytes += b.size();
-        if (b.size() < 8 || b[0] != 1) return;
+        if (b.size() < 8 || (b[0] != 1 && b[0] != 3)) return;
         const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
         const std::uint32_t n = p[4] | (p[5] << 8) | (p[6] << 16) | (std::uint32_t(p[7]) << 24);
         const double ahora = Ms();

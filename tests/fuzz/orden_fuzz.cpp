@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         EXIGE(SeFunden(o, o) == (o.tipo == TOrden::Mover));
     }
 
-    // A pixels frame read back: every rectangle it accepts fits its bytes.
+    // A pixels frame read back, raw or packed (its claimed length a lie, its
+    // stream broken): every rectangle it accepts fits its bytes.
     std::uint32_t n = 0;
     std::vector<TRectPixeles> rects;
     if (LeeTramaPixeles(mensaje, n, rects)) {
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             EXIGE(r.rgba.size() == std::size_t(r.r.Right - r.r.Left) * std::size_t(r.r.Bottom - r.r.Top) * 4);
             total += 8 + r.rgba.size();
         }
-        EXIGE(total == tamano);
+        EXIGE(datos[0] == 3 || total == tamano);  // a packed frame is shorter
     }
     return 0;
 }

@@ -253,6 +253,40 @@ TEST(OrigenAdmitido, SoloElDelPropioServidor)
     EXPECT_FALSE(OrigenAdmitido("http://127.0.0.1:8080", ""));
 }
 
+// ---- Packed frames ------------------------------------------------------------
+
+TEST(TramaComprimida, LeidaEsLaCrudaYUnaMalaSeRechaza)
+{
+    TSesion s;
+    s.PonModoColor(mcFijos);
+    s.TomaZonaCambiada();
+    s.AlPisar({200, 200});
+    s.AlMover({300, 260}, true);
+    const std::vector<TRect> zona = s.TomaZonaCambiada();
+    const QByteArray cruda = TramaPixeles(s.Superficie(), zona, 7, true), comprimida = TramaPixeles(s.Superficie(), zona, 7);
+    ASSERT_EQ(comprimida[0], 3);
+    EXPECT_LT(comprimida.size() * 10, cruda.size()) << "hardly packed";
+    std::uint32_t n1 = 0, n2 = 0;
+    std::vector<TRectPixeles> a, b;
+    ASSERT_TRUE(LeeTramaPixeles(cruda, n1, a));
+    ASSERT_TRUE(LeeTramaPixeles(comprimida, n2, b));
+    EXPECT_EQ(n1, 7u);
+    EXPECT_EQ(n2, 7u);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_TRUE(a[i].r.Left == b[i].r.Left && a[i].r.Top == b[i].r.Top && a[i].r.Right == b[i].r.Right &&
+                    a[i].r.Bottom == b[i].r.Bottom);
+        EXPECT_EQ(a[i].rgba, b[i].rgba);
+    }
+    // Nothing drawn: a bare raw frame, "done up to n".
+    EXPECT_EQ(TramaPixeles(s.Superficie(), {}, 8).size(), 8);
+    // A length that lies, a stream cut short.
+    QByteArray miente = comprimida;
+    miente[8] = char(0x7F);
+    EXPECT_FALSE(LeeTramaPixeles(miente, n1, a));
+    EXPECT_FALSE(LeeTramaPixeles(comprimida.left(comprimida.size() - 3), n1, a));
+}
+
 // ---- Limits -----------------------------------------------------------------
 
 TEST_F(ClaseTest, UnaPestanaDeMasVeAulaCompletaYLasDemasSiguen)

@@ -60,9 +60,27 @@ function recibe(e) {
     else if (m.t === 'codigo') pideCodigo(m.texto);
     else if (m.t === 'fin') fin = m;
   } else {
-    const d = new DataView(e.data);
-    if (d.getUint8(0) === 1) pintaRectangulos(d);
-    else if (d.getUint8(0) === 2) recibeFichero(d);
+    // Packed frames unpack asynchronously: every binary frame waits its
+    // turn, so that the canvas takes them in the order they came.
+    const datos = e.data;
+    binarios = binarios.then(() => recibeBinario(datos)).catch((err) => zelvano.errores.push(String(err)));
+  }
+}
+
+let binarios = Promise.resolve();
+
+async function recibeBinario(datos) {
+  const d = new DataView(datos);
+  if (d.getUint8(0) === 1) pintaRectangulos(d);
+  else if (d.getUint8(0) === 2) recibeFichero(d);
+  else if (d.getUint8(0) === 3) {
+    // u32 length, then the zlib stream of what follows a raw frame's header.
+    const flujo = new Blob([new Uint8Array(datos, 12)]).stream().pipeThrough(new DecompressionStream('deflate'));
+    const cuerpo = new Uint8Array(await new Response(flujo).arrayBuffer());
+    const cruda = new Uint8Array(8 + cuerpo.length);
+    cruda.set(new Uint8Array(datos, 0, 8));
+    cruda.set(cuerpo, 8);
+    pintaRectangulos(new DataView(cruda.buffer));
   }
 }
 
