@@ -165,7 +165,6 @@ int main(int argc, char* argv[])
     const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
     const QString url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
     const qint64 pid = servidor.processId();
-    QTimer::singleShot(300, &app, [] {});
     QElapsedTimer espera;
     espera.start();
     while (espera.elapsed() < 300) app.processEvents(QEventLoop::AllEvents, 50);
@@ -188,14 +187,11 @@ int main(int argc, char* argv[])
         QTimer::singleShot(i * 1000 / clientes, &app, [p, url] { p->socket.open(QUrl(url)); });
         clase.push_back(std::move(al));
     }
-    const double cpu0 = CpuSegundos(pid);
     std::int64_t tramas0 = 0;
-    bool medido = false;
-    double inicioMedida = 0, cpuInicio = cpu0;
+    double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
     long memoriaLlena = 0;
     // One second to arrive, then the measured run.
     QTimer::singleShot(1500, &app, [&] {
-        medido = true;
         inicioMedida = Ms();
         cpuInicio = CpuSegundos(pid);
         esperas.clear();
@@ -229,7 +225,6 @@ int main(int argc, char* argv[])
     }
     servidor.terminate();
     servidor.waitForFinished(5000);
-    (void)medido;
 
     std::printf("clientes %d, %.1f s medidos, %lld movimientos enviados\n", clientes, duracion,
                 static_cast<long long>(movimientos));
