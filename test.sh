@@ -76,4 +76,7 @@ fi
 
 echo "== Benchmark smoke run =="
 ./build/zelvano_bench --benchmark_min_time=0.01 --benchmark_filter='Euclidea' >/dev/null
+# A small class for a few seconds against zelvano-web: fails if a simulated
+# student is disconnected or never updated.
+./build/zelvano_aula_bench --clientes 10 --segundos 3 >/dev/null
 echo "All tests passed."

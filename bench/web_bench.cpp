@@ -93,7 +93,7 @@ void Arrastre60Hz(benchmark::State& estado, TMetrica metrica, TTipoFigura figura
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& t) { bytes += t.toUtf8().size(); });
     QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&](const QByteArray& b) {
         bytes += b.size();
-        if (b.isEmpty() || b[0] != 1 || !LeeTramaPixeles(b, hecho, rects)) return;
+        if (b.isEmpty() || (b[0] != 1 && b[0] != 3) || !LeeTramaPixeles(b, hecho, rects)) return;
         for (const TRectPixeles& r : rects)  // onto the page's copy, as putImageData does
             for (int y = r.r.Top; y < r.r.Bottom; ++y)
                 std::memcpy(&lienzo[y * 512 + r.r.Left], &r.rgba[(y - r.r.Top) * (r.r.Right - r.r.Left) * 4],

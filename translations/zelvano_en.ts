@@ -839,36 +839,6 @@ else<byte value="xd"/>
         <translation>Ctrl+C stops it.</translation>
     </message>
     <message>
-        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en]
-
-Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
-escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
-exactos que la ventana.
-
-  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
-  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
-                         ordenador; 0.0.0.0: toda la red, para un aula)
-  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
-                         sigue la del navegador)
-  --help                 esta ayuda
-  --version              la versión
-</source>
-        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en]
-
-Serves Zelvano to browsers: each tab that opens the address written at the
-start is a drawing session of its own, with the same exact pictures as the
-window.
-
-  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
-  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
-                         only; 0.0.0.0: the whole network, for a classroom)
-  --idioma es|en         the language of these messages (the environment&apos;s; the
-                         page follows the browser&apos;s)
-  --help                 this help
-  --version              the version
-</translation>
-    </message>
-    <message>
         <source>opción desconocida %1 (zelvano-web --help dice cuáles hay)</source>
         <translation>unknown option %1 (zelvano-web --help says which there are)</translation>
     </message>
@@ -891,6 +861,114 @@ window.
     <message>
         <source>--escuchar: se esperaba una dirección IP (127.0.0.1, 0.0.0.0, ::), no %1</source>
         <translation>--escuchar: expected an IP address (127.0.0.1, 0.0.0.0, ::), not %1</translation>
+    </message>
+    <message>
+        <source>no se puede atender a Ctrl+C</source>
+        <translation>cannot handle Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Detenido.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
+                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --codigo TEXTO         el código de la clase, que la página pide antes de
+                         empezar (sin él, no se pide)
+  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
+                         siguiente ve &quot;Aula completa&quot;
+  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
+                         0 a 1440 (30; 0: nunca)
+  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
+  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
+                         10000 (240); los que sobran se descartan
+  --help                 esta ayuda
+  --version              la versión
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
+                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N]
+
+Serves Zelvano to browsers: each tab that opens the address written at the
+start is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --codigo TEXT          the class code, which the page asks for before it
+                         starts (without it, none is asked)
+  --max-sesiones N       the tabs served at once, from 1 to 10000 (100); the
+                         next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session idle for that many minutes, from
+                         0 to 1440 (30; 0: never)
+  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
+  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
+                         10000 (240); those over it are dropped
+  --help                 this help
+  --version              the version
+</translation>
+    </message>
+    <message>
+        <source>%1: se esperaba un número de %2 a %3, no %4</source>
+        <translation>%1: expected a number from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>--codigo: se esperaba un texto de 1 a 64 bytes sin caracteres de control, no %1</source>
+        <translation>--codigo: expected a text of 1 to 64 bytes without control characters, not %1</translation>
+    </message>
+    <message>
+        <source>Aula completa: el servidor ya atiende a todas las sesiones que admite. Pruebe de nuevo más tarde.</source>
+        <translation>Class full: the server already serves all the sessions it allows. Try again later.</translation>
+    </message>
+    <message>
+        <source>La sesión se cerró tras %1 minutos sin actividad.</source>
+        <translation>The session was closed after %1 minutes without activity.</translation>
+    </message>
+    <message>
+        <source>El servidor se ha detenido.</source>
+        <translation>The server has stopped.</translation>
+    </message>
+    <message>
+        <source>Escriba el código de la clase:</source>
+        <translation>Type the class code:</translation>
+    </message>
+    <message>
+        <source>El código no es el de la clase. Escríbalo de nuevo:</source>
+        <translation>That is not the class code. Type it again:</translation>
+    </message>
+    <message>
+        <source>Demasiados códigos erróneos: la conexión se cierra.</source>
+        <translation>Too many wrong codes: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>mensaje no válido: demasiados mensajes por segundo (se admiten %1); se descartan</source>
+        <translation>invalid message: too many messages per second (%1 allowed); they are dropped</translation>
+    </message>
+    <message>
+        <source>Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.</source>
+        <translation>Too many orders not yet drawn: the page sends more than the server can serve.</translation>
+    </message>
+    <message>
+        <source>Nueva sesión</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión con el servidor; reintentando…</source>
+        <translation>The connection to the server was lost; trying again…</translation>
     </message>
 </context>
 </TS>

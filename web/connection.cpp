@@ -3,34 +3,152 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QWebSocket>
+#include <algorithm>
 
 #include "web/page_session.h"
+#include "web/texts.h"
 
-TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, QThreadPool& pool,
-                     QObject& receptor, QObject* parent)
-    : QObject(parent), socket_(std::move(socket)), pool_(pool), receptor_(receptor),
-      sesion_(std::make_shared<TSesionPagina>())
+namespace {
+
+// Wrong class codes a page may send before it is closed: enough for typing
+// slips, too few to guess by trying.
+constexpr int kCodigosErroneos = 5;
+
+}  // namespace
+
+TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma, QThreadPool& pool,
+                     QObject& receptor, const TLimitesWeb& limites, QObject* parent)
+    : QObject(parent), socket_(std::move(socket)), pool_(pool), receptor_(receptor), limites_(limites), idioma_(idioma),
+      sesion_(std::make_shared<TSesionPagina>()), admitida_(limites.codigo.empty()),
+      fichas_(2.0 * limites.mensajesPorSegundo)
 {
-    socket_->setMaxAllowedIncomingMessageSize(LongitudMaximaMensaje);
-    socket_->setMaxAllowedIncomingFrameSize(LongitudMaximaMensaje);
+    const int maximo = std::min(limites_.bytesMensaje, LongitudMaximaMensaje);
+    socket_->setMaxAllowedIncomingMessageSize(maximo);
+    socket_->setMaxAllowedIncomingFrameSize(maximo);
+    reloj_.start();
     connect(socket_.get(), &QWebSocket::textMessageReceived, this, &TConexion::AlMensaje);
-    connect(socket_.get(), &QWebSocket::binaryMessageReceived, this,
-            [this] { socket_->sendTextMessage(QString::fromUtf8(Json(Error("mensaje no válido: se esperaba texto JSON")))); });
+    connect(socket_.get(), &QWebSocket::binaryMessageReceived, this, [this] {
+        if (DentroDelRitmo()) Envia(Json(Error("mensaje no válido: se esperaba texto JSON")));
+    });
     connect(socket_.get(), &QWebSocket::disconnected, this, &TConexion::Cerrada);
-    socket_->sendTextMessage(QString::fromUtf8(textos));
-    Arranca();
+    // A page that has read what was sent may get the next answer.
+    connect(socket_.get(), &QWebSocket::bytesWritten, this, [this] { Arranca(); });
+    connect(socket_.get(), &QWebSocket::pong, this, [this] { pongPendiente_ = false; });
+    if (limites_.msInactiva > 0) {
+        inactiva_.setSingleShot(true);
+        inactiva_.setInterval(std::chrono::milliseconds(limites_.msInactiva));
+        connect(&inactiva_, &QTimer::timeout, this, [this] {
+            const qint64 minutos = std::max<qint64>(1, (limites_.msInactiva + 30000) / 60000);
+            Termina("inactiva", Rellena(Dice(esesioninactiva), {std::to_string(minutos)}));
+        });
+        inactiva_.start();
+    }
+    if (limites_.msLatido > 0) {
+        latido_.setInterval(std::chrono::milliseconds(limites_.msLatido));
+        connect(&latido_, &QTimer::timeout, this, &TConexion::Late);
+        latido_.start();
+    }
+    Envia(textos);
+}
+
+void TConexion::Empieza()
+{
+    empezada_ = true;
+    if (admitida_)
+        Arranca();
+    else
+        Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
 }
 
 TConexion::~TConexion() = default;
 
-void TConexion::AlMensaje(const QString& texto)
+std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
+
+qint64 TConexion::BytesPorEnviar() const { return socket_->bytesToWrite(); }
+
+void TConexion::Envia(const QByteArray& json)
 {
-    const auto lectura = LeeOrden(texto.toUtf8());
-    if (const auto* error = std::get_if<std::string>(&lectura)) {
-        socket_->sendTextMessage(QString::fromUtf8(Json(Error(*error))));
+    if (!terminada_) socket_->sendTextMessage(QString::fromUtf8(json));
+}
+
+void TConexion::Termina(const char* motivo, const std::string& texto)
+{
+    if (terminada_) return;
+    Envia(Json(Fin(motivo, texto)));
+    terminada_ = true;
+    inactiva_.stop();
+    latido_.stop();
+    pendientes_.clear();
+    socket_->close(QWebSocketProtocol::CloseCodeGoingAway, QString::fromLatin1(motivo));
+}
+
+void TConexion::Late()
+{
+    // No answer to the last ping in a whole period: nobody is there.
+    if (pongPendiente_) {
+        terminada_ = true;
+        socket_->abort();
         return;
     }
-    Encola(std::get<TOrden>(lectura));
+    pongPendiente_ = true;
+    socket_->ping();
+}
+
+bool TConexion::DentroDelRitmo()
+{
+    const qint64 ahora = reloj_.elapsed();
+    const double tasa = limites_.mensajesPorSegundo;
+    fichas_ = std::min(2.0 * tasa, fichas_ + (ahora - ultimaRecarga_) * tasa / 1000.0);
+    ultimaRecarga_ = ahora;
+    if (fichas_ >= 1) {
+        fichas_ -= 1;
+        return true;
+    }
+    // Dropped; said once a second at most, so that the answer is no flood.
+    if (ahora - ultimoAvisoRitmo_ >= 1000) {
+        ultimoAvisoRitmo_ = ahora;
+        Envia(Json(Error(Rellena(Dice(edemasiadosmensajes), {std::to_string(limites_.mensajesPorSegundo)}))));
+    }
+    return false;
+}
+
+void TConexion::AlMensaje(const QString& texto)
+{
+    if (terminada_ || !DentroDelRitmo()) return;
+    if (limites_.msInactiva > 0) inactiva_.start();
+    const auto lectura = LeeOrden(texto.toUtf8());
+    if (const auto* error = std::get_if<std::string>(&lectura)) {
+        Envia(Json(Error(*error)));
+        return;
+    }
+    const TOrden& o = std::get<TOrden>(lectura);
+    if (o.tipo == TOrden::Codigo) {
+        AlCodigo(o.texto);
+        return;
+    }
+    // The language may come before the class code: the server's words
+    // follow it at once, the session once it starts.
+    if (o.tipo == TOrden::Idioma) idioma_ = static_cast<TIdioma>(o.valor);
+    if (!admitida_ && o.tipo != TOrden::Idioma) {
+        Envia(Json(Error("mensaje no válido: falta el código de la clase")));
+        return;
+    }
+    Encola(o);
+}
+
+void TConexion::AlCodigo(const std::string& codigo)
+{
+    if (admitida_) return;
+    if (codigo == limites_.codigo) {
+        admitida_ = true;
+        Arranca();
+        return;
+    }
+    if (++codigosErroneos_ >= kCodigosErroneos) {
+        Termina("codigo", Dice(ecodigoagotado));
+        return;
+    }
+    Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(ecodigoerroneo))}}));
 }
 
 void TConexion::Encola(const TOrden& o)
@@ -39,12 +157,19 @@ void TConexion::Encola(const TOrden& o)
         pendientes_.back() = o;
     else
         pendientes_.push_back(o);
+    if (static_cast<int>(pendientes_.size()) > limites_.ordenesEnCola) {
+        Termina("abuso", Dice(edemasiadasordenes));
+        return;
+    }
     Arranca();
 }
 
 void TConexion::Arranca()
 {
-    if (ocupada_ || (iniciada_ && pendientes_.empty())) return;
+    if (terminada_ || !empezada_ || !admitida_ || ocupada_ || (iniciada_ && pendientes_.empty())) return;
+    // The page has not read the last answers: the session's changes wait
+    // and merge there, and go in one answer once it has.
+    if (socket_->bytesToWrite() > limites_.bytesPendientes) return;
     ocupada_ = true;
     const bool inicio = !iniciada_;
     iniciada_ = true;
@@ -66,8 +191,9 @@ void TConexion::Arranca()
 
 void TConexion::Entrega(const TRespuesta& r)
 {
+    ocupada_ = false;
+    if (terminada_) return;
     for (const QByteArray& t : r.textos) socket_->sendTextMessage(QString::fromUtf8(t));
     for (const QByteArray& b : r.binarios) socket_->sendBinaryMessage(b);
-    ocupada_ = false;
     Arranca();
 }

@@ -5,12 +5,22 @@
 // batch is being drawn, a move that arrives takes the place of a waiting
 // move (same button state), so the queue never grows with the pointer: the
 // page always gets the newest position drawn, never a backlog.
+//
+// The connection also holds the page to the server's limits (web/limits.h):
+// the class code before the session starts, the size and rate of messages,
+// idleness, a ping that finds half-open connections, and the bytes waiting
+// to be sent: while a page does not read, no batch starts, so its changes
+// merge in the session's changed zone instead of piling up here.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
+#include "session/idioma.h"
+#include "web/limits.h"
 #include "web/protocol.h"
 
 class QThreadPool;
@@ -21,13 +31,23 @@ struct TRespuesta;
 class TConexion : public QObject {
     Q_OBJECT
 public:
-    // Takes the socket, sends it textos (the "textos" message) and starts the
-    // session (its first answer: the whole state and surface). The pool's
-    // tasks answer through queued calls on receptor, which must outlive
-    // them (the server waits for its pool before it goes).
-    TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, QThreadPool& pool, QObject& receptor,
-              QObject* parent = nullptr);
+    // Takes the socket and sends it textos (the "textos" message, in idioma,
+    // the language its own notices start in). The pool's tasks answer through queued calls on
+    // receptor, which must outlive them (the server waits for its pool
+    // before it goes).
+    TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma, QThreadPool& pool,
+              QObject& receptor, const TLimitesWeb& limites, QObject* parent = nullptr);
     ~TConexion() override;
+
+    // Starts the session (its first answer: the whole state and surface),
+    // or first asks for the class code.
+    void Empieza();
+    // Bytes waiting in the socket to go to the page.
+    qint64 BytesPorEnviar() const;
+    // Tells the page why ({"t":"fin"}) and closes; Cerrada follows.
+    void Termina(const char* motivo, const std::string& texto);
+    // A notice of the server's (web/texts.h) in the page's language.
+    std::string Dice(const char* texto) const;
 
 signals:
     void Cerrada();
@@ -35,16 +55,36 @@ signals:
 private:
     void AlMensaje(const QString& texto);
     void Encola(const TOrden& o);
-    // Hands the waiting orders to a pool task, unless one is running.
+    // Hands the waiting orders to a pool task, unless one is running, the
+    // session has not been let in, or the page has not read what was sent.
     void Arranca();
     void Entrega(const TRespuesta& r);
+    void AlCodigo(const std::string& codigo);
+    void Envia(const QByteArray& json);
+    bool DentroDelRitmo();
+    void Late();
 
     std::unique_ptr<QWebSocket> socket_;
     QThreadPool& pool_;
     QObject& receptor_;
+    const TLimitesWeb& limites_;
+    TIdioma idioma_;  // the page's: from its address, then from its idioma orders
     // Shared with the running task, which may outlive the connection.
     std::shared_ptr<TSesionPagina> sesion_;
     std::vector<TOrden> pendientes_;
     bool ocupada_ = false;
     bool iniciada_ = false;
+    bool admitida_ = false;  // the class code given (or none asked)
+    bool terminada_ = false;
+    bool empezada_ = false;
+    int codigosErroneos_ = 0;
+    // The rate limit, a token bucket: fichas_ messages may come now; it
+    // refills at the allowed rate up to twice that.
+    double fichas_ = 0;
+    QElapsedTimer reloj_;
+    qint64 ultimaRecarga_ = 0;
+    qint64 ultimoAvisoRitmo_ = -1000000;
+    QTimer inactiva_;
+    QTimer latido_;
+    bool pongPendiente_ = false;
 };

@@ -4,8 +4,13 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "session/idioma.h"
 #include "texts/version.h"
@@ -40,6 +45,16 @@ void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
         std::fprintf(stderr, "zelvano-web: %s\n", mensaje.toLocal8Bit().constData());
 }
 
+// Ctrl+C and SIGTERM reach the event loop through a socket pair: the
+// handler only writes a byte, the loop closes the sessions and quits.
+int senal[2] = {-1, -1};
+
+void AlDetener(int)
+{
+    const char b = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(senal[1], &b, 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -66,7 +81,7 @@ int main(int argc, char* argv[])
     // opens: on the offscreen platform, so that no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    TServidorWeb servidor;
+    TServidorWeb servidor(o.limites);
     const QHostAddress direccion(QString::fromStdString(o.direccion));
     const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));
     if (puerto == 0) {
@@ -89,5 +104,32 @@ int main(int argc, char* argv[])
     }
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
-    return aplicacion.exec();
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, senal) != 0) {
+        std::fprintf(stderr, "zelvano-web: %s\n", t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")).c_str());
+        return 1;
+    }
+    QSocketNotifier aviso(senal[0], QSocketNotifier::Read);
+    QObject::connect(&aviso, &QSocketNotifier::activated, &aplicacion, [&] {
+        char b = 0;
+        [[maybe_unused]] const ssize_t leido = ::read(senal[0], &b, 1);
+        aviso.setEnabled(false);
+        // Every page is told and closed; the loop runs on until they are
+        // gone, or a second at most for pages that do not answer.
+        servidor.Detiene();
+        if (servidor.Sesiones() == 0) aplicacion.quit();
+        QObject::connect(&servidor, &TServidorWeb::SesionesCambiadas, &aplicacion, [&](int n) {
+            if (n == 0) aplicacion.quit();
+        });
+        QTimer::singleShot(1000, &aplicacion, &QCoreApplication::quit);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = AlDetener;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    const int r = aplicacion.exec();
+    std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Detenido.")).c_str());
+    return r;
 }

@@ -2,11 +2,14 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
-    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en]\n"
+    "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
+    "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
+    "                  [--mensajes-por-segundo N]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -17,6 +20,15 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         ordenador; 0.0.0.0: toda la red, para un aula)\n"
     "  --idioma es|en         la lengua de estos mensajes (la del entorno; la página\n"
     "                         sigue la del navegador)\n"
+    "  --codigo TEXTO         el código de la clase, que la página pide antes de\n"
+    "                         empezar (sin él, no se pide)\n"
+    "  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la\n"
+    "                         siguiente ve \"Aula completa\"\n"
+    "  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de\n"
+    "                         0 a 1440 (30; 0: nunca)\n"
+    "  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)\n"
+    "  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a\n"
+    "                         10000 (240); los que sobran se descartan\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n");
 
@@ -53,6 +65,15 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         return o;
     };
     bool puerto = false, escuchar = false, idioma = false;
+    std::vector<std::string> dadas;
+    // A whole number in [desde, hasta], or the message why not.
+    const auto entero = [&t](const std::string& opcion, const std::string& v, int desde, int hasta, int& n) {
+        const bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 6;
+        n = ok ? std::stoi(v) : -1;
+        if (ok && n >= desde && n <= hasta) return std::string();
+        return Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: se esperaba un número de %2 a %3, no %4")),
+                       {opcion, std::to_string(desde), std::to_string(hasta), Eco(v)});
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -63,7 +84,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             o.peticion = TOpcionesWeb::Version;
             return o;
         }
-        if (a != "--puerto" && a != "--escuchar" && a != "--idioma")
+        static const char* const conValor[] = {"--puerto", "--escuchar", "--idioma", "--codigo", "--max-sesiones",
+                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo"};
+        if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor))
             return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "opción desconocida %1 (zelvano-web --help dice cuáles hay)")),
                                  {Eco(a)}));
         if (i + 1 == args.size()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el valor")), {a}));
@@ -73,10 +96,37 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             vista = true;
             return antes;
         };
+        if (a != "--puerto" && a != "--escuchar" && a != "--idioma") {
+            if (std::find(dadas.begin(), dadas.end(), a) != dadas.end())
+                return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
+            dadas.push_back(a);
+        }
+        TLimitesWeb& l = o.limites;
+        int n = 0;
+        std::string e;
         if (a == "--idioma") {
             if (dadaDosVeces(idioma)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             if (!IdiomaDeCodigo(v))
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "--idioma: se esperaba es o en, no %1")), {Eco(v)}));
+        } else if (a == "--codigo") {
+            const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+            if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--codigo: se esperaba un texto de 1 a 64 bytes sin caracteres de control, no %1")),
+                    {Eco(v)}));
+            l.codigo = v;
+        } else if (a == "--max-sesiones") {
+            if (!(e = entero(a, v, 1, 10000, n)).empty()) return falla(e);
+            l.maxSesiones = n;
+        } else if (a == "--inactiva") {
+            if (!(e = entero(a, v, 0, 1440, n)).empty()) return falla(e);
+            l.msInactiva = qint64(n) * 60 * 1000;
+        } else if (a == "--max-mensaje") {
+            if (!(e = entero(a, v, 256, 4096, n)).empty()) return falla(e);
+            l.bytesMensaje = n;
+        } else if (a == "--mensajes-por-segundo") {
+            if (!(e = entero(a, v, 10, 10000, n)).empty()) return falla(e);
+            l.mensajesPorSegundo = n;
         } else if (a == "--puerto") {
             if (dadaDosVeces(puerto)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 5;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "session/idioma.h"
+#include "web/limits.h"
 
 struct TOpcionesWeb {
     enum TPeticion { Servir, Ayuda, Version, Error } peticion = Error;
     std::string direccion = "127.0.0.1";  // an IPv4 or IPv6 address, as typed
     int puerto = 8080;                    // 0: any free port
     TIdioma idioma = idEspanol;           // of the program's own messages; the page follows the browser
+    TLimitesWeb limites;
     std::string error;
 };
 

@@ -138,6 +138,8 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
         cambios_ |= kTextos;
         break;
+    case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
+        break;
     case TOrden::Hoja: {
         // Refused as the window refuses it: a radius a press would refuse, a
         // sheet too large.

@@ -33,6 +33,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
     {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
+    {"codigo", TOrden::Codigo},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -141,12 +142,15 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
             e = LeeEntero(o, "f", 0, 3, v);
             orden.valor = static_cast<int>(v);
             break;
-        case TOrden::Radio: {
+        case TOrden::Radio:
+        case TOrden::Codigo: {
             const QJsonValue j = o.value(QLatin1String("texto"));
+            const bool radio = orden.tipo == TOrden::Radio;
+            const std::size_t maximo = radio ? LongitudMaximaRadio : LongitudMaximaCodigo;
             if (!j.isString())
                 e = "el campo 'texto' debe ser un texto";
-            else if ((orden.texto = j.toString().toStdString()).size() > LongitudMaximaRadio)
-                e = "el radio tiene más de " + std::to_string(LongitudMaximaRadio) + " bytes";
+            else if ((orden.texto = j.toString().toStdString()).size() > maximo)
+                e = std::string(radio ? "el radio" : "el código") + " tiene más de " + std::to_string(maximo) + " bytes";
             break;
         }
         case TOrden::Conservar:
@@ -211,7 +215,7 @@ bool SeFunden(const TOrden& a, const TOrden& b)
     return a.tipo == TOrden::Mover && b.tipo == TOrden::Mover && a.boton == b.boton;
 }
 
-QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n)
+QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n, bool crudo)
 {
     std::vector<TRect> rects;
     std::size_t bytes = 8;
@@ -245,7 +249,13 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
             }
         }
     }
-    return b;
+    if (crudo || rects.empty()) return b;
+    // Level 1: the surface's flat colours pack almost as well as at level 6,
+    // in half the time.
+    QByteArray comprimida = b.left(8);
+    comprimida[0] = char(3);
+    comprimida.append(qCompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8, 1));
+    return comprimida;
 }
 
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles)
@@ -262,6 +272,18 @@ QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool
 
 bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPixeles>& rects)
 {
+    if (trama.size() >= 12 && static_cast<unsigned char>(trama[0]) == 3) {
+        // Unpacked into a raw frame first; the length it claims is checked
+        // against the largest frame there can be before anything is made.
+        const auto* q = reinterpret_cast<const unsigned char*>(trama.data());
+        const std::uint32_t l = (std::uint32_t(q[8]) << 24) | (q[9] << 16) | (q[10] << 8) | q[11];
+        if (l > 0xFFFFu * 8u + 512u * 512u * 4u) return false;
+        const QByteArray cuerpo = qUncompress(q + 8, trama.size() - 8);
+        if (cuerpo.size() != qsizetype(l)) return false;
+        QByteArray cruda = trama.first(8).toByteArray();
+        cruda[0] = char(1);
+        return LeeTramaPixeles(cruda + cuerpo, n, rects);
+    }
     const auto* p = reinterpret_cast<const unsigned char*>(trama.data());
     const std::size_t largo = static_cast<std::size_t>(trama.size());
     if (largo < 8 || p[0] != 1) return false;
@@ -293,3 +315,8 @@ QJsonObject Aviso(const std::string& titulo, const std::string& texto)
 }
 
 QJsonObject Error(const std::string& texto) { return {{"t", "error"}, {"texto", QString::fromStdString(texto)}}; }
+
+QJsonObject Fin(const char* motivo, const std::string& texto)
+{
+    return {{"t", "fin"}, {"motivo", motivo}, {"texto", QString::fromStdString(texto)}};
+}

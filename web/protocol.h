@@ -20,6 +20,9 @@
 //                            through their pixels when they are all right
 //   idioma {idioma}          the page's language, "es" or "en": the texts come
 //                            again in it, and the session speaks it
+//   codigo {texto}           the class code, when the server asked for it
+// The WebSocket's address may carry ?idioma=es|en, the page's language from
+// its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
 // leaving the surface) within -32768..32767; a press lies on it.
 //
@@ -27,7 +30,14 @@
 // idioma: every caption the page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
 // changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
-// ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h).
+// ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h);
+// {"t":"codigo", texto} the server wants the class code before the session
+// starts (texto says so, or that the last one was wrong); {"t":"fin",
+// motivo, texto} the server is closing the connection on purpose: motivo
+// "completa" (no room for another page), "inactiva" (nothing sent for too
+// long), "parada" (the server stops), "codigo" (too many wrong codes),
+// "abuso" (a limit broken); the page then offers a new session rather than
+// reconnecting by itself.
 //
 // Server to page, binary, little-endian:
 //   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
@@ -35,6 +45,12 @@
 //           R, G, B, A each (the order of a canvas's ImageData), opaque.
 //           One frame ends every batch of orders carried out, even with no
 //           rectangle, so it also says "done up to n".
+//   packed pixels: u8 3, u8 0, u16 count, u32 n, then u32 big-endian L and a
+//           zlib stream (deflate, level 1) of the L bytes that follow the
+//           header of a pixels frame. Frames with rectangles go packed: about
+//           60 times fewer bytes than raw, and 6 times faster to make than PNG
+//           of the same rectangles for a third of its bytes; the page unpacks
+//           them with the browser's DecompressionStream("deflate").
 //   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
 //           length, the name (UTF-8), then the file's bytes (a PNG).
 #pragma once
@@ -54,24 +70,26 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
                            // Idioma (TIdioma)
     bool si = false;       // Conservar, Mapa, Cuadricula
-    std::string texto;     // Radio
+    std::string texto;     // Radio, Codigo
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
     std::int64_t n = -1;   // the page's count, -1 when it sent none
 };
 
-// The longest message the server reads; a radius text is at most this long.
+// The longest message the server ever reads (a server may set a lower
+// limit); a radius text, a class code and a typed coordinate at most these.
 inline constexpr int LongitudMaximaMensaje = 4096;
 inline constexpr int LongitudMaximaRadio = 256;
 inline constexpr int LongitudMaximaCoordenada = 64;
+inline constexpr int LongitudMaximaCodigo = 256;
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
@@ -81,12 +99,14 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 // same button state, so that only the newest position need be drawn.
 bool SeFunden(const TOrden& a, const TOrden& b);
 
-// A pixels frame for rectangles of superficie (clipped to it), echoing n.
-QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n);
+// A pixels frame for rectangles of superficie (clipped to it), echoing n:
+// packed when there is any rectangle, unless crudo.
+QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n,
+                        bool crudo = false);
 // A file frame.
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
-// What TramaPixeles wrote, read back (for tests and the benchmark): false
-// on a malformed frame.
+// What TramaPixeles wrote, packed or not, read back (for tests and the
+// benchmark): false on a malformed frame.
 struct TRectPixeles {
     TRect r;
     std::vector<std::uint8_t> rgba;
@@ -97,3 +117,5 @@ bool LeeTramaPixeles(QByteArrayView trama, std::uint32_t& n, std::vector<TRectPi
 QByteArray Json(const QJsonObject& o);
 QJsonObject Aviso(const std::string& titulo, const std::string& texto);
 QJsonObject Error(const std::string& texto);
+// {"t":"fin", motivo, texto}: why the server closes this connection.
+QJsonObject Fin(const char* motivo, const std::string& texto);

@@ -4,8 +4,12 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
+#include <optional>
 
 #include "web/connection.h"
 #include "web/protocol.h"
@@ -27,8 +31,25 @@ QByteArray Lee(const char* recurso)
 
 }  // namespace
 
-TServidorWeb::TServidorWeb(QObject* parent) : QObject(parent), textos_(Json(TextosDeLaPagina()))
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host)
 {
+    if (origen.isEmpty()) return true;
+    const QUrl url(QString::fromLatin1(origen), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || host.isEmpty()) return false;
+    // The origin's host and port against the Host header, as both spell them.
+    const int defecto = url.scheme() == "https" ? 443 : 80;
+    QString suyo = url.host(QUrl::FullyEncoded);
+    if (suyo.contains(':')) suyo = "[" + suyo + "]";
+    const QString conPuerto = suyo + ":" + QString::number(url.port(defecto));
+    const QString h = QString::fromLatin1(host);
+    return h.compare(conPuerto, Qt::CaseInsensitive) == 0 ||
+           (url.port(defecto) == defecto && h.compare(suyo, Qt::CaseInsensitive) == 0);
+}
+
+TServidorWeb::TServidorWeb(const TLimitesWeb& limites, QObject* parent)
+    : QObject(parent), limites_(limites)
+{
+    for (int i = 0; i < NumeroDeIdiomas; ++i) textos_[i] = Json(TextosDeLaPagina(static_cast<TIdioma>(i)));
     // Only the page's own files, each by its fixed path: no part of a
     // request names a file.
     for (const TFicheroPagina& f : FicherosPagina) {
@@ -40,8 +61,9 @@ TServidorWeb::TServidorWeb(QObject* parent) : QObject(parent), textos_(Json(Text
         });
     }
     // The page's WebSocket: Qt takes the connection over when a route
-    // accepts the upgrade request without answering it. A plain request
-    // there is not found.
+    // accepts the upgrade request without answering it (and whatever the
+    // route answers, so the Origin is checked on the socket, in AlConectar).
+    // A plain request there is not found.
     http_.route(QString::fromLatin1(RutaSesion), [](const QHttpServerRequest& pedido, QHttpServerResponder&& respuesta) {
         if (pedido.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
             respuesta.write(QHttpServerResponder::StatusCode::NotFound);
@@ -66,7 +88,21 @@ void TServidorWeb::AlConectar()
     while (http_.hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> s = http_.nextPendingWebSocketConnection();
         if (!s) continue;
-        auto* c = new TConexion(std::move(s), textos_, pool_, *this);
+        // Another site's page: closed before a word, with no session.
+        if (!OrigenAdmitido(s->origin().toLatin1(), s->request().rawHeader("Host"))) {
+            QWebSocket* w = s.release();
+            w->setParent(this);
+            connect(w, &QWebSocket::disconnected, w, &QObject::deleteLater);
+            w->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("origen no admitido"));
+            QTimer::singleShot(2000, w, [w] { w->abort(); });
+            continue;
+        }
+        // The page says its language in its address (?idioma=en); Spanish
+        // when it does not or names another.
+        const std::optional<TIdioma> pedido =
+            IdiomaDeCodigo(QUrlQuery(s->requestUrl()).queryItemValue(QStringLiteral("idioma")).toStdString());
+        const TIdioma idioma = pedido.value_or(idEspanol);
+        auto* c = new TConexion(std::move(s), textos_[idioma], idioma, pool_, *this, limites_);
         conexiones_.push_back(c);
         connect(c, &TConexion::Cerrada, this, [this, c] {
             conexiones_.erase(std::remove(conexiones_.begin(), conexiones_.end(), c), conexiones_.end());
@@ -74,5 +110,24 @@ void TServidorWeb::AlConectar()
             emit SesionesCambiadas(Sesiones());
         });
         emit SesionesCambiadas(Sesiones());
+        // One page too many: told so, with the captions to say it in, and
+        // closed before its session starts drawing.
+        if (Sesiones() > limites_.maxSesiones)
+            c->Termina("completa", c->Dice(eaulacompleta));
+        else
+            c->Empieza();
     }
+}
+
+void TServidorWeb::Detiene()
+{
+    http_.disconnect(this);
+    for (TConexion* c : conexiones_) c->Termina("parada", c->Dice(eservidorparado));
+}
+
+qint64 TServidorWeb::BytesPorEnviar() const
+{
+    qint64 b = 0;
+    for (const TConexion* c : conexiones_) b += c->BytesPorEnviar();
+    return b;
 }

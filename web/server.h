@@ -11,18 +11,28 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include "session/idioma.h"
+#include "web/limits.h"
+
 class TConexion;
 
 class TServidorWeb : public QObject {
     Q_OBJECT
 public:
-    explicit TServidorWeb(QObject* parent = nullptr);
+    explicit TServidorWeb(const TLimitesWeb& limites = {}, QObject* parent = nullptr);
     ~TServidorWeb() override;
 
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now.
     int Sesiones() const { return static_cast<int>(conexiones_.size()); }
+    // Tells every page the server stops and closes it (Ctrl+C); the
+    // connections are gone once SesionesCambiadas(0) has come or the event
+    // loop has run a little.
+    void Detiene();
+    // Bytes waiting in every page's socket (to see that a page that stops
+    // reading holds only so much).
+    qint64 BytesPorEnviar() const;
 
 signals:
     // A connection opened or closed (for tests).
@@ -32,7 +42,8 @@ private:
     void AlConectar();
 
     QHttpServer http_;
-    QByteArray textos_;  // the "textos" message, the same for every page
+    QByteArray textos_[NumeroDeIdiomas];  // the "textos" message in each language
+    const TLimitesWeb limites_;
     std::vector<TConexion*> conexiones_;
     // Where sessions draw: as many threads as processors (Qt's default),
     // never more, whatever the number of pages.
@@ -46,5 +57,10 @@ struct TFicheroPagina {
     const char* tipo;
 };
 extern const TFicheroPagina FicherosPagina[3];
+
+// Whether a WebSocket upgrade may go on: a browser's page names the site it
+// comes from (Origin), which must be this server's own address as the
+// browser reached it (Host); a client that is no browser sends no Origin.
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host);
 // The path of the page's WebSocket.
 inline constexpr char RutaSesion[] = "/sesion";

@@ -165,6 +165,8 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
                                  {"botonCancelar", U(ecancelar)},
                                  {"botonAceptar", U(eaceptar)},
                                  {"conexionPerdida", U(econexionperdida)},
+                                 {"reconectando", U(ereconectando)},
+                                 {"nuevaSesion", U(enuevasesion)},
                                  {"portapapeles", U(eportapapeles)}}},
     };
 }

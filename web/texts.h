@@ -18,3 +18,19 @@
 #include "session/idioma.h"
 
 QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);
+
+// What the server tells a page it closes or holds back, one line each.
+inline constexpr char eaulacompleta[] =
+    QT_TRANSLATE_NOOP("Web", "Aula completa: el servidor ya atiende a todas las sesiones que admite. Pruebe de nuevo más tarde.");
+inline constexpr char esesioninactiva[] =
+    QT_TRANSLATE_NOOP("Web", "La sesión se cerró tras %1 minutos sin actividad.");
+inline constexpr char eservidorparado[] = QT_TRANSLATE_NOOP("Web", "El servidor se ha detenido.");
+inline constexpr char epidecodigo[] = QT_TRANSLATE_NOOP("Web", "Escriba el código de la clase:");
+inline constexpr char ecodigoerroneo[] = QT_TRANSLATE_NOOP("Web", "El código no es el de la clase. Escríbalo de nuevo:");
+inline constexpr char ecodigoagotado[] = QT_TRANSLATE_NOOP("Web", "Demasiados códigos erróneos: la conexión se cierra.");
+inline constexpr char edemasiadosmensajes[] =
+    QT_TRANSLATE_NOOP("Web", "mensaje no válido: demasiados mensajes por segundo (se admiten %1); se descartan");
+inline constexpr char edemasiadasordenes[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.");
+inline constexpr char enuevasesion[] = QT_TRANSLATE_NOOP("Web", "Nueva sesión");
+inline constexpr char ereconectando[] = QT_TRANSLATE_NOOP("Web", "Se perdió la conexión con el servidor; reintentando…");

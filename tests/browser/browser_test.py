@@ -9,6 +9,9 @@ the canvas read back must equal zelvano-render's picture of the same drag
 byte for byte, and the readouts its printed readouts. The browser asks for
 Spanish; then once for English, whose page must come in English and switch
 back to Spanish from its General menu.
+byte for byte, and the readouts its printed readouts. Then the faults a
+class meets: the server stopped and started again (the page reconnects by
+itself), and a tab more than --max-sesiones (the page says the class is full).
 
     browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
 
@@ -346,6 +349,10 @@ def main():
         print("ok  la página en inglés y de vuelta en español")
         print("%d drags in %.1f s" % (len(ARRASTRES) + 7, time.time() - inicio))
 
+        reinicio(pagina, url, servidor)
+        aula_completa(pagina)
+        print("restarted server and full class")
+
         if CAPTURA:
             pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
             pagina.d.get(url)
@@ -366,8 +373,58 @@ def main():
     finally:
         if pagina:
             pagina.d.quit()
-        servidor.terminate()
-        servidor.wait(10)
+        for s in [servidor] + OTROS:
+            s.terminate()
+            s.wait(10)
+
+
+OTROS = []
+
+
+def arranca(*args):
+    s = subprocess.Popen([WEB] + list(args), stdout=subprocess.PIPE, text=True)
+    OTROS.append(s)
+    return re.search(r"http://\S+/", s.stdout.readline()).group(0)
+
+
+def reinicio(pagina, url, servidor):
+    """The server stopped (SIGTERM, as Ctrl+C) and started again on the same
+    port: the open page says so, and comes back to a fresh session by
+    itself, without reloading."""
+    pagina.d.execute_script("window.sinRecargar = true")
+    pagina.menu("Metricas1", "MetricaDelTaxi1")
+    servidor.terminate()
+    assert servidor.wait(10) == 0, "the server did not exit 0 on SIGTERM"
+    pagina.espera("return zelvano.fin === 'parada' && !zelvano.listo")
+    info = pagina.d.execute_script("return Informacion.textContent")
+    assert "detenido" in info, info
+    arranca("--puerto", re.search(r":(\d+)/", url).group(1))
+    pagina.espera("return zelvano.listo", 20)
+    assert pagina.d.execute_script("return window.sinRecargar === true"), "the page was reloaded"
+    assert not pagina.marcado("MetricaDelTaxi1"), "not a fresh session"
+    pagina.arrastra([(100, 100), (200, 150)])
+    assert not pagina.d.execute_script("return zelvano.errores")
+
+
+def aula_completa(pagina):
+    """One tab more than --max-sesiones: the page says the class is full and
+    offers a new session, which the server takes once there is room."""
+    url = arranca("--puerto", "0", "--max-sesiones", "1")
+    primera = pagina.d.current_window_handle
+    pagina.d.get(url)
+    pagina.espera("return zelvano.listo")
+    pagina.d.switch_to.new_window("tab")
+    pagina.d.get(url)
+    pagina.espera("return zelvano.fin === 'completa'")
+    assert "Aula completa" in pagina.d.execute_script("return Informacion.textContent")
+    assert pagina.d.execute_script("return !!document.getElementById('NuevaSesion')")
+    segunda = pagina.d.current_window_handle
+    pagina.d.switch_to.window(primera)
+    pagina.d.close()
+    pagina.d.switch_to.window(segunda)
+    time.sleep(0.5)
+    pagina.d.find_element("id", "NuevaSesion").click()
+    pagina.espera("return zelvano.listo")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ for ts in translations/zelvano_*.ts; do
   copia="$tmp/$(basename "$ts")"
   cp "$ts" "$copia"
   # The folders CMakeLists.txt's zelvano_lupdate target reads.
-  "$lupdate" -silent -locations none -source-language es plane metrics session texts window tools web -ts "$copia" \
+  "$lupdate" -silent -locations none -extensions h,cpp -source-language es plane metrics session texts window tools web -ts "$copia" \
     >/dev/null 2>&1
   if ! cmp -s "$ts" "$copia"; then
     echo "$ts: lupdate changes it (run: cmake --build build --target zelvano_lupdate, then translate):"

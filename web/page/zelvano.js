@@ -26,8 +26,29 @@ lienzo.imageSmoothingEnabled = false;
 
 // ---- The connection -------------------------------------------------------
 
-const socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/sesion');
-socket.binaryType = 'arraybuffer';
+// A fresh session on every connection. A connection lost (the server
+// restarted, the network dropped) is retried after 2 s, then twice as long
+// each time up to 30 s, each try a new session, never a reload; a page the
+// server turned away ({"t":"fin"}: class full, idle, wrong code) says why and
+// waits for the user.
+let socket = null;
+let fin = null;
+let espera = 2000;
+
+function conecta() {
+  fin = null;
+  // The language goes with the address, so that the server's first words
+  // (a full class, a class code) are already in it.
+  socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host +
+                         '/sesion?idioma=' + idiomaPedido);
+  socket.binaryType = 'arraybuffer';
+  socket.addEventListener('open', () => {
+    zelvano.enviado = 0; zelvano.hecho = 0; espera = 2000;
+    if (idiomaPedido !== 'es') envia({ t: 'idioma', idioma: idiomaPedido });
+  });
+  socket.addEventListener('message', recibe);
+  socket.addEventListener('close', alCerrar);
+}
 
 // The browser's language: English when its first choice names English,
 // Spanish (the server's first texts) otherwise. The page stays hidden until
@@ -35,15 +56,14 @@ socket.binaryType = 'arraybuffer';
 const primero = ((navigator.languages && navigator.languages[0]) || navigator.language || '').toLowerCase();
 let idiomaPedido = primero.split('-')[0] === 'en' ? 'en' : 'es';
 if (idiomaPedido !== 'es') document.body.style.visibility = 'hidden';
-socket.addEventListener('open', () => { if (idiomaPedido !== 'es') envia({ t: 'idioma', idioma: idiomaPedido }); });
 
 function envia(orden) {
-  if (socket.readyState !== WebSocket.OPEN) return;
+  if (!socket || socket.readyState !== WebSocket.OPEN) return;
   orden.n = ++zelvano.enviado;
   socket.send(JSON.stringify(orden));
 }
 
-socket.addEventListener('message', (e) => {
+function recibe(e) {
   if (typeof e.data === 'string') {
     const m = JSON.parse(e.data);
     if (m.t === 'textos') ponTextos(m);
@@ -51,20 +71,64 @@ socket.addEventListener('message', (e) => {
     else if (m.t === 'estado') ponEstado(m);
     else if (m.t === 'aviso') avisa(m.titulo, m.texto);
     else if (m.t === 'error') zelvano.errores.push(m.texto);
+    else if (m.t === 'codigo') pideCodigo(m.texto);
+    else if (m.t === 'fin') fin = m;
   } else {
-    const d = new DataView(e.data);
-    if (d.getUint8(0) === 1) pintaRectangulos(d);
-    else if (d.getUint8(0) === 2) recibeFichero(d);
+    // Packed frames unpack asynchronously: every binary frame waits its
+    // turn, so that the canvas takes them in the order they came.
+    const datos = e.data;
+    binarios = binarios.then(() => recibeBinario(datos)).catch((err) => zelvano.errores.push(String(err)));
   }
-});
+}
 
-socket.addEventListener('close', () => {
+let binarios = Promise.resolve();
+
+async function recibeBinario(datos) {
+  const d = new DataView(datos);
+  if (d.getUint8(0) === 1) pintaRectangulos(d);
+  else if (d.getUint8(0) === 2) recibeFichero(d);
+  else if (d.getUint8(0) === 3) {
+    // u32 length, then the zlib stream of what follows a raw frame's header.
+    const flujo = new Blob([new Uint8Array(datos, 12)]).stream().pipeThrough(new DecompressionStream('deflate'));
+    const cuerpo = new Uint8Array(await new Response(flujo).arrayBuffer());
+    const cruda = new Uint8Array(8 + cuerpo.length);
+    cruda.set(new Uint8Array(datos, 0, 8));
+    cruda.set(cuerpo, 8);
+    pintaRectangulos(new DataView(cruda.buffer));
+  }
+}
+
+// The class code, before the session starts; asked again while wrong.
+function pideCodigo(texto) {
+  const codigo = window.prompt(texto, '');
+  if (codigo === null) socket.close();
+  else socket.send(JSON.stringify({ t: 'codigo', texto: codigo }));
+}
+
+function alCerrar() {
   zelvano.listo = false;
   document.body.style.visibility = '';
+  zelvano.fin = fin ? fin.motivo : 'perdida';
   const info = $('Informacion');
-  info.textContent = estado.textos ? estado.textos.dialogos.conexionPerdida : '—';
   info.classList.add('perdida');
-});
+  const d = estado.textos ? estado.textos.dialogos : null;
+  // Turned away, idle or refused: the user decides when to try again.
+  if (fin && fin.motivo !== 'parada') {
+    info.textContent = fin.texto + '\n';
+    const boton = document.createElement('button');
+    boton.id = 'NuevaSesion';
+    boton.textContent = d ? d.nuevaSesion : '↻';
+    boton.addEventListener('click', () => { boton.remove(); conecta(); });
+    info.appendChild(boton);
+    return;
+  }
+  // Lost, or the server stopped (it may be restarting): tried again by itself.
+  info.textContent = (fin ? fin.texto + '\n' : '') + (d ? d.reconectando : '—');
+  setTimeout(conecta, espera);
+  espera = Math.min(espera * 2, 30000);
+}
+
+conecta();
 
 // A pixels frame: rectangles of RGBA pixels, then "done up to n".
 function pintaRectangulos(d) {

@@ -1,0 +1,243 @@
+// A class at once against a real zelvano-web: simulated students, each a
+// QWebSocket on this process's event loop, drag like students at 60 moves a
+// second (a press, a circle for two seconds, a release, again), with mixed
+// metrics and figure kinds, one in five with the distance map on and one in
+// three keeping its figures. The server is the program itself, in its own
+// process, so that its CPU time and memory are its own.
+//
+//   zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]
+//
+// Prints, for the whole run: the 50th, 99th percentile and the largest wait
+// from a move sent to the first pixels frame that covers it (its echo or a
+// later one: a merged move is covered by the newer one drawn), clients that
+// got no update for more than 250 ms, disconnections, moves drawn (batches
+// answered) per second of the server's CPU, bytes received per move sent,
+// and the server's resident memory per session. Exits 1 when a client was
+// disconnected or got no update at all, so that a smoke run can check it.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWebSocket>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QElapsedTimer reloj;
+
+double Ms() { return reloj.nsecsElapsed() / 1e6; }
+
+// The server's resident memory (kB) and CPU time (s), from /proc.
+long MemoriaKb(qint64 pid)
+{
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QRegularExpressionMatch m = QRegularExpression("VmRSS:\\s+(\\d+)").match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : 0;
+}
+
+double CpuSegundos(qint64 pid)
+{
+    QFile f(QString("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QString s = QString::fromLatin1(f.readAll());
+    const QStringList campos = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    // Fields 14 and 15 (utime, stime), counted from the state, field 3.
+    return (campos.value(11).toDouble() + campos.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+struct TAlumno {
+    QWebSocket socket;
+    QTimer pulso;
+    int indice = 0;
+    std::int64_t enviado = 0;
+    std::deque<std::pair<std::int64_t, double>> esperando;  // moves sent, not yet covered: (n, when)
+    std::vector<double>* esperas = nullptr;
+    double ultimaActualizacion = -1, mayorHueco = 0;
+    std::int64_t bytes = 0, movimientos = 0, tramas = 0;
+    bool listo = false, desconectado = false;
+    int paso = 0;
+
+    void Envia(QJsonObject o, bool mover = false)
+    {
+        o["n"] = static_cast<double>(++enviado);
+        if (mover) {
+            esperando.emplace_back(enviado, Ms());
+            ++movimientos;
+        }
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+
+    void Empieza()
+    {
+        listo = true;
+        // Mixed: every metric and figure kind across the class.
+        Envia({{"t", "color"}, {"modo", "fijos"}});
+        Envia({{"t", "metrica"}, {"m", indice % 13}});
+        Envia({{"t", "figura"}, {"f", indice % 4}});
+        if (indice % 5 == 0) Envia({{"t", "mapa"}, {"si", true}});
+        if (indice % 3 == 0) Envia({{"t", "conservar"}, {"si", true}});
+        pulso.start();
+    }
+
+    // One tick of 60 a second: 120 ticks a drag round a circle, then again.
+    void Tick()
+    {
+        const int k = paso++ % 120;
+        const double a = 2 * M_PI * k / 120 + indice;
+        const int cx = 256 + (indice * 37) % 100 - 50, cy = 256 + (indice * 53) % 100 - 50;
+        const int x = cx + static_cast<int>(std::lround(120 * std::cos(a))), y = cy + static_cast<int>(std::lround(120 * std::sin(a)));
+        if (k == 0) {
+            if (paso > 1200 && indice % 3 == 0) Envia({{"t", "borrarFiguras"}});
+            Envia({{"t", "pisar"}, {"x", cx}, {"y", cy}}, true);
+        } else if (k == 119) {
+            Envia({{"t", "soltar"}, {"x", x}, {"y", y}}, true);
+        } else {
+            Envia({{"t", "mover"}, {"x", x}, {"y", y}, {"boton", true}}, true);
+        }
+    }
+
+    void AlBinario(const QByteArray& b)
+    {
+        bytes += b.size();
+        if (b.size() < 8 || (b[0] != 1 && b[0] != 3)) return;
+        const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+        const std::uint32_t n = p[4] | (p[5] << 8) | (p[6] << 16) | (std::uint32_t(p[7]) << 24);
+        const double ahora = Ms();
+        ++tramas;
+        if (!listo) {
+            Empieza();
+            ultimaActualizacion = ahora;
+            return;
+        }
+        while (!esperando.empty() && esperando.front().first <= n) {
+            esperas->push_back(ahora - esperando.front().second);
+            esperando.pop_front();
+        }
+        if (ultimaActualizacion >= 0) mayorHueco = std::max(mayorHueco, ahora - ultimaActualizacion);
+        ultimaActualizacion = ahora;
+    }
+};
+
+double Percentil(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int clientes = 30;
+    double segundos = 20;
+    QString programa = QStringLiteral(ZELVANO_WEB_PROGRAMA);
+    const QStringList a = app.arguments();
+    for (int i = 1; i + 1 < a.size(); i += 2) {
+        if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
+        else if (a[i] == "--segundos") segundos = std::clamp(a[i + 1].toDouble(), 1.0, 600.0);
+        else if (a[i] == "--servidor") programa = a[i + 1];
+        else {
+            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n");
+            return 2;
+        }
+    }
+    reloj.start();
+
+    QProcess servidor;
+    servidor.start(programa, {"--puerto", "0", "--max-sesiones", QString::number(clientes)});
+    if (!servidor.waitForStarted() || !servidor.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "no arranca %s\n", qPrintable(programa));
+        return 2;
+    }
+    const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
+    const QString url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
+    const qint64 pid = servidor.processId();
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 300) app.processEvents(QEventLoop::AllEvents, 50);
+    const long memoriaVacio = MemoriaKb(pid);
+
+    std::vector<double> esperas;
+    std::vector<std::unique_ptr<TAlumno>> clase;
+    for (int i = 0; i < clientes; ++i) {
+        auto al = std::make_unique<TAlumno>();
+        al->indice = i;
+        al->esperas = &esperas;
+        al->pulso.setInterval(1000 / 60);
+        al->pulso.setTimerType(Qt::PreciseTimer);
+        TAlumno* p = al.get();
+        QObject::connect(&p->pulso, &QTimer::timeout, [p] { p->Tick(); });
+        QObject::connect(&p->socket, &QWebSocket::binaryMessageReceived, [p](const QByteArray& b) { p->AlBinario(b); });
+        QObject::connect(&p->socket, &QWebSocket::textMessageReceived, [p](const QString& t) { p->bytes += t.toUtf8().size(); });
+        QObject::connect(&p->socket, &QWebSocket::disconnected, [p] { p->desconectado = true; });
+        // Arriving over a second, as a class does, not all in one instant.
+        QTimer::singleShot(i * 1000 / clientes, &app, [p, url] { p->socket.open(QUrl(url)); });
+        clase.push_back(std::move(al));
+    }
+    std::int64_t tramas0 = 0;
+    double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
+    long memoriaLlena = 0;
+    // One second to arrive, then the measured run.
+    QTimer::singleShot(1500, &app, [&] {
+        inicioMedida = Ms();
+        cpuInicio = CpuSegundos(pid);
+        esperas.clear();
+        for (auto& al : clase) {
+            tramas0 += al->tramas;
+            al->bytes = 0;
+            al->movimientos = 0;
+            al->mayorHueco = 0;
+        }
+    });
+    QTimer::singleShot(static_cast<int>(1500 + segundos * 1000), &app, [&] {
+        memoriaLlena = MemoriaKb(pid);
+        app.quit();
+    });
+    app.exec();
+    const double duracion = (Ms() - inicioMedida) / 1000;
+    const double cpu = CpuSegundos(pid) - cpuInicio;
+    std::int64_t tramas = -tramas0, bytes = 0, movimientos = 0;
+    int desconectados = 0, sinActualizar = 0, lentos = 0;
+    double mayorHueco = 0;
+    for (auto& al : clase) {
+        tramas += al->tramas;
+        bytes += al->bytes;
+        movimientos += al->movimientos;
+        desconectados += al->desconectado;
+        sinActualizar += al->tramas == 0;
+        lentos += al->mayorHueco > 250;
+        mayorHueco = std::max(mayorHueco, al->mayorHueco);
+        // A move still waiting at the end has waited at least this long.
+        for (const auto& [n, cuando] : al->esperando) esperas.push_back(Ms() - cuando);
+    }
+    servidor.terminate();
+    servidor.waitForFinished(5000);
+
+    std::printf("clientes %d, %.1f s medidos, %lld movimientos enviados\n", clientes, duracion,
+                static_cast<long long>(movimientos));
+    std::printf("movimiento -> actualización: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms\n", Percentil(esperas, 0.5),
+                Percentil(esperas, 0.99), esperas.empty() ? 0.0 : *std::max_element(esperas.begin(), esperas.end()));
+    std::printf("mayor hueco entre actualizaciones: %.1f ms; clientes con un hueco de más de 250 ms: %d\n", mayorHueco,
+                lentos);
+    std::printf("desconectados: %d; sin ninguna actualización: %d\n", desconectados, sinActualizar);
+    std::printf("dibujados (tandas) por segundo de CPU del servidor: %.0f (CPU del servidor %.2f s, %.0f %% de un núcleo)\n",
+                cpu > 0 ? tramas / cpu : 0.0, cpu, 100 * cpu / duracion);
+    std::printf("bytes por movimiento: %.0f\n", movimientos ? double(bytes) / movimientos : 0.0);
+    std::printf("memoria por sesión: %.0f kB (%ld kB vacío, %ld kB con la clase)\n",
+                double(memoriaLlena - memoriaVacio) / clientes, memoriaVacio, memoriaLlena);
+    std::fflush(stdout);
+    return desconectados || sinActualizar ? 1 : 0;
+}

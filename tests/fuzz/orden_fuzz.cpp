@@ -1,0 +1,96 @@
+// Fuzz target for what a page sends zelvano-web: the bytes are one text
+// message, read by LeeOrden, and also a binary frame read by LeeTramaPixeles
+// (the reader the tests and the benchmark trust). Whatever the bytes, nothing
+// crashes; a refusal is one line that says it is one; an accepted order has
+// every field in its range, so the session it reaches never sees a press
+// off the surface, a metric that is not one or a scale it cannot draw.
+#include <QByteArray>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "session/catalogue.h"
+#include "session/figure_colours.h"
+#include "web/protocol.h"
+
+namespace {
+
+[[noreturn]] void Rompe(const char* condicion)
+{
+    std::fprintf(stderr, "no se cumple %s\n", condicion);
+    std::abort();
+}
+
+#define EXIGE(c) ((c) ? (void)0 : Rompe(#c))
+
+bool Coordenada(std::int32_t v) { return v >= -32768 && v <= 32767; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    const QByteArrayView mensaje(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano));
+    const auto lectura = LeeOrden(mensaje);
+    if (const auto* error = std::get_if<std::string>(&lectura)) {
+        EXIGE(error->rfind("mensaje no válido: ", 0) == 0);
+        EXIGE(error->find('\n') == std::string::npos);
+        EXIGE(error->size() < 400);
+    } else {
+        const TOrden& o = std::get<TOrden>(lectura);
+        EXIGE(tamano <= static_cast<std::size_t>(LongitudMaximaMensaje));
+        EXIGE(o.n >= -1 && o.n <= (std::int64_t(1) << 53));
+        switch (o.tipo) {
+        case TOrden::Pisar:
+            EXIGE(o.p.X >= 0 && o.p.X < 512 && o.p.Y >= 0 && o.p.Y < 512);
+            break;
+        case TOrden::Mover:
+        case TOrden::Soltar:
+            EXIGE(Coordenada(o.p.X) && Coordenada(o.p.Y));
+            break;
+        case TOrden::Metrica:
+            EXIGE(o.valor >= 0 && o.valor < NumeroDeMetricas);
+            break;
+        case TOrden::Figura:
+            EXIGE(o.valor >= 0 && o.valor <= 3);
+            break;
+        case TOrden::Radio:
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaRadio));
+            break;
+        case TOrden::Codigo:
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaCodigo));
+            break;
+        case TOrden::Guardar:
+        case TOrden::Hoja:
+            EXIGE(o.valor == 1 || o.valor == 2 || o.valor == 4 || o.valor == 8);
+            break;
+        case TOrden::Color:
+            EXIGE(o.valor == mcAleatorio || o.valor == mcFijos || o.valor == mcElegido);
+            if (o.valor == mcElegido) EXIGE((o.color >> 24) == 0xFF);
+            break;
+        case TOrden::Puntos:
+            EXIGE(o.textos.size() == 4);
+            for (const std::string& t : o.textos) EXIGE(t.size() <= static_cast<std::size_t>(LongitudMaximaCoordenada));
+            break;
+        default:
+            break;
+        }
+        // Merging only ever joins two moves of one button state.
+        EXIGE(SeFunden(o, o) == (o.tipo == TOrden::Mover));
+    }
+
+    // A pixels frame read back, raw or packed (its claimed length a lie, its
+    // stream broken): every rectangle it accepts fits its bytes.
+    std::uint32_t n = 0;
+    std::vector<TRectPixeles> rects;
+    if (LeeTramaPixeles(mensaje, n, rects)) {
+        std::size_t total = 8;
+        for (const TRectPixeles& r : rects) {
+            EXIGE(r.r.Right >= r.r.Left && r.r.Bottom >= r.r.Top);
+            EXIGE(r.rgba.size() == std::size_t(r.r.Right - r.r.Left) * std::size_t(r.r.Bottom - r.r.Top) * 4);
+            total += 8 + r.rgba.size();
+        }
+        EXIGE(datos[0] == 3 || total == tamano);  // a packed frame is shorter
+    }
+    return 0;
+}
