@@ -60,7 +60,12 @@ void TConexion::Empieza()
         Envia(Json({{"t", "codigo"}, {"texto", QString::fromUtf8(epidecodigo)}}));
 }
 
-TConexion::~TConexion() = default;
+TConexion::~TConexion()
+{
+    // The socket goes with the connection: its last signals (disconnected
+    // among them) must not reach a connection half destroyed.
+    if (socket_) socket_->disconnect(this);
+}
 
 qint64 TConexion::BytesPorEnviar() const { return socket_->bytesToWrite(); }
 

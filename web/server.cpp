@@ -72,7 +72,13 @@ TServidorWeb::~TServidorWeb()
 {
     // The tasks answer through this object: none may be left running.
     pool_.waitForDone();
-    for (TConexion* c : conexiones_) delete c;
+    // Taken out first: a connection deleted here must not reach the list.
+    const std::vector<TConexion*> conexiones = std::move(conexiones_);
+    conexiones_.clear();
+    for (TConexion* c : conexiones) {
+        c->disconnect(this);
+        delete c;
+    }
 }
 
 quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)
