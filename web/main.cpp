@@ -14,13 +14,14 @@
 #include "texts/version.h"
 #include "web/options.h"
 #include "web/server.h"
+#include "web/tls.h"
 
 namespace {
 
-QString Url(const QHostAddress& a, quint16 puerto)
+QString Url(const QHostAddress& a, quint16 puerto, bool tls)
 {
     const QString host = a.protocol() == QAbstractSocket::IPv6Protocol ? "[" + a.toString() + "]" : a.toString();
-    return QString("http://%1:%2/").arg(host).arg(puerto);
+    return QString("%1://%2:%3/").arg(tls ? "https" : "http", host).arg(puerto);
 }
 
 // Every address of this machine that the students' devices may use to reach
@@ -78,6 +79,16 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
     TServidorWeb servidor(o.limites);
+    const bool tls = !o.certificado.empty();
+    if (tls) {
+        std::string error;
+        const std::optional<QSslConfiguration> c = LeeTls(o.certificado, o.clave, error);
+        if (!c) {
+            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            return 2;
+        }
+        servidor.UsaTls(*c);
+    }
     const QHostAddress direccion(QString::fromStdString(o.direccion));
     const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));
     if (puerto == 0) {
@@ -88,9 +99,9 @@ int main(int argc, char* argv[])
     if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
         std::printf("Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:\n");
         for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
-            std::printf("  %s\n", Url(a, puerto).toUtf8().constData());
+            std::printf("  %s\n", Url(a, puerto, tls).toUtf8().constData());
     } else {
-        std::printf("Abra %s en el navegador.\n", Url(direccion, puerto).toUtf8().constData());
+        std::printf("Abra %s en el navegador.\n", Url(direccion, puerto, tls).toUtf8().constData());
     }
     std::printf("Ctrl+C lo detiene.\n");
     std::fflush(stdout);

@@ -24,6 +24,8 @@ const char UsoWeb[] =
     "  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)\n"
     "  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a\n"
     "                         10000 (240); los que sobran se descartan\n"
+    "  --certificado FICHERO  el certificado del servidor (PEM), para servir por https\n"
+    "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n";
 
@@ -74,7 +76,8 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
             return o;
         }
         static const char* const conValor[] = {"--puerto", "--escuchar", "--codigo", "--max-sesiones",
-                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo"};
+                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo",
+                                               "--certificado", "--clave"};
         if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor))
             return falla("opción desconocida " + Eco(a) + " (zelvano-web --help dice cuáles hay)");
         if (i + 1 == args.size()) return falla(a + ": falta el valor");
@@ -86,7 +89,10 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
         TLimitesWeb& l = o.limites;
         int n = 0;
         std::string e;
-        if (a == "--codigo") {
+        if (a == "--certificado" || a == "--clave") {
+            if (v.empty()) return falla(a + ": falta el fichero");
+            (a == "--clave" ? o.clave : o.certificado) = v;
+        } else if (a == "--codigo") {
             const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
             if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))
                 return falla("--codigo: se esperaba un texto de 1 a 64 bytes sin caracteres de control, no " + Eco(v));
@@ -119,6 +125,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args)
             o.direccion = v;
         }
     }
+    if (o.certificado.empty() != o.clave.empty())
+        return falla(o.clave.empty() ? "--certificado: falta --clave, su clave privada"
+                                     : "--clave: falta --certificado, su certificado");
     o.peticion = TOpcionesWeb::Servir;
     return o;
 }

@@ -12,6 +12,7 @@ struct TOpcionesWeb {
     std::string direccion = "127.0.0.1";  // an IPv4 or IPv6 address, as typed
     int puerto = 8080;                    // 0: any free port
     TLimitesWeb limites;
+    std::string certificado, clave;       // PEM files for https; both or neither
     std::string error;
 };
 

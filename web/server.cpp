@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -80,6 +81,8 @@ TServidorWeb::~TServidorWeb()
         delete c;
     }
 }
+
+void TServidorWeb::UsaTls(const QSslConfiguration& configuracion) { http_.sslSetup(configuracion); }
 
 quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)
 {
