@@ -23,6 +23,8 @@ if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
     # The browser tests of zelvano-web: Debian's chromium, headless, driven
     # by its own driver through selenium.
     chromium chromium-driver python3-selenium
+    # zelvano-web's https test makes a throwaway self-signed certificate.
+    openssl
   )
 fi
 

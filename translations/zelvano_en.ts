@@ -871,58 +871,6 @@ else<byte value="xd"/>
         <translation>Stopped.</translation>
     </message>
     <message>
-        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
-                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N]
-
-Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
-escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
-exactos que la ventana.
-
-  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
-  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
-                         ordenador; 0.0.0.0: toda la red, para un aula)
-  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
-                         sigue la del navegador)
-  --codigo TEXTO         el código de la clase, que la página pide antes de
-                         empezar (sin él, no se pide)
-  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
-                         siguiente ve &quot;Aula completa&quot;
-  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
-                         0 a 1440 (30; 0: nunca)
-  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
-  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
-                         10000 (240); los que sobran se descartan
-  --help                 esta ayuda
-  --version              la versión
-</source>
-        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
-                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N]
-
-Serves Zelvano to browsers: each tab that opens the address written at the
-start is a drawing session of its own, with the same exact pictures as the
-window.
-
-  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
-  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
-                         only; 0.0.0.0: the whole network, for a classroom)
-  --idioma es|en         the language of these messages (the environment&apos;s; the
-                         page follows the browser&apos;s)
-  --codigo TEXT          the class code, which the page asks for before it
-                         starts (without it, none is asked)
-  --max-sesiones N       the tabs served at once, from 1 to 10000 (100); the
-                         next one sees &quot;Class full&quot;
-  --inactiva MINUTES     closes a session idle for that many minutes, from
-                         0 to 1440 (30; 0: never)
-  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
-  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
-                         10000 (240); those over it are dropped
-  --help                 this help
-  --version              the version
-</translation>
-    </message>
-    <message>
         <source>%1: se esperaba un número de %2 a %3, no %4</source>
         <translation>%1: expected a number from %2 to %3, not %4</translation>
     </message>
@@ -969,6 +917,98 @@ window.
     <message>
         <source>Se perdió la conexión con el servidor; reintentando…</source>
         <translation>The connection to the server was lost; trying again…</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
+                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --codigo TEXTO         el código de la clase, que la página pide antes de
+                         empezar (sin él, no se pide)
+  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
+                         siguiente ve &quot;Aula completa&quot;
+  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
+                         0 a 1440 (30; 0: nunca)
+  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
+  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
+                         10000 (240); los que sobran se descartan
+  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
+  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
+  --help                 esta ayuda
+  --version              la versión
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
+                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
+
+Serves Zelvano to browsers: each tab that opens the address written at the
+start is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --codigo TEXT          the class code, which the page asks for before it
+                         starts (without it, none is asked)
+  --max-sesiones N       the tabs served at once, from 1 to 10000 (100); the
+                         next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session idle for that many minutes, from
+                         0 to 1440 (30; 0: never)
+  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
+  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
+                         10000 (240); those over it are dropped
+  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
+  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
+  --help                 this help
+  --version              the version
+</translation>
+    </message>
+    <message>
+        <source>%1: falta el fichero</source>
+        <translation>%1: the file is missing</translation>
+    </message>
+    <message>
+        <source>--certificado: falta --clave, su clave privada</source>
+        <translation>--certificado: --clave, its private key, is missing</translation>
+    </message>
+    <message>
+        <source>--clave: falta --certificado, su certificado</source>
+        <translation>--clave: --certificado, its certificate, is missing</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer &apos;%2&apos;: %3</source>
+        <translation>%1: cannot read &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; es demasiado grande para ser PEM</source>
+        <translation>%1: &apos;%2&apos; is too large to be PEM</translation>
+    </message>
+    <message>
+        <source>este sistema no tiene TLS para --certificado y --clave</source>
+        <translation>this system has no TLS for --certificado and --clave</translation>
+    </message>
+    <message>
+        <source>el certificado &apos;%1&apos; no es un certificado PEM</source>
+        <translation>the certificate &apos;%1&apos; is not a PEM certificate</translation>
+    </message>
+    <message>
+        <source>la clave &apos;%1&apos; no es una clave privada PEM sin contraseña</source>
+        <translation>the key &apos;%1&apos; is not a PEM private key without a passphrase</translation>
+    </message>
+    <message>
+        <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
+        <translation>the key &apos;%1&apos; is not the one of the certificate &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,12 @@ void TConexion::Empieza()
         Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
 }
 
-TConexion::~TConexion() = default;
+TConexion::~TConexion()
+{
+    // The socket goes with the connection: its last signals (disconnected
+    // among them) must not reach a connection half destroyed.
+    if (socket_) socket_->disconnect(this);
+}
 
 std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
 

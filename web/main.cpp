@@ -16,13 +16,14 @@
 #include "texts/version.h"
 #include "web/options.h"
 #include "web/server.h"
+#include "web/tls.h"
 
 namespace {
 
-QString Url(const QHostAddress& a, quint16 puerto)
+QString Url(const QHostAddress& a, quint16 puerto, bool tls)
 {
     const QString host = a.protocol() == QAbstractSocket::IPv6Protocol ? "[" + a.toString() + "]" : a.toString();
-    return QString("http://%1:%2/").arg(host).arg(puerto);
+    return QString("%1://%2:%3/").arg(tls ? "https" : "http", host).arg(puerto);
 }
 
 // Every address of this machine that the students' devices may use to reach
@@ -82,6 +83,16 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
     TServidorWeb servidor(o.limites);
+    const bool tls = !o.certificado.empty();
+    if (tls) {
+        std::string error;
+        const std::optional<QSslConfiguration> c = LeeTls(o.certificado, o.clave, error, o.idioma);
+        if (!c) {
+            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            return 2;
+        }
+        servidor.UsaTls(*c);
+    }
     const QHostAddress direccion(QString::fromStdString(o.direccion));
     const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));
     if (puerto == 0) {
@@ -96,10 +107,10 @@ int main(int argc, char* argv[])
                     t(QT_TRANSLATE_NOOP("Web", "Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:"))
                         .c_str());
         for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
-            std::printf("  %s\n", Url(a, puerto).toUtf8().constData());
+            std::printf("  %s\n", Url(a, puerto, tls).toUtf8().constData());
     } else {
         std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "Abra %1 en el navegador.")),
-                                    {Url(direccion, puerto).toStdString()})
+                                    {Url(direccion, puerto, tls).toStdString()})
                                 .c_str());
     }
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());

@@ -9,7 +9,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
-    "                  [--mensajes-por-segundo N]\n"
+    "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -29,6 +29,8 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)\n"
     "  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a\n"
     "                         10000 (240); los que sobran se descartan\n"
+    "  --certificado FICHERO  el certificado del servidor (PEM), para servir por https\n"
+    "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n");
 
@@ -85,7 +87,8 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             return o;
         }
         static const char* const conValor[] = {"--puerto", "--escuchar", "--idioma", "--codigo", "--max-sesiones",
-                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo"};
+                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo",
+                                               "--certificado", "--clave"};
         if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor))
             return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "opción desconocida %1 (zelvano-web --help dice cuáles hay)")),
                                  {Eco(a)}));
@@ -108,6 +111,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             if (dadaDosVeces(idioma)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             if (!IdiomaDeCodigo(v))
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "--idioma: se esperaba es o en, no %1")), {Eco(v)}));
+        } else if (a == "--certificado" || a == "--clave") {
+            if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
+            (a == "--clave" ? o.clave : o.certificado) = v;
         } else if (a == "--codigo") {
             const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
             if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))
@@ -145,6 +151,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             o.direccion = v;
         }
     }
+    if (o.certificado.empty() != o.clave.empty())
+        return falla(o.clave.empty() ? t(QT_TRANSLATE_NOOP("Web", "--certificado: falta --clave, su clave privada"))
+                                     : t(QT_TRANSLATE_NOOP("Web", "--clave: falta --certificado, su certificado")));
     o.peticion = TOpcionesWeb::Servir;
     return o;
 }

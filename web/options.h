@@ -15,6 +15,7 @@ struct TOpcionesWeb {
     int puerto = 8080;                    // 0: any free port
     TIdioma idioma = idEspanol;           // of the program's own messages; the page follows the browser
     TLimitesWeb limites;
+    std::string certificado, clave;       // PEM files for https; both or neither
     std::string error;
 };
 

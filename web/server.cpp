@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -75,8 +76,16 @@ TServidorWeb::~TServidorWeb()
 {
     // The tasks answer through this object: none may be left running.
     pool_.waitForDone();
-    for (TConexion* c : conexiones_) delete c;
+    // Taken out first: a connection deleted here must not reach the list.
+    const std::vector<TConexion*> conexiones = std::move(conexiones_);
+    conexiones_.clear();
+    for (TConexion* c : conexiones) {
+        c->disconnect(this);
+        delete c;
+    }
 }
+
+void TServidorWeb::UsaTls(const QSslConfiguration& configuracion) { http_.sslSetup(configuracion); }
 
 quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)
 {

@@ -22,6 +22,8 @@ public:
     explicit TServidorWeb(const TLimitesWeb& limites = {}, QObject* parent = nullptr);
     ~TServidorWeb() override;
 
+    // Serves over TLS (https and wss) with this configuration: before Escucha.
+    void UsaTls(const class QSslConfiguration& configuracion);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now.

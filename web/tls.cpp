@@ -1,0 +1,72 @@
+#include "web/tls.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+
+#include "session/idioma.h"
+
+namespace {
+
+// A PEM certificate or key is a few kilobytes; a chain a few more.
+constexpr qint64 kBytesPem = 1 << 20;
+
+std::string Dice(TIdioma idioma, const char* texto, std::initializer_list<std::string_view> valores = {})
+{
+    return Rellena(Traduce(idioma, "Web", texto), valores);
+}
+
+// que: "--certificado" or "--clave", the option that named the file.
+bool LeeFichero(TIdioma idioma, const std::string& ruta, const char* que, QByteArray& datos, std::string& error)
+{
+    QFile f(QString::fromStdString(ruta));
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: no se puede leer '%2': %3"), {que, ruta, f.errorString().toStdString()});
+        return false;
+    }
+    datos = f.read(kBytesPem + 1);
+    if (datos.size() > kBytesPem) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: '%2' es demasiado grande para ser PEM"), {que, ruta});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<QSslConfiguration> LeeTls(const std::string& certificado, const std::string& clave, std::string& error,
+                                        TIdioma idioma)
+{
+    if (!QSslSocket::supportsSsl()) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "este sistema no tiene TLS para --certificado y --clave"));
+        return std::nullopt;
+    }
+    QByteArray pemCertificado, pemClave;
+    if (!LeeFichero(idioma, certificado, "--certificado", pemCertificado, error) ||
+        !LeeFichero(idioma, clave, "--clave", pemClave, error))
+        return std::nullopt;
+    // The first certificate is the server's; any others, its chain.
+    const QList<QSslCertificate> cadena = QSslCertificate::fromData(pemCertificado, QSsl::Pem);
+    if (cadena.isEmpty() || cadena.front().isNull()) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "el certificado '%1' no es un certificado PEM"), {certificado});
+        return std::nullopt;
+    }
+    // PEM names its algorithm inside, but Qt asks for it: each in turn.
+    QSslKey k;
+    for (const QSsl::KeyAlgorithm a : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa})
+        if (k = QSslKey(pemClave, a, QSsl::Pem, QSsl::PrivateKey); !k.isNull()) break;
+    if (k.isNull()) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es una clave privada PEM sin contraseña"), {clave});
+        return std::nullopt;
+    }
+    if (k.algorithm() != cadena.front().publicKey().algorithm()) {
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'"), {clave, certificado});
+        return std::nullopt;
+    }
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.setLocalCertificateChain(cadena);
+    c.setPrivateKey(k);
+    c.setPeerVerifyMode(QSslSocket::VerifyNone);  // students' browsers bring no certificate
+    return c;
+}
