@@ -29,7 +29,9 @@ const QTranslator* Traductor(TIdioma idioma)
 {
     // Built at the first call (C++ makes that thread-safe), read-only afterwards.
     static const TTraductores traductores = CargaTraductores();
-    return idioma >= 0 && idioma < NumeroDeIdiomas ? traductores[idioma].get() : nullptr;
+    // Through int: a value off the enumeration (a caller's cast) is refused too.
+    const int i = static_cast<int>(idioma);
+    return i >= 0 && i < NumeroDeIdiomas ? traductores[i].get() : nullptr;
 }
 
 }  // namespace
