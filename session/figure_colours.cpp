@@ -5,6 +5,19 @@
 
 #include "plane/marker.h"
 
+const char* NombreModoColor(TModoColor m)
+{
+    switch (m) {
+    case mcFijos:
+        return "fijos";
+    case mcElegido:
+        return "elegido";
+    case mcAleatorio:
+        break;
+    }
+    return "aleatorio";
+}
+
 TColor32 ColorFijo(std::span<const TColor32> conservadas)
 {
     // The seed is any fixed number: only that it never changes matters.

@@ -15,6 +15,10 @@ enum TModoColor : std::int32_t {
     mcElegido = 2,    // the one colour chosen, as it is
 };
 
+// The way's short name, as settings and the web page's messages write it:
+// "aleatorio", "fijos" or "elegido".
+const char* NombreModoColor(TModoColor m);
+
 // The fixed sequence, also the command-line renderer's colours: blue, green,
 // orange, purple, teal, brown, raspberry. Contrast 4.5 to 8.2 against white,
 // at least 20 apart in CIEDE2000 and 15 from the markers' red.

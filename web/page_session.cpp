@@ -27,19 +27,6 @@ constexpr unsigned kTextos = cInformacion | cConservadas;
 QString U(const std::string& s) { return QString::fromStdString(s); }
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
-const char* NombreModo(TModoColor m)
-{
-    switch (m) {
-    case mcFijos:
-        return "fijos";
-    case mcElegido:
-        return "elegido";
-    case mcAleatorio:
-        break;
-    }
-    return "aleatorio";
-}
-
 bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 {
     return !imagen.isNull() && CodificaImagen(imagen, "PNG", datos, motivo);
@@ -245,7 +232,7 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
         e["mapa"] = m;
     }
     if (cambios & cColores) {
-        e["modoColor"] = NombreModo(sesion_.ModoColor());
+        e["modoColor"] = NombreModoColor(sesion_.ModoColor());
         e["colorElegido"] = ColorCss(sesion_.ColorElegido());
     }
     // The undo items follow the history, which any call may have changed;

@@ -20,19 +20,6 @@ constexpr char kOrganizacion[] = "Zelvano";
 constexpr char kClaveModo[] = "Imagen/colores";          // "aleatorio", "fijos" or "elegido"
 constexpr char kClaveElegido[] = "Imagen/colorElegido";  // "#rrggbb"
 
-const char* NombreModo(TModoColor m)
-{
-    switch (m) {
-    case mcFijos:
-        return "fijos";
-    case mcElegido:
-        return "elegido";
-    case mcAleatorio:
-        break;
-    }
-    return "aleatorio";
-}
-
 }  // namespace
 
 void TVentanaPrincipal::CreaMenuColores()
@@ -68,9 +55,9 @@ void TVentanaPrincipal::CreaMenuColores()
     const QString modo = ajustes.value(kClaveModo).toString();
     if (elegido.isValid()) sesion_.PonColorElegido(elegido.rgb());
     TModoColor m = mcAleatorio;
-    if (modo == NombreModo(mcFijos))
+    if (modo == NombreModoColor(mcFijos))
         m = mcFijos;
-    else if (modo == NombreModo(mcElegido) && elegido.isValid())
+    else if (modo == NombreModoColor(mcElegido) && elegido.isValid())
         m = mcElegido;
     sesion_.PonModoColor(m);
     MuestraColores();
@@ -100,6 +87,6 @@ void TVentanaPrincipal::MuestraColores()
 void TVentanaPrincipal::GuardaColores() const
 {
     QSettings ajustes(kOrganizacion, "Zelvano");
-    ajustes.setValue(kClaveModo, NombreModo(sesion_.ModoColor()));
+    ajustes.setValue(kClaveModo, NombreModoColor(sesion_.ModoColor()));
     ajustes.setValue(kClaveElegido, QColor::fromRgb(sesion_.ColorElegido()).name());
 }
