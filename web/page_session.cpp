@@ -261,6 +261,6 @@ TRespuesta TSesionPagina::Cierra(TRespuesta r, unsigned cambios, std::int64_t n)
         m["t"] = "estado";
         r.textos.insert(r.textos.begin(), Json(m));
     }
-    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), sesion_.TomaZonaCambiada(), n));
+    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), copia_.Distintos(sesion_.Superficie(), sesion_.TomaZonaCambiada()), n));
     return r;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "session/session.h"
+#include "web/page_copy.h"
 #include "web/protocol.h"
 
 // What one batch of orders gives the page, in the order to send it: text
@@ -50,6 +51,7 @@ private:
     std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }
 
     TSesion sesion_;
+    TCopiaPagina copia_;  // what the page shows
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;
     QJsonObject historiaEnviada_;

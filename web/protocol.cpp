@@ -239,13 +239,19 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
         PonU16(b, r.Top);
         PonU16(b, r.Right - r.Left);
         PonU16(b, r.Bottom - r.Top);
+        // The pixels are written in place: the frame is sized once, not
+        // grown a pixel at a time.
+        const qsizetype inicio = b.size(), ancho = r.Right - r.Left;
+        b.resize(inicio + ancho * (r.Bottom - r.Top) * 4);
+        auto* q = reinterpret_cast<unsigned char*>(b.data()) + inicio;
         for (int y = r.Top; y < r.Bottom; ++y) {
             const TColor32* fila = superficie.PixelRow(y);
-            for (int x = r.Left; x < r.Right; ++x) {
+            for (int x = r.Left; x < r.Right; ++x, q += 4) {
                 const TColor32 c = fila[x];  // $AARRGGBB; the surface is opaque
-                const char rgba[4] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c),
-                                      static_cast<char>(0xFF)};
-                b.append(rgba, 4);
+                q[0] = static_cast<unsigned char>(c >> 16);
+                q[1] = static_cast<unsigned char>(c >> 8);
+                q[2] = static_cast<unsigned char>(c);
+                q[3] = 0xFF;
             }
         }
     }

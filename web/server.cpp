@@ -4,13 +4,16 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
-#include <QSslConfiguration>
+#include <QSslServer>
+#include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
-#include <optional>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "web/connection.h"
 #include "web/protocol.h"
@@ -29,6 +32,24 @@ QByteArray Lee(const char* recurso)
     QFile f(QString::fromLatin1(recurso));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A listener whose connections send at once (TCP_NODELAY). An answer goes
+// out as a few writes (its texts, then its pixels): with Nagle's algorithm
+// the last would wait for the page's acknowledgement of the first, which a
+// page sends with its next move, a whole frame later.
+template <class Escucha>
+class TEscuchaInmediata : public Escucha {
+public:
+    using Escucha::Escucha;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        const int si = 1;
+        ::setsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_NODELAY, &si, sizeof si);
+        Escucha::incomingConnection(descriptor);
+    }
+};
 
 }  // namespace
 
@@ -85,11 +106,24 @@ TServidorWeb::~TServidorWeb()
     }
 }
 
-void TServidorWeb::UsaTls(const QSslConfiguration& configuracion) { http_.sslSetup(configuracion); }
+void TServidorWeb::UsaTls(const QSslConfiguration& configuracion) { tls_ = configuracion; }
 
 quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)
 {
-    return http_.listen(direccion, puerto);
+    QTcpServer* escucha = nullptr;
+    if (tls_) {
+        auto* s = new TEscuchaInmediata<QSslServer>(this);
+        s->setSslConfiguration(*tls_);
+        escucha = s;
+    } else {
+        escucha = new TEscuchaInmediata<QTcpServer>(this);
+    }
+    if (!escucha->listen(direccion, puerto)) {
+        delete escucha;
+        return 0;
+    }
+    http_.bind(escucha);
+    return escucha->serverPort();
 }
 
 void TServidorWeb::AlConectar()

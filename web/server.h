@@ -9,7 +9,9 @@
 #include <QHostAddress>
 #include <QHttpServer>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QThreadPool>
+#include <optional>
 
 #include "session/idioma.h"
 #include "web/limits.h"
@@ -23,7 +25,7 @@ public:
     ~TServidorWeb() override;
 
     // Serves over TLS (https and wss) with this configuration: before Escucha.
-    void UsaTls(const class QSslConfiguration& configuracion);
+    void UsaTls(const QSslConfiguration& configuracion);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now.
@@ -44,6 +46,7 @@ private:
     void AlConectar();
 
     QHttpServer http_;
+    std::optional<QSslConfiguration> tls_;
     QByteArray textos_[NumeroDeIdiomas];  // the "textos" message in each language
     const TLimitesWeb limites_;
     std::vector<TConexion*> conexiones_;

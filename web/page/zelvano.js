@@ -130,19 +130,26 @@ function alCerrar() {
 
 conecta();
 
+// The picture as the frames leave it: a frame's rectangles (often many
+// short ones) are written here, and the canvas takes their bounds at once.
+const imagen = new ImageData(dibujo.width, dibujo.height);
+
 // A pixels frame: rectangles of RGBA pixels, then "done up to n".
 function pintaRectangulos(d) {
   const cuantos = d.getUint16(2, true);
   const n = d.getUint32(4, true);
-  let i = 8;
+  const ancho = imagen.width;
+  let i = 8, x1 = ancho, y1 = imagen.height, x2 = 0, y2 = 0;
   for (let k = 0; k < cuantos; k++) {
     const x = d.getUint16(i, true), y = d.getUint16(i + 2, true);
     const w = d.getUint16(i + 4, true), h = d.getUint16(i + 6, true);
     i += 8;
-    const pixeles = new Uint8ClampedArray(d.buffer, i, w * h * 4);
-    lienzo.putImageData(new ImageData(pixeles, w, h), x, y);
+    for (let f = 0; f < h; f++) imagen.data.set(new Uint8Array(d.buffer, i + f * w * 4, w * 4), ((y + f) * ancho + x) * 4);
     i += w * h * 4;
+    x1 = Math.min(x1, x); y1 = Math.min(y1, y);
+    x2 = Math.max(x2, x + w); y2 = Math.max(y2, y + h);
   }
+  if (x2 > x1) lienzo.putImageData(imagen, 0, 0, x1, y1, x2 - x1, y2 - y1);
   zelvano.hecho = n;
   zelvano.listo = true;
 }
