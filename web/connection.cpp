@@ -1,25 +1,27 @@
 #include "web/connection.h"
 
 #include <QPointer>
-#include <QThreadPool>
 #include <QWebSocket>
 #include <algorithm>
 
 #include "web/page_session.h"
 #include "web/texts.h"
+#include "web/workers.h"
 
 namespace {
 
 // Wrong class codes a page may send before it is closed: enough for typing
 // slips, too few to guess by trying.
 constexpr int kCodigosErroneos = 5;
+// How long a closed page has to answer the close before it is cut off.
+constexpr int kMsCierre = 2000;
 
 }  // namespace
 
-TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma, QThreadPool& pool,
-                     QObject& receptor, const TLimitesWeb& limites, QObject* parent)
-    : QObject(parent), socket_(std::move(socket)), pool_(pool), receptor_(receptor), limites_(limites), idioma_(idioma),
-      sesion_(std::make_shared<TSesionPagina>()), admitida_(limites.codigo.empty()),
+TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma,
+                     TTrabajadores& trabajadores, const TLimitesWeb& limites, QObject* parent)
+    : QObject(parent), socket_(std::move(socket)), trabajadores_(trabajadores), limites_(limites), idioma_(idioma),
+      admitida_(limites.codigo.empty()),
       fichas_(2.0 * limites.mensajesPorSegundo)
 {
     const int maximo = std::min(limites_.bytesMensaje, LongitudMaximaMensaje);
@@ -53,6 +55,8 @@ TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& texto
 
 void TConexion::Empieza()
 {
+    // Only a page let in has a session: one turned away costs a socket.
+    sesion_ = std::make_shared<TSesionPagina>();
     empezada_ = true;
     if (admitida_)
         Arranca();
@@ -85,6 +89,9 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     latido_.stop();
     pendientes_.clear();
     socket_->close(QWebSocketProtocol::CloseCodeGoingAway, QString::fromLatin1(motivo));
+    // A page that does not answer the close is not waited for.
+    QWebSocket* s = socket_.get();
+    QTimer::singleShot(kMsCierre, s, [s] { s->abort(); });
 }
 
 void TConexion::Late()
@@ -180,17 +187,14 @@ void TConexion::Arranca()
     iniciada_ = true;
     std::vector<TOrden> lote;  // the first task only starts the session: orders wait for the next
     if (!inicio) lote.swap(pendientes_);
-    // The task answers through a queued call on the network thread, where
-    // the QPointer drops the answer if the connection is gone by then.
+    // The answer comes back on the network thread, where the QPointer
+    // drops it if the connection is gone by then.
+    auto r = std::make_shared<TRespuesta>();
     QPointer<TConexion> yo(this);
-    QObject* receptor = &receptor_;
-    // The session goes back with the answer, so that the last reference to
-    // it (a connection closed meanwhile) is dropped on the network thread.
-    pool_.start([sesion = sesion_, lote = std::move(lote), inicio, yo, receptor]() mutable {
-        auto r = std::make_shared<TRespuesta>(inicio ? sesion->Inicio() : sesion->Ejecuta(lote));
-        QMetaObject::invokeMethod(receptor, [yo, r, sesion = std::move(sesion)] {
-            if (yo) yo->Entrega(*r);
-        }, Qt::QueuedConnection);
+    trabajadores_.Encarga([sesion = sesion_, lote = std::move(lote), inicio, r] {
+        *r = inicio ? sesion->Inicio() : sesion->Ejecuta(lote);
+    }, [yo, r] {
+        if (yo) yo->Entrega(*r);
     });
 }
 

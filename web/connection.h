@@ -1,7 +1,7 @@
 // One page's connection: its WebSocket and its drawing session. Orders are
 // read and checked on the network thread as they arrive and queued; the
-// session carries them out on a task of the server's thread pool, one batch
-// at a time, and the answers are sent back from the network thread. While a
+// session carries them out on a task of the server's workers (web/workers.h),
+// one batch at a time, and the answers are sent back from the network thread. While a
 // batch is being drawn, a move that arrives takes the place of a waiting
 // move (same button state), so the queue never grows with the pointer: the
 // page always gets the newest position drawn, never a backlog.
@@ -23,8 +23,8 @@
 #include "web/limits.h"
 #include "web/protocol.h"
 
-class QThreadPool;
 class QWebSocket;
+class TTrabajadores;
 class TSesionPagina;
 struct TRespuesta;
 
@@ -32,15 +32,14 @@ class TConexion : public QObject {
     Q_OBJECT
 public:
     // Takes the socket and sends it textos (the "textos" message, in idioma,
-    // the language its own notices start in). The pool's tasks answer through queued calls on
-    // receptor, which must outlive them (the server waits for its pool
-    // before it goes).
-    TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma, QThreadPool& pool,
-              QObject& receptor, const TLimitesWeb& limites, QObject* parent = nullptr);
+    // the language its own notices start in). The workers must outlive it.
+    TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma,
+              TTrabajadores& trabajadores, const TLimitesWeb& limites, QObject* parent = nullptr);
     ~TConexion() override;
 
-    // Starts the session (its first answer: the whole state and surface),
-    // or first asks for the class code.
+    // Makes and starts the session (its first answer: the whole state and
+    // surface), or first asks for the class code. A page turned away is
+    // never started.
     void Empieza();
     // Bytes waiting in the socket to go to the page.
     qint64 BytesPorEnviar() const;
@@ -55,7 +54,7 @@ signals:
 private:
     void AlMensaje(const QString& texto);
     void Encola(const TOrden& o);
-    // Hands the waiting orders to a pool task, unless one is running, the
+    // Hands the waiting orders to a worker, unless one is running, the
     // session has not been let in, or the page has not read what was sent.
     void Arranca();
     void Entrega(const TRespuesta& r);
@@ -65,11 +64,11 @@ private:
     void Late();
 
     std::unique_ptr<QWebSocket> socket_;
-    QThreadPool& pool_;
-    QObject& receptor_;
+    TTrabajadores& trabajadores_;
     const TLimitesWeb& limites_;
     TIdioma idioma_;  // the page's: from its address, then from its idioma orders
-    // Shared with the running task, which may outlive the connection.
+    // Made when the page is let in. Shared with the running task, which may
+    // outlive the connection (and is let go on the network thread).
     std::shared_ptr<TSesionPagina> sesion_;
     std::vector<TOrden> pendientes_;
     bool ocupada_ = false;

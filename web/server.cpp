@@ -95,8 +95,8 @@ TServidorWeb::TServidorWeb(const TLimitesWeb& limites, QObject* parent)
 
 TServidorWeb::~TServidorWeb()
 {
-    // The tasks answer through this object: none may be left running.
-    pool_.waitForDone();
+    // No task may be left running on a session whose connection goes.
+    trabajadores_.EsperaTodas();
     // Taken out first: a connection deleted here must not reach the list.
     const std::vector<TConexion*> conexiones = std::move(conexiones_);
     conexiones_.clear();
@@ -145,20 +145,24 @@ void TServidorWeb::AlConectar()
         const std::optional<TIdioma> pedido =
             IdiomaDeCodigo(QUrlQuery(s->requestUrl()).queryItemValue(QStringLiteral("idioma")).toStdString());
         const TIdioma idioma = pedido.value_or(idEspanol);
-        auto* c = new TConexion(std::move(s), textos_[idioma], idioma, pool_, *this, limites_);
+        auto* c = new TConexion(std::move(s), textos_[idioma], idioma, trabajadores_, limites_);
+        // One page too many: told so, with the captions to say it in, and
+        // closed with no session. It counts for no place while it closes.
+        const bool cabe = Sesiones() < limites_.maxSesiones;
         conexiones_.push_back(c);
-        connect(c, &TConexion::Cerrada, this, [this, c] {
+        if (!cabe) ++rechazadas_;
+        connect(c, &TConexion::Cerrada, this, [this, c, cabe] {
             conexiones_.erase(std::remove(conexiones_.begin(), conexiones_.end(), c), conexiones_.end());
+            if (!cabe) --rechazadas_;
             c->deleteLater();
             emit SesionesCambiadas(Sesiones());
         });
-        emit SesionesCambiadas(Sesiones());
-        // One page too many: told so, with the captions to say it in, and
-        // closed before its session starts drawing.
-        if (Sesiones() > limites_.maxSesiones)
-            c->Termina("completa", c->Dice(eaulacompleta));
-        else
+        if (cabe) {
+            emit SesionesCambiadas(Sesiones());
             c->Empieza();
+        } else {
+            c->Termina("completa", c->Dice(eaulacompleta));
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // (web/page, a Qt resource), and one drawing session per WebSocket
 // connection (web/connection.h), all on Qt's HttpServer and WebSockets.
 // The network thread only reads, checks and sends; sessions draw on a
-// bounded pool of worker threads.
+// fixed number of worker threads.
 #pragma once
 
 #include <QByteArray>
@@ -10,11 +10,11 @@
 #include <QHttpServer>
 #include <QObject>
 #include <QSslConfiguration>
-#include <QThreadPool>
 #include <optional>
 
 #include "session/idioma.h"
 #include "web/limits.h"
+#include "web/workers.h"
 
 class TConexion;
 
@@ -28,8 +28,8 @@ public:
     void UsaTls(const QSslConfiguration& configuracion);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
-    // The pages connected now.
-    int Sesiones() const { return static_cast<int>(conexiones_.size()); }
+    // The pages connected now with a session (not those turned away).
+    int Sesiones() const { return static_cast<int>(conexiones_.size()) - rechazadas_; }
     // Tells every page the server stops and closes it (Ctrl+C); the
     // connections are gone once SesionesCambiadas(0) has come or the event
     // loop has run a little.
@@ -49,10 +49,11 @@ private:
     std::optional<QSslConfiguration> tls_;
     QByteArray textos_[NumeroDeIdiomas];  // the "textos" message in each language
     const TLimitesWeb limites_;
-    std::vector<TConexion*> conexiones_;
-    // Where sessions draw: as many threads as processors (Qt's default),
-    // never more, whatever the number of pages.
-    QThreadPool pool_;
+    std::vector<TConexion*> conexiones_;  // every page, those turned away too
+    int rechazadas_ = 0;                   // of conexiones_, turned away and closing
+    // Where sessions draw: as many threads as processors, never more,
+    // whatever the number of pages. Last, so that it goes first.
+    TTrabajadores trabajadores_;
 };
 
 // The files of the page, by path: the index at "/".

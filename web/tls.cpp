@@ -17,17 +17,26 @@ std::string Dice(TIdioma idioma, const char* texto, std::initializer_list<std::s
     return Rellena(Traduce(idioma, "Web", texto), valores);
 }
 
+// A path as a message quotes it: whole, but with control characters as '?',
+// so that a name with a line break in it still makes one line.
+std::string Ruta(std::string ruta)
+{
+    for (char& c : ruta)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return ruta;
+}
+
 // que: "--certificado" or "--clave", the option that named the file.
 bool LeeFichero(TIdioma idioma, const std::string& ruta, const char* que, QByteArray& datos, std::string& error)
 {
     QFile f(QString::fromStdString(ruta));
     if (!f.open(QIODevice::ReadOnly)) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: no se puede leer '%2': %3"), {que, ruta, f.errorString().toStdString()});
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: no se puede leer '%2': %3"), {que, Ruta(ruta), f.errorString().toStdString()});
         return false;
     }
     datos = f.read(kBytesPem + 1);
     if (datos.size() > kBytesPem) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: '%2' es demasiado grande para ser PEM"), {que, ruta});
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: '%2' es demasiado grande para ser PEM"), {que, Ruta(ruta)});
         return false;
     }
     return true;
@@ -49,7 +58,7 @@ std::optional<QSslConfiguration> LeeTls(const std::string& certificado, const st
     // The first certificate is the server's; any others, its chain.
     const QList<QSslCertificate> cadena = QSslCertificate::fromData(pemCertificado, QSsl::Pem);
     if (cadena.isEmpty() || cadena.front().isNull()) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "el certificado '%1' no es un certificado PEM"), {certificado});
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "el certificado '%1' no es un certificado PEM"), {Ruta(certificado)});
         return std::nullopt;
     }
     // PEM names its algorithm inside, but Qt asks for it: each in turn.
@@ -57,11 +66,11 @@ std::optional<QSslConfiguration> LeeTls(const std::string& certificado, const st
     for (const QSsl::KeyAlgorithm a : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa})
         if (k = QSslKey(pemClave, a, QSsl::Pem, QSsl::PrivateKey); !k.isNull()) break;
     if (k.isNull()) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es una clave privada PEM sin contraseña"), {clave});
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es una clave privada PEM sin contraseña"), {Ruta(clave)});
         return std::nullopt;
     }
     if (k.algorithm() != cadena.front().publicKey().algorithm()) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'"), {clave, certificado});
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'"), {Ruta(clave), Ruta(certificado)});
         return std::nullopt;
     }
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();

@@ -7,7 +7,11 @@
 //
 //   zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]
 //
-// Prints, for the whole run: the 50th, 99th percentile and the largest wait
+// The class arrives within one second and settles (its first pictures, its
+// metrics, its maps) for the next few; the run is measured from then on,
+// and the arrival is reported apart, by its own largest waits.
+//
+// Prints, for the measured run: the 50th, 99th percentile and the largest wait
 // from a move sent to the first pixels frame that covers it (its echo or a
 // later one: a merged move is covered by the newer one drawn), clients that
 // got no update for more than 250 ms, disconnections, moves drawn (batches
@@ -190,10 +194,13 @@ int main(int argc, char* argv[])
     std::int64_t tramas0 = 0;
     double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
     long memoriaLlena = 0;
-    // One second to arrive, then the measured run.
-    QTimer::singleShot(1500, &app, [&] {
+    std::vector<double> esperasLlegada;
+    // One second to arrive, four to settle, then the measured run.
+    constexpr int kMsLlegada = 5000;
+    QTimer::singleShot(kMsLlegada, &app, [&] {
         inicioMedida = Ms();
         cpuInicio = CpuSegundos(pid);
+        esperasLlegada.swap(esperas);
         esperas.clear();
         for (auto& al : clase) {
             tramas0 += al->tramas;
@@ -202,7 +209,7 @@ int main(int argc, char* argv[])
             al->mayorHueco = 0;
         }
     });
-    QTimer::singleShot(static_cast<int>(1500 + segundos * 1000), &app, [&] {
+    QTimer::singleShot(static_cast<int>(kMsLlegada + segundos * 1000), &app, [&] {
         memoriaLlena = MemoriaKb(pid);
         app.quit();
     });
@@ -230,6 +237,9 @@ int main(int argc, char* argv[])
                 static_cast<long long>(movimientos));
     std::printf("movimiento -> actualización: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms\n", Percentil(esperas, 0.5),
                 Percentil(esperas, 0.99), esperas.empty() ? 0.0 : *std::max_element(esperas.begin(), esperas.end()));
+    std::printf("llegada (toda la clase en 1 s, los %d s primeros): p99 %.1f ms, máximo %.1f ms\n", kMsLlegada / 1000,
+                Percentil(esperasLlegada, 0.99),
+                esperasLlegada.empty() ? 0.0 : *std::max_element(esperasLlegada.begin(), esperasLlegada.end()));
     std::printf("mayor hueco entre actualizaciones: %.1f ms; clientes con un hueco de más de 250 ms: %d\n", mayorHueco,
                 lentos);
     std::printf("desconectados: %d; sin ninguna actualización: %d\n", desconectados, sinActualizar);

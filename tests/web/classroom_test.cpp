@@ -304,11 +304,18 @@ TEST_F(ClaseTest, UnaPestanaDeMasVeAulaCompletaYLasDemasSiguen)
     EXPECT_EQ(tercera.De("textos").size(), 1u) << "the captions to say it in";
     EXPECT_EQ(tercera.tramasPixeles, 0) << "a session was drawn for a page turned away";
     TestigoDibujaBien(*a);
-    // Once a page leaves, there is room again.
+    // A page turned away that never answers the close holds no place and
+    // is cut off; once a page leaves there is room again.
+    TClienteCrudo muda(puerto_);
+    ASSERT_TRUE(muda.Actualiza());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return muda.recibido.contains("completa"); }, 5000));
+    EXPECT_EQ(servidor_->Sesiones(), 2);
     b->socket.close();
     ASSERT_TRUE(Sesiones(1));
     auto c = Conecta();
     TestigoDibujaBien(*c, 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return muda.tcp.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(servidor_->Sesiones(), 2);
 }
 
 TEST_F(ClaseTest, UnaSesionInactivaSeCierraDiciendoloYLaActivaSigue)

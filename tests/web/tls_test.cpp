@@ -94,6 +94,8 @@ TEST_F(TlsTest, UnCertificadoOUnaClaveQueNoSirvenSonUnaLineaYEstado2)
 {
     const std::string basura = Escribe("basura.pem", "-----BEGIN CERTIFICATE-----\nno\n-----END CERTIFICATE-----\n");
     const std::string falta = dir_.filePath("no-existe.pem").toStdString();
+    // A name with a line break in it still makes a one-line message.
+    const std::string partida = Escribe("dos\nlineas.pem", "-----BEGIN CERTIFICATE-----\nno\n-----END CERTIFICATE-----\n");
     struct TCaso {
         std::string certificado, clave;
         const char* dice;
@@ -104,6 +106,8 @@ TEST_F(TlsTest, UnCertificadoOUnaClaveQueNoSirvenSonUnaLineaYEstado2)
         {basura, clave_, "no es un certificado PEM"},
         {certificado_, basura, "no es una clave privada PEM"},
         {certificado_, certificado_, "no es una clave privada PEM"},
+        {partida, clave_, "dos?lineas.pem' no es un certificado PEM"},
+        {certificado_, dir_.filePath("otra\nlinea.pem").toStdString(), "otra?linea.pem': "},
     };
     for (const TCaso& k : casos) {
         SCOPED_TRACE(k.dice);

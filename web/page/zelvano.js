@@ -112,18 +112,23 @@ function alCerrar() {
   const info = $('Informacion');
   info.classList.add('perdida');
   const d = estado.textos ? estado.textos.dialogos : null;
+  // The same words over the picture, which stays as it was, greyed.
+  const cartel = $('cartel');
+  cartel.hidden = false;
   // Turned away, idle or refused: the user decides when to try again.
   if (fin && fin.motivo !== 'parada') {
     info.textContent = fin.texto + '\n';
+    cartel.textContent = fin.texto;
     const boton = document.createElement('button');
     boton.id = 'NuevaSesion';
     boton.textContent = d ? d.nuevaSesion : '↻';
     boton.addEventListener('click', () => { boton.remove(); conecta(); });
-    info.appendChild(boton);
+    cartel.appendChild(boton);
     return;
   }
   // Lost, or the server stopped (it may be restarting): tried again by itself.
   info.textContent = (fin ? fin.texto + '\n' : '') + (d ? d.reconectando : '—');
+  cartel.textContent = info.textContent;
   setTimeout(conecta, espera);
   espera = Math.min(espera * 2, 30000);
 }
@@ -152,6 +157,7 @@ function pintaRectangulos(d) {
   if (x2 > x1) lienzo.putImageData(imagen, 0, 0, x1, y1, x2 - x1, y2 - y1);
   zelvano.hecho = n;
   zelvano.listo = true;
+  $('cartel').hidden = true;
 }
 
 // A file frame: a download, or a picture for the clipboard.
