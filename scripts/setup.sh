@@ -10,7 +10,7 @@ ZELVANO_PAQUETES=(
   fonts-liberation fontconfig
   qt6-translations-l10n  # Qt's own dialogs and buttons in the program's language
   qt6-l10n-tools         # lrelease builds the translations into the programs; lupdate checks them
-  qt6-httpserver-dev qt6-websockets-dev  # zelvano-web
+  qt6-httpserver-dev qt6-websockets-dev zlib1g-dev  # zelvano-web (zlib packs its frames)
 )
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(

@@ -272,12 +272,13 @@ void TSesion::RecogeMapa()
 const TBitmap32* TSesion::ImagenDelMapa()
 {
     if (!mapaActivo_ || !mapa_) return nullptr;
+    if (!imagenMapa_) imagenMapa_ = std::make_unique<TBitmap32>();
     if (mapaPintado_ != mapa_ || pasoPintado_ != pasoMapa_) {
-        PintaFilasMapa(mapa_->distancias.data(), mapa_->rango, pasoMapa_, 0, TBitmap32::Alto, imagenMapa_);
+        PintaFilasMapa(mapa_->distancias.data(), mapa_->rango, pasoMapa_, 0, TBitmap32::Alto, *imagenMapa_);
         mapaPintado_ = mapa_;
         pasoPintado_ = pasoMapa_;
     }
-    return &imagenMapa_;
+    return imagenMapa_.get();
 }
 
 void TSesion::PonModoColor(TModoColor modo)
@@ -327,7 +328,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(fondo_, {f}, ImagenDelMapa());
+        DibujaFigurasConservadas(*fondo_, {f}, ImagenDelMapa());
     else
         RecomponeFondo();
 }
@@ -379,12 +380,13 @@ void TSesion::RecomponeFondo()
     const TBitmap32* mapa = ImagenDelMapa();
     hayFondo_ = mapa != nullptr || !conservadas_.empty() || cuadricula_;
     if (!hayFondo_) return;
+    if (!fondo_) fondo_ = std::make_unique<TBitmap32>();
     if (mapa)
-        std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_.Bits());
+        std::copy(mapa->Bits(), mapa->Bits() + TBitmap32::Ancho * TBitmap32::Alto, fondo_->Bits());
     else
-        fondo_.Clear(clBlanco32);
-    if (cuadricula_) PintaCuadricula(fondo_, contexto_.marco);
-    DibujaFigurasConservadas(fondo_, conservadas_, mapa);
+        fondo_->Clear(clBlanco32);
+    if (cuadricula_) PintaCuadricula(*fondo_, contexto_.marco);
+    DibujaFigurasConservadas(*fondo_, conservadas_, mapa);
 }
 
 TEstadoDibujo TSesion::EstadoDibujo() const

@@ -211,7 +211,7 @@ private:
     // What every redraw and erase starts from instead of white, when set.
     // RecomponeFondo builds it from the layers that are on.
     void RecomponeFondo();
-    const TBitmap32* Fondo() const { return hayFondo_ ? &fondo_ : nullptr; }
+    const TBitmap32* Fondo() const { return hayFondo_ ? fondo_.get() : nullptr; }
     // Adds f to the kept figures and draws it into the background.
     void Conserva(const TFiguraConservada& f);
 
@@ -227,8 +227,10 @@ private:
     TBitmap32 superficie_;
     TContexto contexto_;
     TGeneradorColores colores_;
-    TBitmap32 fondo_;
-    bool hayFondo_ = false;
+    // The background and the map's picture are made the first time they are
+    // needed: a session that never has them saves two megabytes.
+    std::unique_ptr<TBitmap32> fondo_;
+    bool hayFondo_ = false;  // then fondo_ exists
     TDibujaFigura dibujaFiguraActual_ = nullptr;
     TPoint puntoInicial_{};
     TPoint puntoFinal_{};
@@ -259,7 +261,7 @@ private:
     std::shared_ptr<const TMapaDistancias> mapa_;       // for the metric and the press pixel
     std::shared_ptr<const TMapaDistancias> mapaPintado_;  // what imagenMapa_ shows
     double pasoPintado_ = 0;
-    TBitmap32 imagenMapa_;
+    std::unique_ptr<TBitmap32> imagenMapa_;
     bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
     bool ultimoSoloInicio_ = false;
 

@@ -15,6 +15,15 @@ namespace {
 constexpr int kCodigosErroneos = 5;
 // How long a closed page has to answer the close before it is cut off.
 constexpr int kMsCierre = 2000;
+// The workers' deadlines (the earliest is drawn first). A batch is due this
+// long after its oldest order came: drags are answered in the order they
+// have waited.
+constexpr auto kPlazoLote = std::chrono::milliseconds(100);
+// A page just let in is due its first picture within this: a session's
+// first task is its costliest (megabytes of new pictures), and a class that
+// arrives at once would hold up the drags of those already in; the
+// newcomers take the time the drags leave, and go first once this is up.
+constexpr auto kPlazoInicio = std::chrono::milliseconds(2000);
 
 }  // namespace
 
@@ -55,8 +64,6 @@ TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& texto
 
 void TConexion::Empieza()
 {
-    // Only a page let in has a session: one turned away costs a socket.
-    sesion_ = std::make_shared<TSesionPagina>();
     empezada_ = true;
     if (admitida_)
         Arranca();
@@ -165,6 +172,7 @@ void TConexion::AlCodigo(const std::string& codigo)
 
 void TConexion::Encola(const TOrden& o)
 {
+    if (pendientes_.empty()) desde_ = TTrabajadores::TReloj::now();
     if (!pendientes_.empty() && SeFunden(pendientes_.back(), o))
         pendientes_.back() = o;
     else
@@ -187,22 +195,30 @@ void TConexion::Arranca()
     iniciada_ = true;
     std::vector<TOrden> lote;  // the first task only starts the session: orders wait for the next
     if (!inicio) lote.swap(pendientes_);
-    // The answer comes back on the network thread, where the QPointer
-    // drops it if the connection is gone by then.
-    auto r = std::make_shared<TRespuesta>();
+    // The first task makes the session too (megabytes of pictures to fault
+    // in: a worker's time, not the network thread's). The answer comes back
+    // on the network thread, where the QPointer drops it if the connection
+    // is gone by then; the session, made or not, goes back with it.
+    auto t = std::make_shared<TTanda>();
+    t->sesion = sesion_;
+    t->ordenes = std::move(lote);
     QPointer<TConexion> yo(this);
-    trabajadores_.Encarga([sesion = sesion_, lote = std::move(lote), inicio, r] {
-        *r = inicio ? sesion->Inicio() : sesion->Ejecuta(lote);
-    }, [yo, r] {
-        if (yo) yo->Entrega(*r);
-    });
+    const auto plazo = inicio ? TTrabajadores::TReloj::now() + kPlazoInicio : desde_ + kPlazoLote;
+    trabajadores_.Encarga([t, inicio] {
+        if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>();
+        t->respuesta = inicio ? t->sesion->Inicio() : t->sesion->Ejecuta(t->ordenes);
+    }, [yo, t] {
+        if (yo) yo->Entrega(*t);
+    }, plazo);
 }
 
-void TConexion::Entrega(const TRespuesta& r)
+void TConexion::Entrega(const TTanda& t)
 {
     ocupada_ = false;
+    sesion_ = t.sesion;
+    const TRespuesta& r = t.respuesta;
     if (terminada_) return;
-    for (const QByteArray& t : r.textos) socket_->sendTextMessage(QString::fromUtf8(t));
+    for (const QByteArray& texto : r.textos) socket_->sendTextMessage(QString::fromUtf8(texto));
     for (const QByteArray& b : r.binarios) socket_->sendBinaryMessage(b);
     Arranca();
 }

@@ -16,17 +16,17 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "session/idioma.h"
 #include "web/limits.h"
+#include "web/page_session.h"
 #include "web/protocol.h"
 
 class QWebSocket;
 class TTrabajadores;
-class TSesionPagina;
-struct TRespuesta;
 
 class TConexion : public QObject {
     Q_OBJECT
@@ -57,7 +57,14 @@ private:
     // Hands the waiting orders to a worker, unless one is running, the
     // session has not been let in, or the page has not read what was sent.
     void Arranca();
-    void Entrega(const TRespuesta& r);
+    // One task's work: the session (made by the first), its orders and
+    // what they answered.
+    struct TTanda {
+        std::shared_ptr<TSesionPagina> sesion;
+        std::vector<TOrden> ordenes;
+        TRespuesta respuesta;
+    };
+    void Entrega(const TTanda& t);
     void AlCodigo(const std::string& codigo);
     void Envia(const QByteArray& json);
     bool DentroDelRitmo();
@@ -67,10 +74,12 @@ private:
     TTrabajadores& trabajadores_;
     const TLimitesWeb& limites_;
     TIdioma idioma_;  // the page's: from its address, then from its idioma orders
-    // Made when the page is let in. Shared with the running task, which may
-    // outlive the connection (and is let go on the network thread).
+    // Made by the first task once the page is let in (none for a page turned
+    // away). Shared with the running task, which may outlive the connection
+    // (and is let go on the network thread).
     std::shared_ptr<TSesionPagina> sesion_;
     std::vector<TOrden> pendientes_;
+    std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;
     bool iniciada_ = false;
     bool admitida_ = false;  // the class code given (or none asked)

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <zlib.h>
 
 #include "plane/surface.h"
 #include "session/figure_colours.h"
@@ -215,10 +216,96 @@ bool SeFunden(const TOrden& a, const TOrden& b)
     return a.tipo == TOrden::Mover && b.tipo == TOrden::Mover && a.boton == b.boton;
 }
 
+namespace {
+
+// The deflate state of one thread, made once and reset for every frame: its
+// tables are a quarter of a megabyte, too much to make and fault in anew for
+// each answer.
+struct TCompresor {
+    z_stream z{};
+    bool listo = false;
+    TCompresor()
+    {
+        // Level 1: the surface's flat colours pack almost as well as at
+        // level 6, in half the time.
+        listo = deflateInit(&z, 1) == Z_OK;
+    }
+    ~TCompresor()
+    {
+        if (listo) deflateEnd(&z);
+    }
+};
+
+// Where a frame's body goes: straight into the frame, or through deflate a
+// few kilobytes at a time, so that a whole-surface frame never exists
+// unpacked.
+class TCuerpoTrama {
+public:
+    // bytes: of the body, unpacked.
+    TCuerpoTrama(QByteArray& salida, z_stream* z, std::size_t bytes) : salida_(salida), z_(z), escrito_(salida.size())
+    {
+        if (!z_) salida_.resize(escrito_ + static_cast<qsizetype>(bytes));
+    }
+    // Room for n <= kLote bytes, written next.
+    unsigned char* Pide(std::size_t n)
+    {
+        if (!z_) {
+            unsigned char* p = reinterpret_cast<unsigned char*>(salida_.data()) + escrito_;
+            escrito_ += static_cast<qsizetype>(n);
+            return p;
+        }
+        if (usado_ + n > kLote) Vacia(Z_NO_FLUSH);
+        unsigned char* p = lote_ + usado_;
+        usado_ += n;
+        return p;
+    }
+    // Ends the deflate stream; false if zlib failed.
+    bool Termina() { return !z_ || Vacia(Z_FINISH); }
+
+    static constexpr std::size_t kLote = 16384;  // a few rows of the widest rectangle
+
+private:
+    bool Vacia(int modo)
+    {
+        z_->next_in = lote_;
+        z_->avail_in = static_cast<uInt>(usado_);
+        usado_ = 0;
+        for (;;) {
+            // Room for the packed bytes; the packed surface is small, so the
+            // frame grows as needed rather than being sized for the worst.
+            if (salida_.size() - escrito_ < 4096) salida_.resize(std::max<qsizetype>(2 * salida_.size(), 65536));
+            z_->next_out = reinterpret_cast<Bytef*>(salida_.data()) + escrito_;
+            z_->avail_out = static_cast<uInt>(salida_.size() - escrito_);
+            const int r = deflate(z_, modo);
+            escrito_ = salida_.size() - z_->avail_out;
+            if (r == Z_STREAM_END) {
+                salida_.resize(escrito_);
+                return true;
+            }
+            if (r != Z_OK && r != Z_BUF_ERROR) return false;
+            if (modo == Z_NO_FLUSH && z_->avail_in == 0) return true;
+        }
+    }
+
+    QByteArray& salida_;
+    z_stream* z_;
+    qsizetype escrito_;  // bytes of salida_ written (the header, then what deflate gave)
+    unsigned char lote_[kLote];
+    std::size_t usado_ = 0;
+};
+
+void PonU16(unsigned char* p, std::uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v & 0xFF);
+    p[1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+}
+
+}  // namespace
+
 QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n, bool crudo)
 {
     std::vector<TRect> rects;
-    std::size_t bytes = 8;
+    std::size_t bytes = 0;  // of the body, unpacked
     for (TRect r : zona) {
         r.Left = std::max(r.Left, 0);
         r.Top = std::max(r.Top, 0);
@@ -228,25 +315,30 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
         rects.push_back(r);
         bytes += 8 + std::size_t(r.Right - r.Left) * (r.Bottom - r.Top) * 4;
     }
+    static thread_local TCompresor compresor;
+    const bool empaquetada = !crudo && !rects.empty() && compresor.listo;
     QByteArray b;
-    b.reserve(static_cast<qsizetype>(bytes));
-    b.append(char(1));
+    b.append(char(empaquetada ? 3 : 1));
     b.append(char(0));
     PonU16(b, static_cast<std::uint32_t>(rects.size()));
     PonU32(b, static_cast<std::uint32_t>(n < 0 ? 0 : n));
+    if (empaquetada) {
+        // The unpacked body's length, big-endian, then its zlib stream.
+        for (int k = 3; k >= 0; --k) b.append(static_cast<char>((bytes >> (8 * k)) & 0xFF));
+        deflateReset(&compresor.z);
+    }
+    TCuerpoTrama cuerpo(b, empaquetada ? &compresor.z : nullptr, bytes);
     for (const TRect& r : rects) {
-        PonU16(b, r.Left);
-        PonU16(b, r.Top);
-        PonU16(b, r.Right - r.Left);
-        PonU16(b, r.Bottom - r.Top);
-        // The pixels are written in place: the frame is sized once, not
-        // grown a pixel at a time.
-        const qsizetype inicio = b.size(), ancho = r.Right - r.Left;
-        b.resize(inicio + ancho * (r.Bottom - r.Top) * 4);
-        auto* q = reinterpret_cast<unsigned char*>(b.data()) + inicio;
+        const int ancho = r.Right - r.Left;
+        unsigned char* h = cuerpo.Pide(8);
+        PonU16(h, r.Left);
+        PonU16(h + 2, r.Top);
+        PonU16(h + 4, ancho);
+        PonU16(h + 6, r.Bottom - r.Top);
         for (int y = r.Top; y < r.Bottom; ++y) {
-            const TColor32* fila = superficie.PixelRow(y);
-            for (int x = r.Left; x < r.Right; ++x, q += 4) {
+            const TColor32* fila = superficie.PixelRow(y) + r.Left;
+            unsigned char* q = cuerpo.Pide(std::size_t(ancho) * 4);
+            for (int x = 0; x < ancho; ++x, q += 4) {
                 const TColor32 c = fila[x];  // $AARRGGBB; the surface is opaque
                 q[0] = static_cast<unsigned char>(c >> 16);
                 q[1] = static_cast<unsigned char>(c >> 8);
@@ -255,13 +347,8 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
             }
         }
     }
-    if (crudo || rects.empty()) return b;
-    // Level 1: the surface's flat colours pack almost as well as at level 6,
-    // in half the time.
-    QByteArray comprimida = b.left(8);
-    comprimida[0] = char(3);
-    comprimida.append(qCompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8, 1));
-    return comprimida;
+    if (!cuerpo.Termina()) return TramaPixeles(superficie, zona, n, true);  // zlib failed: sent unpacked
+    return b;
 }
 
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles)

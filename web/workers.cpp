@@ -19,11 +19,11 @@ TTrabajadores::~TTrabajadores()
     for (std::thread& h : hilos_) h.join();
 }
 
-void TTrabajadores::Encarga(std::function<void()> tarea, std::function<void()> luego)
+void TTrabajadores::Encarga(std::function<void()> tarea, std::function<void()> luego, TReloj::time_point plazo)
 {
     {
         std::lock_guard<std::mutex> l(cerrojo_);
-        cola_.push_back({std::move(tarea), std::move(luego)});
+        cola_.emplace(std::make_pair(plazo, llegadas_++), TEncargo{std::move(tarea), std::move(luego)});
     }
     hayTarea_.notify_one();
 }
@@ -40,8 +40,7 @@ void TTrabajadores::Trabaja()
     for (;;) {
         hayTarea_.wait(l, [this] { return fin_ || !cola_.empty(); });
         if (cola_.empty()) return;  // fin_, and nothing left
-        TEncargo e = std::move(cola_.front());
-        cola_.pop_front();
+        TEncargo e = std::move(cola_.extract(cola_.begin()).mapped());
         ++enCurso_;
         l.unlock();
         e.tarea();

@@ -1,7 +1,9 @@
-// The threads sessions draw on: a fixed number, one per processor, taking
-// tasks in the order given, whatever the number of pages. A task's answer
-// comes back to the thread that owns the workers (the network thread),
-// from its event loop.
+// The threads sessions draw on: a fixed number, one per processor, whatever
+// the number of pages. Each task has a deadline and the earliest goes first
+// (in the order given among equals): a page's drag is answered before a page
+// that has just come in gets its first picture, unless that page has waited
+// longer than its own, longer, deadline. A task's answer comes back to the
+// thread that owns the workers (the network thread), from its event loop.
 //
 // Everything that passes between threads passes under one standard mutex,
 // and the call that wakes the owner carries nothing: so the hand-over is
@@ -10,9 +12,11 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,8 +31,9 @@ public:
     TTrabajadores(const TTrabajadores&) = delete;
     TTrabajadores& operator=(const TTrabajadores&) = delete;
 
-    // tarea runs on a worker; then luego runs on the owner's thread.
-    void Encarga(std::function<void()> tarea, std::function<void()> luego);
+    using TReloj = std::chrono::steady_clock;
+    // tarea runs on a worker, by plazo; then luego runs on the owner's thread.
+    void Encarga(std::function<void()> tarea, std::function<void()> luego, TReloj::time_point plazo);
     // Until no task is waiting or running (their luego may still be due).
     void EsperaTodas();
     int Hilos() const { return static_cast<int>(hilos_.size()); }
@@ -42,7 +47,9 @@ private:
     };
     std::mutex cerrojo_;
     std::condition_variable hayTarea_, ociosos_;
-    std::deque<TEncargo> cola_;      // under cerrojo_
+    // Under cerrojo_, by deadline, then by arrival.
+    std::map<std::pair<TReloj::time_point, std::uint64_t>, TEncargo> cola_;
+    std::uint64_t llegadas_ = 0;     // under cerrojo_
     std::vector<TEncargo> hechos_;   // under cerrojo_: their luego is due
     int enCurso_ = 0;                // under cerrojo_
     bool fin_ = false;               // under cerrojo_
