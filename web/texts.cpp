@@ -66,6 +66,7 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
 {
     // A caption of texts/menus.h, of the catalogue, of texts/recursoscadenas.h.
     const auto U = [idioma](const char* s) { return TraduceQ(idioma, "Menus", s); };
+    const auto W = [idioma](const char* s) { return TraduceQ(idioma, "Web", s); };  // web/texts.h's own
     const auto C = [idioma](const char* s) { return TraduceQ(idioma, "Catalogo", s); };
     const auto T = [idioma](const char* s) { return TraduceQ(idioma, "Textos", s); };
 
@@ -165,8 +166,8 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
                                  {"botonCancelar", U(ecancelar)},
                                  {"botonAceptar", U(eaceptar)},
                                  {"conexionPerdida", U(econexionperdida)},
-                                 {"reconectando", U(ereconectando)},
-                                 {"nuevaSesion", U(enuevasesion)},
+                                 {"reconectando", W(ereconectando)},
+                                 {"nuevaSesion", W(enuevasesion)},
                                  {"portapapeles", U(eportapapeles)}}},
     };
 }

@@ -78,6 +78,13 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     EXPECT_EQ(ingles.value("etiquetas").toObject().value("radio").toString(), "Ball Radius");
     EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance map");
     EXPECT_EQ(ingles, TextosDeLaPagina(idIngles));
+    // Every caption of the dialogs and notices is said in English (the
+    // points' "x"/"y" labels are the same in both).
+    const QJsonObject dialogosEs = espanol.value("dialogos").toObject(), dialogosEn = ingles.value("dialogos").toObject();
+    for (auto it = dialogosEn.begin(); it != dialogosEn.end(); ++it) {
+        if (!it.value().isString() || it.key() == "puntoX" || it.key() == "puntoY") continue;
+        EXPECT_NE(it.value().toString(), dialogosEs.value(it.key()).toString()) << it.key().toStdString();
+    }
     // The information box, the legend and the undo items, as a session in English says them.
     TSesion directa;
     Arrastra(directa, idIngles);
