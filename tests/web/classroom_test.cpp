@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
 
 #include "session/session.h"
@@ -316,6 +317,34 @@ TEST_F(ClaseTest, UnaPestanaDeMasVeAulaCompletaYLasDemasSiguen)
     TestigoDibujaBien(*c, 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return muda.tcp.state() == QAbstractSocket::UnconnectedState; }, 5000));
     EXPECT_EQ(servidor_->Sesiones(), 2);
+}
+
+TEST_F(ClaseTest, UnaAvalanchaDePestanasDeMasSeCierraYLaClaseSigue)
+{
+    TLimitesWeb l;
+    l.maxSesiones = 1;
+    Arranca(l);
+    auto a = Conecta();
+    // Far more tabs than there is room for, all at once: each is told the
+    // class is full and closed, none gets a session, none lingers.
+    std::vector<std::unique_ptr<TClienteCrudo>> avalancha;
+    for (int i = 0; i < 40; ++i) avalancha.push_back(std::make_unique<TClienteCrudo>(puerto_));
+    for (auto& c : avalancha)
+        c->Pide("GET /sesion HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(puerto_) +
+                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(avalancha.begin(), avalancha.end(),
+                           [](const auto& c) { return c->tcp.state() == QAbstractSocket::UnconnectedState; });
+    }, 10000));
+    for (const auto& c : avalancha) EXPECT_TRUE(c->recibido.contains("completa"));
+    EXPECT_EQ(servidor_->Sesiones(), 1);
+    TestigoDibujaBien(*a);
+    // The place is still there for a page once the first leaves.
+    a->socket.close();
+    ASSERT_TRUE(Sesiones(0));
+    auto b = Conecta();
+    TestigoDibujaBien(*b, 5);
 }
 
 TEST_F(ClaseTest, UnaSesionInactivaSeCierraDiciendoloYLaActivaSigue)
