@@ -284,9 +284,13 @@ def main():
                                      ("HojaDeMetricas1", "1", "hoja-bolacentropunto.png")]:
             pagina.menu("Imagen1", item)
             pagina.espera("return dialogoEscala.open")
+            antes = pagina.d.execute_script("return zelvano.ficheros.length")
             pagina.d.execute_script("Escala.value = arguments[0]", escala)
             pagina.d.find_element("id", "escalaGuardar").click()
             pagina.al_dia()
+            # A download arrives after the readouts: the sheet's picture is
+            # made and packed while the page is already up to date.
+            pagina.espera("return zelvano.ficheros.length > %d" % antes)
             fichero = pagina.d.execute_script("return zelvano.ficheros.at(-1)")
             assert fichero and fichero["nombre"] == nombre and fichero["bytes"] > 1000, fichero
         print("ok  guardar imagen y hoja de métricas")
