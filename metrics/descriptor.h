@@ -6,12 +6,21 @@
 //
 // Every field is set: a metric without grey lines says so with SinEjes, and
 // every metric has a map row kernel and a preparation (which may do nothing).
+// Its drawer draws the figure kinds figurasPropias lists, the four the
+// program has always had unless it says otherwise; any other kind is drawn
+// by that kind's generic drawer, from the metric's pixel distances
+// (session/figure_kind.h).
 #pragma once
+
+#include <span>
 
 #include "metrics/axes.h"
 #include "metrics/map_row.h"
 #include "plane/frame.h"
 #include "plane/types.h"
+
+// The kinds every metric's own drawer draws: balls, segments and lines.
+inline constexpr TTipoFigura FigurasDeLosDibujos[] = {tfBolaCentroPunto, tfBolaFijadoRadio, tfSegmento, tfLinea};
 
 struct TDescriptorMetrica {
     TMetrica indice;           // its place in the catalogue
@@ -21,7 +30,8 @@ struct TDescriptorMetrica {
     const TMarco* marco;       // its world frame
     TDistanciaReal distancia;  // exact distance of two world points
     TDistanciaPixel distanciaPixel;
-    TDibujaFigura dibuja;      // balls, segments and lines
+    TDibujaFigura dibuja;      // its own drawer of the kinds below
+    std::span<const TTipoFigura> figurasPropias = FigurasDeLosDibujos;
     TEjesDeMetrica ejes;       // its grey lines in a frame
     TPreparaMapa preparaMapa;  // what its map rows need for one press pixel
     TFilaMapa filaMapa;        // one row of its distance map

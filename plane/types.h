@@ -35,6 +35,9 @@ enum TTipoFigura : std::int32_t {
     tfSegmento = 2,         // points x with d(p,x) + d(x,q) = d(p,q)
     tfLinea = 3,            // the segment and its two extensions
 };
+// The kind a session starts with. Further kinds take other values; the
+// figure catalogue (session/catalogue.h) describes each.
+inline constexpr TTipoFigura FiguraInicial = tfBolaCentroPunto;
 
 enum TMetrica : std::int32_t {
     mCorreos = 0,

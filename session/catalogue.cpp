@@ -15,6 +15,10 @@
 #include "metrics/radial.h"
 #include "metrics/taxi.h"
 #include "metrics/torus.h"
+#include "session/figures/ball_centre_point.h"
+#include "session/figures/fixed_radius_ball.h"
+#include "session/figures/line.h"
+#include "session/figures/segment.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -45,14 +49,40 @@ const TMetrica OrdenMenuMetricas[NumeroDeMetricas] = {
     mTierraMar, mMeseta, mToro, mPuerta, mTiraPerdida, mRadial,
 };
 
-const TEntradaFigura CatalogoFiguras[4] = {
-    {tfBolaFijadoRadio, "BolaFijadoElRadio1", QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), "Ctrl+F1", "bolafijadoradio",
-     ebolafijadoradio},
-    {tfBolaCentroPunto, "BolaCentroPunto1", QT_TRANSLATE_NOOP("Catalogo", "Bola Centro-Punto"), "Ctrl+F2", "bolacentropunto",
-     ebolacentropunto},
-    {tfSegmento, "Segmento1", QT_TRANSLATE_NOOP("Catalogo", "Segmento"), "Ctrl+F3", "segmento", esegmento},
-    {tfLinea, "Linea1", QT_TRANSLATE_NOOP("Catalogo", "Línea"), "", "linea", elinea},
+namespace {
+
+// One line a figure kind, in the order of the "Preferencias" menu.
+const TDescriptorFigura* const Figuras[] = {
+    &FiguraBolaFijadoRadio,
+    &FiguraBolaCentroPunto,
+    &FiguraSegmento,
+    &FiguraLinea,
 };
+
+}  // namespace
+
+const TCatalogoFiguras CatalogoFiguras{Figuras};
+
+const TDescriptorFigura* TCatalogoFiguras::Busca(TTipoFigura tipo) const
+{
+    for (const TDescriptorFigura& f : *this)
+        if (f.tipo == tipo) return &f;
+    return nullptr;
+}
+
+const TDescriptorFigura* TCatalogoFiguras::Busca(const char* nombre) const
+{
+    for (const TDescriptorFigura& f : *this)
+        if (std::strcmp(f.nombre, nombre) == 0) return &f;
+    return nullptr;
+}
+
+const TDescriptorFigura& TCatalogoFiguras::De(TTipoFigura tipo) const
+{
+    if (const TDescriptorFigura* f = Busca(tipo)) return *f;
+    if (const TDescriptorFigura* f = Busca(FiguraInicial)) return *f;
+    return (*this)[0];
+}
 
 const TDescriptorMetrica* BuscaMetrica(const char* nombre)
 {
@@ -61,18 +91,25 @@ const TDescriptorMetrica* BuscaMetrica(const char* nombre)
     return nullptr;
 }
 
-const TEntradaFigura* BuscaFigura(const char* nombre)
+const TDescriptorFigura* BuscaFigura(const char* nombre) { return CatalogoFiguras.Busca(nombre); }
+
+const TDescriptorFigura& EntradaFigura(TTipoFigura tipo) { return CatalogoFiguras.De(tipo); }
+
+bool DibujoPropio(const TDescriptorMetrica& metrica, TTipoFigura tipo)
 {
-    for (const TEntradaFigura& e : CatalogoFiguras)
-        if (std::strcmp(e.nombre, nombre) == 0) return &e;
-    return nullptr;
+    if (!metrica.dibuja) return false;
+    for (TTipoFigura t : metrica.figurasPropias)
+        if (t == tipo) return true;
+    return false;
 }
 
-const TEntradaFigura& EntradaFigura(TTipoFigura tipo)
+void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
+                  TPoint p, TPoint q, double radio, TDibujaFigura propio)
 {
-    for (const TEntradaFigura& e : CatalogoFiguras)
-        if (e.tipo == tipo) return e;
-    return CatalogoFiguras[1];
+    if (propio && DibujoPropio(metrica, figura.tipo))
+        propio(contexto, p, q, figura.tipo, radio);
+    else
+        figura.generico(contexto, metrica, TTrazo{p, q, radio});
 }
 
 const TMarco& MarcoDeMetrica(TMetrica m) { return *CatalogoMetricas[m].marco; }

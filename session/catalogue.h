@@ -1,26 +1,25 @@
-// The thirteen metrics and four figure kinds the program offers, fixed at
-// build time: each metric's descriptor (metrics/descriptor.h: its index, menu
-// item, caption, routines, grey lines, map rows and formula text), and each
-// figure kind's item, caption, shortcut and explanation. The only place that
-// names every metric. Captions are Spanish sources marked for translation in
-// the context "Catalogo", formulas and explanations in "Textos"
+// The metrics and figure kinds the program offers, fixed at build time: each
+// metric's descriptor (metrics/descriptor.h: its index, menu item, caption,
+// routines, grey lines, map rows and formula text), and each figure kind's
+// (session/figure_kind.h: its item, caption, shortcut, points, fields,
+// markers, legend and generic drawer). The only place that names every metric
+// and every figure kind. Captions are Spanish sources marked for translation
+// in the context "Catalogo", formulas and explanations in "Textos"
 // (session/idioma.h).
+//
+// A figure catalogue is a list of kind descriptors in menu order; the
+// program's is CatalogoFiguras. A session is given the one it offers (a test
+// may give its own, with kinds the program does not have); the lasting state
+// names a kind by its tipo, looked up in that catalogue.
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "metrics/descriptor.h"
 #include "plane/context.h"
 #include "plane/types.h"
-
-struct TEntradaFigura {
-    TTipoFigura tipo;
-    const char* item;
-    const char* titulo;
-    const char* atajo;   // keyboard shortcut in portable text form, "" for none
-    const char* nombre;  // short lower-case name, for the command line
-    const char* texto;   // its explanation, shown when it is chosen
-};
+#include "session/figure_kind.h"
 
 // The descriptors in index order, CatalogoMetricas[m].indice == m, and
 // iterable in that order.
@@ -52,13 +51,64 @@ private:
 extern const TCatalogoMetricas CatalogoMetricas;
 // The order of the "Métricas" menu, which is not the index order.
 extern const TMetrica OrdenMenuMetricas[NumeroDeMetricas];
-// The "Preferencias" menu, in its order.
-extern const TEntradaFigura CatalogoFiguras[4];
 
-// The entry of a short name ("taxi", "segmento"), or nullptr.
+// Figure kinds in the order of the "Preferencias" menu, each tipo once.
+class TCatalogoFiguras {
+public:
+    class iterator {
+    public:
+        explicit constexpr iterator(const TDescriptorFigura* const* p) : p_(p) {}
+        const TDescriptorFigura& operator*() const { return **p_; }
+        iterator& operator++()
+        {
+            ++p_;
+            return *this;
+        }
+        friend bool operator==(const iterator&, const iterator&) = default;
+
+    private:
+        const TDescriptorFigura* const* p_;
+    };
+
+    // lista must outlive the catalogue; it is not empty.
+    explicit constexpr TCatalogoFiguras(std::span<const TDescriptorFigura* const> lista) : lista_(lista) {}
+    std::size_t size() const { return lista_.size(); }
+    const TDescriptorFigura& operator[](std::size_t i) const { return *lista_[i]; }
+    iterator begin() const { return iterator(lista_.data()); }
+    iterator end() const { return iterator(lista_.data() + lista_.size()); }
+    // The kind of that tipo or short name ("segmento"), or nullptr.
+    const TDescriptorFigura* Busca(TTipoFigura tipo) const;
+    const TDescriptorFigura* Busca(const char* nombre) const;
+    // The kind of that tipo; one not in the catalogue gives the kind a
+    // session starts with, or else the first.
+    const TDescriptorFigura& De(TTipoFigura tipo) const;
+
+private:
+    std::span<const TDescriptorFigura* const> lista_;
+};
+// The program's figure kinds.
+extern const TCatalogoFiguras CatalogoFiguras;
+
+// The entry of a short name ("taxi", "segmento"), or nullptr; the figure
+// kinds are the program's.
 const TDescriptorMetrica* BuscaMetrica(const char* nombre);
-const TEntradaFigura* BuscaFigura(const char* nombre);
-const TEntradaFigura& EntradaFigura(TTipoFigura tipo);
+const TDescriptorFigura* BuscaFigura(const char* nombre);
+const TDescriptorFigura& EntradaFigura(TTipoFigura tipo);
+
+// Whether metric draws kind tipo with its own drawer (the kinds its
+// descriptor lists), rather than by the kind's generic drawer.
+bool DibujoPropio(const TDescriptorMetrica& metrica, TTipoFigura tipo);
+// Draws the figure of kind figura through p and q with the radius, in the
+// context's colour on its surface, the context being metrica's: with the
+// drawer propio (the metric's own, or one standing in for it) when the metric
+// draws the kind itself, else with the kind's generic drawer.
+void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
+                  TPoint p, TPoint q, double radio, TDibujaFigura propio);
+inline void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
+                         TPoint p, TPoint q, double radio)
+{
+    DibujaFigura(contexto, metrica, figura, p, q, radio, metrica.dibuja);
+}
 
 // The world frame of metric m (the upper half-plane for the hyperbolic
 // metric, the default for every other), and whether a and b share theirs:

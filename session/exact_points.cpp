@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "plane/frame.h"
+#include "session/figure_kind.h"
 #include "session/idioma.h"
 #include "session/readouts.h"
 
@@ -58,18 +59,9 @@ TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::stri
     return r;
 }
 
-int PuntosDeFigura(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio ? 1 : 2; }
+int PuntosDeFigura(const TDescriptorFigura& figura) { return figura.puntos == TPuntosFigura::Centro ? 1 : 2; }
 
-const char* NombrePuntoDeFigura(TTipoFigura tipo, int i)
-{
-    switch (tipo) {
-    case tfBolaFijadoRadio: return QT_TRANSLATE_NOOP("Puntos", "Centro");
-    case tfBolaCentroPunto: return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Centro") : QT_TRANSLATE_NOOP("Puntos", "Punto");
-    case tfSegmento: return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Extremo p") : QT_TRANSLATE_NOOP("Puntos", "Extremo q");
-    case tfLinea: break;
-    }
-    return i == 0 ? QT_TRANSLATE_NOOP("Puntos", "Punto p") : QT_TRANSLATE_NOOP("Puntos", "Punto q");
-}
+const char* NombrePuntoDeFigura(const TDescriptorFigura& figura, int i) { return figura.nombresPuntos[i == 0 ? 0 : 1]; }
 
 std::string DescribePixel(const TMarco& marco, TPoint p, TIdioma idioma)
 {

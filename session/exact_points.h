@@ -16,6 +16,8 @@
 #include "plane/types.h"
 #include "session/idioma.h"
 
+struct TDescriptorFigura;
+
 // A point typed as two texts, read in a world frame.
 struct TPuntoEscrito {
     std::optional<TPoint> pixel;  // the pixel it rounds to, on the surface
@@ -32,9 +34,10 @@ TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::stri
 // How many points a figure kind takes from the user (1 for the fixed-radius
 // ball, else 2), and what point i of it is called, capitalised for a label
 // ("Centro", "Extremo p"...), a Spanish source of the context "Puntos" to
-// translate where it is shown; a message uses it in lower case.
-int PuntosDeFigura(TTipoFigura tipo);
-const char* NombrePuntoDeFigura(TTipoFigura tipo, int i);
+// translate where it is shown; a message uses it in lower case. As the
+// kind's descriptor says (session/figure_kind.h).
+int PuntosDeFigura(const TDescriptorFigura& figura);
+const char* NombrePuntoDeFigura(const TDescriptorFigura& figura, int i);
 
 // "píxel (307, 154) = (0.996, 1.992)": the pixel and the world point of its
 // top-left corner, in the readouts' format.

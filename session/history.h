@@ -26,7 +26,7 @@ class QUndoStack;
 // figure being drawn are not part of it.
 struct TEstadoDibujo {
     TMetrica metrica = mEuclidea;
-    TTipoFigura tipo = tfBolaCentroPunto;
+    TTipoFigura tipo = FiguraInicial;
     bool conservar = false;
     bool mapa = false;
     std::vector<TFiguraConservada> conservadas;

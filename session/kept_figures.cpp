@@ -9,38 +9,35 @@
 #include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
-bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio)
+bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio)
 {
-    return tipo == tfBolaFijadoRadio ? radio > 0 : !soloInicio;
+    return figura.puntos == TPuntosFigura::Centro ? radio > 0 : !soloInicio;
 }
 
-void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBitmap32* mapa)
+void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBitmap32* mapa,
+                            const TCatalogoFiguras& figuras)
 {
+    const TDescriptorFigura& figura = figuras.De(f.tipo);
     const TContexto contexto = ContextoDeMetrica(f.metrica, f.color, &s);
     // The order of DibujaEscena: the figure, its halo, then the markers over it.
     std::vector<TColor32> antes;
     if (mapa) antes.assign(std::as_const(s).Bits(), std::as_const(s).Bits() + TBitmap32::Ancho * TBitmap32::Alto);
-    CatalogoMetricas[f.metrica].dibuja(contexto, f.inicial, f.final, f.tipo, f.radio);
+    DibujaFigura(contexto, CatalogoMetricas[f.metrica], figura, f.inicial, f.final, f.radio);
     if (mapa) HaloSobreMapa(s, antes.data(), *mapa, f.color);
     MarcaPunto(s, f.inicial);
-    if (f.tipo != tfBolaFijadoRadio) MarcaPunto(s, f.final);
+    if (figura.puntos == TPuntosFigura::Dos) MarcaPunto(s, f.final);
 }
 
-void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, const TBitmap32* mapa)
+void DibujaFigurasConservadas(TBitmap32& s, const std::vector<TFiguraConservada>& figuras, const TBitmap32* mapa,
+                              const TCatalogoFiguras& catalogo)
 {
-    for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f, mapa);
+    for (const TFiguraConservada& f : figuras) DibujaFiguraConservada(s, f, mapa, catalogo);
 }
 
-std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma)
+std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma, const TCatalogoFiguras& figuras)
 {
-    switch (f.tipo) {
-    case tfBolaCentroPunto:
-    case tfBolaFijadoRadio:
-        return Traduce(idioma, "Textos", eleyendabola) + FormatoLectura(f.radio);
-    case tfSegmento:
-        return Traduce(idioma, "Textos", eleyendasegmento);
-    case tfLinea:
-        return Traduce(idioma, "Textos", eleyendalinea);
-    }
-    return {};
+    const TDescriptorFigura& figura = figuras.De(f.tipo);
+    std::string r = Traduce(idioma, "Textos", figura.rotulo);
+    if (figura.rotuloConRadio) r += FormatoLectura(f.radio);
+    return r;
 }

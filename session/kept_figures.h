@@ -10,10 +10,13 @@
 #include "session/idioma.h"
 
 class TBitmap32;
+class TCatalogoFiguras;
+struct TDescriptorFigura;
+extern const TCatalogoFiguras CatalogoFiguras;
 
 struct TFiguraConservada {
     TMetrica metrica = mEuclidea;
-    TTipoFigura tipo = tfBolaCentroPunto;
+    TTipoFigura tipo = FiguraInicial;
     TPoint inicial{};  // the press pixel; the centre, for the fixed-radius ball
     TPoint final{};    // the pointer pixel; the centre too, for the fixed-radius ball
     double radio = 0;  // world units
@@ -21,21 +24,24 @@ struct TFiguraConservada {
     friend bool operator==(const TFiguraConservada&, const TFiguraConservada&) = default;
 };
 
-// Whether a redraw of kind tipo draws a figure besides the red markers: the
-// fixed-radius ball when its radius is above 0, any other kind past the press.
-bool RedibujoConFigura(TTipoFigura tipo, double radio, bool soloInicio);
+// Whether a redraw of the kind draws a figure besides the red markers: a kind
+// of one point (the fixed-radius ball) when its radius is above 0, any other
+// kind past the press.
+bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio);
 
 // Draws f over the surface as the redraw draws a whole figure (the figure in
-// f's colour, then its red markers), with f's metric's own drawer, frame and
-// distances, in a context of its own. With mapa, the picture of the distance
-// map under them, the figure gets its halo where it lies on the map, before
-// its markers.
-void DibujaFiguraConservada(TBitmap32& superficie, const TFiguraConservada& f, const TBitmap32* mapa = nullptr);
+// f's colour, then its red markers), with f's metric's drawer, frame and
+// distances, in a context of its own; f's kind is looked up in figuras. With
+// mapa, the picture of the distance map under them, the figure gets its halo
+// where it lies on the map, before its markers.
+void DibujaFiguraConservada(TBitmap32& superficie, const TFiguraConservada& f, const TBitmap32* mapa = nullptr,
+                            const TCatalogoFiguras& figuras = CatalogoFiguras);
 // Every figure, first to last, over the surface. All the figures must share
 // one world frame, the surface's.
 void DibujaFigurasConservadas(TBitmap32& superficie, const std::vector<TFiguraConservada>& figuras,
-                              const TBitmap32* mapa = nullptr);
+                              const TBitmap32* mapa = nullptr, const TCatalogoFiguras& catalogo = CatalogoFiguras);
 
 // What a legend says of f's figure, without the metric: "bola r=1.500",
 // "segmento", "línea" (UTF-8), in idioma.
-std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma = idEspanol);
+std::string RotuloFigura(const TFiguraConservada& f, TIdioma idioma = idEspanol,
+                         const TCatalogoFiguras& figuras = CatalogoFiguras);

@@ -36,7 +36,7 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco)
     PlumaDeLosEjes(s, e);
 }
 
-void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, const TDescriptorFigura& figura,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
                   const TBitmap32* mapa)
 {
@@ -45,29 +45,25 @@ void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dib
     s.Restaura(limpio);
     PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
     // The figure, and its halo where it lies on the map: before the markers.
-    const auto figura = [&](TPoint p, TPoint q) {
-        dibuja(contexto, p, q, tipo, radio);
+    const auto dibujaFigura = [&](TPoint p, TPoint q) {
+        DibujaFigura(contexto, CatalogoMetricas[metrica], figura, p, q, radio, dibuja);
         if (mapa) HaloSobreMapa(s, limpio, *mapa, contexto.ColorFigura);
     };
-    switch (tipo) {
-    case tfBolaCentroPunto:
-    case tfSegmento:
-        if (!soloInicio) figura(inicial, final);
-        MarcaPunto(s, inicial);
-        if (!soloInicio) MarcaPunto(s, final);
-        break;
-    case tfBolaFijadoRadio:
+    if (figura.puntos == TPuntosFigura::Centro) {
         inicial = final;
-        if (radio > 0) figura(inicial, inicial);
+        if (radio > 0) dibujaFigura(inicial, inicial);
         MarcaPunto(s, inicial);
-        break;
-    case tfLinea:
-        if (!soloInicio) {
-            figura(inicial, final);
-            MarcaPunto(s, inicial);
-            MarcaPunto(s, final);
-        }
-        break;
+    } else {
+        if (!soloInicio) dibujaFigura(inicial, final);
+        if (!soloInicio || figura.marcaAlPisar) MarcaPunto(s, inicial);
+        if (!soloInicio) MarcaPunto(s, final);
     }
     s.Asienta();  // the background raster is the caller's: nothing may wait on it after this
+}
+
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
+                  const TBitmap32* mapa)
+{
+    DibujaEscena(contexto, metrica, dibuja, EntradaFigura(tipo), inicial, final, radio, soloInicio, fondo, mapa);
 }

@@ -15,6 +15,8 @@
 #include "plane/surface.h"
 #include "plane/types.h"
 
+struct TDescriptorFigura;
+
 // The grey lines that suit the metric in the frame, as its descriptor gives
 // them (metrics/axes.h).
 TEjesMetrica EjesMetrica(TMetrica metrica, const TMarco& marco);
@@ -33,10 +35,16 @@ void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& mar
 // (nullptr: white) where it is not already, with the pen as the axes leave
 // it, then draws the figure of kind tipo with the drawer, and the
 // red markers. The picture is exactly that of clearing to fondo, drawing the
-// axes and then the figure. For the fixed-radius ball the centre follows the
-// pointer: inicial := final. With mapa, the picture of the distance map that
-// fondo shows, the figure gets its halo where it lies on the map
-// (session/map_halo.h), before the markers.
+// axes and then the figure. The figure is drawn by DibujaFigura
+// (session/catalogue.h), with dibuja for the kinds the metric draws itself;
+// its points and markers are as the kind says (session/figure_kind.h): for a
+// kind of one point the centre follows the pointer, inicial := final. With
+// mapa, the picture of the distance map that fondo shows, the figure gets
+// its halo where it lies on the map (session/map_halo.h), before the markers.
+void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, const TDescriptorFigura& figura,
+                  TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
+                  const TBitmap32* mapa = nullptr);
+// The same for a kind of the program's catalogue.
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
                   const TBitmap32* mapa = nullptr);

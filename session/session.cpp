@@ -30,7 +30,7 @@ struct TSesion::TLlamada {
     TLlamada& operator=(const TLlamada&) = delete;
 };
 
-TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
+TSesion::TSesion(const TCatalogoFiguras& figuras) : figuras_(figuras), historia_(std::make_unique<QUndoStack>())
 {
     historia_->setUndoLimit(PasosDeHistoria);
     EligeColor = [this] {
@@ -44,7 +44,7 @@ TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
     CambiaMetrica(mEuclidea);  // not erased yet: Iniciado is still false
     PonInformacion(einicial);
     iniciado_ = true;
-    tipoFigura_ = tfBolaCentroPunto;
+    tipoFigura_ = figuras_.De(FiguraInicial).tipo;
     entornoErroneo_ = false;
     radio_ = 1.0;
     puntoInicial_ = {512, 512};  // outside the surface until the first press
@@ -55,6 +55,8 @@ TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
 
 TSesion::~TSesion() = default;
 
+const TDescriptorFigura& TSesion::Figura() const { return figuras_.De(tipoFigura_); }
+
 bool TSesion::AlPisar(TPoint p)
 {
     TLlamada llamada(*this);
@@ -62,7 +64,7 @@ bool TSesion::AlPisar(TPoint p)
     if (entornoErroneo_) return false;
     puntoInicial_ = p;
     puntoFinal_ = puntoInicial_;
-    if (tipoFigura_ == tfBolaCentroPunto) radio_ = 0;
+    if (Figura().radioEnCampo) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
     contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
@@ -82,9 +84,12 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (entornoErroneo_) return;
     if (p.X < 0 || p.Y < 0 || p.X >= LadoSuperficie || p.Y >= LadoSuperficie) return;
     puntoFinal_ = p;
-    const bool conDistancia = botonIzquierdo && tipoFigura_ != tfBolaFijadoRadio;
-    if (conDistancia) radio_ = contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_);
-    EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, radio_);
+    const TDescriptorFigura& figura = Figura();
+    const bool conDistancia = botonIzquierdo && figura.muestraDistancia;
+    // A kind that takes a constant keeps it as its radius.
+    const double d = conDistancia ? contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_) : radio_;
+    if (conDistancia && !figura.leeConstante) radio_ = d;
+    EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, d);
     if (!botonIzquierdo) return;
     DibujaTodo(puntoFinal_ == puntoInicial_);
 }
@@ -132,12 +137,14 @@ void TSesion::CambiaMetrica(TMetrica m)
 void TSesion::Peticion(TTipoFigura tipo)
 {
     TLlamada llamada(*this);
+    const TDescriptorFigura* figura = figuras_.Busca(tipo);
+    if (!figura) return;
     tipoFigura_ = tipo;
-    if (tipo == tfBolaFijadoRadio) {
+    if (!figura->muestraDistancia) {
         distancia_.clear();
         pendientes_ |= cDistancia;
     }
-    PonInformacion(EntradaFigura(tipo).texto);
+    PonInformacion(figura->texto);
     pendientes_ |= cMenus;
 }
 
@@ -162,8 +169,9 @@ void TSesion::CompruebaEntorno()
     TLlamada llamada(*this);
     entornoErroneo_ = false;
     radioRecortado_ = false;
-    if (tipoFigura_ != tfBolaFijadoRadio) return;
-    const TComprobacionRadio r = ComprobacionRadio(radioBola_);
+    const TDescriptorFigura& figura = Figura();
+    if (!figura.leeConstante) return;
+    const TComprobacionRadio r = figura.leeConstante(radioBola_);
     if (r.radioLeido) radio_ = r.radio;
     if (r.ponDiez) {
         radioBola_ = "10";
@@ -197,9 +205,10 @@ void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
-    DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
-                 soloInicio, Fondo(), ImagenDelMapa());
-    if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
+    const TDescriptorFigura& figura = Figura();
+    DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, figura, puntoInicial_, puntoFinal_, radio_, soloInicio,
+                 Fondo(), ImagenDelMapa());
+    if (RedibujoConFigura(figura, radio_, soloInicio))
         enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
     else
         enSuperficie_.reset();
@@ -328,7 +337,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(*fondo_, {f}, ImagenDelMapa());
+        DibujaFigurasConservadas(*fondo_, {f}, ImagenDelMapa(), figuras_);
     else
         RecomponeFondo();
 }
@@ -336,7 +345,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
 void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d)
 {
     const TPuntoReal w = contexto_.marco.PixelAPunto(p);
-    if (tipoFigura_ == tfBolaCentroPunto) {
+    if (Figura().radioEnCampo) {
         radioBola_ = FormatoLectura(radio_);
         pendientes_ |= cRadioBola;
     }
@@ -386,7 +395,7 @@ void TSesion::RecomponeFondo()
     else
         fondo_->Clear(clBlanco32);
     if (cuadricula_) PintaCuadricula(*fondo_, contexto_.marco);
-    DibujaFigurasConservadas(*fondo_, conservadas_, mapa);
+    DibujaFigurasConservadas(*fondo_, conservadas_, mapa, figuras_);
 }
 
 TEstadoDibujo TSesion::EstadoDibujo() const
@@ -422,7 +431,7 @@ void TSesion::Restaura(const TEstadoDibujo& e)
         const bool perdidas = otroMarco && !conservadas_.empty() && e.conservadas.empty();
 
         tipoFigura_ = e.tipo;
-        if (otroTipo && tipoFigura_ == tfBolaFijadoRadio) {
+        if (otroTipo && !Figura().muestraDistancia) {
             distancia_.clear();
             pendientes_ |= cDistancia;
         }
@@ -437,7 +446,7 @@ void TSesion::Restaura(const TEstadoDibujo& e)
         if (perdidas)
             PonInformacion(formula, efigurasborradasmarco);
         else
-            PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
+            PonInformacion(otroTipo && !otraMetrica ? Figura().texto : formula);
         if (otrasFiguras) {
             conservadas_ = e.conservadas;
             pendientes_ |= cConservadas;

@@ -28,6 +28,9 @@
 #include "session/map_job.h"
 
 class QUndoStack;
+class TCatalogoFiguras;
+struct TDescriptorFigura;
+extern const TCatalogoFiguras CatalogoFiguras;
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -45,8 +48,10 @@ enum TCambio : unsigned {
 class TSesion {
 public:
     // The state at start: the default frame, the Euclidean metric, the ball of
-    // centre and point, the introduction text and a white surface.
-    TSesion();
+    // centre and point, the introduction text and a white surface. The
+    // figure kinds offered are those of figuras, which must outlive the
+    // session.
+    explicit TSesion(const TCatalogoFiguras& figuras = CatalogoFiguras);
     // The default colour chooser refers to the session that owns it.
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
@@ -70,13 +75,15 @@ public:
     // so on a line before the formula.
     void CambiaMetrica(TMetrica m);
     // Chooses the figure kind for the next press and shows its explanation.
+    // A kind the session's catalogue lacks changes nothing.
     void Peticion(TTipoFigura tipo);
     // The text of the radius field as the user typed it; read at the next
     // press or erase.
     void PonTextoRadioBola(std::string texto);
 
-    // Reads the radius field when the fixed-radius ball is chosen: clamps a
-    // value above 10, refuses one that is not a number or negative.
+    // Reads the radius field when the kind takes a constant from it (the
+    // fixed-radius ball: clamps a value above 10, refuses one that is not a
+    // number or negative).
     void CompruebaEntorno();
     // Clears the surface and draws the current metric's axes (none while the
     // radius is refused).
@@ -137,6 +144,9 @@ public:
     std::vector<TRect> TomaZonaCambiada() { return superficie_.TomaZonaCambiada().Rectangulos(); }
     TMetrica Metrica() const { return metrica_; }
     TTipoFigura TipoFigura() const { return tipoFigura_; }
+    // The figure kinds the session offers, and the one chosen.
+    const TCatalogoFiguras& Figuras() const { return figuras_; }
+    const TDescriptorFigura& Figura() const;
     TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }
     TPoint PuntoInicial() const { return puntoInicial_; }
     TPoint PuntoFinal() const { return puntoFinal_; }
@@ -224,6 +234,7 @@ private:
     void Repinta();
     void PintaBorrado();
 
+    const TCatalogoFiguras& figuras_;
     TBitmap32 superficie_;
     TContexto contexto_;
     TGeneradorColores colores_;
@@ -237,7 +248,7 @@ private:
     TPoint finalDibujado_{512, 512};
     double radio_ = 0;
     TMetrica metrica_ = mCorreos;
-    TTipoFigura tipoFigura_ = tfBolaCentroPunto;
+    TTipoFigura tipoFigura_ = FiguraInicial;
     bool iniciado_ = false;
     bool entornoErroneo_ = false;
     bool radioRecortado_ = false;

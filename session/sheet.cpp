@@ -34,9 +34,10 @@ int Filas(int n) { return (n + Columnas(n) - 1) / Columnas(n); }
 
 // The picture a new session shows after choosing metrica and making the
 // drag: the window's own calls, in the window's order.
-bool DibujaCelda(TMetrica metrica, const TArrastre& a, QImage& imagen, std::string& motivo)
+bool DibujaCelda(const TCatalogoFiguras& figuras, TMetrica metrica, const TArrastre& a, QImage& imagen,
+                 std::string& motivo)
 {
-    TSesion celda;
+    TSesion celda(figuras);
     celda.EligeColor = [c = a.color] { return c; };
     celda.PonCuadricula(a.cuadricula);
     celda.CambiaMetrica(metrica);
@@ -71,8 +72,9 @@ TArrastre ArrastreDeSesion(const TSesion& sesion)
 
 std::string RechazoDeHoja(const TSesion& sesion)
 {
-    if (sesion.TipoFigura() != tfBolaFijadoRadio) return {};
-    const TComprobacionRadio r = ComprobacionRadio(sesion.TextoRadioBola());
+    const TDescriptorFigura& figura = sesion.Figura();
+    if (!figura.leeConstante) return {};
+    const TComprobacionRadio r = figura.leeConstante(sesion.TextoRadioBola());
     return r.erroneo && r.mensaje ? Traduce(sesion.Idioma(), "Textos", r.mensaje) : "";
 }
 
@@ -153,7 +155,7 @@ bool HojaDeMetricas(const TSesion& sesion, const std::vector<TMetrica>& metricas
     pintor.setPen(Qt::black);
     for (int i = 0; i < n; ++i) {
         QImage celda;
-        if (!DibujaCelda(metricas[i], arrastre, celda, motivo)) return false;
+        if (!DibujaCelda(sesion.Figuras(), metricas[i], arrastre, celda, motivo)) return false;
         if (escala > 1) celda = AmpliaPorPixeles(celda, escala);
         if (celda.isNull()) {
             motivo = t(QT_TRANSLATE_NOOP("Hoja", "no hay memoria para ampliar la hoja"));

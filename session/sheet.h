@@ -21,7 +21,7 @@ class TSesion;
 
 // A drag as the window's user makes it.
 struct TArrastre {
-    TTipoFigura tipo = tfBolaCentroPunto;
+    TTipoFigura tipo = FiguraInicial;
     std::optional<TPoint> p;  // the press pixel; none before the first press
     std::optional<TPoint> q;  // the pixel the pointer was dragged to, if it was
     std::string radio = "1";  // the text of the radius field
@@ -36,7 +36,7 @@ struct TArrastre {
 TArrastre ArrastreDeSesion(const TSesion& sesion);
 
 // Empty, or why a sheet of the session's drag is refused: the message a press
-// gives when the radius field holds a value the fixed-radius ball cannot use
+// gives when the radius field holds a value the chosen kind cannot use
 // (the same in every metric). Cheap, to check before asking for a file name.
 std::string RechazoDeHoja(const TSesion& sesion);
 

@@ -21,12 +21,12 @@
 #include "session/idioma.h"
 
 struct TDescriptorMetrica;
-struct TEntradaFigura;
+struct TDescriptorFigura;
 
 // One figure of the picture.
 struct TFiguraRender {
     const TDescriptorMetrica* metrica = nullptr;
-    const TEntradaFigura* figura = nullptr;
+    const TDescriptorFigura* figura = nullptr;
     TPoint p{};
     std::optional<TPoint> q;
     std::string radio = "1";         // the text typed into the radius field

@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
         const std::size_t salto = c.find("\r\n");
         lecturas += "x=" + c.substr(0, salto) + "\n";
         lecturas += "y=" + (salto == std::string::npos ? "" : c.substr(salto + 2)) + "\n";
-        if (f.q && f.figura->tipo != tfBolaFijadoRadio) lecturas += "distancia=" + sesion.TextoDistancia() + "\n";
+        if (f.q && f.figura->muestraDistancia) lecturas += "distancia=" + sesion.TextoDistancia() + "\n";
     }
 
     // A sheet's captions need Qt's fonts, which only a QGuiApplication opens:

@@ -113,7 +113,7 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
             break;
         }
         const std::string nombre = std::string(CatalogoMetricas[sesion_.Metrica()].nombre) + "-" +
-                                   EntradaFigura(sesion_.TipoFigura()).nombre + ".png";
+                                   sesion_.Figura().nombre + ".png";
         r.binarios.push_back(TramaFichero(nombre, datos, o.tipo == TOrden::Copiar));
         break;
     }
@@ -142,7 +142,7 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
             break;
         }
         r.binarios.push_back(
-            TramaFichero(std::string("hoja-") + EntradaFigura(sesion_.TipoFigura()).nombre + ".png", datos, false));
+            TramaFichero(std::string("hoja-") + sesion_.Figura().nombre + ".png", datos, false));
         break;
     }
     }
@@ -151,8 +151,8 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
 QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
 {
     const TMarco& marco = sesion_.Contexto().marco;
-    const TTipoFigura tipo = sesion_.TipoFigura();
-    const int n = PuntosDeFigura(tipo);
+    const TDescriptorFigura& figura = sesion_.Figura();
+    const int n = PuntosDeFigura(figura);
     const TIdioma idioma = sesion_.Idioma();
     QString nota = TraduceQ(idioma, "Menus", enotapuntos).arg(U(LimitesDelMarco(marco, idioma)));
     if (n == 1) nota += TraduceQ(idioma, "Menus", enotaradiofijo);
@@ -166,7 +166,7 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
     std::optional<TPoint> pixel[2];
     std::string fallo;
     for (int i = 0; i < 2; ++i) {
-        const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo, i));
+        const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(figura, i));
         nombres.append(nombre + ":");
         if (i >= n) {
             pixeles.append("");

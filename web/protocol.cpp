@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "plane/surface.h"
+#include "session/catalogue.h"
 #include "session/figure_colours.h"
 #include "session/idioma.h"
 
@@ -139,10 +140,19 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
             e = LeeEntero(o, "m", 0, NumeroDeMetricas - 1, v);
             orden.valor = static_cast<int>(v);
             break;
-        case TOrden::Figura:
-            e = LeeEntero(o, "f", 0, 3, v);
+        case TOrden::Figura: {
+            // The range of the catalogue's values, then one of its kinds.
+            std::int64_t menor = CatalogoFiguras[0].tipo, mayor = menor;
+            for (const TDescriptorFigura& f : CatalogoFiguras) {
+                menor = std::min<std::int64_t>(menor, f.tipo);
+                mayor = std::max<std::int64_t>(mayor, f.tipo);
+            }
+            e = LeeEntero(o, "f", static_cast<double>(menor), static_cast<double>(mayor), v);
+            if (e.empty() && !CatalogoFiguras.Busca(static_cast<TTipoFigura>(v)))
+                e = "el campo 'f' no es una figura: " + std::to_string(v);
             orden.valor = static_cast<int>(v);
             break;
+        }
         case TOrden::Radio:
         case TOrden::Codigo: {
             const QJsonValue j = o.value(QLatin1String("texto"));

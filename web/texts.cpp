@@ -62,7 +62,7 @@ QJsonArray Idiomas()
 
 }  // namespace
 
-QJsonObject TextosDeLaPagina(TIdioma idioma)
+QJsonObject TextosDeLaPagina(TIdioma idioma, const TCatalogoFiguras& figuras)
 {
     // A caption of texts/menus.h, of the catalogue, of texts/recursoscadenas.h.
     const auto U = [idioma](const char* s) { return TraduceQ(idioma, "Menus", s); };
@@ -74,7 +74,8 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
     for (const QJsonValue& i : Idiomas()) general.append(i);
 
     QJsonArray preferencias;
-    for (const TEntradaFigura& f : CatalogoFiguras) {
+    for (const TDescriptorFigura& f : figuras) {
+        if (f.separadorAntes) preferencias.append(Separador());
         QJsonObject o = Item(f.item, C(f.titulo), "figura", {f.atajo}, "figura");
         o["valor"] = f.tipo;
         preferencias.append(o);

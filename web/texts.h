@@ -17,7 +17,11 @@
 
 #include "session/idioma.h"
 
-QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);
+class TCatalogoFiguras;
+extern const TCatalogoFiguras CatalogoFiguras;
+
+// The figure kinds of the "Preferencias" menu are those of figuras.
+QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol, const TCatalogoFiguras& figuras = CatalogoFiguras);
 
 // What the server tells a page it closes or holds back, one line each.
 inline constexpr char eaulacompleta[] =

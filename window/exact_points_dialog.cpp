@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "plane/frame.h"
+#include "session/catalogue.h"
 #include "session/exact_points.h"
 #include "session/session.h"
 #include "texts/menus.h"
@@ -16,7 +17,7 @@
 
 TDialogoPuntosExactos::TDialogoPuntosExactos(QWidget* padre, const TSesion& sesion,
                                              std::function<std::string(TPoint, TPoint)> dibuja)
-    : QDialog(padre), sesion_(sesion), dibuja_(std::move(dibuja))
+    : QDialog(padre), sesion_(sesion), dibuja_(std::move(dibuja)), figura_(&sesion.Figuras().De(FiguraInicial))
 {
     setObjectName("PuntosExactos");
     auto* columna = new QVBoxLayout(this);
@@ -95,8 +96,8 @@ void TDialogoPuntosExactos::changeEvent(QEvent* event)
 
 void TDialogoPuntosExactos::Prepara()
 {
-    tipo_ = sesion_.TipoFigura();
-    const int n = PuntosDeFigura(tipo_);
+    figura_ = &sesion_.Figura();
+    const int n = PuntosDeFigura(*figura_);
     for (int i = 0; i < 2; ++i) fila_[i]->setVisible(i < n);
     // The half-plane has no y = 0 on the surface: propose heights inside it.
     if (y_[0]->text().isEmpty() && y_[1]->text().isEmpty()) {
@@ -114,23 +115,23 @@ void TDialogoPuntosExactos::Prepara()
 void TDialogoPuntosExactos::Escribe()
 {
     const TIdioma idioma = sesion_.Idioma();
-    for (int i = 0; i < 2; ++i) nombre_[i]->setText(TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)) + ":");
+    for (int i = 0; i < 2; ++i) nombre_[i]->setText(TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(*figura_, i)) + ":");
     QString nota = TextoMenu(enotapuntos)
                        .arg(QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco, idioma)));
-    if (PuntosDeFigura(tipo_) == 1) nota += TextoMenu(enotaradiofijo);
+    if (PuntosDeFigura(*figura_) == 1) nota += TextoMenu(enotaradiofijo);
     nota_->setText(nota);
 }
 
 void TDialogoPuntosExactos::Lee()
 {
     const TIdioma idioma = sesion_.Idioma();
-    const int n = PuntosDeFigura(tipo_);
+    const int n = PuntosDeFigura(*figura_);
     QString primerFallo;
     for (int i = 0; i < 2; ++i) {
         pixeles_[i].reset();
         pixel_[i]->clear();
         if (i >= n) continue;
-        const std::string nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
+        const std::string nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(*figura_, i)).toLower().toStdString();
         const TPuntoEscrito p = LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(),
                                                 y_[i]->text().toStdString(), nombre, idioma);
         pixeles_[i] = p.pixel;
@@ -146,7 +147,7 @@ void TDialogoPuntosExactos::Lee()
 void TDialogoPuntosExactos::AlDibujar()
 {
     Lee();
-    const int n = PuntosDeFigura(tipo_);
+    const int n = PuntosDeFigura(*figura_);
     if (!pixeles_[0] || (n == 2 && !pixeles_[1])) return;  // the message says why
     const TPoint p = *pixeles_[0], q = n == 2 ? *pixeles_[1] : p;
     const std::string rechazo = dibuja_(p, q);

@@ -24,6 +24,8 @@ class QLineEdit;
 class QPushButton;
 class TSesion;
 
+struct TDescriptorFigura;
+
 class TDialogoPuntosExactos : public QDialog {
     Q_OBJECT
 public:
@@ -57,7 +59,7 @@ private:
 
     const TSesion& sesion_;
     std::function<std::string(TPoint, TPoint)> dibuja_;
-    TTipoFigura tipo_ = tfBolaCentroPunto;
+    const TDescriptorFigura* figura_ = nullptr;  // the kind when it was opened
     std::array<std::optional<TPoint>, 2> pixeles_{};
     std::array<QLabel*, 2> nombre_{};
     std::array<QLineEdit*, 2> x_{}, y_{};

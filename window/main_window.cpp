@@ -68,7 +68,10 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 
 }  // namespace
 
-TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
+TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : TVentanaPrincipal(CatalogoFiguras, parent) {}
+
+TVentanaPrincipal::TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* parent)
+    : QMainWindow(parent), sesion_(figuras)
 {
     setObjectName("VentanaPrincipal");
     Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
@@ -193,14 +196,15 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
     Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
-    for (const TEntradaFigura& f : CatalogoFiguras) {
+    for (const TDescriptorFigura& f : sesion_.Figuras()) {
+        if (f.separadorAntes) preferencias->addSeparator();
         QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
         Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
         connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
-        itemsFigura_[f.tipo] = a;
+        itemsFigura_.push_back(a);
     }
     preferencias->addSeparator()->setObjectName("N1");
 
@@ -373,16 +377,24 @@ void TVentanaPrincipal::CambiaMetrica(QAction* sender)
         if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
 }
 
+QAction* TVentanaPrincipal::ItemFigura(TTipoFigura t) const
+{
+    for (std::size_t i = 0; i < itemsFigura_.size(); ++i)
+        if (sesion_.Figuras()[i].tipo == t) return itemsFigura_[i];
+    return nullptr;
+}
+
 void TVentanaPrincipal::Peticion(QAction* sender)
 {
-    for (int t = 0; t < 4; ++t)
-        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
+    for (std::size_t i = 0; i < itemsFigura_.size(); ++i)
+        if (sender == itemsFigura_[i]) sesion_.Peticion(sesion_.Figuras()[i].tipo);
 }
 
 void TVentanaPrincipal::GestionaMenus()
 {
     for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
+    for (std::size_t i = 0; i < itemsFigura_.size(); ++i)
+        itemsFigura_[i]->setChecked(sesion_.TipoFigura() == sesion_.Figuras()[i].tipo);
     itemCuadricula_->setChecked(sesion_.Cuadricula());
 }
 

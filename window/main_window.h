@@ -28,6 +28,9 @@ class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit TVentanaPrincipal(QWidget* parent = nullptr);
+    // A window offering the figure kinds of figuras (which must outlive it)
+    // in its "Preferencias" menu.
+    explicit TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* parent = nullptr);
     ~TVentanaPrincipal() override;
 
     // The handlers of the window, public so that the tests drive exactly what
@@ -51,7 +54,8 @@ public:
     QPlainTextEdit* Informacion() const { return informacion_; }
     QLineEdit* RadioBola() const { return radioBola_; }
     QAction* ItemMetrica(TMetrica m) const { return itemsMetrica_[m]; }
-    QAction* ItemFigura(TTipoFigura t) const { return itemsFigura_[t]; }
+    // The item of a kind the session offers, nullptr for any other.
+    QAction* ItemFigura(TTipoFigura t) const;
     QAction* ItemConservar() const { return conservar_; }
     QAction* ItemBorrarFiguras() const { return borrarFiguras_; }
     TLeyenda* Leyenda() const { return leyenda_; }
@@ -193,7 +197,7 @@ private:
     QPlainTextEdit* informacion_ = nullptr;
     QLineEdit* radioBola_ = nullptr;
     std::array<QAction*, NumeroDeMetricas> itemsMetrica_{};
-    std::array<QAction*, 4> itemsFigura_{};
+    std::vector<QAction*> itemsFigura_;  // in the order of sesion_.Figuras()
     QAction* editCut_ = nullptr;
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;

@@ -96,7 +96,7 @@ void TVentanaPrincipal::CreaMenuImagen()
 QString TVentanaPrincipal::NombreImagen() const
 {
     return QString("%1-%2.png").arg(CatalogoMetricas[sesion_.Metrica()].nombre,
-                                    EntradaFigura(sesion_.TipoFigura()).nombre);
+                                    sesion_.Figura().nombre);
 }
 
 void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
@@ -152,7 +152,7 @@ void TVentanaPrincipal::GuardaHoja()
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(sesion_.Figura().nombre),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }

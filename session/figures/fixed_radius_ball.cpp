@@ -1,0 +1,26 @@
+#include "session/figures/fixed_radius_ball.h"
+
+#include "plane/sampled.h"
+#include "session/figure_kind.h"
+#include "texts/recursoscadenas.h"
+
+namespace {
+
+// The closed ball of the sampled rule, at the centre.
+void BolaGenerica(const TContexto& contexto, const TDescriptorMetrica&, const TTrazo& t)
+{
+    BolaPorMuestreo(contexto, t.p, t.radio);
+}
+
+}  // namespace
+
+const TDescriptorFigura FiguraBolaFijadoRadio = {
+    .tipo = tfBolaFijadoRadio, .item = "BolaFijadoElRadio1",
+    .titulo = QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), .atajo = "Ctrl+F1", .nombre = "bolafijadoradio",
+    .texto = ebolafijadoradio,
+    .puntos = TPuntosFigura::Centro,
+    .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Centro"), QT_TRANSLATE_NOOP("Puntos", "Centro")},
+    .leeConstante = ComprobacionRadio, .radioEnCampo = false, .muestraDistancia = false, .marcaAlPisar = true,
+    .rotulo = eleyendabola, .rotuloConRadio = true,
+    .generico = BolaGenerica,
+};
