@@ -1,0 +1,35 @@
+// The page's figure menu is the catalogue's: a kind registered only in a
+// test's catalogue is an item of "Preferencias", behind its separator, with
+// its tipo as the value the page sends back.
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+#include "session/catalogue.h"
+#include "tests/unit/test_figure_kind.h"
+#include "web/texts.h"
+
+namespace {
+
+QJsonArray ItemsDePreferencias(const QJsonObject& textos)
+{
+    for (const QJsonValue& m : textos.value("menus").toArray())
+        if (m.toObject().value("id").toString() == "Preferencias1") return m.toObject().value("items").toArray();
+    return {};
+}
+
+TEST(MenuDeFigurasDeLaPagina, LaFiguraDelCatalogoDePruebaTieneSuItem)
+{
+    const QJsonArray programa = ItemsDePreferencias(TextosDeLaPagina(idEspanol));
+    const QJsonArray prueba = ItemsDePreferencias(TextosDeLaPagina(idEspanol, CatalogoDePrueba));
+    ASSERT_EQ(programa.size(), static_cast<qsizetype>(CatalogoFiguras.size()));
+    ASSERT_EQ(prueba.size(), programa.size() + 2);
+    for (qsizetype i = 0; i < programa.size(); ++i) EXPECT_EQ(prueba[i], programa[i]);
+    EXPECT_TRUE(prueba[programa.size()].toObject().value("separador").toBool());
+    const QJsonObject lente = prueba[programa.size() + 1].toObject();
+    EXPECT_EQ(lente.value("id").toString(), "LentePrueba1");
+    EXPECT_EQ(lente.value("titulo").toString(), "Lente de prueba");
+    EXPECT_EQ(lente.value("accion").toString(), "figura");
+    EXPECT_EQ(lente.value("valor").toInt(), tfLentePrueba);
+}
+
+}  // namespace
