@@ -215,7 +215,7 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
         for (const TFiguraConservada& f : sesion_.FigurasConservadas())
             figuras.append(QJsonObject{{"color", ColorCss(f.color)},
                                        {"metrica", TraduceQ(sesion_.Idioma(), "Catalogo", CatalogoMetricas[f.metrica].titulo)},
-                                       {"rotulo", U(RotuloFigura(f, sesion_.Idioma()))}});
+                                       {"rotulo", U(RotuloFigura(f, sesion_.Idioma(), sesion_.Figuras()))}});
         e["conservadas"] = figuras;
     }
     if (cambios & cMapa) {

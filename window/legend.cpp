@@ -37,12 +37,12 @@ TLeyenda::TLeyenda(QWidget* parent) : QListWidget(parent)
     hide();
 }
 
-void TLeyenda::Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma)
+void TLeyenda::Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma, const TCatalogoFiguras& catalogo)
 {
     clear();
     for (const TFiguraConservada& fig : figuras) {
         const QString texto = TraduceQ(idioma, "Catalogo", CatalogoMetricas[fig.metrica].titulo) + "\n" +
-                              QString::fromUtf8(RotuloFigura(fig, idioma));
+                              QString::fromUtf8(RotuloFigura(fig, idioma, catalogo));
         addItem(new QListWidgetItem(Icono(fig.color), texto));
     }
     setVisible(!figuras.empty());

@@ -15,5 +15,6 @@ public:
 
     // Shows these figures (the session's list) and nothing else, named in
     // idioma (the session's).
-    void Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma = idEspanol);
+    void Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma = idEspanol,
+                 const TCatalogoFiguras& catalogo = CatalogoFiguras);
 };

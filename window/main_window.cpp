@@ -268,7 +268,7 @@ void TVentanaPrincipal::MuestraConservar()
 {
     conservar_->setChecked(sesion_.Conservando());
     borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
-    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
+    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma(), sesion_.Figuras());
     ColocaLeyendas();
 }
 
