@@ -11,6 +11,13 @@
 // program's is CatalogoFiguras. A session is given the one it offers (a test
 // may give its own, with kinds the program does not have); the lasting state
 // names a kind by its tipo, looked up in that catalogue.
+//
+// A new figure kind: its own file in session/figures/ defining its
+// descriptor (with a tipo no other kind has and a generic drawer, usually a
+// rule on distances through session/figure_rows.h), one line in the list of
+// catalogue.cpp, and its texts in texts/recursoscadenas.h with their
+// translations. A metric that can draw it better adds it to its own kinds
+// (metrics/descriptor.h) and draws it in its drawer.
 #pragma once
 
 #include <cstddef>
