@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "session/catalogue.h"
+#include "session/sheet.h"
+#include "session/surface_image.h"
 #include "tests/unit/pixel_compare.h"
 #include "tests/unit/test_figure_kind.h"
 #include "window/main_window.h"
@@ -46,6 +48,12 @@ TEST(MenuDeFiguras, LaFiguraDelCatalogoDePruebaTieneSuItem)
     ASSERT_TRUE(directa.AlPisar({200, 300}));
     directa.AlMover({260, 280}, true);
     EXPECT_EQ(Diferencias(Pixeles(v->Sesion().Superficie()), Pixeles(directa.Superficie())), "");
+
+    // The sheet draws each cell with the window's kinds: the Euclidean cell is the window's picture.
+    QImage hoja;
+    std::string motivo;
+    ASSERT_TRUE(HojaDeMetricas(v->Sesion(), {mTaxi, mEuclidea}, 1, hoja, motivo)) << motivo;
+    EXPECT_EQ(hoja.copy(CeldaDeHoja(1, 2, 1)), ImagenDeSuperficie(v->Sesion().Superficie()));
 
     // The program's window has no such item.
     TVentanaPrincipal programa;
