@@ -73,6 +73,17 @@
     </message>
 </context>
 <context>
+    <name>Fichero</name>
+    <message>
+        <source>no es un fichero normal (es una tubería, un dispositivo o un zócalo)</source>
+        <translation>is not a regular file (it is a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>the file is read-only</translation>
+    </message>
+</context>
+<context>
     <name>Hoja</name>
     <message>
         <source>no hay ninguna métrica que dibujar</source>
@@ -917,6 +928,27 @@ else<byte value="xd"/>
     <message>
         <source>quitar el mapa de distancias</source>
         <translation>hide the distance map</translation>
+    </message>
+</context>
+<context>
+    <name>Ventana</name>
+    <message>
+        <source>uso: zelvano [--help | --version] [opciones de Qt]
+
+Geometría métrica del plano: elija una de trece métricas y arrastre el ratón
+sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
+
+  --help      esta ayuda
+  --version   la versión
+</source>
+        <translation>usage: zelvano [--help | --version] [Qt options]
+
+The metric geometry of the plane: pick one of thirteen metrics and drag the
+mouse over the picture to see its balls, segments and lines (man zelvano).
+
+  --help      this help
+  --version   the version
+</translation>
     </message>
 </context>
 <context>
