@@ -39,9 +39,10 @@ QJsonObject PuntoJson(const TMarco& marco, TPoint p)
     return QJsonObject{{"pixel", QJsonArray{p.X, p.Y}}, {"plano", QJsonArray{w.x, w.y}}};
 }
 
-// Whether the fixed-radius ball's typed radius is what the figure keeps:
-// every other kind's radius is the distance of its pixels.
-bool RadioEscrito(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio; }
+// Whether the constant typed for the kind (the fixed-radius ball's radius)
+// is what the figure keeps: every other kind's radius is the distance of its
+// pixels.
+bool RadioEscrito(TTipoFigura tipo) { return EntradaFigura(tipo).leeConstante != nullptr; }
 
 // A failed read: the message of the first fault found, in the reader's
 // language. Faults are found in the order of the fields in the file.
@@ -105,7 +106,7 @@ public:
         const QJsonValue v = Campo(o, "figura", donde);
         Tipo(v.isString(), donde + "figura", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
         const std::string nombre = v.toString().toStdString();
-        const TEntradaFigura* f = BuscaFigura(nombre.c_str());
+        const TDescriptorFigura* f = BuscaFigura(nombre.c_str());
         if (!f) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": figura desconocida '%2'"), {donde + "figura", Visible(nombre)});
         return f->tipo;
     }

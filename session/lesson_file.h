@@ -45,7 +45,7 @@ struct TLeccion {
     std::string titulo;  // UTF-8, may be empty
     std::string notas;   // UTF-8, may be empty: shown in the information box
     TMetrica metrica = mEuclidea;
-    TTipoFigura tipo = tfBolaCentroPunto;
+    TTipoFigura tipo = FiguraInicial;
     // The figure on the surface: none before the first press.
     bool iniciado = false;
     TPoint inicial{};          // the press pixel
