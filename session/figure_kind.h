@@ -11,7 +11,9 @@
 // (plane/sampled.h), or their exact row-by-row equivalents
 // (session/figure_rows.h).
 //
-// Every field but the optional ones (marked) is set.
+// The first six fields, the points' names, the legend and the generic
+// drawer are always set; the others may keep their defaults, which are those
+// of a kind of two points with no constant (the segment's).
 #pragma once
 
 #include <string_view>
@@ -47,7 +49,7 @@ struct TDescriptorFigura {
     const char* atajo;   // keyboard shortcut in portable text form, "" for none
     const char* nombre;  // short lower-case name, for the command line and picture file names
     const char* texto;   // its explanation, shown when it is chosen (context "Textos")
-    bool separadorAntes = false;  // a separator above its menu item (optional)
+    bool separadorAntes = false;  // a separator above its menu item
 
     // The points, and what each is called, capitalised for a label (context "Puntos").
     TPuntosFigura puntos = TPuntosFigura::Dos;
