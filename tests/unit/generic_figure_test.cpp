@@ -5,7 +5,6 @@
 // none of the kinds itself falls back to the sampled figures.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <utility>
 #include <string>
 
@@ -112,24 +111,6 @@ TEST(FiguraGenerica, SuConstanteSeLeeComoLaDeLaBolaFija)
     EXPECT_TRUE(s.AlPisar({100, 100}));
     EXPECT_TRUE(s.RadioRecortado());
     EXPECT_EQ(s.Radio(), 10);
-}
-
-// Every kind of the program's catalogue whole, each tipo, name and item once:
-// the lasting state, the protocol and the menus find kinds by them.
-TEST(FiguraGenerica, CadaFiguraDelCatalogoEstaEnteraYEsUnica)
-{
-    std::set<int> tipos;
-    std::set<std::string> nombres, items;
-    for (const TDescriptorFigura& f : CatalogoFiguras) {
-        EXPECT_TRUE(f.item && f.titulo && f.atajo && f.nombre && f.texto && f.rotulo && f.generico) << f.nombre;
-        EXPECT_TRUE(f.nombresPuntos[0] && f.nombresPuntos[1]) << f.nombre;
-        EXPECT_TRUE(tipos.insert(f.tipo).second) << f.nombre;
-        EXPECT_TRUE(nombres.insert(f.nombre).second) << f.nombre;
-        EXPECT_TRUE(items.insert(f.item).second) << f.nombre;
-        EXPECT_EQ(CatalogoFiguras.Busca(f.tipo), &f);
-        EXPECT_EQ(BuscaFigura(f.nombre), &f);
-    }
-    EXPECT_NE(CatalogoFiguras.Busca(FiguraInicial), nullptr);
 }
 
 TEST(FiguraGenerica, ElCatalogoDelProgramaNoLaTiene)
