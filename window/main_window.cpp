@@ -71,7 +71,7 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
+    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
     CreaMenus();
     move(211, 20);

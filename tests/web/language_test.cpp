@@ -72,11 +72,11 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     ASSERT_EQ(cliente_->De("textos").size(), 2u);
     const QJsonObject ingles = cliente_->De("textos").back();
     EXPECT_EQ(ingles.value("idioma").toString(), "en");
-    EXPECT_EQ(Titulos(ingles), QStringList({"General", "Preferences", "Metrics", "Picture", "View"}));
+    EXPECT_EQ(Titulos(ingles), QStringList({"General", "Figure", "Metrics", "Picture", "View"}));
     EXPECT_EQ(Titulos(ingles, 0), QStringList({"About Zelvano", QString::fromUtf8("Español"), "English"}));
     EXPECT_EQ(Titulos(ingles, 2)[1], "Euclidean");
     EXPECT_EQ(ingles.value("etiquetas").toObject().value("radio").toString(), "Ball Radius");
-    EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance map");
+    EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance Map");
     EXPECT_EQ(ingles, TextosDeLaPagina(idIngles));
     // Every caption of the dialogs and notices is said in English (the
     // points' "x"/"y" labels are the same in both).
@@ -134,7 +134,7 @@ TEST(OpcionesWebIdioma, ElUsoYLosMensajesSiguenAIdiomaOElEntorno)
     EXPECT_EQ(LeeOpcionesWeb({"--puerto", "x", "--idioma", "es"}, idIngles).error,
               "--puerto: se esperaba un número de 0 a 65535, no 'x'");
     EXPECT_EQ(LeeOpcionesWeb({"--idioma", "fr"}).error, "--idioma: se esperaba es o en, no 'fr'");
-    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "en", "--idioma", "en"}).error, "--idioma: given twice");
+    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "en", "--idioma", "en"}).error, "--idioma: given more than once");
     const std::string uso = Traduce(idIngles, "Web", UsoWeb);
     EXPECT_EQ(uso.rfind("usage: zelvano-web", 0), 0u) << uso;
     EXPECT_NE(uso.find("--idioma es|en"), std::string::npos);

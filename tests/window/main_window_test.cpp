@@ -73,7 +73,7 @@ struct VentanaTest : ::testing::Test {
 
 TEST_F(VentanaTest, AlEmpezarLaVentanaEstaComoSeDescribe)
 {
-    EXPECT_EQ(v->windowTitle(), "VentanaPrincipal");
+    EXPECT_EQ(v->windowTitle(), "Zelvano");
     EXPECT_EQ(v->centralWidget()->size(), QSize(663, 637));
     EXPECT_EQ(Dibujo()->geometry(), QRect(0, 0, 512, 512));
     EXPECT_EQ(v->Coordenadas()->geometry(), QRect(560, 28, 77, 33));
