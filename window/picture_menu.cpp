@@ -16,6 +16,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
@@ -95,8 +96,7 @@ void TVentanaPrincipal::CreaMenuImagen()
 
 QString TVentanaPrincipal::NombreImagen() const
 {
-    return QString("%1-%2.png").arg(CatalogoMetricas[sesion_.Metrica()].nombre,
-                                    EntradaFigura(sesion_.TipoFigura()).nombre);
+    return QString::fromStdString(NombreFicheroImagen(sesion_.Metrica(), sesion_.TipoFigura(), sesion_.Idioma()));
 }
 
 void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
@@ -152,7 +152,7 @@ void TVentanaPrincipal::GuardaHoja()
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({TextoMenu(etitulohoja), QString::fromStdString(NombreFicheroHoja(sesion_.TipoFigura(), sesion_.Idioma())),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }

@@ -224,10 +224,24 @@ TEST_F(IdiomaVentanaTest, LosDialogosDeImagenEnIngles)
         return TVentanaPrincipal::TDestino{};  // cancelled
     };
     v->AvisaFallo = [&fallos](const QString& titulo, const QString& texto) { fallos << titulo << texto; };
+    v->PideDestino = [&preguntas](const TVentanaPrincipal::TPregunta& p) {
+        preguntas << p.titulo << p.propuesta.section('/', -1);
+        return TVentanaPrincipal::TDestino{};  // cancelled
+    };
+    v->ItemMetrica(mTaxi)->trigger();
+    v->ItemFigura(tfSegmento)->trigger();
     v->PonIdioma(idIngles);
     v->GuardaImagen();
     v->GuardaHoja();
-    EXPECT_EQ(preguntas, (QStringList{"Save Picture", "Metrics Sheet"}));
+    // The names proposed are English too; in Spanish they are the command line's.
+    v->PonIdioma(idEspanol);
+    v->GuardaImagen();
+    v->GuardaHoja();
+    EXPECT_EQ(preguntas, (QStringList{"Save Picture", "taxicab-segment.png", "Metrics Sheet",
+                                      "metrics-sheet-segment.png", "Guardar imagen", "taxi-segmento.png",
+                                      "Hoja de métricas", "hoja-segmento.png"}));
+    preguntas.clear();
+    v->PonIdioma(idIngles);
     // A radius a press would refuse refuses the sheet, in the window's language.
     v->ItemFigura(tfBolaFijadoRadio)->trigger();
     v->RadioBola()->setText("-1");

@@ -1,0 +1,44 @@
+#include "session/file_names.h"
+
+#include "session/catalogue.h"
+
+namespace {
+
+// The English name of each metric, in index order (TMetrica), and of each
+// figure kind (TTipoFigura): lower case, words joined by hyphens.
+constexpr const char* kMetricasEnIngles[NumeroDeMetricas] = {
+    "post-office", "radial", "elevator", "euclidean", "taxicab", "chessboard", "discrete",
+    "hyperbolic", "land-sea", "plateau", "flat-torus", "wall-with-door", "missing-strip",
+};
+
+const char* FiguraEnIngles(TTipoFigura tipo)
+{
+    switch (tipo) {
+    case tfBolaFijadoRadio: return "fixed-radius-ball";
+    case tfBolaCentroPunto: return "ball-through-point";
+    case tfSegmento: return "segment";
+    case tfLinea: return "line";
+    }
+    return "figure";
+}
+
+std::string Figura(TTipoFigura tipo, TIdioma idioma)
+{
+    return idioma == idIngles ? FiguraEnIngles(tipo) : EntradaFigura(tipo).nombre;
+}
+
+}  // namespace
+
+std::string NombreFicheroImagen(TMetrica metrica, TTipoFigura tipo, TIdioma idioma)
+{
+    const int m = static_cast<int>(metrica);
+    const std::string nombre = m < 0 || m >= NumeroDeMetricas ? "zelvano"
+                               : idioma == idIngles           ? kMetricasEnIngles[m]
+                                                              : CatalogoMetricas[m].nombre;
+    return nombre + "-" + Figura(tipo, idioma) + ".png";
+}
+
+std::string NombreFicheroHoja(TTipoFigura tipo, TIdioma idioma)
+{
+    return (idioma == idIngles ? "metrics-sheet-" : "hoja-") + Figura(tipo, idioma) + ".png";
+}
