@@ -12,12 +12,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "session/system_error.h"
+
 namespace {
 
-// strerror follows LC_MESSAGES, which QCoreApplication (or the program)
-// sets from the environment: the reason comes in the user's language where
-// the C library has a translation.
-std::string Razon(int error) { return std::strerror(error); }
+// In the language asked for (session/system_error.h); without one, as the
+// C library says it under the program's locale.
+std::string Razon(int error, std::optional<TIdioma> idioma)
+{
+    return idioma ? RazonDelSistema(error, *idioma) : std::strerror(error);
+}
 
 // Writes all of [p, p + n) to fd, going on after short writes and signals.
 // Returns 0 or the errno that stopped it.
@@ -90,7 +94,7 @@ std::string DestinoFinal(const std::string& ruta)
 }
 
 bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, std::string& motivo,
-                          const std::function<void(const char*)>& avisaTemporal)
+                          const std::function<void(const char*)>& avisaTemporal, std::optional<TIdioma> idioma)
 {
     // Through a link the file it names is replaced, beside it: renaming onto
     // the link itself would turn it into a regular file.
@@ -110,7 +114,7 @@ bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, 
     if (fd < 0) {
         const int error = errno;
         if (avisaTemporal) avisaTemporal(nullptr);
-        motivo = Razon(error);
+        motivo = Razon(error, idioma);
         return false;
     }
 
@@ -124,15 +128,15 @@ bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, 
     if (error != 0) ::unlink(temporal.c_str());
     if (avisaTemporal) avisaTemporal(nullptr);
     if (error != 0) {
-        motivo = Razon(error);
+        motivo = Razon(error, idioma);
         return false;
     }
     return true;
 }
 
-bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo)
+bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo, std::optional<TIdioma> idioma)
 {
     const int error = EscribeTodo(fd, datos.constData(), static_cast<std::size_t>(datos.size()));
-    if (error != 0) motivo = Razon(error);
+    if (error != 0) motivo = Razon(error, idioma);
     return error == 0;
 }

@@ -519,6 +519,89 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
 </context>
 <context>
+    <name>Sistema</name>
+    <message>
+        <source>No existe el fichero o el directorio</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operación no permitida</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el dispositivo</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Se ha excedido la cuota de disco</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichero demasiado grande</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Sistema de ficheros de sólo lectura</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Es un directorio</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>No es un directorio</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>El fichero ya existe</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Nombre de fichero demasiado largo</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Demasiados niveles de enlaces simbólicos</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Error de entrada/salida</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Descriptor de fichero erróneo</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Tubería rota</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Demasiados ficheros abiertos</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>No se pudo asignar memoria</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Enlace entre dispositivos no válido</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Dispositivo o recurso ocupado</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Argumento inválido</source>
+        <translation>Invalid argument</translation>
+    </message>
+</context>
+<context>
     <name>TVentanaPrincipal</name>
     <message>
         <source>Idioma</source>
@@ -527,30 +610,6 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>Editar</source>
         <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
     </message>
     <message>
         <source>Imagen PNG (*.png)</source>

@@ -71,6 +71,9 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
+    // Qt's own texts (the Edit menu's, the dialogs') in the session's
+    // language from the start, as General > Idioma installs them.
+    InstalaTraductores(sesion_.Idioma());
     Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
     CreaMenus();
@@ -163,14 +166,18 @@ void TVentanaPrincipal::CreaMenus()
     editar->setObjectName("Editar1");
     Rotula([editar] { editar->setTitle(tr("Editar")); });
     // The standard cut, copy and paste actions; each is its own menu item.
-    auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
-                      const char* ranura) {
+    // Their captions are Qt's own, those of the text fields' context menu, so
+    // that both say the same in the chosen language ("Cu&t" untranslated);
+    // the hint is the caption without its mnemonic.
+    auto accion = [&](const char* nombre, const char* titulo, const char* atajo, const char* ranura) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
-        Rotula([a, titulo, pista] {
-            a->setText(tr(titulo));
-            a->setToolTip(tr(pista));
-            a->setStatusTip(tr(pista));
+        Rotula([a, titulo] {
+            static constexpr char kContextoQt[] = "QLineEdit";
+            const QString texto = QCoreApplication::translate(kContextoQt, titulo);
+            a->setText(texto);
+            a->setToolTip(QString(texto).remove(u'&'));
+            a->setStatusTip(a->toolTip());
         });
         a->setShortcut(QKeySequence(atajo));
         editar->addAction(a);
@@ -180,9 +187,9 @@ void TVentanaPrincipal::CreaMenus()
         });
         return a;
     };
-    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", "Cu&t", "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", "&Copy", "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", "&Paste", "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });

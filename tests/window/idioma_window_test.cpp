@@ -4,8 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QAbstractProxyModel>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +221,68 @@ TEST_F(IdiomaVentanaTest, LasOtrasVentanasYLosTextosDeQtSiguenElIdioma)
     if (copiarEnEspanol != "&Copy") {  // where Qt's Spanish translation is installed
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), copiarEnEspanol);
     }
+}
+
+// Whatever the system's locale (CMakeLists.txt runs this under en_US too),
+// the Spanish window has Qt's own texts in Spanish: the Edit menu and the
+// text fields' context menu say the same, and the file dialog's labels,
+// file types and dates follow the language chosen, not the system's.
+TEST_F(IdiomaVentanaTest, LosTextosDeQtSiguenElIdiomaElegidoNoElDelSistema)
+{
+    const bool qtEnEspanol =
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+    v->PonIdioma(idEspanol);
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    QStringList edicion;
+    for (QAction* a : v->findChild<QMenu*>("Editar1")->actions()) edicion << a->text();
+    std::unique_ptr<QMenu> contexto(v->RadioBola()->createStandardContextMenu());
+    QStringList delCampo;
+    for (QAction* a : contexto->actions()) delCampo << a->text().section('\t', 0, 0);
+    for (const QString& item : edicion) EXPECT_TRUE(delCampo.contains(item)) << item.toStdString();
+    if (qtEnEspanol) {
+        EXPECT_EQ(edicion, (QStringList{"Cor&tar", "&Copiar", "&Pegar"}));
+        EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->toolTip(), "Copiar");
+    }
+
+    // A save dialog on a folder with a picture in it.
+    QTemporaryDir carpeta;
+    {
+        QFile f(carpeta.filePath("taxi-segmento.png"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("png");
+    }
+    QFileDialog d(v.get());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    FechasEnIdioma(d);
+    auto* ficheros = d.findChild<QFileSystemModel*>();
+    ASSERT_NE(ficheros, nullptr);
+    QSignalSpy cargada(ficheros, &QFileSystemModel::directoryLoaded);
+    d.setDirectory(carpeta.path());
+    ASSERT_TRUE(cargada.count() > 0 || cargada.wait(5000));
+    const QModelIndex fuente = ficheros->index(carpeta.filePath("taxi-segmento.png"));
+    ASSERT_TRUE(fuente.isValid());
+    const QModelIndex fecha = d.proxyModel()->mapFromSource(fuente.siblingAtColumn(3));
+    const QDateTime cuando = ficheros->lastModified(fuente);
+    EXPECT_EQ(fecha.data().toString(), QLocale(QLocale::Spanish, QLocale::Spain).toString(cuando, QLocale::ShortFormat));
+    const QString tipo = d.proxyModel()->mapFromSource(fuente.siblingAtColumn(2)).data().toString();
+    EXPECT_EQ(tipo, QMimeDatabase().mimeTypeForFile(carpeta.filePath("taxi-segmento.png")).comment());
+    if (QFile::exists("/usr/share/mime/packages/freedesktop.org.xml")) {  // the system's names of file types
+        EXPECT_EQ(tipo, "imagen PNG");
+    }
+    if (qtEnEspanol) {
+        const auto* nombre = d.findChild<QLabel*>("fileNameLabel");
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_EQ(nombre->text(), QCoreApplication::translate("QFileDialog", "File &name:"));
+        EXPECT_NE(nombre->text(), "File &name:");
+    }
+
+    // In English, all of it in English again.
+    v->PonIdioma(idIngles);
+    edicion.clear();
+    for (QAction* a : v->findChild<QMenu*>("Editar1")->actions()) edicion << a->text();
+    EXPECT_EQ(edicion, (QStringList{"Cu&t", "&Copy", "&Paste"}));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(fecha.data().toString(), QLocale(QLocale::English, QLocale::UnitedStates).toString(cuando, QLocale::ShortFormat));
 }
 
 TEST_F(IdiomaVentanaTest, LosDialogosDeImagenEnIngles)
