@@ -4,13 +4,8 @@
 
 namespace {
 
-// The English name of each metric, in index order (TMetrica), and of each
-// figure kind (TTipoFigura): lower case, words joined by hyphens.
-constexpr const char* kMetricasEnIngles[NumeroDeMetricas] = {
-    "post-office", "radial", "elevator", "euclidean", "taxicab", "chessboard", "discrete",
-    "hyperbolic", "land-sea", "plateau", "flat-torus", "wall-with-door", "missing-strip",
-};
-
+// The English name of each figure kind: lower case, words joined by
+// hyphens, like the metrics' (TDescriptorMetrica::nombreIngles).
 const char* FiguraEnIngles(TTipoFigura tipo)
 {
     switch (tipo) {
@@ -33,7 +28,7 @@ std::string NombreFicheroImagen(TMetrica metrica, TTipoFigura tipo, TIdioma idio
 {
     const int m = static_cast<int>(metrica);
     const std::string nombre = m < 0 || m >= NumeroDeMetricas ? "zelvano"
-                               : idioma == idIngles           ? kMetricasEnIngles[m]
+                               : idioma == idIngles           ? CatalogoMetricas[m].nombreIngles
                                                               : CatalogoMetricas[m].nombre;
     return nombre + "-" + Figura(tipo, idioma) + ".png";
 }

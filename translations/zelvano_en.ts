@@ -876,6 +876,82 @@ end;</translation>
         <source>figura %1</source>
         <translation>Figure Change (%1)</translation>
     </message>
+    <message>
+        <source>También llamada métrica trivial.
+Cada punto está a distancia 1 de cualquier otro.</source>
+        <translation>Also called the trivial metric.
+Every point is at distance 1 from every other.</translation>
+    </message>
+    <message>
+        <source>También llamada distancia usual o en línea recta (la norma L2).
+La longitud del segmento recto que une los dos puntos.</source>
+        <translation>Also called the usual or straight-line distance (the L2 norm).
+The length of the straight segment joining the two points.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del río de la selva (&quot;jungle river&quot;).
+Se baja por la vertical de p hasta el eje x, se sigue el eje y se sube por la de q; en una misma vertical, recto.</source>
+        <translation>Also called the jungle river metric.
+Down the vertical of p to the x-axis, along the axis and up the vertical of q; on one vertical, straight along it.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del ferrocarril francés o de British Rail.
+Todo viaje entre dos puntos distintos pasa por el origen (la oficina de correos).</source>
+        <translation>Also called the French railway or British Rail metric.
+Every trip between two different points goes through the origin (the post office).</translation>
+    </message>
+    <message>
+        <source>También llamada métrica de Manhattan o de las manzanas (la norma L1).
+La suma de las diferencias de las coordenadas, como por calles en cuadrícula.</source>
+        <translation>Also called the Manhattan or city-block metric (the L1 norm).
+The sum of the coordinate differences, as along a grid of streets.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del máximo, de Chebyshov o del rey (la norma del máximo, aquí por sqrt(2)).
+La mayor de las diferencias de las coordenadas: las jugadas del rey.</source>
+        <translation>Also called the maximum, Chebyshev or king&apos;s-move metric (the maximum norm, here times sqrt(2)).
+The larger of the coordinate differences: a chess king&apos;s moves.</translation>
+    </message>
+    <message>
+        <source>También llamada semiplano de Poincaré.
+La geometría hiperbólica en el semiplano superior, y &gt; 0.</source>
+        <translation>Also called the Poincaré half-plane model.
+Hyperbolic geometry in the upper half-plane, y &gt; 0.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del socorrista o del tiempo de viaje (la refracción de Snell).
+El menor tiempo de viaje, a velocidad 2 donde y &lt;= 0 y a velocidad 1 donde y &gt; 0.</source>
+        <translation>Also called the lifeguard or travel-time metric (Snell&apos;s law of refraction).
+The least travel time, at speed 2 where y &lt;= 0 and speed 1 where y &gt; 0.</translation>
+    </message>
+    <message>
+        <source>La euclídea, más 2 entre un punto del cuadrado [-1,1] x [-1,1] y uno de fuera.</source>
+        <translation>Euclidean, plus 2 between a point of the square [-1,1] x [-1,1] and one outside it.</translation>
+    </message>
+    <message>
+        <source>También llamado toro plano.
+La longitud del camino más corto en el cuadrado [-5,5] x [-5,5] con sus lados opuestos pegados.</source>
+        <translation>Also called the square torus.
+The length of the shortest path in the square [-5,5] x [-5,5] with its opposite sides glued together.</translation>
+    </message>
+    <message>
+        <source>Un muro a lo largo del eje y con una puerta en el origen.
+La euclídea a cada lado del muro; para cruzarlo hay que pasar por la puerta.</source>
+        <translation>A wall along the y-axis with a door at the origin.
+Euclidean on each side of the wall; to cross it, a path goes through the door.</translation>
+    </message>
+    <message>
+        <source>Una franja invisible de anchura 2 a lo largo del eje y.
+La euclídea a cada lado; un camino que cruza el eje y recorre además 2 en horizontal.</source>
+        <translation>An invisible strip of width 2 along the y-axis.
+Euclidean on each side; a path that crosses the y-axis also travels 2 more horizontally.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del ferrocarril francés (SNCF) o de París.
+Sobre una misma recta por el origen, la euclídea; si no, el viaje pasa por el origen.</source>
+        <translation>Also called the French railroad (SNCF) or Paris metric.
+Along one line through the origin, Euclidean; otherwise the trip goes through the origin.</translation>
+    </message>
 </context>
 <context>
     <name>Web</name>

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/about.h"
@@ -214,11 +215,14 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* metricas = barra->addMenu(QString());
     metricas->setObjectName("Metricas1");
     Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
+    metricas->setToolTipsVisible(true);
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
         QAction* a = metricas->addAction(QString());
         a->setObjectName(e.item);
         Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
+        // Its other names and what it measures.
+        Rotula([a, m] { a->setToolTip(QCoreApplication::translate("Textos", PistaDeMetrica(m))); });
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;

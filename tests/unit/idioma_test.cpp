@@ -17,6 +17,7 @@
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/metric_names.h"
 #include "session/session.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
@@ -199,8 +200,9 @@ TEST(Idioma, LasFormulasEnInglesGuardanSuMatematica)
         EXPECT_EQ(Matematica(en), es) << e.nombre;
         // Every note is English.
         EXPECT_EQ(en.find("denota"), std::string::npos) << e.nombre;
-        if (std::string(e.texto).find("euclidiana") != std::string::npos)
+        if (std::string(e.texto).find("euclidiana") != std::string::npos) {
             EXPECT_NE(en.find("( e  is the Euclidean distance"), std::string::npos) << e.nombre;
+        }
     }
     EXPECT_NE(Traduce(idIngles, "Textos", emetricaajedrez).find("inscribed in the unit circle"), std::string::npos);
     EXPECT_NE(Traduce(idIngles, "Textos", emetricahiperbolica).find("(upper half-plane, y > 0)"), std::string::npos);
@@ -218,6 +220,32 @@ TEST(Idioma, LasFormulasEnInglesGuardanSuMatematica)
     EXPECT_EQ(intro[0], "Let  d: R^2 x R^2 --> R be a distance function. If p, q are two points of R^2,");
     EXPECT_EQ(intro[2].substr(0, 25), "d(p,x) + d(x,q) = d(p,q).");
     EXPECT_NE(intro[2].find("p \u2260 q"), std::string::npos);
+}
+
+// Each metric's tooltip: in both languages, a line of other names (where the
+// literature has them) and one of what it measures; a student who met the
+// metric by another name finds it.
+TEST(Idioma, CadaMetricaTieneSusOtrosNombresEnAmbosIdiomas)
+{
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
+        const std::string es = PistaDeMetrica(e.indice, idEspanol), en = PistaDeMetrica(e.indice, idIngles);
+        EXPECT_EQ(es, PistaDeMetrica(e.indice)) << e.nombre;
+        ASSERT_FALSE(es.empty()) << e.nombre;
+        EXPECT_NE(en, es) << e.nombre;
+        const auto lineas = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n') + 1; };
+        EXPECT_LE(lineas(es), 2) << e.nombre;
+        EXPECT_EQ(lineas(en), lineas(es)) << e.nombre;
+        EXPECT_EQ(en.rfind("Also called", 0) == 0, es.rfind("También llamad", 0) == 0) << e.nombre;
+    }
+    const struct {
+        TMetrica metrica;
+        const char* nombre;
+    } otros[] = {{mCorreos, "French railway"}, {mCorreos, "British Rail"}, {mRadial, "French railroad"},
+                 {mAscensor, "jungle river"},  {mTaxi, "Manhattan"},      {mAjedrez, "Chebyshev"},
+                 {mHiperbolica, "Poincar"},    {mDiscreta, "trivial"}};
+    for (const auto& o : otros)
+        EXPECT_NE(PistaDeMetrica(o.metrica, idIngles).find(o.nombre), std::string::npos) << o.nombre;
+    EXPECT_STREQ(PistaDeMetrica(static_cast<TMetrica>(NumeroDeMetricas)), "");
 }
 
 TEST(Idioma, LosPuntosExactosYSusMensajesEnIngles)

@@ -75,6 +75,10 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     EXPECT_EQ(Titulos(ingles), QStringList({"General", "Figure", "Metrics", "Picture", "View"}));
     EXPECT_EQ(Titulos(ingles, 0), QStringList({"About Zelvano", QString::fromUtf8("Español"), "English"}));
     EXPECT_EQ(Titulos(ingles, 2)[1], "Euclidean");
+    // Each metric item carries its other names, for the page's tooltip.
+    const QJsonObject correos = ingles.value("menus").toArray()[2].toObject().value("items").toArray()[3].toObject();
+    EXPECT_EQ(correos.value("id").toString(), "MetricadeCorreos1");
+    EXPECT_TRUE(correos.value("pista").toString().contains("British Rail"));
     EXPECT_EQ(ingles.value("etiquetas").toObject().value("radio").toString(), "Ball Radius");
     EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance Map");
     EXPECT_EQ(ingles, TextosDeLaPagina(idIngles));

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
 #include "session/sheet.h"
 #include "texts/recursoscadenas.h"
 #include "window/about.h"
@@ -158,6 +159,13 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
                            "Figure Color...", "Random Colors", "Fixed Colors", "-", "Grid"}));
     EXPECT_EQ(items("Ver1"), (QStringList{"Zoom 1x", "Zoom 2x", "Zoom 3x", "-", "Zoom In", "Zoom Out"}));
     EXPECT_EQ(v->windowTitle(), "Zelvano");
+    // The metrics' tooltips: their other names.
+    EXPECT_TRUE(v->findChild<QMenu*>("Metricas1")->toolTipsVisible());
+    EXPECT_TRUE(v->ItemMetrica(mAscensor)->toolTip().startsWith("Also called the jungle river metric."));
+    EXPECT_TRUE(v->ItemMetrica(mCorreos)->toolTip().contains("British Rail"));
+    v->PonIdioma(idEspanol);
+    EXPECT_EQ(v->ItemMetrica(mCorreos)->toolTip().toStdString(), PistaDeMetrica(mCorreos));
+    v->PonIdioma(idIngles);
     EXPECT_EQ(v->findChild<QLabel*>("Label3")->text(), "Distance");
     EXPECT_EQ(v->findChild<QLabel*>("Label7")->text(), "Ball Radius");
     EXPECT_EQ(v->findChild<QLabel*>("Label6")->text(), "Information");
