@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -215,12 +216,17 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
     Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
+    // Every exclusive choice of the menus (the figure, the metric, the
+    // colours, the language, the zoom) is an exclusive group: one look, the
+    // style's radio indicator; the check mark is for what is on or off.
+    auto* grupoFiguras = new QActionGroup(this);
     for (const TEntradaFigura& f : CatalogoFiguras) {
         QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
         Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
+        grupoFiguras->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
         itemsFigura_[f.tipo] = a;
     }
@@ -230,6 +236,7 @@ void TVentanaPrincipal::CreaMenus()
     metricas->setObjectName("Metricas1");
     Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
     metricas->setToolTipsVisible(true);
+    auto* grupoMetricas = new QActionGroup(this);
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
         QAction* a = metricas->addAction(QString());
@@ -238,6 +245,7 @@ void TVentanaPrincipal::CreaMenus()
         // Its other names and what it measures.
         Rotula([a, m] { a->setToolTip(QCoreApplication::translate("Textos", PistaDeMetrica(m))); });
         a->setCheckable(true);
+        grupoMetricas->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
     }
