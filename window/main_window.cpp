@@ -140,11 +140,11 @@ void TVentanaPrincipal::CreaControles()
     informacion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     informacion_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Its longest text, the hyperbolic formula after the notice that the kept
-    // figures went, is eight lines of 13 pixels: with no margin above and
-    // below them (3 pixels on the left) all eight fit the box's height,
-    // without a scroll bar.
+    // figures went, is eight lines of 13 pixels: with a margin of 1 pixel
+    // above them, none below and 3 on the left, all eight fit the box's
+    // height, without a scroll bar.
     informacion_->document()->setDocumentMargin(0);
-    informacion->setViewportMargins(3, 0, 0, 0);
+    informacion->setViewportMargins(3, 1, 0, 0);
 
     // The two small readouts hold a line or two: no scroll bars over them.
     for (QPlainTextEdit* c : {coordenadas_, distancia_}) {
