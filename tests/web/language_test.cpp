@@ -82,6 +82,13 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     EXPECT_EQ(ingles.value("etiquetas").toObject().value("radio").toString(), "Ball Radius");
     EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance Map");
     EXPECT_EQ(ingles, TextosDeLaPagina(idIngles));
+    // A picture saved from the English page is named in English.
+    cliente_->Envia({{"t", "guardar"}, {"escala", 1}});
+    ASSERT_TRUE(cliente_->AlDia());
+    ASSERT_FALSE(cliente_->ficheros.empty());
+    const QByteArray f = cliente_->ficheros.back();
+    const int largo = static_cast<unsigned char>(f[2]) | (static_cast<unsigned char>(f[3]) << 8);
+    EXPECT_EQ(f.mid(4, largo), QByteArray("euclidean-ball-through-point.png"));
     // Every caption of the dialogs and notices is said in English (the
     // points' "x"/"y" labels are the same in both).
     const QJsonObject dialogosEs = espanol.value("dialogos").toObject(), dialogosEn = ingles.value("dialogos").toObject();
