@@ -1079,8 +1079,8 @@ sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
 The metric geometry of the plane: pick one of thirteen metrics and drag the
 mouse over the picture to see its balls, segments and lines (man zelvano).
 
-  --help      this help
-  --version   the version
+  --help      lists the options
+  --version   prints the version
 </translation>
     </message>
 </context>
@@ -1235,7 +1235,7 @@ window.
   --certificado FILE     the server&apos;s certificate (PEM), to serve over https
   --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
   --help                 lists the options
-  --version              the version
+  --version              prints the version
 </translation>
     </message>
     <message>
