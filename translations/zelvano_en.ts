@@ -756,10 +756,10 @@ decimos que un punto  x de R^2 pertenece al segmento definido por p  y  q si<byt
 d(p,x) + d(x,q) = d(p,q). Y, si p &lt;&gt; q, decimos que  x pertenece a la linea<byte value="xd"/>
 definida por p y q si  x pertenece al segmento definido por p y q; o bien p<byte value="xd"/>
 pertenece al definido por x y q; o bien q pertenece al definido por x  y  p.</source>
-        <translation>Let  d: R^2 x R^2 --&gt; R be a distance function. If p, q are two points of R^2,<byte value="xd"/>
-we say that a point  x of R^2 lies on the segment [p,q] defined by p and q if<byte value="xd"/>
-d(p,x) + d(x,q) = d(p,q). And, if p ≠ q, we say that  x lies on the line<byte value="xd"/>
-defined by p and q if  x lies on the segment [p,q], or p lies on the segment<byte value="xd"/>
+        <translation>Let d: R^2 x R^2 --&gt; R be a distance function. If p, q are two points of R^2,<byte value="xd"/>
+we say that a point x of R^2 lies on the segment [p,q] defined by p and q if<byte value="xd"/>
+d(p,x) + d(x,q) = d(p,q). And, if p ≠ q, we say that x lies on the line<byte value="xd"/>
+defined by p and q if x lies on the segment [p,q], or p lies on the segment<byte value="xd"/>
 [x,q], or q lies on [x,p].</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ else<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(0,p) + e(0,q)<byte value="xd"/>
-( e  is the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>d(p,q):= | p1 - q1 | + | p2 - q2 |</source>
@@ -817,7 +817,7 @@ else <byte value="xd"/>
   d(p,q):= e(p,q) + 2<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
-( e  is the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>Tiempo minimo para ir de un punto a otro, siendo 2 la velocidad para y&lt;=0, y 1 para y&gt;0<byte value="xd"/>
@@ -840,7 +840,7 @@ else<byte value="xd"/>
   d(p,q):= e(p,0) + e(q,0)<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
-( e  is the Euclidean distance; the wall is x = 0, its door the origin )</translation>
+( e is the Euclidean distance; the wall is x = 0, its door the origin )</translation>
     </message>
     <message>
         <source>if  (p1&lt;0 and q1&gt;=0) or (q1 &lt;0 and p1&gt;=0) then<byte value="xd"/>
@@ -852,7 +852,7 @@ else <byte value="xd"/>
   d(p,q):= sqrt( (|q1 - p1| + 2)^2 + (p2 - q2)^2 )<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
-( e  is the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>if   p||q  then<byte value="xd"/>
@@ -864,7 +864,7 @@ else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,0) + e(0,q)<byte value="xd"/>
-( e  is the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>Se dibuja la bola cuyo radio es el fijado en la ventana &apos;Radio Bola&apos; y centrada en el punto donde se suelta el raton.</source>

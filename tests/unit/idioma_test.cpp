@@ -201,7 +201,7 @@ TEST(Idioma, LasFormulasEnInglesGuardanSuMatematica)
         // Every note is English.
         EXPECT_EQ(en.find("denota"), std::string::npos) << e.nombre;
         if (std::string(e.texto).find("euclidiana") != std::string::npos) {
-            EXPECT_NE(en.find("( e  is the Euclidean distance"), std::string::npos) << e.nombre;
+            EXPECT_NE(en.find("( e is the Euclidean distance"), std::string::npos) << e.nombre;
         }
     }
     EXPECT_NE(Traduce(idIngles, "Textos", emetricaajedrez).find("inscribed in the unit circle"), std::string::npos);
@@ -217,7 +217,7 @@ TEST(Idioma, LasFormulasEnInglesGuardanSuMatematica)
     // The introduction keeps its five lines and its formulas.
     const std::vector<std::string> intro = Lineas(Traduce(idIngles, "Textos", einicial));
     ASSERT_EQ(intro.size(), 5u);
-    EXPECT_EQ(intro[0], "Let  d: R^2 x R^2 --> R be a distance function. If p, q are two points of R^2,");
+    EXPECT_EQ(intro[0], "Let d: R^2 x R^2 --> R be a distance function. If p, q are two points of R^2,");
     EXPECT_EQ(intro[2].substr(0, 25), "d(p,x) + d(x,q) = d(p,q).");
     EXPECT_NE(intro[2].find("p \u2260 q"), std::string::npos);
 }

@@ -169,7 +169,7 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     EXPECT_EQ(v->findChild<QLabel*>("Label3")->text(), "Distance");
     EXPECT_EQ(v->findChild<QLabel*>("Label7")->text(), "Ball Radius");
     EXPECT_EQ(v->findChild<QLabel*>("Label6")->text(), "Information");
-    EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()).left(25), "Let  d: R^2 x R^2 --> R b");
+    EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()).left(25), "Let d: R^2 x R^2 --> R be");
 }
 
 TEST_F(IdiomaVentanaTest, LaEleccionSeRecuerdaYElegirLaNoBorraNada)
