@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; debe ser un color &quot;#AARRGGBB&quot;</source>
-        <translation>&quot;%1&quot; must be a colour &quot;#AARRGGBB&quot;</translation>
+        <translation>&quot;%1&quot; must be a color &quot;#AARRGGBB&quot;</translation>
     </message>
     <message>
         <source>pasa de %1 bytes: no es una lección</source>
@@ -928,7 +928,7 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>pulse en el dibujo</source>
-        <translation>click on the picture</translation>
+        <translation>click the picture</translation>
     </message>
     <message>
         <source>Deshacer</source>
@@ -1100,7 +1100,7 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>Ctrl+C lo detiene.</source>
-        <translation>Ctrl+C stops it.</translation>
+        <translation>Press Ctrl+C to stop it.</translation>
     </message>
     <message>
         <source>opción desconocida %1 (zelvano-web --help dice cuáles hay)</source>
@@ -1108,7 +1108,7 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>%1: falta el valor</source>
-        <translation>%1: the value is missing</translation>
+        <translation>%1 needs a value</translation>
     </message>
     <message>
         <source>%1: dado dos veces</source>
@@ -1156,15 +1156,15 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>Escriba el código de la clase:</source>
-        <translation>Type the class code:</translation>
+        <translation>Enter the class code:</translation>
     </message>
     <message>
         <source>El código no es el de la clase. Escríbalo de nuevo:</source>
-        <translation>That is not the class code. Type it again:</translation>
+        <translation>That is not the class code. Try again:</translation>
     </message>
     <message>
         <source>Demasiados códigos erróneos: la conexión se cierra.</source>
-        <translation>Too many wrong codes: the connection is closed.</translation>
+        <translation>Too many wrong codes: the connection has been closed.</translation>
     </message>
     <message>
         <source>mensaje no válido: demasiados mensajes por segundo (se admiten %1); se descartan</source>
@@ -1240,15 +1240,15 @@ window.
     </message>
     <message>
         <source>%1: falta el fichero</source>
-        <translation>%1: the file is missing</translation>
+        <translation>%1 needs a file</translation>
     </message>
     <message>
         <source>--certificado: falta --clave, su clave privada</source>
-        <translation>--certificado: --clave, its private key, is missing</translation>
+        <translation>--certificado needs --clave, its private key</translation>
     </message>
     <message>
         <source>--clave: falta --certificado, su certificado</source>
-        <translation>--clave: --certificado, its certificate, is missing</translation>
+        <translation>--clave needs --certificado, its certificate</translation>
     </message>
     <message>
         <source>%1: no se puede leer &apos;%2&apos;: %3</source>
@@ -1260,7 +1260,7 @@ window.
     </message>
     <message>
         <source>este sistema no tiene TLS para --certificado y --clave</source>
-        <translation>this system has no TLS for --certificado and --clave</translation>
+        <translation>--certificado and --clave need TLS, which this system lacks</translation>
     </message>
     <message>
         <source>el certificado &apos;%1&apos; no es un certificado PEM</source>
