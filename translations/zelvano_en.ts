@@ -767,7 +767,7 @@ defined by p and q if x lies on the segment [p,q], or p lies on the segment<byte
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= 1</source>
-        <translation>if   p = q    then<byte value="xd"/>
+        <translation>if p = q then<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= 1</translation>
@@ -781,7 +781,7 @@ else<byte value="xd"/>
   d(p,q):= | p2 - q2 |<byte value="xd"/>
 else <byte value="xd"/>
   d(p,q):= | p2 | + | q1 - p1 | + | q2 |</source>
-        <translation>if  p1 = q1  then<byte value="xd"/>
+        <translation>if p1 = q1 then<byte value="xd"/>
   d(p,q):= | p2 - q2 |<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= | p2 | + | q1 - p1 | + | q2 |</translation>
@@ -792,7 +792,7 @@ else<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(0,p) + e(0,q)<byte value="xd"/>
 ( e  denota la distancia euclidiana )</source>
-        <translation>if   p = q  then<byte value="xd"/>
+        <translation>if p = q then<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(0,p) + e(0,q)<byte value="xd"/>
@@ -804,7 +804,7 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>d(p,q):= sqrt(2) * Max ( |p1 - q1| , |p2 - q2| )</source>
-        <translation>d(p,q):= sqrt(2) * max( |p1 - q1| , |p2 - q2| )<byte value="xd"/>
+        <translation>d(p,q):= sqrt(2) * max( |p1 - q1|, |p2 - q2| )<byte value="xd"/>
 ( scaled so that its unit ball is inscribed in the unit circle )</translation>
     </message>
     <message>
@@ -813,7 +813,7 @@ else<byte value="xd"/>
 else <byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 ( e  denota la distancia euclidiana )</source>
-        <translation>if  ( |p1|&lt;= 1 and |p2|&lt;= 1 )  xor  ( |q1|&lt;= 1 and |q2|&lt;= 1 )  then<byte value="xd"/>
+        <translation>if ( |p1| &lt;= 1 and |p2| &lt;= 1 ) xor ( |q1| &lt;= 1 and |q2| &lt;= 1 ) then<byte value="xd"/>
   d(p,q):= e(p,q) + 2<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
@@ -836,7 +836,7 @@ making a flat torus; d is the length of the shortest path on it.</translation>
 else<byte value="xd"/>
   d(p,q):=e(p,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0)  then<byte value="xd"/>
+        <translation>if (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0) then<byte value="xd"/>
   d(p,q):= e(p,0) + e(q,0)<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
@@ -848,7 +848,7 @@ else<byte value="xd"/>
 else <byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if  (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0)  then<byte value="xd"/>
+        <translation>if (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0) then<byte value="xd"/>
   d(p,q):= sqrt( (|q1 - p1| + 2)^2 + (p2 - q2)^2 )<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
@@ -860,7 +860,7 @@ else<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q) = e(p,0) + e(0,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if   0, p and q are collinear  then<byte value="xd"/>
+        <translation>if 0, p and q are collinear then<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(p,0) + e(0,q)<byte value="xd"/>
@@ -970,12 +970,12 @@ else begin<byte value="xd"/>
   r := sqrt((p1-c)^2 + p2^2);<byte value="xd"/>
   d(p,q):= | ln(q2(p1-c+r)/(p2(q1-c+r)))|<byte value="xd"/>
 end;</source>
-        <translation>if  p1 = q1   then                (upper half-plane, y &gt; 0)<byte value="xd"/>
+        <translation>if p1 = q1 then                    (upper half-plane, y &gt; 0)<byte value="xd"/>
   d(p,q):= | ln(p2/q2) |<byte value="xd"/>
 else begin<byte value="xd"/>
   c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 - p1));<byte value="xd"/>
-  r := sqrt((p1-c)^2 + p2^2);<byte value="xd"/>
-  d(p,q):= | ln(q2(p1-c+r)/(p2(q1-c+r))) |<byte value="xd"/>
+  r := sqrt( (p1 - c)^2 + p2^2 );<byte value="xd"/>
+  d(p,q):= | ln( q2 (p1 - c + r) / (p2 (q1 - c + r)) ) |<byte value="xd"/>
 end;</translation>
     </message>
     <message>
