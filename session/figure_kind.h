@@ -11,7 +11,7 @@
 // (plane/sampled.h), or their exact row-by-row equivalents
 // (session/figure_rows.h).
 //
-// The first six fields, the points' names, the legend and the generic
+// The first seven fields, the points' names, the legend and the generic
 // drawer are always set; the others may keep their defaults, which are those
 // of a kind of two points with no constant (the segment's).
 #pragma once
@@ -47,7 +47,8 @@ struct TDescriptorFigura {
     const char* item;    // object name of its menu item
     const char* titulo;  // caption of its menu item, marked in the context "Catalogo"
     const char* atajo;   // keyboard shortcut in portable text form, "" for none
-    const char* nombre;  // short lower-case name, for the command line and picture file names
+    const char* nombre;  // short lower-case name, for the command line and the Spanish file names
+    const char* nombreIngles;  // in English, words joined by hyphens, for the English file names
     const char* texto;   // its explanation, shown when it is chosen (context "Textos")
     bool separadorAntes = false;  // a separator above its menu item
 

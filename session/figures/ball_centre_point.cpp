@@ -16,7 +16,7 @@ void BolaGenerica(const TContexto& contexto, const TDescriptorMetrica& metrica, 
 
 const TDescriptorFigura FiguraBolaCentroPunto = {
     .tipo = tfBolaCentroPunto, .item = "BolaCentroPunto1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Bola Centro-Punto"),
-    .atajo = "Ctrl+F2", .nombre = "bolacentropunto", .texto = ebolacentropunto,
+    .atajo = "Ctrl+F2", .nombre = "bolacentropunto", .nombreIngles = "ball-through-point", .texto = ebolacentropunto,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Centro"), QT_TRANSLATE_NOOP("Puntos", "Punto")},
     .radioEnCampo = true, .muestraDistancia = true, .marcaAlPisar = true,

@@ -16,7 +16,7 @@ void BolaGenerica(const TContexto& contexto, const TDescriptorMetrica& metrica, 
 
 const TDescriptorFigura FiguraBolaFijadoRadio = {
     .tipo = tfBolaFijadoRadio, .item = "BolaFijadoElRadio1",
-    .titulo = QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), .atajo = "Ctrl+F1", .nombre = "bolafijadoradio",
+    .titulo = QT_TRANSLATE_NOOP("Catalogo", "Bola Fijado el Radio"), .atajo = "Ctrl+F1", .nombre = "bolafijadoradio", .nombreIngles = "fixed-radius-ball",
     .texto = ebolafijadoradio,
     .puntos = TPuntosFigura::Centro,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Centro"), QT_TRANSLATE_NOOP("Puntos", "Centro")},

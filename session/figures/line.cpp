@@ -27,7 +27,7 @@ void LineaGenerica(const TContexto& contexto, const TDescriptorMetrica& metrica,
 }  // namespace
 
 const TDescriptorFigura FiguraLinea = {
-    .tipo = tfLinea, .item = "Linea1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Línea"), .atajo = "", .nombre = "linea",
+    .tipo = tfLinea, .item = "Linea1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Línea"), .atajo = "", .nombre = "linea", .nombreIngles = "line",
     .texto = elinea,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Punto p"), QT_TRANSLATE_NOOP("Puntos", "Punto q")},

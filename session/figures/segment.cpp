@@ -18,7 +18,7 @@ void SegmentoGenerico(const TContexto& contexto, const TDescriptorMetrica& metri
 
 const TDescriptorFigura FiguraSegmento = {
     .tipo = tfSegmento, .item = "Segmento1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Segmento"), .atajo = "Ctrl+F3",
-    .nombre = "segmento", .texto = esegmento,
+    .nombre = "segmento", .nombreIngles = "segment", .texto = esegmento,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Extremo p"), QT_TRANSLATE_NOOP("Puntos", "Extremo q")},
     .radioEnCampo = false, .muestraDistancia = true, .marcaAlPisar = true,
