@@ -26,8 +26,7 @@
 #include "session/idioma.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
-
-class QUndoStack;
+#include "session/state.h"
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -70,14 +69,14 @@ public:
     // so on a line before the formula.
     void CambiaMetrica(TMetrica m);
     // Chooses the figure kind for the next press and shows its explanation.
-    void Peticion(TTipoFigura tipo);
+    void EligeFigura(TTipoFigura tipo);
     // The text of the radius field as the user typed it; read at the next
     // press or erase.
     void PonTextoRadioBola(std::string texto);
 
     // Reads the radius field when the fixed-radius ball is chosen: clamps a
     // value above 10, refuses one that is not a number or negative.
-    void CompruebaEntorno();
+    void CompruebaRadio();
     // Clears the surface and draws the current metric's axes (none while the
     // radius is refused).
     void Borra();
@@ -137,7 +136,6 @@ public:
     std::vector<TRect> TomaZonaCambiada() { return superficie_.TomaZonaCambiada().Rectangulos(); }
     TMetrica Metrica() const { return metrica_; }
     TTipoFigura TipoFigura() const { return tipoFigura_; }
-    TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }
     TPoint PuntoInicial() const { return puntoInicial_; }
     TPoint PuntoFinal() const { return puntoFinal_; }
     // The pointer pixel of the figure on the surface: PuntoFinal at the last
@@ -163,17 +161,32 @@ public:
     const std::string& TextoRadioBola() const { return radioBola_; }
     const std::string& TextoInformacion() const { return informacion_; }
 
-    // The undo history. Every public call that changes the lasting state
-    // (EstadoDibujo) adds one step when it ends; undoing or redoing a step
-    // brings that state back, and adds no step of its own. A new metric or
-    // other kept figures erase the surface down to the state (the kept
-    // figures, the map and the axes); the map alone redraws what the surface
-    // showed over the new background; the figure kind or "Conservar figuras"
-    // alone leave the surface as it is. The information box then shows the
-    // figure kind's explanation if the step changed the kind, else the
-    // metric's formula. The stack's signals say when there is something to
-    // undo or redo, and what.
-    QUndoStack& Historia() { return *historia_; }
+    // The lasting state (session/state.h), and the one way back to one:
+    // the metric and figure kind, the kept figures, the layers, the radius
+    // field, the colours and the figure on the surface become e's, and the
+    // surface is drawn again only as far as they changed (an erase when e
+    // shows one and the metric, the kept figures or the surface's figure
+    // changed; e's figure redrawn, with its readouts, when it is another;
+    // what the surface showed, over the new layers, when only the map or
+    // grid changed). The information box then shows the figure kind's
+    // explanation if the kind changed and the metric did not, else the
+    // metric's formula (after the note that kept figures went with the
+    // frame, when they did). Undo, redo and opening a lesson all restore
+    // through this; it adds no step to the history.
+    TEstadoSesion Estado() const;
+    void Restablece(const TEstadoSesion& e);
+
+    // The undo history. Every public call that changes the undoable part
+    // of the lasting state (EstadoDibujo) adds one step when it ends;
+    // undoing or redoing a step brings that part back through Restablece
+    // (EstadoAlDeshacer says how), and adds no step of its own. A change of
+    // the history is told with whatever else the call changed: an observer
+    // compares the history's items with what it shows.
+    const THistoria& Historia() const { return historia_; }
+    void Deshaz();
+    void Rehaz();
+    // Forgets every step: the state now is where the history starts.
+    void OlvidaHistoria();
     TEstadoDibujo EstadoDibujo() const;
 
 
@@ -204,9 +217,14 @@ private:
     void PonInformacion(const char* texto, const char* antes = nullptr);
     struct TLlamada;  // tells the observer when the outermost call ends
     // At the end of each outermost call: a step from the last state to the
-    // current one, if they differ. The restorer of the history's steps.
-    void AnotaHistoria();
-    void Restaura(const TEstadoDibujo& e);
+    // current one, if their undoable parts differ.
+    void AnotaPasoSiCambio();
+    // What a change of metric and of figure kind install, shared by the
+    // user's choices and Restablece.
+    void InstalaMetrica(TMetrica m);
+    void InstalaFigura(TTipoFigura tipo);
+    // Undoes (deshacer) or redoes one step of the history.
+    void RecorreHistoria(bool deshacer);
 
     // What every redraw and erase starts from instead of white, when set.
     // RecomponeFondo builds it from the layers that are on.
@@ -249,9 +267,8 @@ private:
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
     int anidadas_ = 0;         // public calls under way; the outermost one tells
-    std::unique_ptr<QUndoStack> historia_;
-    std::shared_ptr<const TEstadoDibujo> estado_;  // the lasting state when the last call ended
-    bool restaurando_ = false;                      // a step is being undone or redone
+    THistoria historia_;
+    std::shared_ptr<const TEstadoSesion> estado_;  // the lasting state when the last step was made or undone
 
     bool mapaActivo_ = false;
     bool hayCentroMapa_ = false;  // a press was accepted: centroMapa_ holds it

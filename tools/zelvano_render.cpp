@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
         const std::string cual = varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), ""}) : "";
         sesion.EligeColor = [c = f.color] { return c; };
         sesion.CambiaMetrica(a.hoja ? a.metricas.front() : f.metrica->indice);
-        sesion.Peticion(f.figura->tipo);
+        sesion.EligeFigura(f.figura->tipo);
         sesion.PonTextoRadioBola(f.radio);
         if (!sesion.AlPisar(f.p))
             return Falla(cual + "--radio: " + sesion.TextoInformacion() + " (" + Eco(f.radio) + ")", kRadioRechazado);

@@ -1,7 +1,6 @@
 #include "web/page_session.h"
 
 #include <QJsonArray>
-#include <QUndoStack>
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
@@ -74,7 +73,7 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         sesion_.CambiaMetrica(static_cast<TMetrica>(o.valor));
         break;
     case TOrden::Figura:
-        sesion_.Peticion(static_cast<TTipoFigura>(o.valor));
+        sesion_.EligeFigura(static_cast<TTipoFigura>(o.valor));
         break;
     case TOrden::Radio:
         sesion_.PonTextoRadioBola(o.texto);
@@ -92,10 +91,10 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         sesion_.PonCuadricula(o.si);
         break;
     case TOrden::Deshacer:
-        sesion_.Historia().undo();
+        sesion_.Deshaz();
         break;
     case TOrden::Rehacer:
-        sesion_.Historia().redo();
+        sesion_.Rehaz();
         break;
     case TOrden::Color:
         if (o.valor == mcElegido) sesion_.PonColorElegido(o.color);
@@ -237,15 +236,15 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
     }
     // The undo items follow the history, which any call may have changed;
     // captioned as Qt's undo actions caption them in the window.
-    QUndoStack& h = sesion_.Historia();
-    const auto titulo = [this](const char* prefijo, const QString& paso) {
+    const THistoria& h = sesion_.Historia();
+    const auto titulo = [this](const char* prefijo, const std::string& paso) {
         const QString palabra = TraduceQ(sesion_.Idioma(), "Textos", prefijo);
-        return paso.isEmpty() ? palabra : palabra + " " + paso;
+        return paso.empty() ? palabra : palabra + " " + U(paso);
     };
-    const QJsonObject historia{{"puedeDeshacer", h.canUndo()},
-                               {"deshacer", titulo(edeshacer, h.undoText())},
-                               {"puedeRehacer", h.canRedo()},
-                               {"rehacer", titulo(erehacer, h.redoText())}};
+    const QJsonObject historia{{"puedeDeshacer", h.PuedeDeshacer()},
+                               {"deshacer", titulo(edeshacer, h.TextoDeshacer())},
+                               {"puedeRehacer", h.PuedeRehacer()},
+                               {"rehacer", titulo(erehacer, h.TextoRehacer())}};
     if (historia != historiaEnviada_) {
         e["historia"] = historia;
         historiaEnviada_ = historia;

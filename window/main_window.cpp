@@ -199,7 +199,7 @@ void TVentanaPrincipal::CreaMenus()
         Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
-        connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
+        connect(a, &QAction::triggered, this, [this, a] { EligeFigura(a); });
         itemsFigura_[f.tipo] = a;
     }
     preferencias->addSeparator()->setObjectName("N1");
@@ -373,10 +373,10 @@ void TVentanaPrincipal::CambiaMetrica(QAction* sender)
         if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
 }
 
-void TVentanaPrincipal::Peticion(QAction* sender)
+void TVentanaPrincipal::EligeFigura(QAction* sender)
 {
     for (int t = 0; t < 4; ++t)
-        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
+        if (sender == itemsFigura_[t]) sesion_.EligeFigura(static_cast<TTipoFigura>(t));
 }
 
 void TVentanaPrincipal::GestionaMenus()
@@ -397,6 +397,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cColores) MuestraColores();
+    ActualizaDeshacer();  // any call may have changed the history; same texts are no change
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 

@@ -38,7 +38,7 @@ public:
     void AbreAbout();
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
-    void Peticion(QAction* sender);
+    void EligeFigura(QAction* sender);
     void GestionaMenus();
     void AlMapa(bool activo);
 

@@ -1,7 +1,7 @@
 // "Deshacer" and "Rehacer" in the "Imagen" menu: the session's undo history,
 // enabled only when there is a step to undo or redo, and naming it:
-// "Deshacer conservar figura". They follow the history's signals, as the
-// actions Qt makes for an undo stack do, and the window's language too.
+// "Deshacer conservar figura". They follow the session's history after every
+// change it tells, and the window's language too.
 //
 // Their shortcuts are window-wide, but a focused text field that takes the
 // same keys for its own typing (the radius field) overrides them: there
@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QUndoStack>
 
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
@@ -18,19 +17,14 @@
 
 void TVentanaPrincipal::CreaDeshacer()
 {
-    QUndoStack& historia = sesion_.Historia();
     deshacer_ = new QAction(this);
     deshacer_->setObjectName("Deshacer1");
     deshacer_->setShortcut(QKeySequence(atajodeshacer));
     rehacer_ = new QAction(this);
     rehacer_->setObjectName("Rehacer1");
     rehacer_->setShortcuts({QKeySequence(atajorehacer), QKeySequence(atajorehacer2)});
-    connect(deshacer_, &QAction::triggered, &historia, &QUndoStack::undo);
-    connect(rehacer_, &QAction::triggered, &historia, &QUndoStack::redo);
-    for (auto senal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-        connect(&historia, senal, this, [this] { ActualizaDeshacer(); });
-    for (auto senal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
-        connect(&historia, senal, this, [this] { ActualizaDeshacer(); });
+    connect(deshacer_, &QAction::triggered, this, [this] { sesion_.Deshaz(); });
+    connect(rehacer_, &QAction::triggered, this, [this] { sesion_.Rehaz(); });
     ActualizaDeshacer();
     imagen_->addAction(deshacer_);
     imagen_->addAction(rehacer_);
@@ -38,15 +32,15 @@ void TVentanaPrincipal::CreaDeshacer()
 
 void TVentanaPrincipal::ActualizaDeshacer()
 {
-    const QUndoStack& historia = sesion_.Historia();
+    const THistoria& historia = sesion_.Historia();
     // The item's word, then the step's name when there is one.
-    const auto texto = [](const char* palabra, const QString& paso) {
+    const auto texto = [](const char* palabra, const std::string& paso) {
         QString t = QCoreApplication::translate("Textos", palabra);
-        if (!paso.isEmpty()) t += u' ' + paso;
+        if (!paso.empty()) t += u' ' + QString::fromStdString(paso);
         return t;
     };
-    deshacer_->setText(texto(edeshacer, historia.undoText()));
-    deshacer_->setEnabled(historia.canUndo());
-    rehacer_->setText(texto(erehacer, historia.redoText()));
-    rehacer_->setEnabled(historia.canRedo());
+    deshacer_->setText(texto(edeshacer, historia.TextoDeshacer()));
+    deshacer_->setEnabled(historia.PuedeDeshacer());
+    rehacer_->setText(texto(erehacer, historia.TextoRehacer()));
+    rehacer_->setEnabled(historia.PuedeRehacer());
 }
