@@ -23,6 +23,7 @@ struct TSesion::TLlamada {
         if (s.pendientes_ == 0) return;
         const unsigned cambios = s.pendientes_;
         s.pendientes_ = 0;
+        s.cambiosDelComando_ |= cambios;
         if (s.AlCambiar) s.AlCambiar(cambios);
     }
     TLlamada(const TLlamada&) = delete;

@@ -22,6 +22,7 @@
 #include "plane/surface.h"
 #include "plane/types.h"
 #include "session/figure_colours.h"
+#include "session/command.h"
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
@@ -50,6 +51,13 @@ public:
     TSesion(const TSesion&) = delete;
     TSesion& operator=(const TSesion&) = delete;
     ~TSesion();
+
+    // The one entry point of the user's actions (session/command.h): applies
+    // c by the operations below and returns what changed, which observers
+    // also hear through AlCambiar. Front ends send every action this way;
+    // the operations stay public for tools and tests that drive a session
+    // step by step.
+    TResultadoComando Ejecuta(const TComando& c);
 
     // A press of any button on pixel p. False when the radius field holds a
     // value the fixed-radius ball cannot use: the press is refused and
@@ -266,6 +274,7 @@ private:
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
+    unsigned cambiosDelComando_ = 0;  // what the outermost calls told, for Ejecuta
     int anidadas_ = 0;         // public calls under way; the outermost one tells
     THistoria historia_;
     std::shared_ptr<const TEstadoSesion> estado_;  // the lasting state when the last step was made or undone

@@ -16,6 +16,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/view.h"
 #include "session/image_file.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
@@ -93,11 +94,7 @@ void TVentanaPrincipal::CreaMenuImagen()
     accion("HojaDeMetricas1", eitemhoja, "", &TVentanaPrincipal::GuardaHoja);
 }
 
-QString TVentanaPrincipal::NombreImagen() const
-{
-    return QString("%1-%2.png").arg(CatalogoMetricas[sesion_.Metrica()].nombre,
-                                    EntradaFigura(sesion_.TipoFigura()).nombre);
-}
+QString TVentanaPrincipal::NombreImagen() const { return QString::fromStdString(::NombreImagen(sesion_)); }
 
 void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
                                      const std::function<QString(const QString&, int)>& guarda)
@@ -152,7 +149,7 @@ void TVentanaPrincipal::GuardaHoja()
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({TextoMenu(etitulohoja), QString::fromStdString(NombreHoja(sesion_)),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }

@@ -7,12 +7,11 @@
 // same keys for its own typing (the radius field) overrides them: there
 // Ctrl+Z undoes the typing, and the menu items still undo the picture.
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
-#include "texts/recursoscadenas.h"
 #include "texts/menus.h"
+#include "session/view.h"
 #include "window/main_window.h"
 
 void TVentanaPrincipal::CreaDeshacer()
@@ -23,8 +22,8 @@ void TVentanaPrincipal::CreaDeshacer()
     rehacer_ = new QAction(this);
     rehacer_->setObjectName("Rehacer1");
     rehacer_->setShortcuts({QKeySequence(atajorehacer), QKeySequence(atajorehacer2)});
-    connect(deshacer_, &QAction::triggered, this, [this] { sesion_.Deshaz(); });
-    connect(rehacer_, &QAction::triggered, this, [this] { sesion_.Rehaz(); });
+    connect(deshacer_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::Deshacer()); });
+    connect(rehacer_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::Rehacer()); });
     ActualizaDeshacer();
     imagen_->addAction(deshacer_);
     imagen_->addAction(rehacer_);
@@ -32,15 +31,9 @@ void TVentanaPrincipal::CreaDeshacer()
 
 void TVentanaPrincipal::ActualizaDeshacer()
 {
-    const THistoria& historia = sesion_.Historia();
-    // The item's word, then the step's name when there is one.
-    const auto texto = [](const char* palabra, const std::string& paso) {
-        QString t = QCoreApplication::translate("Textos", palabra);
-        if (!paso.empty()) t += u' ' + QString::fromStdString(paso);
-        return t;
-    };
-    deshacer_->setText(texto(edeshacer, historia.TextoDeshacer()));
-    deshacer_->setEnabled(historia.PuedeDeshacer());
-    rehacer_->setText(texto(erehacer, historia.TextoRehacer()));
-    rehacer_->setEnabled(historia.PuedeRehacer());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    deshacer_->setText(QString::fromStdString(v.deshacer));
+    deshacer_->setEnabled(v.puedeDeshacer);
+    rehacer_->setText(QString::fromStdString(v.rehacer));
+    rehacer_->setEnabled(v.puedeRehacer);
 }

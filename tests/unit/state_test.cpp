@@ -51,8 +51,12 @@ void EsComo(const TSesion& r, const TSesion& s)
     // The readouts of the figure on the surface (an erase leaves them as
     // the last drag had them, and a press leaves the distance: no part of
     // the state).
-    if (s.Estado().muestra != msBorrado) EXPECT_EQ(r.TextoCoordenadas(), s.TextoCoordenadas());
-    if (s.Estado().muestra == msFigura) EXPECT_EQ(r.TextoDistancia(), s.TextoDistancia());
+    if (s.Estado().muestra != msBorrado) {
+        EXPECT_EQ(r.TextoCoordenadas(), s.TextoCoordenadas());
+    }
+    if (s.Estado().muestra == msFigura) {
+        EXPECT_EQ(r.TextoDistancia(), s.TextoDistancia());
+    }
 }
 
 const std::vector<TCaso>& Casos()
