@@ -21,7 +21,9 @@ TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion&
     e.conservar = paso.conservar;
     e.mapa = paso.mapa;
     e.conservadas = paso.conservadas;
-    if (e.metrica != actual.metrica || e.conservadas != actual.conservadas) e.muestra = msBorrado;
+    if (e.metrica != actual.metrica || e.conservadas != actual.conservadas) {
+        e = ConSuperficieBorrada(std::move(e));
+    }
     return e;
 }
 

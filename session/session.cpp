@@ -411,6 +411,7 @@ TEstadoSesion TSesion::Estado() const
     e.tipo = tipoFigura_;
     // An erased surface shows no figure: its fields keep their defaults.
     e.muestra = ultimoBorrado_ ? msBorrado : ultimoSoloInicio_ ? msInicio : msFigura;
+    e.sinEjes = ultimoBorrado_ && entornoErroneo_;
     if (e.muestra != msBorrado) {
         e.inicial = puntoInicial_;
         e.final = finalDibujado_;
@@ -520,8 +521,13 @@ void TSesion::Restablece(const TEstadoSesion& e)
     if (otrasCapas) RecomponeFondo();
     pulsado_ = false;
     if (e.muestra == msBorrado) {
-        if (otraFigura || otraMetrica || otrasFiguras)
-            Borra();
+        if (otraFigura || otraMetrica || otrasFiguras) {
+            // As every erase, the radius field read (a clamp, a refusal and
+            // its message); an erase e shows refused stays without axes.
+            CompruebaRadio();
+            entornoErroneo_ = entornoErroneo_ || e.sinEjes;
+            PintaBorrado();
+        }
         else if (otrasCapas)
             Repinta();
     } else if (otraFigura || otraMetrica || otrasFiguras) {

@@ -2,8 +2,10 @@
 // press and pointer pixels, the radius field and the texts of the readouts,
 // and the protocol that changes them (press, move, release, choice of metric
 // or figure kind, erase, redraw), with the undo history of what lasts of it.
-// The main window shows a session and passes the user's events to it; the
-// command-line renderer drives one directly.
+// Front ends send the user's actions as commands (session/command.h) through
+// Ejecuta and show what session/view.h works out; the lasting state is one
+// value (session/state.h: Estado, Restablece). The main window, the web
+// page's sessions and the command-line renderer all drive one this way.
 //
 // A session is self-contained: it owns its drawing context (the chosen
 // metric's frame and distances, the figure colour, its surface) and its

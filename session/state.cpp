@@ -1,9 +1,21 @@
 #include "session/state.h"
 
+TEstadoSesion ConSuperficieBorrada(TEstadoSesion e)
+{
+    const TEstadoSesion inicial;
+    e.muestra = msBorrado;
+    e.sinEjes = false;
+    e.inicial = inicial.inicial;
+    e.final = inicial.final;
+    e.radio = inicial.radio;
+    e.colorFigura = inicial.colorFigura;
+    return e;
+}
+
 bool MismaFiguraEnSuperficie(const TEstadoSesion& a, const TEstadoSesion& b)
 {
     if (a.muestra != b.muestra) return false;
-    if (a.muestra == msBorrado) return true;
+    if (a.muestra == msBorrado) return a.sinEjes == b.sinEjes;
     return a.tipo == b.tipo && a.metrica == b.metrica && a.inicial == b.inicial && a.final == b.final &&
            a.radio == b.radio && a.colorFigura == b.colorFigura;
 }

@@ -33,6 +33,9 @@ struct TEstadoSesion {
     // The figure on the surface: its press and pointer pixels, radius (world
     // units) and colour; left at these defaults when muestra is msBorrado.
     TMuestraSuperficie muestra = msBorrado;
+    // An erase without the metric's grey lines: the radius field was refused
+    // at it (only with msBorrado).
+    bool sinEjes = false;
     TPoint inicial{512, 512};
     TPoint final{512, 512};
     double radio = 1;
@@ -57,6 +60,10 @@ struct TEstadoSesion {
 
     friend bool operator==(const TEstadoSesion&, const TEstadoSesion&) = default;
 };
+
+// e with its surface erased: no figure, and grey lines as the radius field
+// decides when the erase reads it.
+TEstadoSesion ConSuperficieBorrada(TEstadoSesion e);
 
 // Whether a and b show the same figure on the surface (whatever their other
 // fields): both erased, or the same pixels, radius and colour drawn alike.

@@ -136,7 +136,7 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
     return r;
 }
 
-QJsonObject TSesionPagina::Estado(unsigned cambios)
+QJsonObject TSesionPagina::MensajeEstado(unsigned cambios)
 {
     QJsonObject e;
     if (cambios & cCoordenadas) e["coordenadas"] = U(sesion_.TextoCoordenadas());
@@ -193,7 +193,7 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
 
 TRespuesta TSesionPagina::Cierra(TRespuesta r, unsigned cambios, std::int64_t n)
 {
-    const QJsonObject e = Estado(cambios);
+    const QJsonObject e = MensajeEstado(cambios);
     if (!e.isEmpty()) {
         QJsonObject m = e;
         m["t"] = "estado";

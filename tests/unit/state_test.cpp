@@ -115,6 +115,13 @@ const std::vector<TCaso>& Casos()
                          s.PonTextoRadioBola("abc");
                          s.Borra();
                      }});
+        c.push_back({"no axes, and another kind chosen since", [](TSesion& s) {
+                         s.PonCuadricula(true);
+                         s.EligeFigura(tfBolaFijadoRadio);
+                         s.PonTextoRadioBola("-1");
+                         s.Borra();
+                         s.EligeFigura(tfSegmento);
+                     }});
         return c;
     }();
     return casos;
