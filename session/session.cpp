@@ -207,6 +207,8 @@ void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
+    tipoDibujado_ = tipoFigura_;
+    radioDibujado_ = radio_;
     DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
@@ -415,7 +417,8 @@ TEstadoSesion TSesion::Estado() const
     if (e.muestra != msBorrado) {
         e.inicial = puntoInicial_;
         e.final = finalDibujado_;
-        e.radio = radio_;
+        e.tipoDibujado = tipoDibujado_;
+        e.radio = radioDibujado_;
         e.colorFigura = contexto_.ColorFigura;
     }
     e.textoRadio = radioBola_;
@@ -535,11 +538,14 @@ void TSesion::Restablece(const TEstadoSesion& e)
         puntoFinal_ = e.final;
         radio_ = e.radio;
         contexto_.ColorFigura = e.colorFigura;
+        // Drawn in its own kind, with the readouts of the drag that drew it;
+        // then the kind chosen since, as it was chosen.
+        tipoFigura_ = e.tipoDibujado;
         DibujaTodo(e.muestra == msInicio);
-        // The readouts of the drag that drew it.
         const bool conDistancia = e.muestra == msFigura && tipoFigura_ != tfBolaFijadoRadio;
         const TPoint p = e.muestra == msFigura ? e.final : e.inicial;
         EscribeCoordenadasYDistancia(p, conDistancia, radio_);
+        if (e.tipo != tipoFigura_) InstalaFigura(e.tipo);
         radioBola_ = e.textoRadio;  // the field reads as e has it
     } else if (otrasCapas) {
         Repinta();

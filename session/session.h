@@ -263,6 +263,10 @@ private:
     TPoint puntoInicial_{};
     TPoint puntoFinal_{};
     TPoint finalDibujado_{512, 512};
+    // The kind and radius of the figure on the surface: a later choice of
+    // kind, or a radius read at a refused press, leave it as it is.
+    TTipoFigura tipoDibujado_ = tfBolaCentroPunto;
+    double radioDibujado_ = 0;
     double radio_ = 0;
     TMetrica metrica_ = mCorreos;
     TTipoFigura tipoFigura_ = tfBolaCentroPunto;

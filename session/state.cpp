@@ -5,6 +5,7 @@ TEstadoSesion ConSuperficieBorrada(TEstadoSesion e)
     const TEstadoSesion inicial;
     e.muestra = msBorrado;
     e.sinEjes = false;
+    e.tipoDibujado = inicial.tipoDibujado;
     e.inicial = inicial.inicial;
     e.final = inicial.final;
     e.radio = inicial.radio;
@@ -16,6 +17,6 @@ bool MismaFiguraEnSuperficie(const TEstadoSesion& a, const TEstadoSesion& b)
 {
     if (a.muestra != b.muestra) return false;
     if (a.muestra == msBorrado) return a.sinEjes == b.sinEjes;
-    return a.tipo == b.tipo && a.metrica == b.metrica && a.inicial == b.inicial && a.final == b.final &&
+    return a.tipoDibujado == b.tipoDibujado && a.metrica == b.metrica && a.inicial == b.inicial && a.final == b.final &&
            a.radio == b.radio && a.colorFigura == b.colorFigura;
 }

@@ -30,9 +30,11 @@ struct TEstadoSesion {
     TMetrica metrica = mEuclidea;
     TTipoFigura tipo = tfBolaCentroPunto;
 
-    // The figure on the surface: its press and pointer pixels, radius (world
-    // units) and colour; left at these defaults when muestra is msBorrado.
+    // The figure on the surface: its kind, press and pointer pixels, radius
+    // (world units) and colour; left at these defaults when muestra is
+    // msBorrado.
     TMuestraSuperficie muestra = msBorrado;
+    TTipoFigura tipoDibujado = tfBolaCentroPunto;  // tipo may have been chosen since
     // An erase without the metric's grey lines: the radius field was refused
     // at it (only with msBorrado).
     bool sinEjes = false;

@@ -115,6 +115,19 @@ const std::vector<TCaso>& Casos()
                          s.PonTextoRadioBola("abc");
                          s.Borra();
                      }});
+        c.push_back({"a segment on the surface, and the line chosen since", [](TSesion& s) {
+                         s.CambiaMetrica(mAscensor);
+                         s.EligeFigura(tfSegmento);
+                         Arrastra(s, {120, 300}, {380, 140});
+                         s.EligeFigura(tfLinea);
+                     }});
+        c.push_back({"a ball of fixed radius, and a refused radius read since", [](TSesion& s) {
+                         s.EligeFigura(tfBolaFijadoRadio);
+                         s.PonTextoRadioBola("2");
+                         Arrastra(s, {256, 256}, {300, 240});
+                         s.PonTextoRadioBola("-3");
+                         s.AlPisar({100, 100});  // refused: the ball stays
+                     }});
         c.push_back({"no axes, and another kind chosen since", [](TSesion& s) {
                          s.PonCuadricula(true);
                          s.EligeFigura(tfBolaFijadoRadio);
