@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "session/catalogue.h"
+#include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
 TEstadoDibujo EstadoDibujo(const TEstadoSesion& e) { return {e.metrica, e.tipo, e.conservar, e.mapa, e.conservadas}; }
@@ -21,10 +22,16 @@ TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion&
     e.conservar = paso.conservar;
     e.mapa = paso.mapa;
     e.conservadas = paso.conservadas;
-    if (e.metrica != actual.metrica || e.conservadas != actual.conservadas) {
+    if (BorraAlDeshacer(actual, paso)) {
         e = ConSuperficieBorrada(std::move(e));
+        e.sinEjes = e.tipo == tfBolaFijadoRadio && ComprobacionRadio(e.textoRadio).erroneo;
     }
     return e;
+}
+
+bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso)
+{
+    return paso.metrica != actual.metrica || paso.conservadas != actual.conservadas;
 }
 
 void THistoria::Anota(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,

@@ -41,7 +41,11 @@ bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b);
 // The state an undo or redo of a step leads to from actual: actual with the
 // undoable part of paso. A new metric or other kept figures erase the
 // surface down to them; the rest keeps the figure on the surface.
+// The erase reads the radius field as every erase does (readouts.h:
+// ComprobacionRadio): without grey lines when it refuses the radius.
 TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso);
+// Whether that erases the surface.
+bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso);
 
 // What a step did, for the "Deshacer ..." and "Rehacer ..." items, UTF-8, in
 // idioma: "conservar figura", "borrar figuras", "métrica Del Taxi"...

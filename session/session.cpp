@@ -198,9 +198,11 @@ void TSesion::PintaBorrado()
     else
         superficie_.Clear(clBlanco32);
     if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco);
+    borradoSinEjes_ = entornoErroneo_;
     enSuperficie_.reset();
     pendientes_ |= cDibujo;
     ultimoBorrado_ = true;
+    figuraYaConservada_ = false;
 }
 
 void TSesion::DibujaTodo(bool soloInicio)
@@ -218,6 +220,7 @@ void TSesion::DibujaTodo(bool soloInicio)
     pendientes_ |= cDibujo;
     ultimoBorrado_ = false;
     ultimoSoloInicio_ = soloInicio;
+    figuraYaConservada_ = false;
 }
 
 void TSesion::Repinta()
@@ -337,6 +340,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
 {
     conservadas_.push_back(f);
     enSuperficie_.reset();  // now part of the background
+    figuraYaConservada_ = true;
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
@@ -413,12 +417,13 @@ TEstadoSesion TSesion::Estado() const
     e.tipo = tipoFigura_;
     // An erased surface shows no figure: its fields keep their defaults.
     e.muestra = ultimoBorrado_ ? msBorrado : ultimoSoloInicio_ ? msInicio : msFigura;
-    e.sinEjes = ultimoBorrado_ && entornoErroneo_;
+    e.sinEjes = ultimoBorrado_ && borradoSinEjes_;
     if (e.muestra != msBorrado) {
         e.inicial = puntoInicial_;
         e.final = finalDibujado_;
         e.tipoDibujado = tipoDibujado_;
         e.radio = radioDibujado_;
+        e.figuraYaConservada = figuraYaConservada_;
         e.colorFigura = contexto_.ColorFigura;
     }
     e.textoRadio = radioBola_;
@@ -456,7 +461,11 @@ void TSesion::RecorreHistoria(bool deshacer)
     TLlamada llamada(*this);
     const TEstadoSesion* paso = deshacer ? historia_.Deshaz() : historia_.Rehaz();
     if (!paso) return;
-    Restablece(EstadoAlDeshacer(Estado(), *paso));
+    const TEstadoSesion actual = Estado();
+    Restablece(EstadoAlDeshacer(actual, *paso));
+    // An erase reads the radius field: its clamp to 10 and its message, as
+    // EstadoAlDeshacer foresaw for the grey lines.
+    if (BorraAlDeshacer(actual, *paso)) CompruebaRadio();
 }
 
 void TSesion::OlvidaHistoria()
@@ -525,10 +534,9 @@ void TSesion::Restablece(const TEstadoSesion& e)
     pulsado_ = false;
     if (e.muestra == msBorrado) {
         if (otraFigura || otraMetrica || otrasFiguras) {
-            // As every erase, the radius field read (a clamp, a refusal and
-            // its message); an erase e shows refused stays without axes.
-            CompruebaRadio();
-            entornoErroneo_ = entornoErroneo_ || e.sinEjes;
+            // Without the grey lines where e's erase had found the radius
+            // refused (and pointer events refused with it, until a press).
+            entornoErroneo_ = e.sinEjes;
             PintaBorrado();
         }
         else if (otrasCapas)
@@ -538,6 +546,12 @@ void TSesion::Restablece(const TEstadoSesion& e)
         puntoFinal_ = e.final;
         radio_ = e.radio;
         contexto_.ColorFigura = e.colorFigura;
+        // A figure kept as it was released was drawn over the figures kept
+        // before it, and then joined them.
+        if (e.figuraYaConservada) {
+            conservadas_.pop_back();
+            RecomponeFondo();
+        }
         // Drawn in its own kind, with the readouts of the drag that drew it;
         // then the kind chosen since, as it was chosen.
         tipoFigura_ = e.tipoDibujado;
@@ -545,6 +559,7 @@ void TSesion::Restablece(const TEstadoSesion& e)
         const bool conDistancia = e.muestra == msFigura && tipoFigura_ != tfBolaFijadoRadio;
         const TPoint p = e.muestra == msFigura ? e.final : e.inicial;
         EscribeCoordenadasYDistancia(p, conDistancia, radio_);
+        if (e.figuraYaConservada) Conserva(e.conservadas.back());
         if (e.tipo != tipoFigura_) InstalaFigura(e.tipo);
         radioBola_ = e.textoRadio;  // the field reads as e has it
     } else if (otrasCapas) {

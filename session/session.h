@@ -176,7 +176,8 @@ public:
     // field, the colours and the figure on the surface become e's, and the
     // surface is drawn again only as far as they changed (an erase when e
     // shows one and the metric, the kept figures or the surface's figure
-    // changed; e's figure redrawn, with its readouts, when it is another;
+    // changed, with or without grey lines as e says, the radius field not
+    // read again; e's figure redrawn, with its readouts, when it is another;
     // what the surface showed, over the new layers, when only the map or
     // grid changed). The information box then shows the figure kind's
     // explanation if the kind changed and the metric did not, else the
@@ -295,6 +296,8 @@ private:
     double pasoPintado_ = 0;
     std::unique_ptr<TBitmap32> imagenMapa_;
     bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
+    bool borradoSinEjes_ = false;
+    bool figuraYaConservada_ = false;  // the figure drawn is the last kept one, kept since  // that erase left the grey lines out (the radius was refused)
     bool ultimoSoloInicio_ = false;
 
     TModoColor modoColor_ = mcAleatorio;

@@ -42,6 +42,9 @@ struct TEstadoSesion {
     TPoint final{512, 512};
     double radio = 1;
     TColor32 colorFigura = 0;
+    // The figure is the last of conservadas, kept as it was released: drawn
+    // once, over the figures kept before it.
+    bool figuraYaConservada = false;
 
     // The radius field as it reads (typed, or written by the session).
     std::string textoRadio = "1";

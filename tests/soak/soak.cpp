@@ -2,13 +2,15 @@
 // too, up to the 32-bit extremes), releases, choices of metric and figure
 // kind and radius texts, kept figures and their undo history, driven through
 // the same calls the window makes, with the session's invariants checked
-// after every step.
+// after every step; now and then a new session restored to the lasting
+// state must draw the same picture.
 //
 //   zelvano_soak [--semilla N] [--segundos S]
 //
 // Prints the seed, the steps and redraws done, and the first broken invariant
 // (exit 1). Sanitizer builds catch what the invariants cannot see, such as a
 // write outside the surface.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -95,6 +97,10 @@ struct TSoak {
                 s.PonConservar(!s.Conservando());
             break;
         case 7: Historia(); break;
+        case 8:
+            if (azar() % 8 == 0) Restaura();
+            else Mueve();
+            break;
         default: Mueve(); break;
         }
     }
@@ -119,6 +125,18 @@ struct TSoak {
         if (azar() % 2) return;
         deshacer ? s.Rehaz() : s.Deshaz();
         Comprueba(s.EstadoDibujo() == antes && h.Hechos() == paso, "an undo and its redo come back");
+    }
+
+    // The lasting state is all the picture needs.
+    void Restaura()
+    {
+        TSesion r;
+        const TEstadoSesion e = s.Estado();
+        r.Restablece(e);
+        Comprueba(r.Estado() == e, "a restored session has the state it was given");
+        const std::vector<TColor32> pixeles = Pixeles();
+        Comprueba(std::equal(pixeles.begin(), pixeles.end(), r.Superficie().Bits()),
+                  "a restored session draws the same picture");
     }
 
     void Pisa()

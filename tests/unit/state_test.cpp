@@ -84,6 +84,13 @@ const std::vector<TCaso>& Casos()
                          s.EligeFigura(tfLinea);
                          Arrastra(s, {200, 400}, {260, 380});
                      }});
+        c.push_back({"a figure kept as it was released, over the grid", [](TSesion& s) {
+                         s.PonCuadricula(true);
+                         s.CambiaMetrica(mAjedrez);
+                         s.PonConservar(true);
+                         s.EligeFigura(tfSegmento);
+                         Arrastra(s, {140, 380}, {330, 120});
+                     }});
         c.push_back({"map, grid and a press only", [](TSesion& s) {
                          s.PonCuadricula(true);
                          s.PonMapa(true);
