@@ -1,6 +1,7 @@
 #include "session/view.h"
 
 #include "session/catalogue.h"
+#include "session/file_names.h"
 #include "session/readouts.h"
 #include "session/session.h"
 #include "texts/recursoscadenas.h"
@@ -51,6 +52,7 @@ std::vector<TEntradaLeyenda> LeyendaDeFiguras(const TSesion& s)
 TVistaMapa VistaDelMapa(const TSesion& s)
 {
     TVistaMapa v;
+    v.titulo = Traduce(s.Idioma(), "Textos", emapadistancias);
     v.activo = s.MapaActivo();
     v.pendiente = s.MapaPendiente();
     v.progreso = s.ProgresoMapa();
@@ -75,9 +77,6 @@ TVistaMapa VistaDelMapa(const TSesion& s)
     return v;
 }
 
-std::string NombreImagen(const TSesion& s)
-{
-    return std::string(CatalogoMetricas[s.Metrica()].nombre) + "-" + EntradaFigura(s.TipoFigura()).nombre + ".png";
-}
+std::string NombreImagen(const TSesion& s) { return NombreFicheroImagen(s.Metrica(), s.TipoFigura(), s.Idioma()); }
 
-std::string NombreHoja(const TSesion& s) { return std::string("hoja-") + EntradaFigura(s.TipoFigura()).nombre + ".png"; }
+std::string NombreHoja(const TSesion& s) { return NombreFicheroHoja(s.TipoFigura(), s.Idioma()); }

@@ -50,6 +50,7 @@ std::vector<TEntradaLeyenda> LeyendaDeFiguras(const TSesion& s);
 // a tick at each multiple of the step, the step's line, and what is going
 // on while there is no map to read.
 struct TVistaMapa {
+    std::string titulo;  // "Mapa de distancias"
     bool activo = false;
     bool pendiente = false;  // being computed
     double progreso = 0;     // of the computation, 0 to 1
@@ -69,7 +70,8 @@ struct TVistaMapa {
 };
 TVistaMapa VistaDelMapa(const TSesion& s);
 
-// The files proposed for the picture and for the sheet of metrics:
-// "taxi-segmento.png", "hoja-segmento.png".
+// The files proposed for the picture and for the sheet of metrics, in the
+// session's language (session/file_names.h): "taxi-segmento.png",
+// "hoja-segmento.png".
 std::string NombreImagen(const TSesion& s);
 std::string NombreHoja(const TSesion& s);

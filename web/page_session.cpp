@@ -5,6 +5,7 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
 #include "session/pixel_scale.h"
@@ -22,7 +23,7 @@ constexpr unsigned kTodo = cCoordenadas | cDistancia | cRadioBola | cInformacion
                            cMapa | cColores;
 // Everything the "estado" message says in words: what a change of language
 // sends again.
-constexpr unsigned kTextos = cInformacion | cConservadas;
+constexpr unsigned kTextos = cInformacion | cConservadas | cMapa;  // the map legend's step and progress lines
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }

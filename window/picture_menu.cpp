@@ -39,6 +39,7 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
 {
     QFileDialog d(padre, p.titulo);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    FechasEnIdioma(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilters({QCoreApplication::translate("TVentanaPrincipal", "Imagen PNG (*.png)"), QCoreApplication::translate("TVentanaPrincipal", "Imagen PPM (*.ppm)")});
@@ -63,16 +64,17 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     return {d.selectedFiles().front(), escala->currentData().toInt()};
 }
 
-// Encodes by the name's ending and writes the file whole; "" or the reason.
-QString Escribe(const QImage& imagen, const QString& ruta)
+// Encodes by the name's ending and writes the file whole; "" or the reason,
+// in the window's language.
+QString Escribe(const QImage& imagen, const QString& ruta, TIdioma idioma)
 {
     const char* formato = ruta.endsWith(".ppm", Qt::CaseInsensitive) ? "PPM" : "PNG";
     QByteArray datos;
     std::string motivo;
     if (CodificaImagen(imagen, formato, datos, motivo) &&
-        EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
+        EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo, {}, idioma))
         return {};
-    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
+    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(QString::fromStdString(RutaVisible(ruta.toStdString())), QString::fromStdString(motivo));
 }
 
 }  // namespace
@@ -131,7 +133,7 @@ QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
 {
     const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
     if (imagen.isNull()) return TextoMenu(esinmemoriaampliada);
-    return Escribe(imagen, ruta);
+    return Escribe(imagen, ruta, sesion_.Idioma());
 }
 
 void TVentanaPrincipal::CopiaImagen() { QGuiApplication::clipboard()->setImage(ImagenDeSuperficie(sesion_.Superficie())); }
@@ -160,5 +162,5 @@ QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
     std::string motivo;
     if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
         return TextoMenu(ehojafallida).arg(QString::fromStdString(motivo));
-    return Escribe(hoja, ruta);
+    return Escribe(hoja, ruta, sesion_.Idioma());
 }

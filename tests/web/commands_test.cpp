@@ -88,15 +88,27 @@ TEST(ComandosWeb, LasOrdenesDeLaPaginaSonLosComandosDeLaSesion)
         directa.Ejecuta(c);
         guion::EsComo(pagina.Sesion(), directa);
 
-        // The undo items of the last "estado" that carried them are the view's.
+        // The undo items and the map legend's lines an "estado" carries are
+        // the view's; a new language sends the legend's words again.
         const TVistaMenus vista = VistaDeMenus(directa);
+        bool conMapa = false;
         for (const QByteArray& t : r.textos) {
             const QJsonObject m = QJsonDocument::fromJson(t).object();
-            if (m.value("t") != "estado" || !m.contains("historia")) continue;
+            if (m.value("t") != "estado") continue;
+            if (m.contains("mapa")) {
+                conMapa = true;
+                const QJsonObject mapa = m.value("mapa").toObject();
+                EXPECT_EQ(mapa.value("rotuloPaso").toString().toStdString(), VistaDelMapa(directa).rotuloPaso);
+                EXPECT_EQ(mapa.value("estado").toString().toStdString(), VistaDelMapa(directa).estado);
+            }
+            if (!m.contains("historia")) continue;
             const QJsonObject h = m.value("historia").toObject();
             EXPECT_EQ(h.value("deshacer").toString().toStdString(), vista.deshacer);
             EXPECT_EQ(h.value("rehacer").toString().toStdString(), vista.rehacer);
             EXPECT_EQ(h.value("puedeDeshacer").toBool(), vista.puedeDeshacer);
+        }
+        if (c.tipo == coIdioma && directa.MapaActivo()) {
+            EXPECT_TRUE(conMapa);
         }
     }
 }
