@@ -548,7 +548,8 @@ void TSesion::Restablece(const TEstadoSesion& e)
         contexto_.ColorFigura = e.colorFigura;
         // A figure kept as it was released was drawn over the figures kept
         // before it, and then joined them.
-        if (e.figuraYaConservada) {
+        const bool yaConservada = e.figuraYaConservada && !conservadas_.empty();
+        if (yaConservada) {
             conservadas_.pop_back();
             RecomponeFondo();
         }
@@ -559,7 +560,7 @@ void TSesion::Restablece(const TEstadoSesion& e)
         const bool conDistancia = e.muestra == msFigura && tipoFigura_ != tfBolaFijadoRadio;
         const TPoint p = e.muestra == msFigura ? e.final : e.inicial;
         EscribeCoordenadasYDistancia(p, conDistancia, radio_);
-        if (e.figuraYaConservada) Conserva(e.conservadas.back());
+        if (yaConservada) Conserva(e.conservadas.back());
         if (e.tipo != tipoFigura_) InstalaFigura(e.tipo);
         radioBola_ = e.textoRadio;  // the field reads as e has it
     } else if (otrasCapas) {

@@ -9,7 +9,8 @@
 //
 // Invariants: the kept figures share the frame of the metric; conservadas is
 // empty unless conservar was on when they were kept (turning it off drops
-// them); pasoMapa > 0.
+// them); pasoMapa > 0; figuraYaConservada only with a figure shown and
+// conservadas not empty (restoring ignores it otherwise).
 #pragma once
 
 #include <cstdint>
