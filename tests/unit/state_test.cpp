@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "session/history.h"
 #include "session/session.h"
 #include "session/state.h"
 #include "tests/unit/pixel_compare.h"
@@ -170,6 +171,27 @@ TEST(EstadoSesion, RestaurarUnEstadoDaElDibujoYLasLecturasDeSuSesion)
         // Restoring adds no undo step.
         EXPECT_EQ(nueva.Historia().Cuantos(), 0);
     }
+}
+
+// The history keeps the last PasosDeHistoria steps: the oldest go first,
+// and undoing all of them lands on the state before the oldest kept.
+TEST(EstadoSesion, LaHistoriaGuardaLosUltimosPasos)
+{
+    TSesion s;
+    const int pasos = PasosDeHistoria + 5;
+    for (int i = 0; i < pasos; ++i) s.PonConservar(i % 2 == 0);
+    EXPECT_EQ(s.Historia().Cuantos(), PasosDeHistoria);
+    EXPECT_EQ(s.Historia().Hechos(), PasosDeHistoria);
+    for (int i = 0; i < PasosDeHistoria; ++i) s.Deshaz();
+    EXPECT_FALSE(s.Historia().PuedeDeshacer());
+    EXPECT_EQ(s.Historia().TextoDeshacer(), "");
+    // The oldest step kept (the sixth) turned "Conservar figuras" off.
+    EXPECT_TRUE(s.Conservando());
+    s.Deshaz();  // nothing left: nothing changes
+    EXPECT_EQ(s.Historia().Hechos(), 0);
+    s.Rehaz();
+    EXPECT_FALSE(s.Conservando());
+    EXPECT_EQ(s.Historia().Hechos(), 1);
 }
 
 }  // namespace
