@@ -70,7 +70,7 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
         TSesion s(CatalogoDePrueba);
         s.EligeColor = [] { return kColor; };
         s.CambiaMetrica(m.indice);
-        s.Peticion(tfLentePrueba);
+        s.EligeFigura(tfLentePrueba);
         ASSERT_EQ(s.TipoFigura(), tfLentePrueba);
         EXPECT_EQ(&s.Figura(), &FiguraLentePrueba);
         EXPECT_EQ(s.TextoInformacion(), FiguraLentePrueba.texto);
@@ -82,6 +82,14 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
         EXPECT_EQ(s.TextoRadioBola(), "1,5");
         EXPECT_EQ(s.TextoDistancia(), FormatoLectura(s.Contexto().DistanciaPixelActual(p, q))) << m.nombre;
         EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), EscenaDeLaLente(m.indice, p, q, 1.5)), "") << m.nombre;
+        {
+            // Its state restored in another session of the catalogue: the same picture and readouts.
+            TSesion otra(CatalogoDePrueba);
+            otra.Restablece(s.Estado());
+            EXPECT_EQ(Diferencias(Pixeles(otra.Superficie()), Pixeles(s.Superficie())), "") << m.nombre;
+            EXPECT_EQ(otra.TextoDistancia(), s.TextoDistancia()) << m.nombre;
+            EXPECT_EQ(otra.TextoRadioBola(), s.TextoRadioBola()) << m.nombre;
+        }
 
         // Kept, it is drawn again by the same rule under the grey lines.
         s.AlSoltar(q);
@@ -103,7 +111,7 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
 TEST(FiguraGenerica, SuConstanteSeLeeComoLaDeLaBolaFija)
 {
     TSesion s(CatalogoDePrueba);
-    s.Peticion(tfLentePrueba);
+    s.EligeFigura(tfLentePrueba);
     s.PonTextoRadioBola("-1");
     EXPECT_FALSE(s.AlPisar({100, 100}));
     EXPECT_TRUE(s.EntornoErroneo());
@@ -119,7 +127,7 @@ TEST(FiguraGenerica, ElCatalogoDelProgramaNoLaTiene)
     EXPECT_EQ(CatalogoDePrueba.Busca("lenteprueba"), &FiguraLentePrueba);
     TSesion s;
     const std::string antes = s.TextoInformacion();
-    s.Peticion(tfLentePrueba);
+    s.EligeFigura(tfLentePrueba);
     EXPECT_EQ(s.TipoFigura(), FiguraInicial);
     EXPECT_EQ(s.TextoInformacion(), antes);
 }

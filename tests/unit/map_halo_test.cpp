@@ -95,7 +95,7 @@ TEST_F(HaloTest, NingunaFiguraTocaElMapaSinContraste)
         s.EligeColor = [&c] { return c.color; };
         s.PonMapa(true);
         s.CambiaMetrica(c.m);
-        s.Peticion(c.t);
+        s.EligeFigura(c.t);
         s.PonTextoRadioBola("1.5");
         ASSERT_TRUE(s.AlPisar(c.p));
         s.AlMover({(c.p.X + c.q.X) / 2, (c.p.Y + c.q.Y) / 2}, true);
