@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <emmintrin.h>
-#include <memory>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,18 +17,10 @@ constexpr int N = 512;
 
 // Whether a map colour is too close to the figure's in contrast, worked out
 // once per colour and kept in a small direct-mapped table (a map has at most
-// 258 colours; a colour that collides is only worked out again). One table
-// per thread, kept from one redraw to the next while the figure's colour
-// stays: a drag asks the same few hundred colours at every move.
+// 258 colours; a colour that collides is only worked out again).
 class TContrasteCorto {
 public:
-    void Para(TColor32 color)
-    {
-        if (listo_ && color == color_) return;
-        listo_ = true;
-        color_ = color;
-        visto_.fill(false);
-    }
+    explicit TContrasteCorto(TColor32 color) : color_(color) { visto_.fill(false); }
     bool operator()(TColor32 mapa)
     {
         const std::size_t i = (mapa * 2654435761u) >> 22;  // Knuth's multiplicative hash, 10 bits
@@ -42,9 +33,8 @@ public:
     }
 
 private:
-    bool listo_ = false;
-    TColor32 color_ = 0;
-    std::array<bool, 1024> visto_{};
+    TColor32 color_;
+    std::array<bool, 1024> visto_;
     std::array<TColor32, 1024> colores_{};
     std::array<bool, 1024> corto_{};
 };
@@ -122,11 +112,8 @@ void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zo
     }
     if (hasta < 0) return;  // nothing drawn
 
-    thread_local TContrasteCorto corto;
-    corto.Para(color);
-    // Room for every pixel of the surface, made once per thread.
-    thread_local const std::unique_ptr<TPoint[]> halo = std::make_unique_for_overwrite<TPoint[]>(std::size_t(N) * N);
-    std::size_t n = 0;
+    TContrasteCorto corto(color);
+    std::vector<TPoint> halo;
     for (int y = std::max(desde - 1, 0); y <= std::min(hasta + 1, N - 1); ++y) {
         // The pixels next to the figure (of the eight around one of its
         // pixels) and not in it: they still show the picture before it.
@@ -134,22 +121,29 @@ void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zo
         for (int i = 0; i < kPalabras; ++i) o[i] = figura[y][i] | figura[y + 1][i] | figura[y + 2][i];
         const TColor32* debajo = mapa.PixelRow(y);
         const auto limpioFila = limpio(y);
+        // The row's candidates, each kept only when it passes: plain pairs,
+        // left unset until written (a TPoint array would be zeroed first).
+        struct TCandidato {
+            std::int32_t x, y;
+        };
+        TCandidato fila[N];
+        std::size_t n = 0;
         for (int i = 0; i < kPalabras; ++i) {
             const std::uint64_t izquierda = i > 0 ? o[i - 1] >> 63 : 0, derecha = i + 1 < kPalabras ? o[i + 1] << 63 : 0;
             const std::uint64_t junto = (o[i] | o[i] << 1 | izquierda | o[i] >> 1 | derecha) & ~figura[y + 1][i];
             if (junto == 0) continue;
             // Each candidate is written at the end and kept only when it
-            // passes: the test's outcome varies along a figure, which would
-            // mislead a branch at every pixel.
+            // passes (no branch: the test's outcome varies along a figure).
             for (std::uint64_t w = junto; w != 0; w &= w - 1) {
                 const int x = i * 64 + std::countr_zero(w);
                 const TColor32 v = limpioFila(x);
-                halo[n] = {x, y};
+                fila[n] = {x, y};
                 n += static_cast<std::size_t>((v == debajo[x]) & (v != color) & corto(v));
             }
         }
+        for (std::size_t k = 0; k < n; ++k) halo.push_back({fila[k].x, fila[k].y});
     }
-    s.SetPixelsClipped(halo.get(), n, ColorHalo(color));
+    s.SetPixelsClipped(halo.data(), halo.size(), ColorHalo(color));
 }
 
 }  // namespace
