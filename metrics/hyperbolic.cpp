@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "metrics/descriptor.h"
+#include "metrics/filtered_log.h"
 #include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
@@ -36,9 +37,8 @@ long double ArgumentoGuardado(double D, double N) { return fabsl(D / (N + kGuard
 // |t| + g for two points of one vertical geodesic, t the ratio of heights.
 long double ArgumentoVertical(double t) { return fabsl(static_cast<long double>(t)) + kGuarda; }
 
-// |ln| of such an argument, extended, rounded to double.
-double ModuloLogaritmo(long double t) { return static_cast<double>(fabsl(logl(t))); }
-
+// |ln| of those, rounded to double: logl's, found through the filter of
+// metrics/filtered_log.h.
 double LogaritmoGuardado(double D, double N) { return ModuloLogaritmo(ArgumentoGuardado(D, N)); }
 double LogaritmoVertical(double t) { return ModuloLogaritmo(ArgumentoVertical(t)); }
 
