@@ -911,6 +911,18 @@ else<byte value="xd"/>
         <translation>Too many orders not yet drawn: the page sends more than the server can serve.</translation>
     </message>
     <message>
+        <source>Espere: la página tiene ya %1 hojas o imágenes por hacer.</source>
+        <translation>Please wait: the page already has %1 sheets or pictures being made.</translation>
+    </message>
+    <message>
+        <source>No se dio el código de la clase a tiempo: la conexión se cierra.</source>
+        <translation>The class code was not given in time: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>Demasiados pings por segundo: la conexión se cierra.</source>
+        <translation>Too many pings a second: the connection is closed.</translation>
+    </message>
+    <message>
         <source>Nueva sesión</source>
         <translation>New session</translation>
     </message>
