@@ -75,7 +75,8 @@ TRespuestaHttp RespuestaHttp(http::status estado, bool mantener, unsigned versio
 bool AtiendeHttp(const TPedidoHttp& pedido, const TSitio& sitio, TRespuestaHttp& respuesta)
 {
     const bool mantener = pedido.keep_alive();
-    const unsigned version = 11;
+    // A 1.0 client gets a 1.0 answer, which says keep-alive when it asked for it.
+    const unsigned version = pedido.version() == 10 ? 10 : 11;
     const std::size_t linea = pedido.method_string().size() + pedido.target().size() + 10;
     if (linea > sitio.bytesLinea) {
         respuesta = RespuestaHttp(http::status::uri_too_long, false, version);
@@ -126,13 +127,17 @@ bool AtiendeHttp(const TPedidoHttp& pedido, const TSitio& sitio, TRespuestaHttp&
     return false;
 }
 
-TRespuestaHttp RespuestaAErrorHttp(boost::beast::error_code error, std::string_view leido, std::size_t bytesLinea)
+TLineaPedido LineaDePedido(std::string_view leido, std::size_t bytesLinea)
 {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-        const std::size_t fin = leido.find('\n');
-        const bool lineaLarga = fin == std::string_view::npos ? leido.size() > bytesLinea : fin > bytesLinea;
-        return RespuestaHttp(lineaLarga ? http::status::uri_too_long : http::status::request_header_fields_too_large, false);
-    }
+    const std::size_t fin = leido.find('\n');
+    if (fin == std::string_view::npos) return leido.size() > bytesLinea ? TLineaPedido::Larga : TLineaPedido::Falta;
+    return fin > bytesLinea ? TLineaPedido::Larga : TLineaPedido::Completa;
+}
+
+TRespuestaHttp RespuestaAErrorHttp(boost::beast::error_code error)
+{
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return RespuestaHttp(http::status::request_header_fields_too_large, false);
     if (error == http::error::body_limit) return RespuestaHttp(http::status::payload_too_large, false);
     return RespuestaHttp(http::status::bad_request, false);
 }

@@ -36,9 +36,13 @@ std::string NombreDeHost(std::string direccion);
 // A request read whole: true when it is the page's WebSocket to accept
 // (GET /sesion with an upgrade, for a host served), else respuesta is its answer.
 bool AtiendeHttp(const TPedidoHttp& pedido, const TSitio& sitio, TRespuestaHttp& respuesta);
-// The answer to a request the parser refused with error: 431 for a header
-// too large (414 when its first line alone is), 413 for a body too large,
-// 400 for anything else; lo_leido is what had come of the request.
-TRespuestaHttp RespuestaAErrorHttp(boost::beast::error_code error, std::string_view leido, std::size_t bytesLinea);
+// Whether what has come of a request holds its whole first line (the request
+// line), may still (Falta), or cannot within bytesLinea (Larga: 414).
+enum class TLineaPedido { Falta, Completa, Larga };
+TLineaPedido LineaDePedido(std::string_view leido, std::size_t bytesLinea);
+// The answer to a request the parser refused with error (its first line
+// whole): 431 for a header too large, 413 for a body too large, 400 for
+// anything else.
+TRespuestaHttp RespuestaAErrorHttp(boost::beast::error_code error);
 // A bare answer with the given status, closing the connection or not.
 TRespuestaHttp RespuestaHttp(boost::beast::http::status estado, bool mantener, unsigned version = 11);

@@ -16,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <algorithm>
+#include <array>
 #include <fcntl.h>
 #include <future>
 #include <map>
@@ -177,7 +178,7 @@ public:
     using TRed = TServidorWeb::TRed;
     THttp(TRed& red, Flujo flujo, std::shared_ptr<TRed::TCupo> cupo)
         : red_(red), flujo_(std::move(flujo)), cupo_(std::move(cupo)),
-          buffer_(static_cast<std::size_t>(red.limites.bytesCabecera + red.limites.bytesCuerpo + 4096))
+          buffer_(static_cast<std::size_t>(red.limites.bytesLinea + red.limites.bytesCabecera + red.limites.bytesCuerpo + 8192))
     {
     }
 
@@ -198,22 +199,40 @@ private:
     // Between requests: an idle connection is kept only so long.
     void Espera()
     {
-        if (buffer_.size() > 0) return Lee();
+        if (buffer_.size() > 0) {  // the next request came with the last
+            Tcp(flujo_).expires_after(milliseconds(red_.limites.msPeticion));
+            return Lee();
+        }
         Tcp(flujo_).expires_after(milliseconds(red_.limites.msEspera));
         flujo_.async_read_some(buffer_.prepare(1024), [yo = this->shared_from_this()](beast::error_code e, std::size_t n) {
             if (e) return yo->Cierra();
             yo->buffer_.commit(n);
+            Tcp(yo->flujo_).expires_after(milliseconds(yo->red_.limites.msPeticion));
             yo->Lee();
         });
     }
 
-    // A whole request, header and body, within the request's time.
+    // A whole request, header and body, within the request's time: its
+    // first line whole first, to tell a line too long (414) from a header.
     void Lee()
     {
+        const auto datos = buffer_.cdata();
+        switch (LineaDePedido({static_cast<const char*>(datos.data()), datos.size()}, red_.sitio.bytesLinea)) {
+        case TLineaPedido::Larga:
+            return Responde(RespuestaHttp(http::status::uri_too_long, false));
+        case TLineaPedido::Falta:
+            flujo_.async_read_some(buffer_.prepare(4096), [yo = this->shared_from_this()](beast::error_code e, std::size_t n) {
+                if (e) return yo->Cierra();
+                yo->buffer_.commit(n);
+                yo->Lee();
+            });
+            return;
+        case TLineaPedido::Completa:
+            break;
+        }
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(red_.limites.bytesCabecera));
         parser_->body_limit(static_cast<std::uint64_t>(red_.limites.bytesCuerpo));
-        Tcp(flujo_).expires_after(milliseconds(red_.limites.msPeticion));
         http::async_read(flujo_, buffer_, *parser_, [yo = this->shared_from_this()](beast::error_code e, std::size_t) {
             yo->AlLeer(e);
         });
@@ -224,11 +243,7 @@ private:
         if (e == http::error::end_of_stream || e == beast::error::timeout || e == asio::error::operation_aborted ||
             e == asio::error::connection_reset || e == asio::error::eof || e == asio::ssl::error::stream_truncated)
             return Cierra();
-        if (e) {
-            const auto datos = buffer_.cdata();
-            const std::string_view leido(static_cast<const char*>(datos.data()), datos.size());
-            return Responde(RespuestaAErrorHttp(e, leido, red_.sitio.bytesLinea));
-        }
+        if (e) return Responde(RespuestaAErrorHttp(e));
         pedido_ = parser_->release();
         TRespuestaHttp respuesta;
         if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) return Responde(std::move(respuesta));
@@ -242,7 +257,8 @@ private:
         respuesta_ = std::move(r);
         Tcp(flujo_).expires_after(milliseconds(red_.limites.msEscritura));
         http::async_write(flujo_, respuesta_, [yo = this->shared_from_this()](beast::error_code e, std::size_t) {
-            if (e || !yo->respuesta_.keep_alive()) return yo->Cierra();
+            if (e) return yo->Cierra();
+            if (!yo->respuesta_.keep_alive()) return yo->CierraDespacio();
             yo->Espera();
         });
     }
@@ -254,6 +270,24 @@ private:
         Tcp(flujo_).close();
     }
 
+    // After an answer the client may still be sending (a body refused):
+    // what it sends is read and dropped for a moment, so that closing with
+    // unread bytes does not reset the connection before it reads the answer.
+    void CierraDespacio()
+    {
+        beast::error_code e;
+        Tcp(flujo_).socket().shutdown(tcp::socket::shutdown_send, e);
+        Tcp(flujo_).expires_after(kCierre);
+        Descarta();
+    }
+    void Descarta()
+    {
+        Tcp(flujo_).async_read_some(asio::buffer(descarte_), [yo = this->shared_from_this()](beast::error_code e, std::size_t) {
+            if (e) return Tcp(yo->flujo_).close();
+            yo->Descarta();
+        });
+    }
+
     TRed& red_;
     Flujo flujo_;
     std::shared_ptr<TRed::TCupo> cupo_;
@@ -261,6 +295,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     TPedidoHttp pedido_;
     TRespuestaHttp respuesta_;
+    std::array<char, 4096> descarte_;
 };
 
 // A page's WebSocket, over TCP or TLS, for its connection.

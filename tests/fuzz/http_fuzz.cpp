@@ -62,6 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     buffer.commit(tamano);
     // A few requests at most, as keep-alive would read them.
     for (int pedidos = 0; pedidos < 8 && buffer.size() > 0; ++pedidos) {
+        // Its first line whole, as the server reads it, or 414.
+        const std::string_view todo(static_cast<const char*>(buffer.cdata().data()), buffer.size());
+        const TLineaPedido linea = LineaDePedido(todo, kLinea);
+        if (linea == TLineaPedido::Falta) return 0;  // the server waits for more
+        if (linea == TLineaPedido::Larga) {
+            const TRespuestaHttp r = RespuestaHttp(http::status::uri_too_long, false);
+            Comprueba(r);
+            return 0;
+        }
         http::request_parser<http::string_body> parser;
         parser.header_limit(kCabecera);
         parser.body_limit(kCuerpo);
@@ -81,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             if (error) break;
         }
         if (error) {
-            const std::string_view leido(static_cast<const char*>(buffer.cdata().data()), buffer.size());
-            const TRespuestaHttp r = RespuestaAErrorHttp(error, leido, kLinea);
+            const TRespuestaHttp r = RespuestaAErrorHttp(error);
             Comprueba(r);
             EXIGE(r.result_int() != 200);
             EXIGE(!r.keep_alive());
