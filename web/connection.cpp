@@ -93,7 +93,8 @@ void TConexion::Empieza()
 {
     empezada_ = true;
     LeeCanal();
-    Pon(std::make_shared<const std::string>(std::move(textos_)), true);
+    Pon(QByteArray::fromStdString(textos_), true);
+    textos_.clear();
     Vigila();
     if (admitida_) {
         Admite();
@@ -157,23 +158,24 @@ void TConexion::Vigila()
 
 void TConexion::Envia(const QByteArray& json)
 {
-    if (!terminada_) Pon(std::make_shared<const std::string>(json.toStdString()), true);
-}
-
-void TConexion::Pon(std::shared_ptr<const std::string> datos, bool texto)
-{
-    if (perdida_) return;
-    const qint64 n = static_cast<qint64>(datos->size());
+    if (terminada_) return;
     // Answers wait while the page does not read (Arranca), so only notices
     // can pile up past the limit: a page that lets that many pile up is not reading.
-    if (bytesEnSalida_ + n > 8 * limites_.bytesPendientes + (1 << 20)) {
+    if (bytesEnSalida_ + json.size() > 8 * limites_.bytesPendientes + (1 << 20)) {
         terminada_ = true;
         AbortaCanal();
         return;
     }
+    Pon(json, true);
+}
+
+void TConexion::Pon(const QByteArray& datos, bool texto)
+{
+    if (perdida_) return;
+    const qint64 n = datos.size();
     bytesEnSalida_ += n;
     aula_.bytesPorEnviar += n;
-    salida_.push_back({std::move(datos), texto});
+    salida_.push_back({datos, texto});
     Escribe();
 }
 
@@ -193,7 +195,7 @@ void TConexion::Escribe()
         auto c = w.lock();
         if (!c) return;
         c->escribiendo_ = false;
-        const qint64 n = static_cast<qint64>(c->salida_.front().datos->size());
+        const qint64 n = c->salida_.front().datos.size();
         c->salida_.pop_front();
         c->bytesEnSalida_ -= n;
         c->aula_.bytesPorEnviar -= n;
@@ -469,7 +471,7 @@ void TConexion::Entrega(const TTanda& t)
     }
     if (terminada_) return;
     const TRespuesta& r = t.respuesta;
-    for (const QByteArray& texto : r.textos) Pon(std::make_shared<const std::string>(texto.toStdString()), true);
-    for (const QByteArray& b : r.binarios) Pon(std::make_shared<const std::string>(b.toStdString()), false);
+    for (const QByteArray& texto : r.textos) Pon(texto, true);
+    for (const QByteArray& b : r.binarios) Pon(b, false);
     Arranca();
 }

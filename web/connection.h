@@ -27,6 +27,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <QByteArray>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -106,7 +107,7 @@ protected:
     // completion (false: the connection is gone). CierraCanal sends a close
     // (going away, with the motive); AbortaCanal cuts the TCP connection.
     virtual void LeeCanal() = 0;
-    virtual void EscribeCanal(std::shared_ptr<const std::string> datos, bool texto, std::function<void(bool)> hecho) = 0;
+    virtual void EscribeCanal(QByteArray datos, bool texto, std::function<void(bool)> hecho) = 0;
     virtual void CierraCanal(const std::string& motivo) = 0;
     virtual void AbortaCanal() = 0;
     // What the WebSocket read.
@@ -125,7 +126,7 @@ private:
     void AlCodigo(const std::string& codigo);
     void PruebaCodigos();
     void Envia(const QByteArray& json);
-    void Pon(std::shared_ptr<const std::string> datos, bool texto);
+    void Pon(const QByteArray& datos, bool texto);
     void Escribe();
     bool DentroDelRitmo(bool ping);
     void ReiniciaInactividad();
@@ -168,7 +169,7 @@ private:
     bool probando_ = false;
     // What waits to be written, the first being written when escribiendo_.
     struct TSalida {
-        std::shared_ptr<const std::string> datos;
+        QByteArray datos;
         bool texto;
     };
     std::deque<TSalida> salida_;

@@ -330,10 +330,11 @@ protected:
             yo->LeeCanal();
         });
     }
-    void EscribeCanal(std::shared_ptr<const std::string> datos, bool texto, std::function<void(bool)> hecho) override
+    void EscribeCanal(QByteArray datos, bool texto, std::function<void(bool)> hecho) override
     {
         ws_->text(texto);
-        ws_->async_write(asio::buffer(*datos), [yo = Yo(), datos, hecho = std::move(hecho)](beast::error_code e, std::size_t) {
+        const auto b = asio::buffer(datos.constData(), static_cast<std::size_t>(datos.size()));
+        ws_->async_write(b, [yo = Yo(), datos = std::move(datos), hecho = std::move(hecho)](beast::error_code e, std::size_t) {
             hecho(!e);
         });
     }

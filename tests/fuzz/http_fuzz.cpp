@@ -79,13 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             const std::size_t usados = parser.put(buffer.cdata(), error);
             buffer.consume(usados);
             if (error == http::error::need_more) {
-                if (buffer.size() == 0) {
-                    parser.put_eof(error);
-                    if (!error || error == http::error::partial_message) return 0;  // cut short: the server waits
-                } else {
-                    error = {};
-                    continue;
-                }
+                // All there is has come: a request cut short waits (as the
+                // server does, until its time is up), unless its end is the
+                // connection's.
+                error = {};
+                parser.put_eof(error);
+                if (!error || error == http::error::partial_message) return 0;
             }
             if (error) break;
         }
