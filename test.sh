@@ -56,7 +56,7 @@ cmake --build build-tsan -j "$jobs" --target zelvano_unit_tests zelvano_web_test
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
 ./build-tsan/zelvano_unit_tests --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*' --gtest_brief=1
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_tests --gtest_brief=1 \
-  --gtest_filter='-ProgramaWeb.*:OpcionesWeb*:Tls*:OpcionesTls.*:Ataques/*'
+  --gtest_filter='-ProgramaWeb.*:OpcionesWeb*:Tls*:OpcionesTls.*'
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_soak --segundos 20
 unset TSAN_OPTIONS
 

@@ -1042,6 +1042,10 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>Too many orders not yet drawn: the page sends more than the server can serve.</translation>
     </message>
     <message>
+        <source>--proxy-de-confianza: se esperaba una dirección IP (127.0.0.1), no %1</source>
+        <translation>--proxy-de-confianza: expected an IP address (127.0.0.1), not %1</translation>
+    </message>
+    <message>
         <source>--origen: se esperaba un nombre de este ordenador en la red (aula.local), no %1</source>
         <translation>--origen: expected a name of this computer on the network (aula.local), not %1</translation>
     </message>
@@ -1093,6 +1097,8 @@ exactos que la ventana.
   --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
   --origen NOMBRE        otro nombre de este ordenador por el que se le llama
                          (aula.local); se puede repetir
+  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
+                         X-Forwarded-For; se puede repetir
   --help                 esta ayuda
   --version              la versión
 
@@ -1147,6 +1153,8 @@ window.
   --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
   --origen NAME          another name this computer is reached by
                          (aula.local); may be repeated
+  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
+                         X-Forwarded-For; may be repeated
   --help                 this help
   --version              the version
 

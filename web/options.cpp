@@ -34,6 +34,8 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
     "  --origen NOMBRE        otro nombre de este ordenador por el que se le llama\n"
     "                         (aula.local); se puede repetir\n"
+    "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
+    "                         X-Forwarded-For; se puede repetir\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n"
     "\n"
@@ -139,7 +141,7 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         }
         static const char* const conValor[] = {"--puerto", "--escuchar", "--idioma", "--codigo", "--max-sesiones",
                                                "--inactiva", "--max-mensaje", "--mensajes-por-segundo",
-                                               "--certificado", "--clave", "--origen"};
+                                               "--certificado", "--clave", "--origen", "--proxy-de-confianza"};
         const TLimiteNumerico* numerico = std::find_if(std::begin(kLimites), std::end(kLimites),
                                                        [&](const TLimiteNumerico& l) { return a == l.opcion; });
         if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor) && numerico == std::end(kLimites))
@@ -152,7 +154,7 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             vista = true;
             return antes;
         };
-        if (a != "--puerto" && a != "--escuchar" && a != "--idioma" && a != "--origen") {
+        if (a != "--puerto" && a != "--escuchar" && a != "--idioma" && a != "--origen" && a != "--proxy-de-confianza") {
             if (std::find(dadas.begin(), dadas.end(), a) != dadas.end())
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             dadas.push_back(a);
@@ -173,6 +175,13 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
                     t(QT_TRANSLATE_NOOP("Web", "--origen: se esperaba un nombre de este ordenador en la red (aula.local), no %1")),
                     {Eco(v)}));
             l.nombres.push_back(v);
+        } else if (a == "--proxy-de-confianza") {
+            const QHostAddress d(QString::fromStdString(v));
+            if (v.find_first_not_of("0123456789abcdefABCDEF.:") != std::string::npos || d.isNull())
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--proxy-de-confianza: se esperaba una dirección IP (127.0.0.1), no %1")),
+                    {Eco(v)}));
+            l.proxies.push_back(d.toString().toStdString());
         } else if (a == "--idioma") {
             if (dadaDosVeces(idioma)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             if (!IdiomaDeCodigo(v))

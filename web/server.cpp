@@ -77,6 +77,19 @@ QByteArray Lee(const char* recurso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The last address of X-Forwarded-For (the one the proxy itself added), or
+// porDefecto when there is none or it is no address.
+std::string ClienteReenviado(const TPedidoHttp& pedido, const std::string& porDefecto)
+{
+    std::string_view v = pedido["X-Forwarded-For"];
+    if (const std::size_t coma = v.rfind(','); coma != std::string_view::npos) v = v.substr(coma + 1);
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    beast::error_code e;
+    const asio::ip::address a = asio::ip::make_address(std::string(v), e);
+    return e ? porDefecto : a.to_string();
+}
+
 template <class Flujo>
 beast::tcp_stream& Tcp(Flujo& f)
 {
@@ -120,21 +133,44 @@ struct TServidorWeb::TRed {
         if (reserva >= 0) ::close(reserva);
     }
 
-    // A connection's place among those of its address and in total.
+    // A connection's place among those of its address and in total. One
+    // from a trusted proxy counts in total only, until its upgrade names
+    // the student it carries (Reasigna).
     struct TCupo {
         TRed* red;
         std::string direccion;
-        TCupo(TRed* r, std::string d) : red(r), direccion(std::move(d))
+        bool porDireccion;
+        TCupo(TRed* r, std::string d, bool contada) : red(r), direccion(std::move(d)), porDireccion(contada)
         {
-            ++red->porDireccion[direccion];
+            if (porDireccion) ++red->porDireccion[direccion];
             red->conexionesPublicadas = ++red->conexiones;
         }
         ~TCupo()
         {
-            if (--red->porDireccion[direccion] == 0) red->porDireccion.erase(direccion);
+            Descuenta();
             red->conexionesPublicadas = --red->conexiones;
         }
+        void Descuenta()
+        {
+            if (porDireccion && --red->porDireccion[direccion] == 0) red->porDireccion.erase(direccion);
+            porDireccion = false;
+        }
+        // Counted as cliente's from now on: false when cliente has no place left.
+        bool Reasigna(const std::string& cliente)
+        {
+            if (porDireccion) return true;
+            const auto suyas = red->porDireccion.find(cliente);
+            if (suyas != red->porDireccion.end() && suyas->second >= red->limites.conexionesPorDireccion) return false;
+            direccion = cliente;
+            porDireccion = true;
+            ++red->porDireccion[direccion];
+            return true;
+        }
     };
+    bool DeConfianza(const std::string& direccion) const
+    {
+        return std::find(limites.proxies.begin(), limites.proxies.end(), direccion) != limites.proxies.end();
+    }
 
     struct TEscucha {
         explicit TEscucha(asio::io_context& ioc) : acceptor(ioc), pausa(ioc) {}
@@ -247,6 +283,9 @@ private:
         pedido_ = parser_->release();
         TRespuestaHttp respuesta;
         if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) return Responde(std::move(respuesta));
+        // Through a trusted proxy, the student is the last address it forwards.
+        if (red_.DeConfianza(cupo_->direccion) && !cupo_->Reasigna(ClienteReenviado(pedido_, cupo_->direccion)))
+            return Responde(RespuestaHttp(http::status::too_many_requests, false));
         Tcp(flujo_).expires_never();
         auto ws = std::make_shared<websocket::stream<Flujo>>(std::move(flujo_));
         red_.AbreSesion(std::move(ws), pedido_, cupo_);
@@ -386,14 +425,15 @@ void TServidorWeb::TRed::AlAceptar(tcp::socket socket)
     const std::string direccion = otro.address().to_string();
     // Too many from this address, or in all: closed as it comes.
     const auto suyas = porDireccion.find(direccion);
+    const bool proxy = DeConfianza(direccion);
     if (conexiones >= limites.maxConexiones ||
-        (suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion))
+        (!proxy && suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion))
         return;
     // An answer goes out as a few writes (its texts, then its pixels): with
     // Nagle's algorithm the last would wait for the page's acknowledgement
     // of the first, which a page sends with its next move, a whole frame later.
     socket.set_option(tcp::no_delay(true), e);
-    auto cupo = std::make_shared<TCupo>(this, direccion);
+    auto cupo = std::make_shared<TCupo>(this, direccion, !proxy);
     if (tls)
         SirveHttp(beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *tls), std::move(cupo));
     else

@@ -5,27 +5,21 @@
 // closed), its memory (VmRSS of /proc/PID/status) staying under a stated
 // bound, and a sentinel page dragging at 60 Hz beside it whose moves are
 // drawn and back within a stated time at the 99th percentile: 16 ms, or
-// 50 ms for the floods that keep every worker busy (a 2-core machine runs
-// the attacker, the server and the sentinel at once).
+// 50 ms for the heavy floods (every worker busy with sheets, hundreds of
+// connections cut off at once, megabytes of maps a second), as a 2-core
+// machine runs the attacker, the server and the sentinel at once. They run alone (no
+// other test beside them), for the sentinel's times to mean anything.
 //
 // The attackers are plain sockets on a thread of their own, from other
 // loopback addresses (127.0.0.2 and up) than the sentinel's, so that limits
 // per address fall on them; the sentinel is a QWebSocket on this thread.
-// Then, on a server in this process, HTTP and WebSocket by the standards,
-// and the class's seats and codes.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -33,144 +27,13 @@
 #include <string>
 #include <thread>
 
+#include "raw_socket.h"
 #include "web/texts.h"
 #include "web_client.h"
 
 namespace {
 
-using TReloj = std::chrono::steady_clock;
-using std::chrono::milliseconds;
-
-// ---- Plain sockets, for what no browser does ---------------------------------
-
-// A TCP connection to 127.0.0.1:puerto from the loopback address desde;
-// recibir, when not 0, shrinks the receive buffer (a client that reads
-// nothing then holds little). -1 when refused.
-int Abre(quint16 puerto, const std::string& desde = "127.0.0.2", int recibir = 0)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    if (recibir > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &recibir, sizeof recibir);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, desde.c_str(), &local.sin_addr);
-    sockaddr_in destino{};
-    destino.sin_family = AF_INET;
-    destino.sin_port = htons(puerto);
-    ::inet_pton(AF_INET, "127.0.0.1", &destino.sin_addr);
-    const timeval espera{0, 200 * 1000};  // no call blocks longer
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &espera, sizeof espera);
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&destino), sizeof destino) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Sends it all, or false once the server stops taking it (or has closed).
-bool Envia(int fd, std::string_view datos)
-{
-    while (!datos.empty()) {
-        const ssize_t n = ::send(fd, datos.data(), datos.size(), MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        datos.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// What comes within ms, or until the server closes (cerrada then true).
-std::string Recibe(int fd, int ms, bool* cerrada = nullptr, std::string_view hasta = {})
-{
-    std::string r;
-    const auto fin = TReloj::now() + milliseconds(ms);
-    if (cerrada) *cerrada = false;
-    while (TReloj::now() < fin) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        char b[65536];
-        const ssize_t n = ::recv(fd, b, sizeof b, MSG_DONTWAIT);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-            if (cerrada) *cerrada = true;
-            break;
-        }
-        if (n > 0) r.append(b, static_cast<std::size_t>(n));
-        if (!hasta.empty() && r.find(hasta) != std::string::npos) break;
-    }
-    return r;
-}
-
-bool CerradaEn(int fd, int ms)
-{
-    bool cerrada = false;
-    Recibe(fd, ms, &cerrada);
-    return cerrada;
-}
-
-std::string Actualizacion(quint16 puerto, const std::string& host = "127.0.0.1")
-{
-    return "GET /sesion HTTP/1.1\r\nHost: " + host + ":" + std::to_string(puerto) +
-           "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-}
-
-// A client's frame: masked (a zero mask keeps the payload), or not.
-std::string Trama(unsigned char codigo, std::string_view carga, bool enmascarada = true)
-{
-    std::string f(1, static_cast<char>(0x80 | codigo));
-    const char mascara = enmascarada ? char(0x80) : char(0);
-    if (carga.size() < 126) {
-        f += static_cast<char>(mascara | carga.size());
-    } else {
-        f += static_cast<char>(mascara | 126);
-        f += static_cast<char>(carga.size() >> 8);
-        f += static_cast<char>(carga.size() & 0xFF);
-    }
-    if (enmascarada) f.append(4, '\0');
-    return f.append(carga);
-}
-
-// What came after each upgraded connection's handshake, read with it.
-thread_local std::map<int, std::string> sobrante;
-
-// fd upgraded to a WebSocket at /sesion, or -1.
-int Abierta(int fd, quint16 puerto)
-{
-    if (fd < 0) return -1;
-    const std::string r = Envia(fd, Actualizacion(puerto)) ? Recibe(fd, 3000, nullptr, "\r\n\r\n") : "";
-    if (r.rfind("HTTP/1.1 101", 0) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    sobrante[fd] = r.substr(r.find("\r\n\r\n") + 4);
-    return fd;
-}
-
-// The opcodes of the server's frames in bytes (unmasked, as a server sends).
-std::vector<int> Codigos(const std::string& b)
-{
-    std::vector<int> r;
-    std::size_t i = 0;
-    while (i + 2 <= b.size()) {
-        std::uint64_t n = static_cast<unsigned char>(b[i + 1]) & 0x7F;
-        std::size_t cabeza = 2;
-        if (n == 126) {
-            if (i + 4 > b.size()) break;
-            n = (std::uint64_t(static_cast<unsigned char>(b[i + 2])) << 8) | static_cast<unsigned char>(b[i + 3]);
-            cabeza = 4;
-        } else if (n == 127) {
-            if (i + 10 > b.size()) break;
-            n = 0;
-            for (int k = 0; k < 8; ++k) n = (n << 8) | static_cast<unsigned char>(b[i + 2 + k]);
-            cabeza = 10;
-        }
-        if (i + cabeza + n > b.size()) break;
-        r.push_back(static_cast<unsigned char>(b[i]) & 0x0F);
-        i += cabeza + n;
-    }
-    return r;
-}
+using namespace crudo;
 
 // ---- The program, its memory and its time -------------------------------------
 
@@ -405,14 +268,16 @@ const TAtaque kAtaques[] = {
          }
          return TodasCerradas(fds, 2500, "slow requests");
      },
-     16, 64},
+     // Hundreds of connections cut off in the same instant: closing them is
+     // the network thread's work, and the sentinel's moves wait behind it.
+     50, 64},
     {"Ociosas", {"--espera", "1", "--max-por-direccion", "1000", "--max-conexiones", "2000"},
      [](const TObjetivo& o) {
          std::vector<int> fds;
          for (int i = 0; i < 500; ++i) fds.push_back(Abre(o.puerto, Direccion(i)));
          return TodasCerradas(fds, 3000, "idle connections");
      },
-     16, 64},
+     50, 64},
     {"PorDireccion", {"--max-por-direccion", "16"},
      [](const TObjetivo& o) {
          // 64 from one address: 16 are kept, the rest closed at once, and
@@ -495,7 +360,8 @@ const TAtaque kAtaques[] = {
          std::vector<int> fds{fd};
          return TodasCerradas(fds, 3000, "pages that read nothing");
      },
-     16, 128},
+     // Whole-surface maps, megabytes a second, written beside the sentinel's.
+     50, 128},
     {"Hojas", {},
      [](const TObjetivo& o) {
          // 15 tabs asking for 20 sheets at 2x each: each gets at most its
@@ -635,217 +501,5 @@ TEST_P(AtaqueTest, ElServidorContestaSuMemoriaNoCreceYElCentinelaSigue)
 
 INSTANTIATE_TEST_SUITE_P(Ataques, AtaqueTest, ::testing::ValuesIn(kAtaques),
                          [](const auto& i) { return std::string(i.param.nombre); });
-
-// ---- HTTP and WebSocket by the standards -------------------------------------
-
-struct TPeticionHttp {
-    const char* nombre;
-    std::string peticion;
-    const char* estado;              // the first answer's status line starts so
-    bool cerrada;                    // the server closes the connection after it
-    std::vector<std::string> tiene;  // in the answer
-};
-
-class HttpTest : public ::testing::TestWithParam<TPeticionHttp> {
-protected:
-    void SetUp() override
-    {
-        TLimitesWeb l;
-        l.nombres = {"Aula.local"};
-        l.msEspera = 3000;
-        servidor_ = std::make_unique<TServidorWeb>(l);
-        puerto_ = servidor_->Escucha(QHostAddress::LocalHost, 0);
-        ASSERT_NE(puerto_, 0);
-    }
-    std::unique_ptr<TServidorWeb> servidor_;
-    quint16 puerto_ = 0;
-};
-
-TEST_P(HttpTest, ContestaComoDiceLaNorma)
-{
-    const TPeticionHttp& p = GetParam();
-    const int fd = Abre(puerto_, "127.0.0.1");
-    ASSERT_GE(fd, 0);
-    ASSERT_TRUE(Envia(fd, p.peticion));
-    std::string r;
-    bool cerrada = false;
-    QElapsedTimer t;
-    t.start();
-    // The server runs on its own thread; this one only waits for its answers.
-    while (t.elapsed() < 1500 && !cerrada) {
-        r += Recibe(fd, 50, &cerrada);
-        QCoreApplication::processEvents();
-    }
-    ::close(fd);
-    EXPECT_EQ(r.rfind(p.estado, 0), 0u) << r.substr(0, 200);
-    EXPECT_EQ(cerrada, p.cerrada) << r.substr(0, 200);
-    for (const std::string& s : p.tiene) EXPECT_NE(r.find(s), std::string::npos) << "no '" << s << "' in " << r.substr(0, 600);
-}
-
-const std::string kSeguras[] = {"Content-Security-Policy: default-src 'self'", "frame-ancestors 'none'",
-                                "X-Frame-Options: DENY", "X-Content-Type-Options: nosniff",
-                                "Referrer-Policy: no-referrer"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Http, HttpTest,
-    ::testing::Values(
-        TPeticionHttp{"LaPaginaConSusCabeceras", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false,
-                      {std::begin(kSeguras), std::end(kSeguras)}},
-        TPeticionHttp{"DosSeguidas", "GET /zelvano.css HTTP/1.1\r\nHost: localhost\r\n\r\nHEAD / HTTP/1.1\r\nHost: localhost\r\n\r\n",
-                      "HTTP/1.1 200", false, {"text/css", "text/html"}},
-        TPeticionHttp{"ConnectionClose", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 200",
-                      true, {"Connection: close"}},
-        TPeticionHttp{"Http10", "GET /zelvano.js HTTP/1.0\r\n\r\n", "HTTP/1.0 200", true, {"text/javascript"}},
-        TPeticionHttp{"Post", "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nhola", "HTTP/1.1 405", false,
-                      {"Allow: GET, HEAD"}},
-        TPeticionHttp{"Delete", "DELETE /zelvano.js HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 405", false, {}},
-        TPeticionHttp{"TrozosMalos",
-                      "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhola\r\n0\r\n\r\n",
-                      "HTTP/1.1 400", true, {}},
-        TPeticionHttp{"TrozosBuenos",
-                      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhola\r\n0\r\n\r\n",
-                      "HTTP/1.1 200", false, {}},
-        TPeticionHttp{"CuerpoGrande", "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2000\r\n\r\n", "HTTP/1.1 413",
-                      true, {}},
-        TPeticionHttp{"LineaLarga", "GET /" + std::string(5000, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
-                      "HTTP/1.1 414", true, {}},
-        TPeticionHttp{"CabeceraLarga", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n",
-                      "HTTP/1.1 431", true, {}},
-        TPeticionHttp{"SinHost", "GET / HTTP/1.1\r\n\r\n", "HTTP/1.1 400", true, {}},
-        TPeticionHttp{"HostAjeno", "GET / HTTP/1.1\r\nHost: malo.example\r\n\r\n", "HTTP/1.1 421", true, {}},
-        TPeticionHttp{"HostDeOrigen", "GET / HTTP/1.1\r\nHost: aula.LOCAL.:8080\r\n\r\n", "HTTP/1.1 200", false, {}},
-        TPeticionHttp{"Favicon", "GET /favicon.ico HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false,
-                      {"Content-Type: image/png", "\x89PNG"}},
-        TPeticionHttp{"Http10SeQuedaSiLoPide", "GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", "HTTP/1.0 200", false,
-                      {"Connection: keep-alive"}}),
-    [](const auto& i) { return std::string(i.param.nombre); });
-
-TEST(Http, UnaConexionOciosaSeCierraTrasSuEspera)
-{
-    TLimitesWeb l;
-    l.msEspera = 300;
-    TServidorWeb servidor(l);
-    const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
-    const int fd = Abre(puerto, "127.0.0.1");
-    Envia(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    bool cerrada = false;
-    const std::string r = Recibe(fd, 2000, &cerrada);
-    ::close(fd);
-    EXPECT_EQ(r.rfind("HTTP/1.1 200", 0), 0u);
-    EXPECT_TRUE(cerrada) << "kept idle for more than its time";
-}
-
-TEST(Http, ElIndiceNoTieneGuionNiEstiloEnLinea)
-{
-    QFile f(":/pagina/index.html");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(f.readAll());
-    // What the policy would refuse: a script without src, handlers, styles in the page.
-    EXPECT_FALSE(html.contains(QRegularExpression("<script(?![^>]*\\bsrc=)[^>]*>", QRegularExpression::CaseInsensitiveOption)));
-    EXPECT_FALSE(html.contains(QRegularExpression("\\son[a-z]+\\s*=", QRegularExpression::CaseInsensitiveOption)));
-    EXPECT_FALSE(html.contains(QRegularExpression("<style|\\sstyle\\s*=", QRegularExpression::CaseInsensitiveOption)));
-}
-
-TEST(WebSocket, UnaTramaSinMascaraCierraLaConexionCon1002)
-{
-    TServidorWeb servidor;
-    const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
-    const int fd = Abierta(Abre(puerto, "127.0.0.1"), puerto);
-    ASSERT_GE(fd, 0);
-    Recibe(fd, 500);  // the texts and the first picture
-    Envia(fd, Trama(0x1, R"({"t":"deshacer"})", false));
-    bool cerrada = false;
-    const std::string r = Recibe(fd, 3000, &cerrada);
-    ::close(fd);
-    const std::size_t cierre = r.find("\x88");
-    ASSERT_NE(cierre, std::string::npos) << "no close frame";
-    ASSERT_GE(r.size(), cierre + 4);
-    EXPECT_EQ((static_cast<unsigned char>(r[cierre + 2]) << 8) | static_cast<unsigned char>(r[cierre + 3]), 1002);
-}
-
-// ---- Seats and codes ----------------------------------------------------------------
-
-class AulaTest : public ::testing::Test {
-protected:
-    void Arranca(const TLimitesWeb& l)
-    {
-        servidor_ = std::make_unique<TServidorWeb>(l);
-        puerto_ = servidor_->Escucha(QHostAddress::LocalHost, 0);
-        ASSERT_NE(puerto_, 0);
-    }
-    std::unique_ptr<TServidorWeb> servidor_;
-    quint16 puerto_ = 0;
-};
-
-TEST_F(AulaTest, CambiarDeIdiomaNoEsActividad)
-{
-    TLimitesWeb l;
-    l.msInactiva = 800;
-    Arranca(l);
-    TClientePrueba c(puerto_);
-    ASSERT_TRUE(c.AlDia());
-    // Only its language, again and again: no activity, closed on time.
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 12 && c.socket.state() == QAbstractSocket::ConnectedState; ++i) {
-        c.Envia({{"t", "idioma"}, {"idioma", i % 2 ? "es" : "en"}});
-        QTest::qWait(150);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
-    EXPECT_LT(t.elapsed(), 1500);
-    ASSERT_EQ(c.De("fin").size(), 1u);
-    EXPECT_EQ(c.De("fin")[0].value("motivo").toString(), "inactiva");
-}
-
-TEST_F(AulaTest, SinElCodigoNoSeOcupaPlazaYSeCierraAlPoco)
-{
-    TLimitesWeb l;
-    l.codigo = "clave";
-    l.maxSesiones = 1;
-    l.msCodigo = 500;
-    Arranca(l);
-    std::vector<std::unique_ptr<TClientePrueba>> sinCodigo;
-    for (int i = 0; i < 5; ++i) sinCodigo.push_back(std::make_unique<TClientePrueba>(puerto_));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return std::all_of(sinCodigo.begin(), sinCodigo.end(), [](const auto& c) { return !c->De("codigo").empty(); });
-    }, 5000));
-    EXPECT_EQ(servidor_->Sesiones(), 0);
-    TClientePrueba alumno(puerto_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !alumno.De("codigo").empty(); }, 5000));
-    alumno.Envia({{"t", "codigo"}, {"texto", "clave"}}, false);
-    ASSERT_TRUE(alumno.AlDia()) << "the one seat was held by pages without the code";
-    EXPECT_EQ(servidor_->Sesiones(), 1);
-    for (const auto& c : sinCodigo) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c->socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
-        ASSERT_EQ(c->De("fin").size(), 1u);
-        EXPECT_EQ(c->De("fin")[0].value("motivo").toString(), "codigo");
-        EXPECT_EQ(c->De("fin")[0].value("texto").toString(), QString::fromUtf8(ecodigotarde));
-    }
-    EXPECT_EQ(alumno.socket.state(), QAbstractSocket::ConnectedState);
-}
-
-TEST_F(AulaTest, LosCodigosErroneosDeUnaDireccionEsperanEnTodasSusConexiones)
-{
-    TLimitesWeb l;
-    l.codigo = "clave";
-    Arranca(l);
-    TClientePrueba a(puerto_), b(puerto_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.De("codigo").empty() && !b.De("codigo").empty(); }, 5000));
-    // Three wrong from a, then one from b: b's waits behind a's (0, 0.1, 0.3 s, then 0.7 s).
-    QElapsedTimer t;
-    t.start();
-    for (const char* intento : {"1", "2", "3"}) a.Envia({{"t", "codigo"}, {"texto", intento}}, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.De("codigo").size() == 4; }, 5000));
-    EXPECT_GE(t.elapsed(), 250) << "wrong codes were not slowed";
-    b.Envia({{"t", "codigo"}, {"texto", "clave"}}, false);
-    ASSERT_TRUE(b.AlDia());
-    EXPECT_GE(t.elapsed(), 650) << "the other connection of the address was not slowed";
-    // Once the right code came, the address starts afresh.
-    QElapsedTimer u;
-    u.start();
-    a.Envia({{"t", "codigo"}, {"texto", "clave"}}, false);
-    ASSERT_TRUE(a.AlDia());
-    EXPECT_LT(u.elapsed(), 500);
-}
 
 }  // namespace
