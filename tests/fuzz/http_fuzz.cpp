@@ -72,12 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             return 0;
         }
         http::request_parser<http::string_body> parser;
+        parser.eager(true);
         parser.header_limit(kCabecera);
         parser.body_limit(kCuerpo);
         boost::beast::error_code error;
         while (!parser.is_done()) {
             const std::size_t usados = parser.put(buffer.cdata(), error);
             buffer.consume(usados);
+            if (!error && usados == 0 && !parser.is_done()) error = http::error::need_more;
             if (error == http::error::need_more) {
                 // All there is has come: a request cut short waits (as the
                 // server does, until its time is up), unless its end is the
