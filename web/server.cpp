@@ -109,9 +109,11 @@ struct TServidorWeb::TRed {
         sitio.nombres = {"localhost", "127.0.0.1", "[::1]"};
         for (const std::string& n : limites.nombres) sitio.nombres.push_back(NombreDeHost(n));
         for (int i = 0; i < NumeroDeIdiomas; ++i) textos[i] = Json(TextosDeLaPagina(static_cast<TIdioma>(i))).toStdString();
-        aula.alCambiarSesiones = [this](int n) {
-            QMetaObject::invokeMethod(&this->servidor, [s = &this->servidor, n] { emit s->SesionesCambiadas(n); },
-                                      Qt::QueuedConnection);
+        // The number itself goes by the atomic: the call that wakes the
+        // server's thread carries nothing (Qt's queue is not the thread
+        // checker's to see).
+        aula.alCambiarSesiones = [this](int) {
+            QMetaObject::invokeMethod(&this->servidor, "AvisaSesiones", Qt::QueuedConnection);
         };
         // A descriptor kept for when they run out: given back to take (and
         // close) the connection waiting, so that it does not wait in vain.
@@ -572,6 +574,14 @@ quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)
 }
 
 int TServidorWeb::Sesiones() const { return red_->aula.sesionesPublicadas.load(); }
+
+void TServidorWeb::AvisaSesiones()
+{
+    const int n = Sesiones();
+    if (n == sesionesAvisadas_) return;
+    sesionesAvisadas_ = n;
+    emit SesionesCambiadas(n);
+}
 
 qint64 TServidorWeb::BytesPorEnviar() const { return red_->aula.bytesPorEnviar.load(); }
 

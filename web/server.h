@@ -48,7 +48,11 @@ signals:
     void SesionesCambiadas(int cuantas);
 
 private:
+    // On this thread, when the network's count of seats has changed.
+    Q_INVOKABLE void AvisaSesiones();
+
     std::unique_ptr<TRed> red_;
+    int sesionesAvisadas_ = 0;
     const TLimitesWeb limites_;
     // Where sessions draw: as many threads as processors, never more,
     // whatever the number of pages. Last, so that it goes first.
