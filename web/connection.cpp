@@ -22,8 +22,8 @@ constexpr auto kFrenoMaximo = milliseconds(30000);
 constexpr std::size_t kFrenosRecordados = 4096;
 // How long a closed page has to answer the close before it is cut off.
 constexpr auto kCierre = milliseconds(2000);
-// Costly orders refused to a page whose queue of them is full, before it
-// is taken for a flood and closed: a student clicking twice is only told.
+// Costly orders refused in a row to a page past its share, before it is
+// taken for a flood and closed: a student clicking twice is only told.
 constexpr int kRechazosCostosas = 32;
 // The workers' deadlines (the earliest is drawn first). A batch is due this
 // long after its oldest order came: drags are answered in the order they
@@ -83,6 +83,8 @@ TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::strin
       ultimaRecarga_(TReloj::now()), inactiva_(aula.red), plazoCodigo_(aula.red), freno_(aula.red), vigia_(aula.red),
       cierre_(aula.red)
 {
+    fichasCostosas_ = 2.0 * limites_.costosasPorSesion;
+    recargaCostosas_ = TReloj::now();
 }
 
 TConexion::~TConexion() { aula_.bytesPorEnviar -= bytesEnSalida_; }
@@ -370,14 +372,24 @@ void TConexion::Encola(const TOrden& o)
     const bool costosa = EsCostosa(o);
     // Only files are refused past the page's share: a map (turned on, or
     // new for a press) waits in the costly lane, but is never lost.
+    // A page's share: so many waiting, and so many a second (twice as
+    // many in a burst), however fast the workers refuse or make them.
     const bool cuenta = EsFichero(o);
-    if (cuenta && costosasEnCola_ >= limites_.costosasPorSesion) {
-        if (++rechazosCostosas_ > kRechazosCostosas) {
-            Termina("abuso", Dice(edemasiadasordenes));
+    if (cuenta) {
+        const TReloj::time_point ahora = TReloj::now();
+        const double tasa = limites_.costosasPorSesion;
+        fichasCostosas_ = std::min(2 * tasa, fichasCostosas_ + std::chrono::duration<double>(ahora - recargaCostosas_).count() * tasa);
+        recargaCostosas_ = ahora;
+        if (costosasEnCola_ >= limites_.costosasPorSesion || fichasCostosas_ < 1) {
+            if (++rechazosCostosas_ > kRechazosCostosas) {
+                Termina("abuso", Dice(edemasiadasordenes));
+                return;
+            }
+            Envia(Json(Error(Rellena(Dice(edemasiadascostosas), {std::to_string(limites_.costosasPorSesion)}))));
             return;
         }
-        Envia(Json(Error(Rellena(Dice(edemasiadascostosas), {std::to_string(limites_.costosasPorSesion)}))));
-        return;
+        fichasCostosas_ -= 1;
+        rechazosCostosas_ = 0;
     }
     if (o.tipo == TOrden::Mapa) mapa_ = o.si;
     if (pendientes_.empty()) desde_ = TReloj::now();
@@ -438,8 +450,9 @@ void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
     costosa_ = costosa;
     // The first task makes the session too (megabytes of pictures to fault
     // in: a worker's time, not the network thread's). The answer comes back
-    // on the workers' thread, and from there here; dropped if the connection
-    // is gone by then. The session, made or not, goes back with it.
+    // to the network thread straight from the worker, and is dropped there
+    // if the connection is gone by then; the session, made or not, goes
+    // back with it.
     auto t = std::make_shared<TTanda>();
     t->sesion = sesion_;
     t->ordenes = std::move(lote);
@@ -447,17 +460,16 @@ void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
     const auto plazo = inicio ? ahora + kPlazoInicio : costosa ? ahora + kPlazoCostosa : desde_ + kPlazoLote;
     std::weak_ptr<TConexion> yo = weak_from_this();
     boost::asio::io_context& red = aula_.red;
-    aula_.trabajadores.Encarga([t, inicio] {
+    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_] {
         if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>();
         t->respuesta = inicio ? t->sesion->Inicio() : t->sesion->Ejecuta(t->ordenes);
-    }, [yo, t, &red, costosa, &aula = aula_] {
         boost::asio::post(red, [yo, t, costosa, &aula] {
             if (auto c = yo.lock())
                 c->Entrega(*t);
             else if (costosa)
                 aula.LiberaCostosa();  // its page is gone: the place is free
         });
-    }, plazo);
+    }, [] {}, plazo);
 }
 
 void TConexion::Entrega(const TTanda& t)
@@ -466,7 +478,6 @@ void TConexion::Entrega(const TTanda& t)
     sesion_ = t.sesion;
     if (costosa_) {
         costosa_ = false;
-        rechazosCostosas_ = 0;
         aula_.LiberaCostosa();
     }
     if (terminada_) return;

@@ -152,7 +152,10 @@ private:
     std::vector<TOrden> pendientes_;
     std::vector<bool> costosas_;  // which of pendientes_ are costly
     int costosasEnCola_ = 0;  // of pendientes_
-    int rechazosCostosas_ = 0;  // refused since a costly one was last done
+    int rechazosCostosas_ = 0;  // refused in a row
+    // The costly orders' own bucket: so many a second, twice that in a burst.
+    double fichasCostosas_ = 0;
+    std::chrono::steady_clock::time_point recargaCostosas_;
     bool mapa_ = false;       // the map is on, as the page last asked
     std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;

@@ -120,8 +120,11 @@ struct TServidorWeb::TRed {
         reserva = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         hilo = std::thread([this] { ioc.run(); });
     }
-    ~TRed()
+    // Stops the network thread: nothing runs there any more, and what the
+    // workers still hand it waits, undone, until it goes.
+    void Para()
     {
+        if (!hilo.joinable()) return;
         trabajo.reset();
         asio::post(ioc, [this] {
             for (auto& e : escuchas) e->acceptor.close();
@@ -130,6 +133,10 @@ struct TServidorWeb::TRed {
             ioc.stop();
         });
         hilo.join();
+    }
+    ~TRed()
+    {
+        Para();
         paginas.clear();
         escuchas.clear();
         if (reserva >= 0) ::close(reserva);
@@ -508,9 +515,11 @@ TServidorWeb::TServidorWeb(const TLimitesWeb& limites, QObject* parent) : QObjec
 TServidorWeb::~TServidorWeb()
 {
     // The network first: no task is given once it has stopped; then no task
-    // may be left running on a session (their answers are dropped).
-    red_.reset();
+    // may be left running on a session (their answers, handed to the
+    // stopped network, are dropped with it).
+    red_->Para();
     trabajadores_.EsperaTodas();
+    red_.reset();
 }
 
 void TServidorWeb::UsaTls(const QSslConfiguration& configuracion)

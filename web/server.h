@@ -3,8 +3,9 @@
 // connection (web/connection.h), on Boost.Beast and Boost.Asio: one network
 // thread of its own reads, checks and sends, under explicit limits on every
 // request, connection and message (web/limits.h, web/http.h); sessions draw
-// on a fixed number of worker threads. The answers of the workers come back
-// through the thread that made the server (its Qt event loop must run).
+// on a fixed number of worker threads, which hand their answers straight
+// back to the network thread. The thread that makes the server hears of its
+// seats (SesionesCambiadas) through its Qt event loop.
 #pragma once
 
 #include <QByteArray>
