@@ -522,7 +522,7 @@ TServidorWeb::~TServidorWeb()
     red_.reset();
 }
 
-void TServidorWeb::UsaTls(const QSslConfiguration& configuracion)
+bool TServidorWeb::UsaTls(const QSslConfiguration& configuracion)
 {
     QByteArray cadena;
     for (const QSslCertificate& c : configuracion.localCertificateChain()) cadena += c.toPem();
@@ -533,12 +533,14 @@ void TServidorWeb::UsaTls(const QSslConfiguration& configuracion)
     beast::error_code e;
     c.use_certificate_chain(asio::buffer(cadena.constData(), static_cast<std::size_t>(cadena.size())), e);
     if (!e) c.use_private_key(asio::buffer(clave.constData(), static_cast<std::size_t>(clave.size())), asio::ssl::context::pem, e);
+    if (e || SSL_CTX_check_private_key(c.native_handle()) != 1) return false;
     std::promise<void> hecho;
     asio::post(red_->ioc, [this, &c, &hecho] {
         red_->tls.emplace(std::move(c));
         hecho.set_value();
     });
     hecho.get_future().wait();
+    return true;
 }
 
 quint16 TServidorWeb::Escucha(const QHostAddress& direccion, quint16 puerto)

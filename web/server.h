@@ -25,8 +25,9 @@ public:
     explicit TServidorWeb(const TLimitesWeb& limites = {}, QObject* parent = nullptr);
     ~TServidorWeb() override;
 
-    // Serves over TLS (https and wss) with this configuration: before Escucha.
-    void UsaTls(const QSslConfiguration& configuracion);
+    // Serves over TLS (https and wss) with this configuration: before
+    // Escucha. False (and no TLS) when its key is not its certificate's.
+    bool UsaTls(const QSslConfiguration& configuracion);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now with a seat (not those turned away or waiting
