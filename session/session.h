@@ -174,6 +174,7 @@ public:
     // metric's formula. The stack's signals say when there is something to
     // undo or redo, and what.
     QUndoStack& Historia() { return *historia_; }
+    const QUndoStack& Historia() const { return *historia_; }
     TEstadoDibujo EstadoDibujo() const;
 
 

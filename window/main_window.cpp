@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QUndoStack>
 #include <cstdio>
 
 #include "session/catalogue.h"
@@ -73,6 +74,11 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
     setObjectName("VentanaPrincipal");
     Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
     CreaControles();
+    PreparaDialogosImagen();
+    CreaLeyenda();
+    CreaLeyendaMapa();
+    RecuperaColores();
+    PreparaAmpliacion();
     CreaMenus();
     move(211, 20);
     sesion_.AlCambiar = [this](unsigned cambios) { Muestra(cambios); };
@@ -85,6 +91,7 @@ TVentanaPrincipal::~TVentanaPrincipal()
     // a half-destroyed window about it: stop listening first.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    disconnect(&sesion_.Historia(), nullptr, this, nullptr);  // the session's history is cleared as it goes
     sesion_.AlCambiar = nullptr;
 }
 
@@ -139,144 +146,22 @@ void TVentanaPrincipal::CreaControles()
     setTabOrder(radioBola_, informacion_);
 }
 
-void TVentanaPrincipal::CreaMenus()
+void TVentanaPrincipal::CreaLeyenda()
 {
-    QMenuBar* barra = menuBar();
-    barra->setObjectName("MainMenu1");
-
-    QMenu* general = barra->addMenu(QString());
-    general->setObjectName("General");
-    Rotula([general] { general->setTitle(TextoMenu(emenugeneral)); });
-    QAction* sobre = general->addAction(QString());
-    sobre->setObjectName("SobreZelvano1");
-    Rotula([sobre] { sobre->setText(TextoMenu(eitemsobre)); });
-    connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
-    CreaMenuIdioma(general);
-    general->addSeparator()->setObjectName("N3");
-    QAction* salir = general->addAction(QString());
-    Rotula([salir] { salir->setText(TextoMenu(eitemsalir)); });
-    salir->setObjectName("Salir1");
-    salir->setShortcut(QKeySequence(atajosalir));
-    connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
-
-    QMenu* editar = barra->addMenu(QString());
-    editar->setObjectName("Editar1");
-    Rotula([editar] { editar->setTitle(tr("Editar")); });
-    // The standard cut, copy and paste actions; each is its own menu item.
-    auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
-                      const char* ranura) {
-        auto* a = new QAction(this);
-        a->setObjectName(nombre);
-        Rotula([a, titulo, pista] {
-            a->setText(tr(titulo));
-            a->setToolTip(tr(pista));
-            a->setStatusTip(tr(pista));
-        });
-        a->setShortcut(QKeySequence(atajo));
-        editar->addAction(a);
-        connect(a, &QAction::triggered, this, [ranura] {
-            // The standard edit actions act on whichever text box has focus.
-            if (QWidget* foco = QApplication::focusWidget()) QMetaObject::invokeMethod(foco, ranura);
-        });
-        return a;
-    };
-    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
-    connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
-    connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
-    connect(radioBola_, &QLineEdit::selectionChanged, this, [this] { ActualizaEdicion(); });
-    for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
-        connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
-
-    QMenu* preferencias = barra->addMenu(QString());
-    preferencias->setObjectName("Preferencias1");
-    Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
-    for (const TEntradaFigura& f : CatalogoFiguras) {
-        QAction* a = preferencias->addAction(QString());
-        a->setObjectName(f.item);
-        Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
-        a->setCheckable(true);
-        if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
-        connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
-        itemsFigura_[f.tipo] = a;
-    }
-    preferencias->addSeparator()->setObjectName("N1");
-
-    QMenu* metricas = barra->addMenu(QString());
-    metricas->setObjectName("Metricas1");
-    Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
-    for (TMetrica m : OrdenMenuMetricas) {
-        const TDescriptorMetrica& e = CatalogoMetricas[m];
-        QAction* a = metricas->addAction(QString());
-        a->setObjectName(e.item);
-        Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
-        itemsMetrica_[m] = a;
-    }
-
-    // Saving, copying, keeping figures and the distance map: after the four
-    // classic menus, which stay as they are.
-    imagen_ = barra->addMenu(QString());
-    imagen_->setObjectName("Imagen1");
-    Rotula([this] { imagen_->setTitle(TextoMenu(emenuimagen)); });
-    CreaDeshacer();
-    imagen_->addSeparator();
-    CreaMenuImagen();
-    imagen_->addSeparator();
-    CreaConservar();
-    imagen_->addSeparator();
-    CreaMapaDeDistancias();
-    imagen_->addSeparator();
-    CreaPuntosExactos();
-    imagen_->addSeparator();
-    CreaMenuColores();
-    imagen_->addSeparator();
-    CreaCuadricula();
-    CreaMenuVer();
-    ActualizaEdicion();
-}
-
-void TVentanaPrincipal::CreaConservar()
-{
-    // Window-wide shortcuts that no text box uses for itself, so they work
-    // whichever box has the focus.
-    conservar_ = imagen_->addAction(QString());
-    Rotula([this] { conservar_->setText(TextoMenu(eitemconservar)); });
-    conservar_->setObjectName("ConservarFiguras1");
-    conservar_->setCheckable(true);
-    conservar_->setShortcut(QKeySequence(atajoconservar));
-    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
-    borrarFiguras_ = imagen_->addAction(QString());
-    Rotula([this] { borrarFiguras_->setText(TextoMenu(eitemborrarfiguras)); });
-    borrarFiguras_->setObjectName("BorrarFiguras1");
-    borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
-    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
     // The free part of the right column, between the radius field and the
     // "Información" label.
     leyenda_ = new TLeyenda(centralWidget());
-    MuestraConservar();
+    MuestraLeyenda();
 }
 
-void TVentanaPrincipal::MuestraConservar()
+void TVentanaPrincipal::MuestraLeyenda()
 {
-    conservar_->setChecked(sesion_.Conservando());
-    borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
     leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
     ColocaLeyendas();
 }
 
-void TVentanaPrincipal::CreaMapaDeDistancias()
+void TVentanaPrincipal::CreaLeyendaMapa()
 {
-    itemMapa_ = imagen_->addAction(QString());
-    Rotula([this] { itemMapa_->setText(QCoreApplication::translate("Textos", emapadistancias)); });
-    itemMapa_->setObjectName("MapaDeDistancias1");
-    itemMapa_->setCheckable(true);
-    itemMapa_->setShortcut(QKeySequence(atajomapa));
-    connect(itemMapa_, &QAction::triggered, this, [this](bool activo) { AlMapa(activo); });
-
     // In the free part of the right-hand column, between the radius field
     // and the information label.
     leyendaMapa_ = new TLeyendaMapa(centralWidget());
@@ -301,7 +186,6 @@ void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
 
 void TVentanaPrincipal::MuestraMapa()
 {
-    itemMapa_->setChecked(sesion_.MapaActivo());
     leyendaMapa_->setVisible(sesion_.MapaActivo());
     leyendaMapa_->update();
     ColocaLeyendas();
@@ -375,15 +259,8 @@ void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 
 void TVentanaPrincipal::Peticion(QAction* sender)
 {
-    for (int t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < itemsFigura_.size(); ++t)
         if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
-}
-
-void TVentanaPrincipal::GestionaMenus()
-{
-    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
-    itemCuadricula_->setChecked(sesion_.Cuadricula());
 }
 
 void TVentanaPrincipal::Muestra(unsigned cambios)
@@ -393,10 +270,9 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & cInformacion) PonTexto(informacion_, sesion_.TextoInformacion());
     if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
-    if (cambios & cMenus) GestionaMenus();
-    if (cambios & (cMenus | cConservadas)) MuestraConservar();
+    if (cambios & (cMenus | cConservadas | cMapa | cColores)) MuestraMenus();
+    if (cambios & (cMenus | cConservadas)) MuestraLeyenda();
     if (cambios & cMapa) MuestraMapa();
-    if (cambios & cColores) MuestraColores();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 
@@ -424,9 +300,8 @@ void TVentanaPrincipal::Rotula(std::function<void()> pon)
 void TVentanaPrincipal::Retraduce()
 {
     for (const std::function<void()>& pon : rotulos_) pon();
-    ActualizaDeshacer();
-    MuestraConservar();  // the legend names metrics and figures
-    ActualizaMenuVer();  // the tooltips of the scales that do not fit
+    MuestraMenus();
+    MuestraLeyenda();  // the legend names metrics and figures
     leyendaMapa_->update();
 }
 
