@@ -246,9 +246,19 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
                                {"deshacer", titulo(edeshacer, h.undoText())},
                                {"puedeRehacer", h.canRedo()},
                                {"rehacer", titulo(erehacer, h.redoText())}};
-    if (historia != historiaEnviada_) {
+    const bool historiaCambiada = historia != historiaEnviada_;
+    if (historiaCambiada) {
         e["historia"] = historia;
         historiaEnviada_ = historia;
+    }
+    // The menus' checks, enabled items and undo captions, from the menu
+    // model, when anything they follow may have changed.
+    if (historiaCambiada || (cambios & (cMenus | cConservadas | cMapa | cColores))) {
+        const QJsonObject menus = EstadoDeMenus(VistaMenus(sesion_));
+        if (menus != menusEnviados_) {
+            e["menus"] = menus;
+            menusEnviados_ = menus;
+        }
     }
     return e;
 }

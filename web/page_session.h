@@ -44,7 +44,8 @@ private:
     // heights to propose when both y texts are empty)}.
     QJsonObject PuntosExactos(const TOrden& o);
     // The "estado" message of what cambios says changed, and of the undo
-    // items when they differ from what was last sent; empty when nothing did.
+    // history and the menus' state when they differ from what was last sent;
+    // empty when nothing did.
     QJsonObject Estado(unsigned cambios);
     TRespuesta Cierra(TRespuesta r, unsigned cambios, std::int64_t n);
     // A caption of texts/menus.h in the session's language.
@@ -55,4 +56,5 @@ private:
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;
     QJsonObject historiaEnviada_;
+    QJsonObject menusEnviados_;
 };

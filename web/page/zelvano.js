@@ -12,6 +12,7 @@ const estado = {
   metrica: -1, figura: -1, conservar: false, mapa: null, cuadricula: false,
   conservadas: [], modoColor: 'aleatorio', colorElegido: '#000000',
   historia: { puedeDeshacer: false, puedeRehacer: false },
+  menus: { marcados: [], inactivos: [], titulos: {} },
   ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
 };
 
@@ -254,28 +255,26 @@ window.addEventListener('resize', ajustaTamano);
 
 // ---- The menus --------------------------------------------------------------
 
-const acciones = {
+// The page's own routines for menu items (its dialogs, its zoom, its
+// language); every other item sends the order the menu model gives it.
+const propias = {
   sobre: () => $('dialogoAcerca').showModal(),
-  figura: (v) => envia({ t: 'figura', f: v }),
-  metrica: (v) => envia({ t: 'metrica', m: v }),
-  deshacer: () => envia({ t: 'deshacer' }),
-  rehacer: () => envia({ t: 'rehacer' }),
   guardar: () => pideEscala(estado.textos.dialogos.guardar, estado.textos.dialogos.escalasImagen, 'guardar'),
   copiar: () => pideCopia(),
   hoja: () => pideEscala(estado.textos.dialogos.hoja, estado.textos.dialogos.escalasHoja, 'hoja'),
-  conservar: () => envia({ t: 'conservar', si: !estado.conservar }),
-  borrarFiguras: () => envia({ t: 'borrarFiguras' }),
-  mapa: () => envia({ t: 'mapa', si: !(estado.mapa && estado.mapa.activo) }),
   colorFigura: () => { $('selectorColor').value = estado.colorElegido; $('selectorColor').click(); },
-  aleatorio: () => envia({ t: 'color', modo: 'aleatorio' }),
-  fijos: () => envia({ t: 'color', modo: 'fijos' }),
   puntos: () => abrePuntos(),
-  cuadricula: () => envia({ t: 'cuadricula', si: !estado.cuadricula }),
   ampliacion: (v) => ponAmpliacion(v),
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
   reducir: () => ponAmpliacion(estado.ampliacion - 1),
   idioma: (v) => { idiomaPedido = v; envia({ t: 'idioma', idioma: v }); },
 };
+function ejecuta(item) {
+  if (!item.orden) { propias[item.accion](item.valor); return; }
+  const orden = Object.assign({}, item.orden);
+  if (item.alterna) orden[item.alterna] = !marcado(item);
+  envia(orden);
+}
 $('selectorColor').addEventListener('change', (e) => envia({ t: 'color', modo: 'elegido', rgb: e.target.value }));
 
 function ponAmpliacion(n) {
@@ -286,28 +285,15 @@ function ponAmpliacion(n) {
   actualizaMenus();
 }
 
-// Whether an item's check mark is on.
+// An item's check mark and enabled state, as the server's menu model says
+// ("menus" in "estado"), or, for the page's zoom, as the model said for each scale.
 function marcado(item) {
-  switch (item.marca) {
-    case 'figura': return estado.figura === item.valor;
-    case 'metrica': return estado.metrica === item.valor;
-    case 'conservar': return estado.conservar;
-    case 'mapa': return !!(estado.mapa && estado.mapa.activo);
-    case 'cuadricula': return estado.cuadricula;
-    case 'colorElegido': return estado.modoColor === 'elegido';
-    case 'colorAleatorio': return estado.modoColor === 'aleatorio';
-    case 'coloresFijos': return estado.modoColor === 'fijos';
-    case 'ampliacion': return estado.ampliacion === item.valor;
-    case 'idioma': return estado.textos.idioma === item.valor;
-    default: return false;
-  }
+  if (item.local) return item.local[estado.ampliacion - 1].marcado;
+  return estado.menus.marcados.includes(item.id);
 }
-
 function activo(item) {
-  if (item.accion === 'borrarFiguras') return estado.conservadas.length > 0;
-  if (item.accion === 'deshacer') return estado.historia.puedeDeshacer;
-  if (item.accion === 'rehacer') return estado.historia.puedeRehacer;
-  return true;
+  if (item.local) return item.local[estado.ampliacion - 1].activo;
+  return !estado.menus.inactivos.includes(item.id);
 }
 
 const elementosItem = [];  // [item, element]
@@ -352,7 +338,7 @@ function construyeMenus(menus) {
         e.stopPropagation();
         if (!activo(item)) return;
         cierraMenus();
-        acciones[item.accion](item.valor);
+        ejecuta(item);
       });
       lista.appendChild(el);
       elementosItem.push([item, el]);
@@ -372,10 +358,8 @@ function actualizaMenus() {
     el.querySelector('.marca').textContent = marcado(item) ? '✓' : '';
     el.classList.toggle('inactivo', !activo(item));
     const titulo = el.querySelector('.titulo');
-    if (item.accion === 'deshacer') titulo.textContent = estado.historia.deshacer || item.titulo;
-    else if (item.accion === 'rehacer') titulo.textContent = estado.historia.rehacer || item.titulo;
-    else titulo.textContent = item.titulo;
-    if (item.accion === 'colorFigura') {
+    titulo.textContent = estado.menus.titulos[item.id] || item.titulo;
+    if (item.muestra) {
       const muestra = document.createElement('span');
       muestra.className = 'muestra';
       muestra.style.background = estado.colorElegido;
@@ -392,9 +376,9 @@ document.addEventListener('keydown', (e) => {
   for (const [item] of elementosItem) {
     if (!(item.atajos || []).some((a) => candidatos.includes(a))) continue;
     // The radius field keeps Ctrl+Z and Ctrl+Y for its own typing, as in the window.
-    if (document.activeElement === $('RadioBola') && (item.accion === 'deshacer' || item.accion === 'rehacer')) return;
+    if (document.activeElement === $('RadioBola') && item.orden && ['deshacer', 'rehacer'].includes(item.orden.t)) return;
     e.preventDefault();
-    if (activo(item)) acciones[item.accion](item.valor);
+    if (activo(item)) ejecuta(item);
     return;
   }
 });
@@ -504,7 +488,7 @@ function ponEstado(m) {
   }
   if ('radioBola' in m && $('RadioBola').value !== m.radioBola) $('RadioBola').value = m.radioBola;
   for (const k of ['metrica', 'figura', 'cuadricula', 'conservar', 'conservadas', 'mapa', 'modoColor',
-                   'colorElegido', 'historia'])
+                   'colorElegido', 'historia', 'menus'])
     if (k in m) estado[k] = m[k];
   if ('conservadas' in m || 'mapa' in m) muestraLeyendas();
   actualizaMenus();
