@@ -182,6 +182,47 @@ class Pagina:
         return x, y, d
 
 
+def modelo_de_menus(pagina):
+    """The menu model as the server sends it, read on a connection of the
+    test's own (not the page's), in the page's language."""
+    return pagina.d.execute_async_script("""
+        const listo = arguments[arguments.length - 1];
+        const s = new WebSocket('ws://' + location.host + '/sesion?idioma=' + zelvano.idioma);
+        s.onmessage = (e) => {
+          if (typeof e.data !== 'string') return;
+          const m = JSON.parse(e.data);
+          if (m.t === 'textos') { s.close(); listo(m.menus); }
+        };
+        s.onerror = () => listo(null);""")
+
+
+def menus_de_la_pagina(pagina):
+    """The page's menu bar as it shows: each menu's id, caption and items
+    (id, caption, shortcut shown, check mark, greyed), '-' a separator."""
+    return pagina.d.execute_script("""
+        return [...document.querySelectorAll('#barra .menu')].map((m) => ({
+          id: m.id, titulo: m.querySelector(':scope > button').textContent,
+          items: [...m.querySelectorAll('.desplegable > *')].map((e) => e.classList.contains('separador') ? '-' :
+            [e.id, e.querySelector('.titulo').textContent, e.querySelector('.atajo').textContent,
+             e.querySelector('.marca').textContent === '\u2713', e.classList.contains('inactivo')]) }));""")
+
+
+def compara_menus(pagina, marcados, inactivos):
+    """The page's menus are the model's items, in its order, with their
+    captions and first shortcuts; checked and greyed as given."""
+    modelo = modelo_de_menus(pagina)
+    assert modelo, "no menu model from the server"
+    visto = menus_de_la_pagina(pagina)
+    esperado = [{"id": m["id"], "titulo": m["titulo"], "items": [
+        "-" if "separador" in i else [i["id"], i["titulo"], (i.get("atajos") or [""])[0], i["id"] in marcados,
+                                      i["id"] in inactivos] for i in m["items"]]} for m in modelo]
+    assert visto == esperado, "the page's menus differ from the model:\n%r\n%r" % (visto, esperado)
+    ids = [i[0] for m in visto for i in m["items"] if i != "-"]
+    for i in ["MetricaDelAjedrez1", "GuardarImagen1", "Espanol1", "Ampliacion2x1"]:
+        assert i in ids, i
+    print("ok  los menús de la página son los del modelo (%d items)" % len(ids))
+
+
 def compara(nombre, pagina, esperado, lecturas, con_distancia=True):
     pixeles, texto = esperado
     visto = pagina.lienzo()
@@ -208,6 +249,9 @@ def main():
         inicio = time.time()
         espanol = pagina.textos()
         assert espanol[:3] == ["Métricas", "Del Taxi", "Radio Bola"] and espanol[4] == "visible", espanol
+        # A fresh session: the model's checks and greyed items.
+        compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "Espanol1", "Ampliacion1x1"},
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
 
         # The figure colours zelvano-render uses: the fixed sequence.
         pagina.menu("Imagen1", "ColoresFijos1")
@@ -345,6 +389,8 @@ def main():
         ingles = pagina.textos()
         assert ingles[:3] == ["Metrics", "Taxicab", "Ball Radius"] and ingles[4] == "visible", ingles
         assert ingles[3] and ingles[3] != espanol[3], "the information box is not in English: %r" % ingles[3]
+        compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "English1", "Ampliacion1x1"},
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
         pagina.menu("General", "Espanol1")
         pagina.espera("return zelvano.idioma === 'es'")
         assert pagina.textos() == espanol, (pagina.textos(), espanol)
