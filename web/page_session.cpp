@@ -157,10 +157,14 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
     QString nota = TraduceQ(idioma, "Menus", enotapuntos).arg(U(LimitesDelMarco(marco, idioma)));
     if (n == 1) nota += TraduceQ(idioma, "Menus", enotaradiofijo);
     QJsonObject r{{"t", "puntos"}, {"nota", nota}, {"cuantos", n}};
-    // The half-plane has no y = 0 on the surface: heights inside it.
-    if (o.textos[1].empty() && o.textos[3].empty()) {
+    // The half-plane has no y = 0 on the surface: heights inside it. The
+    // points are read with the heights proposed, as the page will show them.
+    std::vector<std::string> textos = o.textos;
+    if (textos[1].empty() && textos[3].empty()) {
         const bool semiplano = marco.FilaOrigen >= LadoSuperficie;
-        r["propuesta"] = QJsonArray{semiplano ? "5" : "0", semiplano ? "6" : "1"};
+        textos[1] = semiplano ? "5" : "0";
+        textos[3] = semiplano ? "6" : "1";
+        r["propuesta"] = QJsonArray{U(textos[1]), U(textos[3])};
     }
     QJsonArray nombres, pixeles;
     std::optional<TPoint> pixel[2];
@@ -172,7 +176,7 @@ QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
             pixeles.append("");
             continue;
         }
-        const TPuntoEscrito p = LeePuntoEscrito(marco, o.textos[2 * i], o.textos[2 * i + 1], nombre.toLower().toStdString(),
+        const TPuntoEscrito p = LeePuntoEscrito(marco, textos[2 * i], textos[2 * i + 1], nombre.toLower().toStdString(),
                                                   idioma);
         pixel[i] = p.pixel;
         pixeles.append(p.pixel ? QString::fromUtf8("→ ") + U(DescribePixel(marco, *p.pixel, idioma)) : QString());
