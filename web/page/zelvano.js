@@ -240,18 +240,27 @@ $('RadioBola').addEventListener('input', (e) => envia({ t: 'radio', texto: e.tar
 
 // ---- The surface's size -----------------------------------------------------
 
-// Each surface pixel a whole number of device pixels (the chosen zoom times
-// the device pixel ratio, rounded), smaller only when the screen is too narrow.
+// The whole surface in view, below the menu bar, as large as the chosen
+// zoom asks: each surface pixel a whole number of device pixels (the zoom
+// times the device pixel ratio, rounded, less while it does not fit the
+// width and the height left); scaled down to fit only when even one device
+// pixel each does not, the pointer still landing on the pixel under it.
 function ajustaTamano() {
   const dpr = window.devicePixelRatio || 1;
-  const disponible = document.documentElement.clientWidth;
+  const arriba = $('marco').getBoundingClientRect().top + window.scrollY;
+  const disponible = Math.max(LADO / 8, Math.min(document.documentElement.clientWidth, window.innerHeight - arriba));
   let k = Math.max(1, Math.round(dpr)) * estado.ampliacion;
   while (k > 1 && LADO * k / dpr > disponible) k--;
   let css = LADO * k / dpr;
-  if (css > disponible) css = disponible;  // narrow screen: scaled down, pointer still exact
+  if (css > disponible) css = disponible;
   dibujo.style.width = dibujo.style.height = css + 'px';
 }
-window.addEventListener('resize', ajustaTamano);
+window.addEventListener('resize', () => {
+  ajustaTamano();
+  muestraLeyendas();  // the device pixel ratio may have changed
+  const abierto = document.querySelector('.menu.abierto');
+  if (abierto) colocaDesplegable(abierto);
+});
 
 // ---- The menus --------------------------------------------------------------
 
@@ -296,9 +305,13 @@ function activo(item) {
   return !estado.menus.inactivos.includes(item.id);
 }
 
+// Narrow screens show one menu button; its menus open below it, one under
+// another, each drop-down in place beneath its menu (zelvano.css).
+const estrecha = window.matchMedia('(max-width: 599px)');
+
 const elementosItem = [];  // [item, element]
 function construyeMenus(menus) {
-  const barra = $('barra');
+  const barra = $('menus');
   barra.textContent = '';
   elementosItem.length = 0;
   for (const menu of menus) {
@@ -306,17 +319,21 @@ function construyeMenus(menus) {
     m.className = 'menu';
     m.id = menu.id;
     const boton = document.createElement('button');
+    boton.type = 'button';
     boton.textContent = menu.titulo;
     boton.addEventListener('click', (e) => {
       e.stopPropagation();
       const abierto = m.classList.contains('abierto');
-      cierraMenus();
-      if (!abierto) m.classList.add('abierto');
+      cierraDesplegables();
+      if (!abierto) abreMenu(m);
     });
-    boton.addEventListener('mouseenter', () => {
-      if (document.querySelector('.menu.abierto') && !m.classList.contains('abierto')) {
-        cierraMenus();
-        m.classList.add('abierto');
+    // With a menu open, the mouse passing over another opens that one (a
+    // finger's tap is a click, never this).
+    boton.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'mouse' && !estrecha.matches && document.querySelector('.menu.abierto') &&
+          !m.classList.contains('abierto')) {
+        cierraDesplegables();
+        abreMenu(m);
       }
     });
     const lista = document.createElement('div');
@@ -331,7 +348,7 @@ function construyeMenus(menus) {
       }
       el.className = 'item';
       el.id = item.id;
-      el.setAttribute('role', 'menuitem');
+      el.setAttribute('role', item.marcable ? 'menuitemcheckbox' : 'menuitem');
       el.innerHTML = '<span class="marca"></span><span class="titulo"></span><span class="atajo"></span>';
       el.querySelector('.atajo').textContent = (item.atajos || [''])[0];
       el.addEventListener('click', (e) => {
@@ -348,9 +365,44 @@ function construyeMenus(menus) {
   }
 }
 document.addEventListener('click', cierraMenus);
+document.addEventListener('keydown', (e) => { if (e.key === 'Escape') cierraMenus(); });
+$('botonMenus').addEventListener('click', (e) => {
+  e.stopPropagation();
+  const abierta = !$('barra').classList.contains('abierta');
+  cierraMenus();
+  $('barra').classList.toggle('abierta', abierta);
+  $('botonMenus').setAttribute('aria-expanded', String(abierta));
+});
 
-function cierraMenus() {
+function abreMenu(m) {
+  m.classList.add('abierto');
+  colocaDesplegable(m);
+}
+
+// A drop-down inside the screen: leftwards from its menu's right edge when
+// it would cross the right edge, across the whole width when even that
+// does not fit (its captions wrapping), and scrolling when it is taller
+// than the room below it.
+function colocaDesplegable(m) {
+  const lista = m.querySelector('.desplegable');
+  lista.classList.remove('izquierda', 'ancha');
+  lista.style.maxHeight = '';
+  const ancho = document.documentElement.clientWidth;
+  if (!estrecha.matches) {
+    if (lista.getBoundingClientRect().right > ancho) lista.classList.add('izquierda');
+    if (lista.getBoundingClientRect().left < 0) lista.classList.add('ancha');
+  }
+  const contenedor = estrecha.matches ? $('menus') : lista;
+  contenedor.style.maxHeight = Math.max(88, window.innerHeight - contenedor.getBoundingClientRect().top - 2) + 'px';
+}
+
+function cierraDesplegables() {
   for (const m of document.querySelectorAll('.menu.abierto')) m.classList.remove('abierto');
+}
+function cierraMenus() {
+  cierraDesplegables();
+  $('barra').classList.remove('abierta');
+  $('botonMenus').setAttribute('aria-expanded', 'false');
 }
 
 function actualizaMenus() {
@@ -518,9 +570,20 @@ function muestraLeyendas() {
 
 function pintaLeyendaMapa(m) {
   const t = estado.textos.mapa;
-  const c = $('LeyendaMapa').getContext('2d');
-  const ancho = 140;
-  c.clearRect(0, 0, ancho, 195);
+  // Drawn at the device's pixel ratio, shown at 140 x 195 CSS pixels.
+  const lienzoLeyenda = $('LeyendaMapa');
+  const dpr = window.devicePixelRatio || 1;
+  const ancho = 140, alto = 195;
+  if (lienzoLeyenda.width !== Math.round(ancho * dpr) || lienzoLeyenda.height !== Math.round(alto * dpr)) {
+    lienzoLeyenda.width = Math.round(ancho * dpr);
+    lienzoLeyenda.height = Math.round(alto * dpr);
+    lienzoLeyenda.style.width = ancho + 'px';
+    lienzoLeyenda.style.height = alto + 'px';
+  }
+  const c = lienzoLeyenda.getContext('2d');
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.clearRect(0, 0, lienzoLeyenda.width, lienzoLeyenda.height);
+  c.setTransform(lienzoLeyenda.width / ancho, 0, 0, lienzoLeyenda.height / alto, 0, 0);
   c.textBaseline = 'middle';
   c.fillStyle = '#000';
   c.font = 'bold 11px "Liberation Sans", Arial, sans-serif';
