@@ -40,10 +40,11 @@ TItemMenu Separador(std::string id = {})
     return s;
 }
 
-// A checkable item: in grupo (exclusive) or, with grupo "", a toggle.
-TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado)
+// A checkable item: in grupo or, with grupo "", a toggle.
+TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado, bool exclusivo = true)
 {
     i.marcable = true;
+    i.exclusivo = exclusivo && !grupo.empty();
     i.grupo = std::move(grupo);
     i.marcado = marcado;
     return i;
@@ -116,10 +117,11 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
     }
     menus.push_back(std::move(editar));
 
-    // Preferencias: the figure kinds, in the catalogue's order.
+    // Preferencias: the figure kinds, in the catalogue's order. Their checks,
+    // like the metrics', are plain flags that follow the state.
     TMenu preferencias{"Preferencias1", U(emenupreferencias), {}};
     for (const TEntradaFigura& f : CatalogoFiguras) {
-        TItemMenu i = Marcable(Item(A::Figura, f.item, C(f.titulo), {f.atajo}), "figura", v.figura == f.tipo);
+        TItemMenu i = Marcable(Item(A::Figura, f.item, C(f.titulo), {f.atajo}), "figura", v.figura == f.tipo, false);
         i.valor = f.tipo;
         preferencias.items.push_back(std::move(i));
     }
@@ -130,7 +132,7 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
     TMenu metricas{"Metricas1", U(emenumetricas), {}};
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
-        TItemMenu i = Marcable(Item(A::Metrica, e.item, C(e.titulo)), "metrica", v.metrica == m);
+        TItemMenu i = Marcable(Item(A::Metrica, e.item, C(e.titulo)), "metrica", v.metrica == m, false);
         i.valor = m;
         metricas.items.push_back(std::move(i));
     }

@@ -12,7 +12,7 @@
 //
 // Invariants: every id is unique; the metric and figure items follow the
 // catalogues' menu orders; an item of a check group is checked exactly when
-// the view says so, and at most one item of a group is checked. Some items
+// the view says so, and exactly one item of a group is checked. Some items
 // belong to one front end only (frentes): "Salir" and "Editar" act on the
 // window's process and text boxes, the page has the browser's own.
 #pragma once
@@ -50,7 +50,9 @@ struct TItemMenu {
     std::string titulo;              // in the view's language; "" for a separator
     std::vector<std::string> atajos; // Qt's portable form, the first the one shown
     int valor = 0;                   // Figura: TTipoFigura; Metrica: TMetrica; Idioma: TIdioma; Ampliacion: scale
-    std::string grupo;               // exclusive check group ("figura", "metrica", ...), "" none
+    std::string grupo;               // check group ("figura", "metrica", ...): one item checked, "" none
+    bool exclusivo = false;          // the group's items keep the check among themselves when chosen
+                                     // (a toolkit's exclusive group); else plain flags the state sets
     bool marcable = false;           // has a check mark (in a group, or a toggle on its own)
     bool marcado = false;
     bool activo = true;

@@ -10,7 +10,7 @@
 // after a separator. An item is {id, titulo[, atajos][, marcable][, grupo]
 // [, muestra] and either orden[, alterna] or accion[, valor][, local]}:
 // atajos its shortcuts in Qt's portable form (the first shown); marcable, it
-// has a check mark; grupo its exclusive check group; muestra, the chosen
+// has a check mark; grupo its check group; muestra, the chosen
 // colour is shown beside it; orden the order the page sends as it stands,
 // with the field alterna (if any) set to the check mark turned over; accion
 // a routine of the page's own ("sobre", "guardar", "copiar", "hoja",

@@ -159,7 +159,7 @@ private:
     // says for the view of the moment.
     void CreaMenus();
     void CreaItems(QMenu* menu, const std::vector<TItemMenu>& items);
-    void Elige(TAccionMenu accion, int valor, bool si);
+    void Elige(TAccionMenu accion, int valor, bool si, QAction* item);
     void MuestraMenus();
     TVistaMenus Vista() const;
     // The save and warning dialogs of "Imagen" (window/picture_menu.cpp).

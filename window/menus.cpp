@@ -93,14 +93,14 @@ void TVentanaPrincipal::CreaItems(QMenu* menu, const std::vector<TItemMenu>& ite
         a->setObjectName(QString::fromStdString(i.id));
         a->setShortcuts(Atajos(i));
         a->setCheckable(i.marcable);
-        if (!i.grupo.empty()) {
+        if (i.exclusivo) {
             QActionGroup*& g = grupos[i.grupo];
             if (!g) g = new QActionGroup(this);
             g->addAction(a);
         }
         acciones_[i.id] = a;
-        connect(a, &QAction::triggered, this, [this, accion = i.accion, valor = i.valor](bool si) {
-            Elige(accion, valor, si);
+        connect(a, &QAction::triggered, this, [this, a, accion = i.accion, valor = i.valor](bool si) {
+            Elige(accion, valor, si, a);
         });
         switch (i.accion) {
         case TAccionMenu::Metrica: itemsMetrica_[i.valor] = a; break;
@@ -127,7 +127,7 @@ void TVentanaPrincipal::CreaItems(QMenu* menu, const std::vector<TItemMenu>& ite
     }
 }
 
-void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si)
+void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si, QAction* item)
 {
     // The standard edit actions act on whichever text box has focus.
     const auto edita = [](const char* ranura) {
@@ -143,8 +143,8 @@ void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si)
     case TAccionMenu::Cortar: edita("cut"); break;
     case TAccionMenu::Copiar: edita("copy"); break;
     case TAccionMenu::Pegar: edita("paste"); break;
-    case TAccionMenu::Figura: sesion_.Peticion(static_cast<TTipoFigura>(valor)); break;
-    case TAccionMenu::Metrica: sesion_.CambiaMetrica(static_cast<TMetrica>(valor)); break;
+    case TAccionMenu::Figura: Peticion(item); break;
+    case TAccionMenu::Metrica: CambiaMetrica(item); break;
     case TAccionMenu::Deshacer: sesion_.Historia().undo(); break;
     case TAccionMenu::Rehacer: sesion_.Historia().redo(); break;
     case TAccionMenu::GuardarImagen: GuardaImagen(); break;

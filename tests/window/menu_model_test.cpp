@@ -77,7 +77,7 @@ struct MenuModeloVentanaTest : ::testing::Test {
             EXPECT_EQ(atajos, esperados) << donde;
             EXPECT_EQ(a->isCheckable(), i.marcable) << donde;
             if (i.marcable) EXPECT_EQ(a->isChecked(), i.marcado) << donde;
-            EXPECT_EQ(a->actionGroup() != nullptr, !i.grupo.empty()) << donde;
+            EXPECT_EQ(a->actionGroup() != nullptr, i.exclusivo) << donde;
             const bool edicion = i.accion == TAccionMenu::Cortar || i.accion == TAccionMenu::Copiar ||
                                  i.accion == TAccionMenu::Pegar;  // enabled by the focus, the window's own
             if (!edicion) EXPECT_EQ(a->isEnabled(), i.activo) << donde;
