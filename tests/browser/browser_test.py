@@ -530,6 +530,16 @@ def telefono(pagina, url, ancho, alto, dpr):
     assert rr.returncode == 0, rr.stderr
     compara("puntos exactos al abrir, %s" % nombre, pagina, (lee_ppm(ruta), rr.stdout), pagina.lecturas())
     os.unlink(ruta)
+    # A decimal keypad may lack the minus sign: a field's "±" turns it over.
+    toca_menu(pagina, "Imagen1", "PuntosExactos1")
+    pagina.espera("return dialogoPuntos.open")
+    signo = pagina.d.find_element("css selector", ".signo[data-campo='X2']")
+    signo.click()
+    pagina.al_dia()
+    assert pagina.d.execute_script("return [X2.value, Pixel2.textContent.includes('(-0.996')]") == ["-1", True]
+    signo.click()
+    assert pagina.d.execute_script("return X2.value") == "1"
+    pagina.d.find_element("id", "puntosCancelar").click()
     assert not pagina.d.execute_script("return zelvano.errores")
     pagina.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

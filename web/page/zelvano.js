@@ -470,6 +470,15 @@ function abrePuntos() {
   camposPuntos[0].select();
 }
 for (const c of camposPuntos) c.addEventListener('input', () => envia({ t: 'puntos', textos: textosPuntos(), dibujar: false }));
+// A phone's decimal keypad may have no minus sign: each field's "±" turns
+// its sign over.
+for (const b of document.querySelectorAll('.signo')) {
+  b.addEventListener('click', () => {
+    const c = $(b.dataset.campo);
+    c.value = c.value.startsWith('-') ? c.value.slice(1) : '-' + c.value;
+    c.dispatchEvent(new Event('input'));
+  });
+}
 $('Dibujar').addEventListener('click', (e) => {
   e.preventDefault();  // closed only once the server has drawn
   envia({ t: 'puntos', textos: textosPuntos(), dibujar: true });
