@@ -50,22 +50,23 @@ TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado, bool exclusivo 
     return i;
 }
 
-// "Deshacer" or "Rehacer", then the step's name when there is one.
-std::string ConPaso(std::string palabra, const std::string& paso)
+// An undo item's word, then the step's name when there is one.
+std::string TituloPaso(TIdioma idioma, const char* palabra, const std::string& paso)
 {
-    return paso.empty() ? palabra : palabra + ' ' + paso;
+    std::string t = Traduce(idioma, "Textos", palabra);
+    if (!paso.empty()) t += " " + paso;
+    return t;
 }
 
 }  // namespace
 
-TVistaMenus VistaMenus(const TSesion& s)
+TVistaMenus VistaDeMenus(const TSesion& s)
 {
     TVistaMenus v;
-    v.idioma = s.Idioma();
     v.metrica = s.Metrica();
     v.figura = s.TipoFigura();
     v.conservar = s.Conservando();
-    v.hayConservadas = !s.FigurasConservadas().empty();
+    v.puedeBorrarFiguras = !s.FigurasConservadas().empty();
     v.mapa = s.MapaActivo();
     v.cuadricula = s.Cuadricula();
     v.modoColor = s.ModoColor();
@@ -73,14 +74,14 @@ TVistaMenus VistaMenus(const TSesion& s)
     const QUndoStack& h = s.Historia();
     v.puedeDeshacer = h.canUndo();
     v.puedeRehacer = h.canRedo();
-    v.pasoDeshacer = h.undoText().toStdString();
-    v.pasoRehacer = h.redoText().toStdString();
+    v.deshacer = TituloPaso(s.Idioma(), edeshacer, h.undoText().toStdString());
+    v.rehacer = TituloPaso(s.Idioma(), erehacer, h.redoText().toStdString());
     return v;
 }
 
-std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
+std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
 {
-    const TIdioma l = v.idioma;
+    const TIdioma l = f.idioma;
     const auto U = [l](const char* s) { return Traduce(l, "Menus", s); };
     const auto C = [l](const char* s) { return Traduce(l, "Catalogo", s); };
     const auto T = [l](const char* s) { return Traduce(l, "Textos", s); };
@@ -141,10 +142,10 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
     // Imagen: what the program adds to the classic menus.
     TMenu imagen{"Imagen1", U(emenuimagen), {}};
     auto& im = imagen.items;
-    TItemMenu deshacer = Item(A::Deshacer, "Deshacer1", ConPaso(T(edeshacer), v.pasoDeshacer), {atajodeshacer});
+    TItemMenu deshacer = Item(A::Deshacer, "Deshacer1", v.deshacer.empty() ? T(edeshacer) : v.deshacer, {atajodeshacer});
     deshacer.activo = v.puedeDeshacer;
     TItemMenu rehacer =
-        Item(A::Rehacer, "Rehacer1", ConPaso(T(erehacer), v.pasoRehacer), {atajorehacer, atajorehacer2});
+        Item(A::Rehacer, "Rehacer1", v.rehacer.empty() ? T(erehacer) : v.rehacer, {atajorehacer, atajorehacer2});
     rehacer.activo = v.puedeRehacer;
     im.push_back(std::move(deshacer));
     im.push_back(std::move(rehacer));
@@ -156,7 +157,7 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
     im.push_back(Marcable(Item(A::Conservar, "ConservarFiguras1", U(eitemconservar), {atajoconservar}), "",
                           v.conservar));
     TItemMenu borrar = Item(A::BorrarFiguras, "BorrarFiguras1", U(eitemborrarfiguras), {atajoborrarfiguras});
-    borrar.activo = v.hayConservadas;
+    borrar.activo = v.puedeBorrarFiguras;
     im.push_back(std::move(borrar));
     im.push_back(Separador());
     im.push_back(Marcable(Item(A::Mapa, "MapaDeDistancias1", T(emapadistancias), {atajomapa}), "", v.mapa));
@@ -179,17 +180,17 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v)
     for (int n = 1; n <= AmpliacionMaximaMenu; ++n) {
         TItemMenu i = Marcable(Item(A::Ampliacion, "Ampliacion" + std::to_string(n) + "x1",
                                     Rellena(U(eitemampliacion), {std::to_string(n)})),
-                               "ampliacion", v.ampliacion == n);
+                               "ampliacion", f.ampliacion == n);
         i.valor = n;
-        i.activo = n <= v.ampliacion || v.cabe[n - 1];
+        i.activo = n <= f.ampliacion || f.cabe[n - 1];
         if (!i.activo) i.pista = V(enocabe);
         ver.items.push_back(std::move(i));
     }
     ver.items.push_back(Separador());
     TItemMenu ampliar = Item(A::Ampliar, "Ampliar1", U(eitemampliar), {atajoampliar, atajoampliar2});
-    ampliar.activo = v.ampliacion < AmpliacionMaximaMenu;
+    ampliar.activo = f.ampliacion < AmpliacionMaximaMenu;
     TItemMenu reducir = Item(A::Reducir, "Reducir1", U(eitemreducir), {atajoreducir});
-    reducir.activo = v.ampliacion > 1;
+    reducir.activo = f.ampliacion > 1;
     ver.items.push_back(std::move(ampliar));
     ver.items.push_back(std::move(reducir));
     menus.push_back(std::move(ver));

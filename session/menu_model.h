@@ -5,8 +5,8 @@
 // tooltip. The window builds its QMenus from this tree and the page its
 // drop-downs (sent as data, web/texts.h); a new item here shows in both.
 //
-//   TVistaMenus      what the items show of the moment: the session's
-//                    choices (VistaMenus) and the front end's own view scale
+//   TVistaMenus      what the items show of the session (VistaDeMenus)
+//   TVistaFrente     and of the front end: its language, its view scale
 //   ModeloMenus()    the tree for a view, every caption translated
 //   ItemsDelModelo() its items in menu order, submenus flattened (for lookups)
 //
@@ -69,27 +69,36 @@ struct TMenu {
     unsigned frentes = feTodos;
 };
 
+// The state of the menu items that follow the session.
 struct TVistaMenus {
+    TMetrica metrica = mEuclidea;            // the one checked in "Métricas"
+    TTipoFigura figura = tfBolaCentroPunto;  // the one checked in "Preferencias"
+    bool conservar = false;                  // "Conservar figuras" checked
+    bool puedeBorrarFiguras = false;         // "Borrar figuras" enabled
+    bool mapa = false;                       // "Mapa de distancias" checked
+    bool cuadricula = false;                 // "Cuadrícula" checked
+    TModoColor modoColor = mcAleatorio;      // the colour way checked
+    TColor32 colorElegido = 0;               // the swatch beside "Color de figura..."
+    // "Deshacer" and "Rehacer": enabled when there is a step, captioned with
+    // the item's word and the step's name ("Deshacer conservar figura");
+    // "" for the word alone.
+    bool puedeDeshacer = false;
+    bool puedeRehacer = false;
+    std::string deshacer;
+    std::string rehacer;
+    friend bool operator==(const TVistaMenus&, const TVistaMenus&) = default;
+};
+TVistaMenus VistaDeMenus(const TSesion& s);
+
+// What the menus show of the front end: the language of the captions (the
+// session's), its view scale and which scales fit its screen.
+struct TVistaFrente {
     TIdioma idioma = idEspanol;
-    TMetrica metrica = mEuclidea;
-    TTipoFigura figura = tfBolaCentroPunto;
-    bool conservar = false;
-    bool hayConservadas = false;
-    bool mapa = false;
-    bool cuadricula = false;
-    TModoColor modoColor = mcAleatorio;
-    TColor32 colorElegido = 0xFF000000u;
-    bool puedeDeshacer = false, puedeRehacer = false;
-    std::string pasoDeshacer, pasoRehacer;  // the steps' names, "" none
-    // The front end's: its view scale, and which scales fit its screen.
     int ampliacion = 1;
     std::array<bool, AmpliacionMaximaMenu> cabe{true, true, true};
 };
 
-// The session's part of the view (the scale fields keep their defaults).
-TVistaMenus VistaMenus(const TSesion& sesion);
-
-std::vector<TMenu> ModeloMenus(const TVistaMenus& vista);
+std::vector<TMenu> ModeloMenus(const TVistaMenus& sesion, const TVistaFrente& frente);
 
 // Every item of menus (separators and submenus included), depth first.
 std::vector<const TItemMenu*> ItemsDelModelo(const std::vector<TMenu>& menus);

@@ -258,7 +258,7 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
     // The menus' checks, enabled items and undo captions, from the menu
     // model, when anything they follow may have changed.
     if (historiaCambiada || (cambios & (cMenus | cConservadas | cMapa | cColores))) {
-        const QJsonObject menus = EstadoDeMenus(VistaMenus(sesion_));
+        const QJsonObject menus = EstadoDeMenus(VistaDeMenus(sesion_), sesion_.Idioma());
         if (menus != menusEnviados_) {
             e["menus"] = menus;
             menusEnviados_ = menus;

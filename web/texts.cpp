@@ -82,6 +82,7 @@ void AnadeItems(QJsonArray& lista, const std::vector<TItemMenu>& items, const TL
             if (i.marcable) o["marcable"] = true;
             if (!i.grupo.empty()) o["grupo"] = QString::fromStdString(i.grupo);
             if (i.muestra) o["muestra"] = true;
+            if (!i.pista.empty()) o["pista"] = QString::fromStdString(i.pista);
             PonAccion(o, i);
             if (o.contains("local")) o["local"] = locales.at(i.id);
             lista.append(o);
@@ -111,20 +112,20 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
     const auto C = [idioma](const char* s) { return TraduceQ(idioma, "Catalogo", s); };
     const auto T = [idioma](const char* s) { return TraduceQ(idioma, "Textos", s); };
 
-    TVistaMenus vista;
-    vista.idioma = idioma;
+    TVistaFrente frente;
+    frente.idioma = idioma;
     TLocales locales;
     for (int n = 1; n <= AmpliacionMaximaMenu; ++n) {
-        TVistaMenus v = vista;
-        v.ampliacion = n;
-        const std::vector<TMenu> modelo = ModeloMenus(v);
+        TVistaFrente f = frente;
+        f.ampliacion = n;
+        const std::vector<TMenu> modelo = ModeloMenus({}, f);
         for (const TItemMenu* i : ItemsDelModelo(modelo))
             if (i->accion == TAccionMenu::Ampliacion || i->accion == TAccionMenu::Ampliar ||
                 i->accion == TAccionMenu::Reducir)
                 locales[i->id].append(QJsonObject{{"marcado", i->marcado}, {"activo", i->activo}});
     }
     QJsonArray menus;
-    for (const TMenu& m : ModeloMenus(vista)) {
+    for (const TMenu& m : ModeloMenus({}, frente)) {
         if (!(m.frentes & fePagina)) continue;
         QJsonArray items;
         AnadeItems(items, m.items, locales);
@@ -180,11 +181,11 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
     };
 }
 
-QJsonObject EstadoDeMenus(const TVistaMenus& vista)
+QJsonObject EstadoDeMenus(const TVistaMenus& vista, TIdioma idioma)
 {
-    TVistaMenus base;
-    base.idioma = vista.idioma;
-    const std::vector<TMenu> ahora = ModeloMenus(vista), antes = ModeloMenus(base);
+    TVistaFrente frente;
+    frente.idioma = idioma;
+    const std::vector<TMenu> ahora = ModeloMenus(vista, frente), antes = ModeloMenus({}, frente);
     const std::vector<const TItemMenu*> items = ItemsDelModelo(ahora), textos = ItemsDelModelo(antes);
     QJsonArray marcados, inactivos;
     QJsonObject titulos;

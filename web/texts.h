@@ -8,10 +8,10 @@
 // "menus" is the menu model (session/menu_model.h) as the page shows it:
 // [{id, titulo, items}], the page's items only, a submenu's items inline
 // after a separator. An item is {id, titulo[, atajos][, marcable][, grupo]
-// [, muestra] and either orden[, alterna] or accion[, valor][, local]}:
+// [, muestra][, pista] and either orden[, alterna] or accion[, valor][, local]}:
 // atajos its shortcuts in Qt's portable form (the first shown); marcable, it
 // has a check mark; grupo its check group; muestra, the chosen
-// colour is shown beside it; orden the order the page sends as it stands,
+// colour is shown beside it; pista its tooltip; orden the order the page sends as it stands,
 // with the field alterna (if any) set to the check mark turned over; accion
 // a routine of the page's own ("sobre", "guardar", "copiar", "hoja",
 // "puntos", "colorFigura", "ampliacion" with valor the scale, "ampliar",
@@ -31,7 +31,7 @@ QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);
 // [ids checked], inactivos: [ids disabled], titulos: {id: caption}} for the
 // items whose caption differs from the "textos" message's (the undo items
 // naming their steps); the page's local items are left out.
-QJsonObject EstadoDeMenus(const TVistaMenus& vista);
+QJsonObject EstadoDeMenus(const TVistaMenus& vista, TIdioma idioma);
 
 // What the server tells a page it closes or holds back, one line each.
 inline constexpr char eaulacompleta[] =

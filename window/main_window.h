@@ -161,7 +161,7 @@ private:
     void CreaItems(QMenu* menu, const std::vector<TItemMenu>& items);
     void Elige(TAccionMenu accion, int valor, bool si, QAction* item);
     void MuestraMenus();
-    TVistaMenus Vista() const;
+    std::vector<TMenu> Modelo() const;  // the menu model of this moment
     // The save and warning dialogs of "Imagen" (window/picture_menu.cpp).
     void PreparaDialogosImagen();
     void PideYGuarda(TPregunta pregunta, const char* claveEscala,

@@ -31,23 +31,25 @@ QList<QKeySequence> Atajos(const TItemMenu& i)
 
 }  // namespace
 
-TVistaMenus TVentanaPrincipal::Vista() const
+std::vector<TMenu> TVentanaPrincipal::Modelo() const
 {
-    TVistaMenus v = VistaMenus(sesion_);
-    v.ampliacion = Ampliacion();
+    TVistaFrente f;
+    f.idioma = sesion_.Idioma();
+    f.ampliacion = Ampliacion();
     if (AreaDisponible)
-        for (int n = v.ampliacion + 1; n <= AmpliacionMaxima; ++n) v.cabe[n - 1] = CabeAmpliacion(n);
-    return v;
+        for (int n = f.ampliacion + 1; n <= AmpliacionMaxima; ++n) f.cabe[n - 1] = CabeAmpliacion(n);
+    return ModeloMenus(VistaDeMenus(sesion_), f);
 }
 
 void TVentanaPrincipal::CreaMenus()
 {
     QMenuBar* barra = menuBar();
     barra->setObjectName("MainMenu1");
-    for (const TMenu& m : ModeloMenus(Vista())) {
+    for (const TMenu& m : Modelo()) {
         if (!(m.frentes & feVentana)) continue;
         QMenu* menu = barra->addMenu(QString::fromStdString(m.titulo));
         menu->setObjectName(QString::fromStdString(m.id));
+        menu->setToolTipsVisible(true);  // the items' tooltips, where the model gives one
         menus_[m.id] = menu;
         CreaItems(menu, m.items);
     }
@@ -65,9 +67,7 @@ void TVentanaPrincipal::CreaMenus()
     for (auto senal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(&historia, senal, this, [this] { MuestraMenus(); });
     // A disabled scale says why; the screen may have changed since "Ver" was last seen.
-    QMenu* ver = menus_.at("Ver1");
-    ver->setToolTipsVisible(true);
-    connect(ver, &QMenu::aboutToShow, this, [this] { MuestraMenus(); });
+    connect(menus_.at("Ver1"), &QMenu::aboutToShow, this, [this] { MuestraMenus(); });
     MuestraMenus();
     ActualizaEdicion();
 }
@@ -172,7 +172,7 @@ void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si, QAction* i
 void TVentanaPrincipal::MuestraMenus()
 {
     if (acciones_.empty()) return;  // not built yet
-    const std::vector<TMenu> modelo = ModeloMenus(Vista());
+    const std::vector<TMenu> modelo = Modelo();
     for (const TMenu& m : modelo)
         if (auto it = menus_.find(m.id); it != menus_.end()) it->second->setTitle(QString::fromStdString(m.titulo));
     for (const TItemMenu* i : ItemsDelModelo(modelo)) {

@@ -56,10 +56,10 @@ QStringList Items(const QJsonArray& items)
 TEST(MenuModeloPagina, LosTextosSonLosItemsDelModeloEnCadaIdioma)
 {
     for (TIdioma idioma : {idEspanol, idIngles}) {
-        TVistaMenus vista;
-        vista.idioma = idioma;
+        TVistaFrente frente;
+        frente.idioma = idioma;
         QStringList esperado, visto;
-        for (const TMenu& m : ModeloMenus(vista))
+        for (const TMenu& m : ModeloMenus({}, frente))
             if (m.frentes & fePagina) esperado << QString::fromStdString(m.id + " " + m.titulo) << Items(m.items);
         for (const QJsonValue& m : TextosDeLaPagina(idioma).value("menus").toArray())
             visto << m.toObject().value("id").toString() + " " + m.toObject().value("titulo").toString()
@@ -84,7 +84,7 @@ TEST(MenuModeloPagina, ElEstadoMarcaLoQueMarcaElModeloDeLaSesion)
     TSesionPagina pagina;
     TSesion directa;
     QJsonObject menus = UltimoEstadoDeMenus(pagina.Inicio(), {});
-    EXPECT_EQ(menus, EstadoDeMenus(VistaMenus(directa)));
+    EXPECT_EQ(menus, EstadoDeMenus(VistaDeMenus(directa), idEspanol));
     EXPECT_TRUE(menus.value("marcados").toArray().contains("MetricaEuclidea1"));
     EXPECT_TRUE(menus.value("inactivos").toArray().contains("Deshacer1"));
 
@@ -109,7 +109,7 @@ TEST(MenuModeloPagina, ElEstadoMarcaLoQueMarcaElModeloDeLaSesion)
     directa.AlMover({150, 130}, true);
     directa.AlSoltar({150, 130});
     directa.PonCuadricula(true);
-    EXPECT_EQ(menus, EstadoDeMenus(VistaMenus(directa)));
+    EXPECT_EQ(menus, EstadoDeMenus(VistaDeMenus(directa), idEspanol));
     EXPECT_TRUE(menus.value("titulos").toObject().value("Deshacer1").toString().startsWith("Deshacer "));
     EXPECT_FALSE(menus.value("inactivos").toArray().contains("BorrarFiguras1"));
 }

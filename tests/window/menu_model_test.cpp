@@ -37,10 +37,11 @@ struct MenuModeloVentanaTest : ::testing::Test {
     // The model of this moment, with the window's own view scale.
     std::vector<TMenu> Modelo() const
     {
-        TVistaMenus vista = VistaMenus(v->Sesion());
-        vista.ampliacion = v->Ampliacion();
-        for (int n = vista.ampliacion + 1; n <= AmpliacionMaximaMenu; ++n) vista.cabe[n - 1] = v->CabeAmpliacion(n);
-        return ModeloMenus(vista);
+        TVistaFrente frente;
+        frente.idioma = v->Idioma();
+        frente.ampliacion = v->Ampliacion();
+        for (int n = frente.ampliacion + 1; n <= AmpliacionMaximaMenu; ++n) frente.cabe[n - 1] = v->CabeAmpliacion(n);
+        return ModeloMenus(VistaDeMenus(v->Sesion()), frente);
     }
 
     // Each model item against the QAction in the same place.

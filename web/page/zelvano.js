@@ -353,6 +353,7 @@ function construyeMenus(menus) {
       el.setAttribute('role', item.marcable ? 'menuitemcheckbox' : 'menuitem');
       el.innerHTML = '<span class="marca"></span><span class="titulo"></span><span class="atajo"></span>';
       el.querySelector('.atajo').textContent = (item.atajos || [''])[0];
+      if (item.pista) el.title = item.pista;
       el.addEventListener('click', (e) => {
         e.stopPropagation();
         if (!activo(item)) return;
