@@ -389,7 +389,7 @@ function abreMenu(m) {
 function colocaDesplegable(m) {
   const lista = m.querySelector('.desplegable');
   lista.classList.remove('izquierda', 'ancha');
-  lista.style.maxHeight = '';
+  lista.style.maxHeight = $('menus').style.maxHeight = '';
   const ancho = document.documentElement.clientWidth;
   if (!estrecha.matches) {
     if (lista.getBoundingClientRect().right > ancho) lista.classList.add('izquierda');
