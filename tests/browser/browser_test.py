@@ -9,8 +9,12 @@ the canvas read back must equal zelvano-render's picture of the same drag
 byte for byte, and the readouts its printed readouts. The browser asks for
 Spanish; then once for English, whose page must come in English and switch
 back to Spanish from its General menu.
-byte for byte, and the readouts its printed readouts. Then the faults a
-class meets: the server stopped and started again (the page reconnects by
+byte for byte, and the readouts its printed readouts. The page's menus must
+be the menu model the server sends. On a phone (390 x 844 upright, 844 x 390
+sideways, touch): every menu item inside the screen and 44 px tall, the whole
+canvas in view, a finger's drag exact, "Puntos exactos..." drawing at its
+first opening; on a tablet with large text, drop-downs opening leftwards.
+Then the faults a class meets: the server stopped and started again (the page reconnects by
 itself), and a tab more than --max-sesiones (the page says the class is full).
 
     browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
@@ -402,6 +406,7 @@ def main():
         hojas_de_estilo(pagina)
         telefono(pagina, url, 390, 844, 3)
         telefono(pagina, url, 844, 390, 1)
+        texto_grande(pagina, url)
         pagina.d.get(url)
         pagina.espera("return window.zelvano && zelvano.listo")
         print("%d drags in %.1f s" % (len(ARRASTRES) + 7, time.time() - inicio))
@@ -541,6 +546,30 @@ def telefono(pagina, url, ancho, alto, dpr):
     assert pagina.d.execute_script("return X2.value") == "1"
     pagina.d.find_element("id", "puntosCancelar").click()
     assert not pagina.d.execute_script("return zelvano.errores")
+    pagina.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def texto_grande(pagina, url):
+    """A tablet 640 px wide with large text: a drop-down that would cross the
+    screen's right edge opens leftwards from its menu's right edge."""
+    pagina.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": 640, "height": 900, "deviceScaleFactor": 1, "mobile": True})
+    pagina.d.get(url)
+    pagina.espera("return window.zelvano && zelvano.listo")
+    pagina.d.execute_script("document.body.style.fontSize = '24px'")
+    izquierda = []
+    for menu in ["General", "Preferencias1", "Metricas1", "Imagen1", "Ver1"]:
+        pagina.d.find_element("css selector", "#%s > button" % menu).click()
+        lista, boton = pagina.d.execute_script("""
+            const m = document.getElementById(arguments[0]);
+            return [m.querySelector('.desplegable').getBoundingClientRect().toJSON(),
+                    m.querySelector('button').getBoundingClientRect().toJSON()];""", menu)
+        assert lista["left"] >= 0 and lista["right"] <= 640, (menu, lista)
+        if lista["left"] < boton["left"]:
+            assert abs(lista["right"] - boton["right"]) < 1, (menu, lista, boton)
+            izquierda.append(menu)
+        pagina.d.find_element("css selector", "#%s > button" % menu).click()
+    assert "Ver1" in izquierda, izquierda
     pagina.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
