@@ -8,14 +8,13 @@ one on a narrow screen where the canvas is shown smaller),
 the canvas read back must equal zelvano-render's picture of the same drag
 byte for byte, and the readouts its printed readouts. The browser asks for
 Spanish; then once for English, whose page must come in English and switch
-back to Spanish from its General menu.
-byte for byte, and the readouts its printed readouts. The page's menus must
+back to Spanish from its General menu. The page's menus must
 be the menu model the server sends. On a phone (390 x 844 upright, 844 x 390
 sideways, touch): every menu item inside the screen and 44 px tall, the whole
 canvas in view, a finger's drag exact, "Puntos exactos..." drawing at its
 first opening; on a tablet with large text, drop-downs opening leftwards.
-Then the faults a class meets: the server stopped and started again (the page reconnects by
-itself), and a tab more than --max-sesiones (the page says the class is full).
+Then the faults a class meets: the server stopped and started again (the
+page reconnects by itself), and a tab more than --max-sesiones (the page says the class is full).
 
     browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
 
