@@ -1,7 +1,8 @@
 #include "session/menu_model.h"
 
-#include <QCoreApplication>
 #include <QUndoStack>
+#include <functional>
+#include <tuple>
 
 #include "session/catalogue.h"
 #include "session/session.h"

@@ -106,10 +106,9 @@ QJsonArray Escalas(const QString& opcion, QSize tamano, bool soloHojasQueCaben)
 
 QJsonObject TextosDeLaPagina(TIdioma idioma)
 {
-    // A caption of texts/menus.h, of the catalogue, of texts/recursoscadenas.h.
+    // A caption of texts/menus.h, of texts/recursoscadenas.h (the menus are the model's).
     const auto U = [idioma](const char* s) { return TraduceQ(idioma, "Menus", s); };
     const auto W = [idioma](const char* s) { return TraduceQ(idioma, "Web", s); };  // web/texts.h's own
-    const auto C = [idioma](const char* s) { return TraduceQ(idioma, "Catalogo", s); };
     const auto T = [idioma](const char* s) { return TraduceQ(idioma, "Textos", s); };
 
     TVistaFrente frente;

@@ -58,7 +58,9 @@ struct MenuModeloVentanaTest : ::testing::Test {
             const std::string donde = ruta + "/" + i.id;
             if (i.accion == TAccionMenu::Separador) {
                 EXPECT_TRUE(a->isSeparator()) << donde;
-                if (!i.id.empty()) EXPECT_EQ(a->objectName().toStdString(), i.id) << donde;
+                if (!i.id.empty()) {
+                    EXPECT_EQ(a->objectName().toStdString(), i.id) << donde;
+                }
                 continue;
             }
             if (i.accion == TAccionMenu::Submenu) {
@@ -77,12 +79,18 @@ struct MenuModeloVentanaTest : ::testing::Test {
             for (const std::string& s : i.atajos) esperados << QString::fromStdString(s);
             EXPECT_EQ(atajos, esperados) << donde;
             EXPECT_EQ(a->isCheckable(), i.marcable) << donde;
-            if (i.marcable) EXPECT_EQ(a->isChecked(), i.marcado) << donde;
+            if (i.marcable) {
+                EXPECT_EQ(a->isChecked(), i.marcado) << donde;
+            }
             EXPECT_EQ(a->actionGroup() != nullptr, i.exclusivo) << donde;
             const bool edicion = i.accion == TAccionMenu::Cortar || i.accion == TAccionMenu::Copiar ||
                                  i.accion == TAccionMenu::Pegar;  // enabled by the focus, the window's own
-            if (!edicion) EXPECT_EQ(a->isEnabled(), i.activo) << donde;
-            if (!i.pista.empty()) EXPECT_EQ(a->toolTip().toStdString(), i.pista) << donde;
+            if (!edicion) {
+                EXPECT_EQ(a->isEnabled(), i.activo) << donde;
+            }
+            if (!i.pista.empty()) {
+                EXPECT_EQ(a->toolTip().toStdString(), i.pista) << donde;
+            }
             EXPECT_EQ(!a->icon().isNull(), i.muestra.has_value()) << donde;
         }
     }
