@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
 #include "session/session.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
@@ -14,12 +15,6 @@ namespace {
 // The window's own captions, in the context Qt's tr() gives them there.
 constexpr char kVentana[] = "TVentanaPrincipal";
 constexpr const char eeditar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Editar");
-constexpr const char ecortar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Cu&t");
-constexpr const char epistacortar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Cut");
-constexpr const char ecopiar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "&Copy");
-constexpr const char epistacopiar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Copy");
-constexpr const char epegar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "&Paste");
-constexpr const char epistapegar[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Paste");
 constexpr const char eidioma[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "Idioma");
 constexpr const char enocabe[] = QT_TRANSLATE_NOOP("TVentanaPrincipal", "No cabe en esta pantalla");
 
@@ -42,10 +37,9 @@ TItemMenu Separador(std::string id = {})
 }
 
 // A checkable item: in grupo or, with grupo "", a toggle.
-TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado, bool exclusivo = true)
+TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado)
 {
     i.marcable = true;
-    i.exclusivo = exclusivo && !grupo.empty();
     i.grupo = std::move(grupo);
     i.marcado = marcado;
     return i;
@@ -107,35 +101,40 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
                      {Item(A::Sobre, "SobreZelvano1", U(eitemsobre)), std::move(idioma), std::move(n3), std::move(salir)}});
 
     // Editar: the standard actions on the focused text box; their enabled
-    // state is the window's (focus, selection, clipboard).
+    // state is the window's (focus, selection, clipboard). Their captions are
+    // the toolkit's own, those of the text fields' context menu, so that both
+    // say the same in the chosen language.
     TMenu editar{"Editar1", V(eeditar), {}, feVentana};
-    for (const auto& [accion, id, titulo, pista, atajo] :
-         {std::tuple{A::Cortar, "EditCut1", ecortar, epistacortar, "Ctrl+X"},
-          std::tuple{A::Copiar, "EditCopy1", ecopiar, epistacopiar, "Ctrl+C"},
-          std::tuple{A::Pegar, "EditPaste1", epegar, epistapegar, "Ctrl+V"}}) {
-        TItemMenu i = Item(accion, id, V(titulo), {atajo});
-        i.pista = V(pista);
+    for (const auto& [accion, id, titulo, atajo] : {std::tuple{A::Cortar, "EditCut1", "Cu&t", "Ctrl+X"},
+                                                   std::tuple{A::Copiar, "EditCopy1", "&Copy", "Ctrl+C"},
+                                                   std::tuple{A::Pegar, "EditPaste1", "&Paste", "Ctrl+V"}}) {
+        TItemMenu i = Item(accion, id, titulo, {atajo});
+        i.rotuloDeQt = true;
         editar.items.push_back(std::move(i));
     }
     menus.push_back(std::move(editar));
 
-    // Preferencias: the figure kinds, in the catalogue's order. Their checks,
-    // like the metrics', are plain flags that follow the state.
+    // Preferencias: the figure kinds, in the catalogue's order. Every
+    // exclusive choice (the figure, the metric, the colours, the language,
+    // the zoom) is an exclusive group: one look; a check mark is for what is
+    // on or off.
     TMenu preferencias{"Preferencias1", U(emenupreferencias), {}};
     for (const TEntradaFigura& f : CatalogoFiguras) {
-        TItemMenu i = Marcable(Item(A::Figura, f.item, C(f.titulo), {f.atajo}), "figura", v.figura == f.tipo, false);
+        TItemMenu i = Marcable(Item(A::Figura, f.item, C(f.titulo), {f.atajo}), "figura", v.figura == f.tipo);
         i.valor = f.tipo;
         preferencias.items.push_back(std::move(i));
     }
     preferencias.items.push_back(Separador("N1"));
     menus.push_back(std::move(preferencias));
 
-    // Métricas, in the menu's order.
+    // Métricas, in the menu's order, each with its other names and what it
+    // measures as its tooltip.
     TMenu metricas{"Metricas1", U(emenumetricas), {}};
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
-        TItemMenu i = Marcable(Item(A::Metrica, e.item, C(e.titulo)), "metrica", v.metrica == m, false);
+        TItemMenu i = Marcable(Item(A::Metrica, e.item, C(e.titulo)), "metrica", v.metrica == m);
         i.valor = m;
+        i.pista = PistaDeMetrica(m, l);
         metricas.items.push_back(std::move(i));
     }
     menus.push_back(std::move(metricas));

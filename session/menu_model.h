@@ -50,13 +50,13 @@ struct TItemMenu {
     std::string titulo;              // in the view's language; "" for a separator
     std::vector<std::string> atajos; // Qt's portable form, the first the one shown
     int valor = 0;                   // Figura: TTipoFigura; Metrica: TMetrica; Idioma: TIdioma; Ampliacion: scale
-    std::string grupo;               // check group ("figura", "metrica", ...): one item checked, "" none
-    bool exclusivo = false;          // the group's items keep the check among themselves when chosen
-                                     // (a toolkit's exclusive group); else plain flags the state sets
+    std::string grupo;               // exclusive check group ("figura", "metrica", ...), "" none
     bool marcable = false;           // has a check mark (in a group, or a toggle on its own)
     bool marcado = false;
     bool activo = true;
     std::string pista;               // tooltip, "" none (the caption)
+    bool rotuloDeQt = false;         // titulo is the source of the toolkit's own caption (its text
+                                     // fields' context menu), which the front end translates
     std::optional<TColor32> muestra; // a colour swatch beside the caption
     unsigned frentes = feTodos;
     std::vector<TItemMenu> items;    // a Submenu's

@@ -80,7 +80,6 @@ void AnadeItems(QJsonArray& lista, const std::vector<TItemMenu>& items, const TL
             for (const std::string& a : i.atajos) atajos.append(QString::fromStdString(a));
             if (!atajos.isEmpty()) o["atajos"] = atajos;
             if (i.marcable) o["marcable"] = true;
-            if (!i.grupo.empty()) o["grupo"] = QString::fromStdString(i.grupo);
             if (i.muestra) o["muestra"] = true;
             if (!i.pista.empty()) o["pista"] = QString::fromStdString(i.pista);
             PonAccion(o, i);

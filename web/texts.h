@@ -7,17 +7,17 @@
 //
 // "menus" is the menu model (session/menu_model.h) as the page shows it:
 // [{id, titulo, items}], the page's items only, a submenu's items inline
-// after a separator. An item is {id, titulo[, atajos][, marcable][, grupo]
-// [, muestra][, pista] and either orden[, alterna] or accion[, valor][, local]}:
-// atajos its shortcuts in Qt's portable form (the first shown); marcable, it
-// has a check mark; grupo its check group; muestra, the chosen
-// colour is shown beside it; pista its tooltip; orden the order the page sends as it stands,
-// with the field alterna (if any) set to the check mark turned over; accion
-// a routine of the page's own ("sobre", "guardar", "copiar", "hoja",
-// "puntos", "colorFigura", "ampliacion" with valor the scale, "ampliar",
-// "reducir", "idioma" with valor the language's code); local, the item
-// follows the page's own zoom: [{marcado, activo}] at 1x, 2x, 3x. {separador: true}
-// is a separator. "idioma" is the language the texts are in ("es", "en").
+// after a separator. An item is {id, titulo[, atajos][, marcable][, muestra]
+// [, pista] and either orden[, alterna] or accion[, valor][, local]}: atajos
+// its shortcuts in Qt's portable form (the first shown); marcable, it has a
+// check mark; muestra, the chosen colour is shown beside it; pista its
+// tooltip; orden the order the page sends as it stands, with the field
+// alterna (if any) set to the check mark turned over; accion a routine of
+// the page's own ("sobre", "guardar", "copiar", "hoja", "puntos",
+// "colorFigura", "ampliacion" with valor the scale, "ampliar", "reducir",
+// "idioma" with valor the language's code); local, the item follows the
+// page's own zoom: [{marcado, activo}] at 1x, 2x, 3x. {separador: true} is a
+// separator. "idioma" is the language the texts are in ("es", "en").
 #pragma once
 
 #include <QJsonObject>

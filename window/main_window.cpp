@@ -51,9 +51,16 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x
     return l;
 }
 
-QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
+// A text box whose text may be set off from its frame on one side only.
+class TCaja : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+};
+
+TCaja* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
 {
-    auto* c = new QPlainTextEdit(padre);
+    auto* c = new TCaja(padre);
     c->setObjectName(nombre);
     c->setGeometry(x, y, w, h);
     c->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -72,7 +79,10 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
+    // Qt's own texts (the Edit menu's, the dialogs') in the session's
+    // language from the start, as General > Idioma installs them.
+    InstalaTraductores(sesion_.Idioma());
+    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
     PreparaDialogosImagen();
     CreaLeyenda();
@@ -126,13 +136,20 @@ void TVentanaPrincipal::CreaControles()
             [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
     QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
     Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
-    informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    TCaja* informacion = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    informacion_ = informacion;
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
     // every text reads without scrolling sideways; the formulas' lines fit
     // the box and keep their fixed-width layout.
     informacion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     informacion_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Its longest text, the hyperbolic formula after the notice that the kept
+    // figures went, is eight lines of 13 pixels: with a margin of 1 pixel
+    // above them, none below and 3 on the left, all eight fit the box's
+    // height, without a scroll bar.
+    informacion_->document()->setDocumentMargin(0);
+    informacion->setViewportMargins(3, 1, 0, 0);
 
     // The two small readouts hold a line or two: no scroll bars over them.
     for (QPlainTextEdit* c : {coordenadas_, distancia_}) {

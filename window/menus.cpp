@@ -93,7 +93,7 @@ void TVentanaPrincipal::CreaItems(QMenu* menu, const std::vector<TItemMenu>& ite
         a->setObjectName(QString::fromStdString(i.id));
         a->setShortcuts(Atajos(i));
         a->setCheckable(i.marcable);
-        if (i.exclusivo) {
+        if (!i.grupo.empty()) {
             QActionGroup*& g = grupos[i.grupo];
             if (!g) g = new QActionGroup(this);
             g->addAction(a);
@@ -183,13 +183,18 @@ void TVentanaPrincipal::MuestraMenus()
         const auto it = acciones_.find(i->id);
         if (it == acciones_.end()) continue;
         QAction* a = it->second;
-        a->setText(QString::fromStdString(i->titulo));
+        QString titulo = QString::fromStdString(i->titulo), pista = QString::fromStdString(i->pista);
+        if (i->rotuloDeQt) {
+            titulo = QCoreApplication::translate("QLineEdit", i->titulo.c_str());
+            pista = QString(titulo).remove(u'&');  // the hint: the caption without its mnemonic
+        }
+        a->setText(titulo);
         if (i->marcable) a->setChecked(i->marcado);
         const bool propio = i->accion == TAccionMenu::Cortar || i->accion == TAccionMenu::Copiar ||
                             i->accion == TAccionMenu::Pegar;
         if (!propio) a->setEnabled(i->activo);
-        a->setToolTip(QString::fromStdString(i->pista));
-        a->setStatusTip(QString::fromStdString(i->pista));
+        a->setToolTip(pista);
+        a->setStatusTip(pista);
         const QVariant color = i->muestra ? QVariant::fromValue<uint>(*i->muestra) : QVariant();
         if (color.isValid() && a->property("muestra") != color) {
             // The chosen colour as a swatch beside its item.

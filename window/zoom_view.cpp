@@ -3,7 +3,6 @@
 // window laid out around it. A scale whose window would not fit the screen
 // is refused: its item is disabled (and says why), and "Ampliar" beeps.
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>

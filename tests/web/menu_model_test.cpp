@@ -8,6 +8,7 @@
 
 #include "session/menu_model.h"
 #include "session/session.h"
+#include "texts/menus.h"
 #include "web/page_session.h"
 #include "web/texts.h"
 
@@ -65,7 +66,7 @@ TEST(MenuModeloPagina, LosTextosSonLosItemsDelModeloEnCadaIdioma)
             visto << m.toObject().value("id").toString() + " " + m.toObject().value("titulo").toString()
                   << Items(m.toObject().value("items").toArray());
         EXPECT_EQ(visto, esperado) << CodigoIdioma(idioma);
-        EXPECT_TRUE(visto.contains(QString("GuardarImagen1 %1 Ctrl+S").arg(idioma == idEspanol ? "Guardar imagen..." : "Save picture...")));
+        EXPECT_TRUE(visto.contains(QString("GuardarImagen1 %1 Ctrl+S").arg(TraduceQ(idioma, "Menus", eitemguardarimagen))));
         EXPECT_FALSE(visto.join('\n').contains("Salir1"));  // the window's only
     }
 }

@@ -72,7 +72,10 @@ struct MenuModeloVentanaTest : ::testing::Test {
             }
             EXPECT_EQ(a->objectName().toStdString(), i.id) << donde;
             EXPECT_EQ(v->findChild<QAction*>(QString::fromStdString(i.id)), a) << donde << ": ids are unique";
-            EXPECT_EQ(a->text().toStdString(), i.titulo) << donde;
+            // The edit actions' captions are Qt's own, in its translation.
+            EXPECT_EQ(a->text(), i.rotuloDeQt ? QCoreApplication::translate("QLineEdit", i.titulo.c_str())
+                                              : QString::fromStdString(i.titulo))
+                << donde;
             QStringList atajos;
             for (const QKeySequence& s : a->shortcuts()) atajos << s.toString(QKeySequence::PortableText);
             QStringList esperados;
@@ -82,7 +85,7 @@ struct MenuModeloVentanaTest : ::testing::Test {
             if (i.marcable) {
                 EXPECT_EQ(a->isChecked(), i.marcado) << donde;
             }
-            EXPECT_EQ(a->actionGroup() != nullptr, i.exclusivo) << donde;
+            EXPECT_EQ(a->actionGroup() != nullptr, !i.grupo.empty()) << donde;
             const bool edicion = i.accion == TAccionMenu::Cortar || i.accion == TAccionMenu::Copiar ||
                                  i.accion == TAccionMenu::Pegar;  // enabled by the focus, the window's own
             if (!edicion) {
