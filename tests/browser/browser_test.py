@@ -525,6 +525,10 @@ def telefono(pagina, url, ancho, alto, dpr):
     pagina.al_dia()
     estado = pagina.d.execute_script("return [X1.value, Y1.value, X2.value, Y2.value, Dibujar.disabled, puntosMensaje.textContent]")
     assert estado == ["0", "0", "1", "1", False, ""], "%s: %s" % (nombre, estado)
+    pequenos = pagina.d.execute_script("""
+        return [...document.querySelectorAll('#dialogoPuntos button, #dialogoPuntos input, #RadioBola, #botonMenus')]
+          .filter((e) => e.getClientRects().length && e.getBoundingClientRect().height < 44).map((e) => e.id || e.className);""")
+    assert not pequenos, "%s: touch targets under 44 px: %s" % (nombre, pequenos)
     pagina.d.find_element("id", "Dibujar").click()
     pagina.al_dia()
     pagina.espera("return !dialogoPuntos.open")
