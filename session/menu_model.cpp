@@ -1,12 +1,10 @@
 #include "session/menu_model.h"
 
-#include <QUndoStack>
 #include <functional>
 #include <tuple>
 
 #include "session/catalogue.h"
 #include "session/metric_names.h"
-#include "session/session.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
 
@@ -45,34 +43,7 @@ TItemMenu Marcable(TItemMenu i, std::string grupo, bool marcado)
     return i;
 }
 
-// An undo item's word, then the step's name when there is one.
-std::string TituloPaso(TIdioma idioma, const char* palabra, const std::string& paso)
-{
-    std::string t = Traduce(idioma, "Textos", palabra);
-    if (!paso.empty()) t += " " + paso;
-    return t;
-}
-
 }  // namespace
-
-TVistaMenus VistaDeMenus(const TSesion& s)
-{
-    TVistaMenus v;
-    v.metrica = s.Metrica();
-    v.figura = s.TipoFigura();
-    v.conservar = s.Conservando();
-    v.puedeBorrarFiguras = !s.FigurasConservadas().empty();
-    v.mapa = s.MapaActivo();
-    v.cuadricula = s.Cuadricula();
-    v.modoColor = s.ModoColor();
-    v.colorElegido = s.ColorElegido();
-    const QUndoStack& h = s.Historia();
-    v.puedeDeshacer = h.canUndo();
-    v.puedeRehacer = h.canRedo();
-    v.deshacer = TituloPaso(s.Idioma(), edeshacer, h.undoText().toStdString());
-    v.rehacer = TituloPaso(s.Idioma(), erehacer, h.redoText().toStdString());
-    return v;
-}
 
 std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
 {

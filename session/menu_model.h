@@ -5,7 +5,7 @@
 // tooltip. The window builds its QMenus from this tree and the page its
 // drop-downs (sent as data, web/texts.h); a new item here shows in both.
 //
-//   TVistaMenus      what the items show of the session (VistaDeMenus)
+//   TVistaMenus      what the items show of the session (session/view.h)
 //   TVistaFrente     and of the front end: its language, its view scale
 //   ModeloMenus()    the tree for a view, every caption translated
 //   ItemsDelModelo() its items in menu order, submenus flattened (for lookups)
@@ -25,8 +25,7 @@
 #include "plane/types.h"
 #include "session/figure_colours.h"
 #include "session/idioma.h"
-
-class TSesion;
+#include "session/view.h"
 
 // What choosing an item does; the front end carries it out.
 enum class TAccionMenu {
@@ -68,27 +67,6 @@ struct TMenu {
     std::vector<TItemMenu> items;
     unsigned frentes = feTodos;
 };
-
-// The state of the menu items that follow the session.
-struct TVistaMenus {
-    TMetrica metrica = mEuclidea;            // the one checked in "Métricas"
-    TTipoFigura figura = tfBolaCentroPunto;  // the one checked in "Preferencias"
-    bool conservar = false;                  // "Conservar figuras" checked
-    bool puedeBorrarFiguras = false;         // "Borrar figuras" enabled
-    bool mapa = false;                       // "Mapa de distancias" checked
-    bool cuadricula = false;                 // "Cuadrícula" checked
-    TModoColor modoColor = mcAleatorio;      // the colour way checked
-    TColor32 colorElegido = 0;               // the swatch beside "Color de figura..."
-    // "Deshacer" and "Rehacer": enabled when there is a step, captioned with
-    // the item's word and the step's name ("Deshacer conservar figura");
-    // "" for the word alone.
-    bool puedeDeshacer = false;
-    bool puedeRehacer = false;
-    std::string deshacer;
-    std::string rehacer;
-    friend bool operator==(const TVistaMenus&, const TVistaMenus&) = default;
-};
-TVistaMenus VistaDeMenus(const TSesion& s);
 
 // What the menus show of the front end: the language of the captions (the
 // session's), its view scale and which scales fit its screen.

@@ -1,5 +1,6 @@
 // The drawing session of one page: a TSesion, driven by the page's orders
-// and answered with the messages that bring the page up to date (what
+// (the session's commands, as ComandoDeOrden reads them, and the page's own
+// requests for files and "Puntos exactos...") and answered with the messages that bring the page up to date (what
 // changed of the readouts and choices, the changed rectangles of the
 // surface, files asked for). Used from one thread at a time (a pool task of
 // the server), never from the network thread, and touching nothing shared.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "session/session.h"
+#include "session/view.h"
 #include "web/page_copy.h"
 #include "web/protocol.h"
 
@@ -44,9 +46,8 @@ private:
     // heights to propose when both y texts are empty)}.
     QJsonObject PuntosExactos(const TOrden& o);
     // The "estado" message of what cambios says changed, and of the undo
-    // history and the menus' state when they differ from what was last sent;
-    // empty when nothing did.
-    QJsonObject Estado(unsigned cambios);
+    // items when they differ from what was last sent; empty when nothing did.
+    QJsonObject MensajeEstado(unsigned cambios);
     TRespuesta Cierra(TRespuesta r, unsigned cambios, std::int64_t n);
     // A caption of texts/menus.h in the session's language.
     std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }
@@ -56,5 +57,6 @@ private:
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;
     QJsonObject historiaEnviada_;
+    TVistaMenus vistaEnviada_;   // the menus' view when their state was last worked out
     QJsonObject menusEnviados_;
 };

@@ -25,18 +25,17 @@ void TVentanaPrincipal::RecuperaColores()
     const QSettings ajustes(kOrganizacion, "Zelvano");
     const QColor elegido = QColor::fromString(ajustes.value(kClaveElegido).toString());
     const QString modo = ajustes.value(kClaveModo).toString();
-    if (elegido.isValid()) sesion_.PonColorElegido(elegido.rgb());
     TModoColor m = mcAleatorio;
     if (modo == NombreModoColor(mcFijos))
         m = mcFijos;
     else if (modo == NombreModoColor(mcElegido) && elegido.isValid())
         m = mcElegido;
-    sesion_.PonModoColor(m);
+    sesion_.Ejecuta(elegido.isValid() ? TComando::Colores(m, elegido.rgb()) : TComando::Colores(m));
 }
 
 void TVentanaPrincipal::EligeModoColor(TModoColor modo)
 {
-    sesion_.PonModoColor(modo);
+    sesion_.Ejecuta(TComando::Colores(modo));
     GuardaColores();
 }
 
@@ -44,7 +43,7 @@ void TVentanaPrincipal::EligeColorFigura()
 {
     const QColor c = PideColor(QColor::fromRgb(sesion_.ColorElegido()));
     if (c.isValid()) {
-        sesion_.PonColorElegido(c.rgb());
+        sesion_.Ejecuta(TComando::Colores(mcElegido, c.rgb()));
         GuardaColores();
     }
     MuestraMenus();  // cancelled: the check goes back where it was

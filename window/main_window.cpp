@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "session/view.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/about.h"
@@ -91,8 +92,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
     PreparaAmpliacion();
     CreaMenus();
     move(211, 20);
-    sesion_.AlCambiar = [this](unsigned cambios) { Muestra(cambios); };
-    Muestra(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
+    sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
+    PresentaCambios(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -101,7 +102,6 @@ TVentanaPrincipal::~TVentanaPrincipal()
     // a half-destroyed window about it: stop listening first.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
-    disconnect(&sesion_.Historia(), nullptr, this, nullptr);  // the session's history is cleared as it goes
     sesion_.AlCambiar = nullptr;
 }
 
@@ -133,7 +133,7 @@ void TVentanaPrincipal::CreaControles()
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
+            [this](const QString& t) { sesion_.Ejecuta(TComando::Radio(t.toStdString())); });
     QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
     Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
     TCaja* informacion = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
@@ -173,7 +173,7 @@ void TVentanaPrincipal::CreaLeyenda()
 
 void TVentanaPrincipal::MuestraLeyenda()
 {
-    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
+    leyenda_->PonEntradas(LeyendaDeFiguras(sesion_));
     ColocaLeyendas();
 }
 
@@ -184,7 +184,7 @@ void TVentanaPrincipal::CreaLeyendaMapa()
     leyendaMapa_ = new TLeyendaMapa(centralWidget());
     leyendaMapa_->setObjectName("LeyendaMapa");
     leyendaMapa_->move(520, 300);
-    leyendaMapa_->Muestra(&sesion_);
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
     leyendaMapa_->hide();
 
     // A slow map is computed while the window goes on; this takes it when
@@ -193,18 +193,19 @@ void TVentanaPrincipal::CreaLeyendaMapa()
     recogeMapa_ = new QTimer(this);
     recogeMapa_->setInterval(15);
     connect(recogeMapa_, &QTimer::timeout, this, [this] {
-        sesion_.RecogeMapa();
+        sesion_.Ejecuta(TComando::RecogeMapa());
         if (!sesion_.MapaPendiente()) recogeMapa_->stop();
-        leyendaMapa_->update();
+        leyendaMapa_->PonVista(VistaDelMapa(sesion_));  // the progress moves on
     });
 }
 
-void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
+void TVentanaPrincipal::AlMapa(bool activo) { sesion_.Ejecuta(TComando::Mapa(activo)); }
 
 void TVentanaPrincipal::MuestraMapa()
 {
-    leyendaMapa_->setVisible(sesion_.MapaActivo());
-    leyendaMapa_->update();
+    const TVistaMapa v = VistaDelMapa(sesion_);
+    leyendaMapa_->setVisible(v.activo);
+    leyendaMapa_->PonVista(v);
     ColocaLeyendas();
     if (sesion_.MapaPendiente() && !recogeMapa_->isActive()) recogeMapa_->start();
 }
@@ -244,7 +245,11 @@ void TVentanaPrincipal::ActualizaEdicion()
 
 void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 {
-    if (sesion_.AlPisar({X, Y})) return;
+    if (sesion_.Ejecuta(TComando::Pisar({X, Y})).rechazado) Pita();
+}
+
+void TVentanaPrincipal::Pita()
+{
     // A refused press beeps: the bell character on standard output.
     std::fputc(7, stdout);
     std::fflush(stdout);
@@ -253,10 +258,13 @@ void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 
 void TVentanaPrincipal::AlMover(Qt::MouseButtons botones, int X, int Y)
 {
-    sesion_.AlMover({X, Y}, botones.testFlag(Qt::LeftButton));
+    sesion_.Ejecuta(TComando::Mover({X, Y}, botones.testFlag(Qt::LeftButton)));
 }
 
-void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y) { sesion_.AlSoltar({X, Y}); }
+void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
+{
+    sesion_.Ejecuta(TComando::Soltar({X, Y}));
+}
 
 void TVentanaPrincipal::AbreAbout()
 {
@@ -271,23 +279,26 @@ void TVentanaPrincipal::AlCerrar() { close(); }
 void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 {
     for (int i = 0; i < NumeroDeMetricas; ++i)
-        if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
+        if (sender == itemsMetrica_[i]) sesion_.Ejecuta(TComando::Metrica(static_cast<TMetrica>(i)));
 }
 
-void TVentanaPrincipal::Peticion(QAction* sender)
+void TVentanaPrincipal::EligeFigura(QAction* sender)
 {
     for (std::size_t t = 0; t < itemsFigura_.size(); ++t)
-        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
+        if (sender == itemsFigura_[t]) sesion_.Ejecuta(TComando::Figura(static_cast<TTipoFigura>(t)));
 }
 
-void TVentanaPrincipal::Muestra(unsigned cambios)
+void TVentanaPrincipal::PresentaCambios(unsigned cambios)
 {
     if (cambios & cCoordenadas) PonTexto(coordenadas_, sesion_.TextoCoordenadas());
     if (cambios & cDistancia) PonTexto(distancia_, sesion_.TextoDistancia());
     if (cambios & cInformacion) PonTexto(informacion_, sesion_.TextoInformacion());
     if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
-    if (cambios & (cMenus | cConservadas | cMapa | cColores)) MuestraMenus();
+    // The menus follow the session's view, which any call may have changed
+    // (the undo history among it).
+    if ((cambios & (cMenus | cConservadas | cMapa | cColores)) || VistaDeMenus(sesion_) != vistaMostrada_)
+        MuestraMenus();
     if (cambios & (cMenus | cConservadas)) MuestraLeyenda();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
@@ -319,7 +330,7 @@ void TVentanaPrincipal::Retraduce()
     for (const std::function<void()>& pon : rotulos_) pon();
     MuestraMenus();
     MuestraLeyenda();  // the legend names metrics and figures
-    leyendaMapa_->update();
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
 }
 
 void TVentanaPrincipal::changeEvent(QEvent* event)

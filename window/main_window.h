@@ -41,7 +41,7 @@ public:
     void AbreAbout();
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
-    void Peticion(QAction* sender);
+    void EligeFigura(QAction* sender);
     // Brings every menu item in line with the menu model of the moment.
     void GestionaMenus();
     void AlMapa(bool activo);
@@ -162,6 +162,7 @@ private:
     void Elige(TAccionMenu accion, int valor, bool si, QAction* item);
     void MuestraMenus();
     std::vector<TMenu> Modelo() const;  // the menu model of this moment
+    void ApuntaVista();                 // notes the session's view the menus now show
     // The save and warning dialogs of "Imagen" (window/picture_menu.cpp).
     void PreparaDialogosImagen();
     void PideYGuarda(TPregunta pregunta, const char* claveEscala,
@@ -188,7 +189,8 @@ private:
     void ColocaControles();
     int Crecimiento() const;  // how much wider and taller the surface is than at 1x
     // Brings the widgets in line with what the session says changed.
-    void Muestra(unsigned cambios);
+    void PresentaCambios(unsigned cambios);
+    void Pita();  // a refused press
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
 
     TSesion sesion_;
@@ -231,5 +233,6 @@ private:
     std::vector<std::function<void()>> rotulos_;
     std::map<std::string, QMenu*> menus_;      // by the model's ids
     std::map<std::string, QAction*> acciones_;
+    TVistaMenus vistaMostrada_;  // the session's part of what the menus show now
 };
 

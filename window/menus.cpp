@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QUndoStack>
 #include <map>
 
 #include "window/main_window.h"
@@ -41,6 +40,11 @@ std::vector<TMenu> TVentanaPrincipal::Modelo() const
     return ModeloMenus(VistaDeMenus(sesion_), f);
 }
 
+void TVentanaPrincipal::ApuntaVista()
+{
+    vistaMostrada_ = VistaDeMenus(sesion_);
+}
+
 void TVentanaPrincipal::CreaMenus()
 {
     QMenuBar* barra = menuBar();
@@ -60,12 +64,6 @@ void TVentanaPrincipal::CreaMenus()
     connect(radioBola_, &QLineEdit::selectionChanged, this, [this] { ActualizaEdicion(); });
     for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
         connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
-    // The undo items name the steps of the history, which changes under them.
-    QUndoStack& historia = sesion_.Historia();
-    for (auto senal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-        connect(&historia, senal, this, [this] { MuestraMenus(); });
-    for (auto senal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
-        connect(&historia, senal, this, [this] { MuestraMenus(); });
     // A disabled scale says why; the screen may have changed since "Ver" was last seen.
     connect(menus_.at("Ver1"), &QMenu::aboutToShow, this, [this] { MuestraMenus(); });
     MuestraMenus();
@@ -143,21 +141,21 @@ void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si, QAction* i
     case TAccionMenu::Cortar: edita("cut"); break;
     case TAccionMenu::Copiar: edita("copy"); break;
     case TAccionMenu::Pegar: edita("paste"); break;
-    case TAccionMenu::Figura: Peticion(item); break;
+    case TAccionMenu::Figura: EligeFigura(item); break;
     case TAccionMenu::Metrica: CambiaMetrica(item); break;
-    case TAccionMenu::Deshacer: sesion_.Historia().undo(); break;
-    case TAccionMenu::Rehacer: sesion_.Historia().redo(); break;
+    case TAccionMenu::Deshacer: sesion_.Ejecuta(TComando::Deshacer()); break;
+    case TAccionMenu::Rehacer: sesion_.Ejecuta(TComando::Rehacer()); break;
     case TAccionMenu::GuardarImagen: GuardaImagen(); break;
     case TAccionMenu::CopiarImagen: CopiaImagen(); break;
     case TAccionMenu::Hoja: GuardaHoja(); break;
-    case TAccionMenu::Conservar: sesion_.PonConservar(si); break;
-    case TAccionMenu::BorrarFiguras: sesion_.BorraConservadas(); break;
+    case TAccionMenu::Conservar: sesion_.Ejecuta(TComando::Conservar(si)); break;
+    case TAccionMenu::BorrarFiguras: sesion_.Ejecuta(TComando::BorrarFiguras()); break;
     case TAccionMenu::Mapa: AlMapa(si); break;
     case TAccionMenu::PuntosExactos: AbrePuntosExactos(); break;
     case TAccionMenu::ColorFigura: EligeColorFigura(); break;
     case TAccionMenu::Aleatorio: EligeModoColor(mcAleatorio); break;
     case TAccionMenu::ColoresFijos: EligeModoColor(mcFijos); break;
-    case TAccionMenu::Cuadricula: sesion_.PonCuadricula(si); break;
+    case TAccionMenu::Cuadricula: sesion_.Ejecuta(TComando::Cuadricula(si)); break;
     case TAccionMenu::Ampliacion: EligeAmpliacion(valor); break;
     case TAccionMenu::Ampliar: EligeAmpliacion(Ampliacion() + 1); break;
     case TAccionMenu::Reducir: EligeAmpliacion(Ampliacion() - 1); break;
@@ -173,6 +171,7 @@ void TVentanaPrincipal::MuestraMenus()
 {
     if (acciones_.empty()) return;  // not built yet
     const std::vector<TMenu> modelo = Modelo();
+    ApuntaVista();
     for (const TMenu& m : modelo)
         if (auto it = menus_.find(m.id); it != menus_.end()) it->second->setTitle(QString::fromStdString(m.titulo));
     for (const TItemMenu* i : ItemsDelModelo(modelo)) {
