@@ -26,6 +26,7 @@ TVistaMenus VistaDeMenus(const TSesion& s)
     TVistaMenus v;
     v.metrica = s.Metrica();
     v.figura = s.TipoFigura();
+    v.figuras = &s.Figuras();
     v.conservar = s.Conservando();
     v.puedeBorrarFiguras = !s.FigurasConservadas().empty();
     v.mapa = s.MapaActivo();

@@ -15,11 +15,14 @@
 #include "session/figure_colours.h"
 
 class TSesion;
+class TCatalogoFiguras;
+extern const TCatalogoFiguras CatalogoFiguras;
 
 // The state of the menu items that follow the session.
 struct TVistaMenus {
     TMetrica metrica = mEuclidea;         // the one checked in "Métricas"
     TTipoFigura figura = FiguraInicial;  // the one checked in "Preferencias"
+    const TCatalogoFiguras* figuras = &CatalogoFiguras;  // the kinds "Preferencias" offers (the session's)
     bool conservar = false;               // "Conservar figuras" checked
     bool puedeBorrarFiguras = false;      // "Borrar figuras" enabled
     bool mapa = false;                    // "Mapa de distancias" checked

@@ -1,6 +1,6 @@
-// The page's figure menu is the catalogue's: a kind registered only in a
-// test's catalogue is an item of "Preferencias", behind its separator, with
-// its tipo as the value the page sends back.
+// The page's figure menu is the menu model's, from the catalogue: a kind
+// registered only in a test's catalogue is an item of "Preferencias", behind
+// its separator, whose order names its tipo.
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -28,8 +28,10 @@ TEST(MenuDeFigurasDeLaPagina, LaFiguraDelCatalogoDePruebaTieneSuItem)
     const QJsonObject lente = prueba[programa.size() + 1].toObject();
     EXPECT_EQ(lente.value("id").toString(), "LentePrueba1");
     EXPECT_EQ(lente.value("titulo").toString(), "Lente de prueba");
-    EXPECT_EQ(lente.value("accion").toString(), "figura");
-    EXPECT_EQ(lente.value("valor").toInt(), tfLentePrueba);
+    // Choosing it sends the order of its kind.
+    const QJsonObject orden = lente.value("orden").toObject();
+    EXPECT_EQ(orden.value("t").toString(), "figura");
+    EXPECT_EQ(orden.value("f").toInt(), tfLentePrueba);
 }
 
 }  // namespace
