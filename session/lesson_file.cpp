@@ -11,6 +11,8 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/figure_kind.h"
+#include "session/readouts.h"
 
 namespace {
 
@@ -39,9 +41,9 @@ QJsonObject PuntoJson(const TMarco& marco, TPoint p)
     return QJsonObject{{"pixel", QJsonArray{p.X, p.Y}}, {"plano", QJsonArray{w.x, w.y}}};
 }
 
-// Whether the fixed-radius ball's typed radius is what the figure keeps:
-// every other kind's radius is the distance of its pixels.
-bool RadioEscrito(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio; }
+// Whether a kept figure's radius is the constant typed (the fixed-radius
+// ball's, a locus's): every other kind's is the distance of its pixels.
+bool RadioEscrito(TTipoFigura tipo) { return EntradaFigura(tipo).leeConstante != nullptr; }
 
 // A failed read: the message of the first fault found, in the reader's
 // language. Faults are found in the order of the fields in the file.
@@ -105,7 +107,7 @@ public:
         const QJsonValue v = Campo(o, "figura", donde);
         Tipo(v.isString(), donde + "figura", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
         const std::string nombre = v.toString().toStdString();
-        const TEntradaFigura* f = BuscaFigura(nombre.c_str());
+        const TDescriptorFigura* f = BuscaFigura(nombre.c_str());
         if (!f) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": figura desconocida '%2'"), {donde + "figura", Visible(nombre)});
         return f->tipo;
     }
@@ -272,7 +274,9 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 f.inicial = lector.Punto(c, "p", donde, marco);
                 f.final = lector.Punto(c, "q", donde, marco);
                 f.color = lector.Color(c, "color", donde, ColoresFijos[0]);
-                if (RadioEscrito(f.tipo)) {
+                const TDescriptorFigura& figura = EntradaFigura(f.tipo);
+                if (figura.puntos == TPuntosFigura::Centro) {
+                    // A ball of its radius: kept only above 0, and never above 10.
                     const QJsonValue radio = lector.Campo(c, "radio", donde);
                     const double v = radio.toDouble(-1);
                     if (!radio.isDouble() || !(v > 0 && v <= 10))
@@ -280,6 +284,12 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                                      {donde + "radio"});
                     f.radio = v;
                     f.final = f.inicial;
+                } else if (figura.leeConstante) {
+                    const QJsonValue radio = lector.Campo(c, "radio", donde);
+                    const double v = radio.toDouble(-1);
+                    if (!radio.isDouble() || !(v >= 0 && v <= ConstanteMaxima))
+                        lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número de 0 a 100"), {donde + "radio"});
+                    f.radio = v;
                 } else {
                     f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
                 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "session/catalogue.h"
+#include "session/figure_kind.h"
 #include "session/lesson_file.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(LeccionTest, CadaEstadoVuelveIgualDelFicheroYDelEnlace)
 {
     std::vector<TLeccion> casos;
     for (const TDescriptorMetrica& m : CatalogoMetricas)
-        for (const TEntradaFigura& f : CatalogoFiguras) casos.push_back(Leccion(m.indice, f.tipo));
+        for (const TDescriptorFigura& f : CatalogoFiguras) casos.push_back(Leccion(m.indice, f.tipo));
     TLeccion llena = Leccion(mTaxi, tfSegmento);
     llena.titulo = "Círculos del taxi";
     llena.notas = "Dibuja la bola de radio 2.\nMide su perímetro: ¿cuánto vale π?\t\"comillas\"";

@@ -140,7 +140,8 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "Language", "-", "Quit"}));
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));
     EXPECT_EQ(items("Preferencias1"),
-              (QStringList{"Ball of Fixed Radius", "Ball Center-Point", "Segment", "Line", "-"}));
+              (QStringList{"Ball of Fixed Radius", "Ball Center-Point", "Segment", "Line", "-",
+                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discrete", "Euclidean", "Elevator", "Post Office", "Taxicab", "Chessboard",
                            "Hyperbolic Plane", "Land-Sea", "Plateau Region", "Flat Torus", "Door", "Lost Strip",

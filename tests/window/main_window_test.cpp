@@ -115,7 +115,8 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
     EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "Idioma", "-", "Salir"}));
     EXPECT_EQ(items("Editar1"), (QStringList{"Cu&t", "&Copy", "&Paste"}));
     EXPECT_EQ(items("Preferencias1"),
-              (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-"}));
+              (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-",
+                           "Mediatriz", "Elipse", "Hipérbola", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discreta", "Euclídea", "Del Ascensor", "De Correos", "Del Taxi", "DelAjedrez",
                            "Plano Hiperbólico", "Tierra-Mar", "Región en Meseta", "Toro Llano", "Puerta",
