@@ -1,6 +1,9 @@
 #include "session/figures/loci.h"
 
 #include <cmath>
+#include <cstring>
+#include <emmintrin.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -64,32 +67,134 @@ TClase ClaseDeLugar(TLugar lugar, double a, double b, double k)
     return f < 0 ? TClase{-1} : TClase{1};
 }
 
-void PintaFilaDeClases(const TContexto& contexto, std::int32_t y, const TClase* fila, const TClase* abajo)
-{
-    const TEscritorTramos figura(contexto);
-    const TEscritorTramos tinte(contexto.Superficie(), Tinte(contexto.ColorFigura));
-    // Runs of one colour are written whole.
-    int desde = 0, color = 0;  // 0 nothing, 1 the figure, 2 the tint
-    const auto cierra = [&](int hasta) {
-        if (color == 1) figura.Tramo(y, desde, hasta);
-        if (color == 2) tinte.Tramo(y, desde, hasta);
-    };
-    for (int x = 0; x < 512; ++x) {
-        const TClase c = fila[x];
-        int este = 0;
-        if (c != ClaseNinguna) {
-            const bool derecha = x + 1 < 512 && fila[x + 1] != ClaseNinguna && fila[x + 1] != c;
-            const bool debajo = abajo && abajo[x] != ClaseNinguna && abajo[x] != c;
-            if (derecha || debajo) este = 1;
-            else if (c == ClaseCero || c == ClaseEmpate) este = 2;
-        }
-        if (este != color) {
-            cierra(x);
-            desde = x;
-            color = este;
+namespace {
+
+// The filter. Let F be the exact real value of f(x) from the doubles a, b
+// and k, and S = |a| + |b| + |k|. The double s = (a + b) - k (or a - b, or
+// |a - b| - k) takes at most two roundings of half an ulp, so
+// |s - F| <= 2^-52 S; the extended f takes two roundings of 2^-64 relative,
+// so |f - F| <= 2^-63 S. The margin m = 2^-50 S is more than twice both
+// together, which leaves room for the roundings of m itself and of the
+// constant 1e-6 as a double (within 2^-72 of the real one; as an extended
+// constant, within 2^-84) wherever F is near 1e-6, that is S >= 1e-6. So:
+//   s > 1e-6 + m       gives f > 1e-6:   class +1;
+//   s < -(1e-6 + m)    gives f < -1e-6:  class -1;
+//   |s| < 1e-6 - m     gives |f| < 1e-6: class 0;
+// and between those bounds the extended rule decides. For the distances of
+// the surface m is about 1e-13: the filter leaves only the pixels a hair
+// from the tolerance to the extended rule.
+// The classes of two pixels from the filter's comparisons, as bits of
+// _mm_movemask_pd (bit i of each is pixel i's): pixel i is Ninguna when its
+// distances are not both finite, else +1 above the bound, -1 below minus
+// the bound, 0 well inside the tolerance, and 0 too where undecided (the
+// caller then asks the extended rule).
+struct TTablaPares {
+    std::uint32_t par[256];
+    constexpr TTablaPares() : par{}
+    {
+        for (unsigned i = 0; i < 256; ++i) {
+            std::uint32_t v = 0;
+            for (unsigned lado = 0; lado < 2; ++lado) {
+                const bool mayor = (i >> lado) & 1, menor = (i >> (2 + lado)) & 1, finitas = (i >> (6 + lado)) & 1;
+                const TClase c = finitas ? static_cast<TClase>(mayor - menor) : ClaseNinguna;
+                v |= static_cast<std::uint32_t>(static_cast<std::uint16_t>(c)) << (16 * lado);
+            }
+            par[i] = v;
         }
     }
-    cierra(512);
+};
+constexpr TTablaPares kPares;
+
+template <TLugar L>
+void ClasesFiltradas(const double* a, const double* b, double k, TClase* fila)
+{
+    // Two pixels at a time (SSE2, which every x86-64 has): only comparisons
+    // of doubles decide here, so lanes give what the scalar filter would.
+    const __m128d valorAbsoluto = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m128d mayor = _mm_set1_pd(std::numeric_limits<double>::max());
+    const __m128d umbral = _mm_set1_pd(1e-6), margen = _mm_set1_pd(0x1p-50);
+    const __m128d vk = _mm_set1_pd(k), absK = _mm_set1_pd(std::fabs(k));
+    for (int x = 0; x < 512; x += 2) {
+        const __m128d va = _mm_loadu_pd(a + x), vb = _mm_loadu_pd(b + x);
+        const __m128d fa = _mm_and_pd(va, valorAbsoluto), fb = _mm_and_pd(vb, valorAbsoluto);
+        const __m128d finitas = _mm_and_pd(_mm_cmple_pd(fa, mayor), _mm_cmple_pd(fb, mayor));  // false for NaN
+        __m128d s;
+        if constexpr (L == TLugar::Mediatriz) s = _mm_sub_pd(va, vb);
+        else if constexpr (L == TLugar::Elipse) s = _mm_sub_pd(_mm_add_pd(va, vb), vk);
+        else s = _mm_sub_pd(_mm_and_pd(_mm_sub_pd(va, vb), valorAbsoluto), vk);
+        const __m128d holgura = _mm_mul_pd(margen, _mm_add_pd(_mm_add_pd(fa, fb), absK));
+        const __m128d cota = _mm_add_pd(umbral, holgura);
+        const __m128d menosCota = _mm_sub_pd(_mm_setzero_pd(), cota);
+        const __m128d dentro = _mm_sub_pd(umbral, holgura);
+        const int mayores = _mm_movemask_pd(_mm_cmpgt_pd(s, cota)), menores = _mm_movemask_pd(_mm_cmplt_pd(s, menosCota));
+        const int ceros = _mm_movemask_pd(_mm_cmplt_pd(_mm_and_pd(s, valorAbsoluto), dentro));
+        const int finitos = _mm_movemask_pd(finitas);
+        std::memcpy(fila + x, &kPares.par[mayores | (menores << 2) | (ceros << 4) | (finitos << 6)], sizeof(std::uint32_t));
+        // The few pixels a hair from the tolerance go to the extended rule.
+        if (const int dudosos = finitos & ~(mayores | menores | ceros)) {
+            if (dudosos & 1) fila[x] = ClaseDeLugar(L, a[x], b[x], k);
+            if (dudosos & 2) fila[x + 1] = ClaseDeLugar(L, a[x + 1], b[x + 1], k);
+        }
+    }
+}
+
+}  // namespace
+
+void ClasesDeLugar(TLugar lugar, const double* a, const double* b, double k, TClase* fila)
+{
+    switch (lugar) {
+    case TLugar::Mediatriz: ClasesFiltradas<TLugar::Mediatriz>(a, b, k, fila); break;
+    case TLugar::Elipse: ClasesFiltradas<TLugar::Elipse>(a, b, k, fila); break;
+    case TLugar::Hiperbola: ClasesFiltradas<TLugar::Hiperbola>(a, b, k, fila); break;
+    }
+}
+
+void PintaFilaDeClases(const TContexto& contexto, std::int32_t y, const TClase* fila, const TClase* abajo)
+{
+    // What each pixel becomes, 0 nothing, 1 the figure, 2 the tint, eight
+    // pixels at a time (SSE2). The last column has no right neighbour and
+    // the last row no lower one: each is compared with itself (fila[512]
+    // repeats fila[511], PintaClases sees to it).
+    alignas(16) std::uint8_t codigo[512];
+    const TClase* debajo = abajo ? abajo : fila;
+    const __m128i ninguna = _mm_set1_epi16(ClaseNinguna), cero = _mm_setzero_si128(),
+                  empate = _mm_set1_epi16(ClaseEmpate), uno = _mm_set1_epi16(1), dos = _mm_set1_epi16(2);
+    for (int x = 0; x < 512; x += 16) {
+        __m128i mitades[2];
+        for (int m = 0; m < 2; ++m) {
+            const int i = x + 8 * m;
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila + i + 1));
+            const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(debajo + i));
+            const __m128i noValida = _mm_cmpeq_epi16(c, ninguna);
+            const __m128i distintaD = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(d, ninguna), _mm_cmpeq_epi16(d, c)),
+                                                       _mm_set1_epi16(-1));
+            const __m128i distintaE = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(e, ninguna), _mm_cmpeq_epi16(e, c)),
+                                                       _mm_set1_epi16(-1));
+            const __m128i borde = _mm_andnot_si128(noValida, _mm_or_si128(distintaD, distintaE));
+            const __m128i area = _mm_andnot_si128(_mm_or_si128(noValida, borde),
+                                                  _mm_or_si128(_mm_cmpeq_epi16(c, cero), _mm_cmpeq_epi16(c, empate)));
+            mitades[m] = _mm_or_si128(_mm_and_si128(borde, uno), _mm_and_si128(area, dos));
+        }
+        _mm_store_si128(reinterpret_cast<__m128i*>(codigo + x), _mm_packus_epi16(mitades[0], mitades[1]));
+    }
+    // Runs of one colour, written whole; sixteen pixels of nothing at a
+    // time are skipped at once.
+    const TEscritorTramos figura(contexto);
+    const TEscritorTramos tinte(contexto.Superficie(), Tinte(contexto.ColorFigura));
+    for (int x = 0; x < 512;) {
+        if ((x & 15) == 0 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(codigo + x)), cero)) == 0xFFFF) {
+            x += 16;
+            continue;
+        }
+        const std::uint8_t este = codigo[x];
+        int fin = x + 1;
+        while (fin < 512 && codigo[fin] == este) ++fin;
+        if (este == 1) figura.Tramo(y, x, fin);
+        if (este == 2) tinte.Tramo(y, x, fin);
+        x = fin;
+    }
 }
 
 void DibujaLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, TLugar lugar, TPoint p, TPoint q,
@@ -100,8 +205,7 @@ void DibujaLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, T
     double b[512];
     PintaClases(contexto, [&](std::int32_t y, TClase* fila) {
         desdeQ.Fila(y, b);
-        const double* a = desdeP + 512 * y;
-        for (int x = 0; x < 512; ++x) fila[x] = ClaseDeLugar(lugar, a[x], b[x], k);
+        ClasesDeLugar(lugar, desdeP + 512 * y, b, k, fila);
     });
 }
 

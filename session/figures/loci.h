@@ -39,6 +39,10 @@ TColor32 Tinte(TColor32 color);
 // The three functions of two distances.
 enum class TLugar { Mediatriz, Elipse, Hiperbola };
 TClase ClaseDeLugar(TLugar lugar, double a, double b, double k);
+// The same classes for a row, fila[x] = ClaseDeLugar(lugar, a[x], b[x], k),
+// decided in double where that is proven to give the extended result
+// (loci.cpp says why) and in extended precision elsewhere.
+void ClasesDeLugar(TLugar lugar, const double* a, const double* b, double k, TClase* fila);
 
 // Paints the locus of p and q (constant k for the ellipse and the hyperbola)
 // in the context's colour by the rule above, on the context's surface.
@@ -55,17 +59,23 @@ void DibujaLugarPlano(const TContexto& contexto, TLugar lugar, TPoint p, TPoint 
 // of row y, rows asked for top to bottom, each once.
 template <class Clases>
 void PintaClases(const TContexto& contexto, Clases clase);
+// One row by the rule, with the row below (nullptr for the last); both are
+// read up to index 512, which repeats 511.
 void PintaFilaDeClases(const TContexto& contexto, std::int32_t y, const TClase* fila, const TClase* abajo);
 
 template <class Clases>
 void PintaClases(const TContexto& contexto, Clases clase)
 {
-    TClase filas[2][512];
+    TClase filas[2][520];
     clase(0, filas[0]);
+    filas[0][512] = filas[0][511];
     for (std::int32_t y = 0; y < 512; ++y) {
         TClase* esta = filas[y & 1];
         TClase* siguiente = filas[(y + 1) & 1];
-        if (y + 1 < 512) clase(y + 1, siguiente);
+        if (y + 1 < 512) {
+            clase(y + 1, siguiente);
+            siguiente[512] = siguiente[511];
+        }
         PintaFilaDeClases(contexto, y, esta, y + 1 < 512 ? siguiente : nullptr);
     }
 }

@@ -4,6 +4,9 @@
 // holds on whole regions, where the locus is empty, and the constant's limit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "plane/surface.h"
@@ -150,6 +153,37 @@ TEST(LugaresTest, LugaresVaciosYElLimiteDeLaConstante)
             EXPECT_STREQ(r.campo, "100");
         }
     }
+}
+
+// The row classifier decides in double only where that is proven to give
+// the extended rule's class: values a hair either side of the tolerance,
+// of zero and of the constant, infinities and NaN, against ClaseDeLugar.
+TEST(LugaresTest, ElFiltroDeUnaFilaDaLaClaseDeLaReglaExtendida)
+{
+    std::mt19937_64 azar(20270103);
+    std::uniform_real_distribution<double> distancia(0, 40), pelo(-4e-6, 4e-6);
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (const TLugarDe& l : kLugares)
+        for (int vuelta = 0; vuelta < 200; ++vuelta) {
+            double a[512], b[512];
+            const double k = vuelta % 7 == 0 ? 0 : distancia(azar);
+            for (int x = 0; x < 512; ++x) {
+                a[x] = distancia(azar);
+                // b where f is near 0, near +-1e-6, or exactly on the tolerance's double.
+                const double cerca = x % 3 == 0 ? pelo(azar) : (x % 3 == 1 ? 1e-6 : -1e-6) + pelo(azar) * 1e-3;
+                if (l.lugar == TLugar::Mediatriz) b[x] = a[x] - cerca;
+                else if (l.lugar == TLugar::Elipse) b[x] = k - a[x] + cerca;
+                else b[x] = a[x] + k + cerca;
+                if (x % 5 == 0) b[x] = std::nextafter(b[x], x % 2 ? inf : -inf);
+            }
+            a[0] = inf;
+            b[1] = nan;
+            b[2] = -inf;
+            TClase fila[512];
+            ClasesDeLugar(l.lugar, a, b, k, fila);
+            for (int x = 0; x < 512; ++x)
+                ASSERT_EQ(fila[x], ClaseDeLugar(l.lugar, a[x], b[x], k)) << a[x] << " " << b[x] << " " << k;
+        }
 }
 
 TEST(LugaresTest, ElTinteEsUnCuartoDelColorSobreBlanco)
