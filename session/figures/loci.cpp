@@ -1,6 +1,7 @@
 #include "session/figures/loci.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <emmintrin.h>
 #include <limits>
@@ -214,5 +215,190 @@ void DibujaLugarPlano(const TContexto& contexto, TLugar lugar, TPoint p, TPoint 
     PintaClases(contexto, [&](std::int32_t y, TClase* fila) {
         for (std::int32_t x = 0; x < 512; ++x)
             fila[x] = ClaseDeLugar(lugar, contexto.DistanciaPixelActual(p, {x, y}), contexto.DistanciaPixelActual(q, {x, y}), k);
+    });
+}
+
+TClase ClaseDeVoronoi(double menor, double segunda, int sitio)
+{
+    if (!(menor <= std::numeric_limits<double>::max())) return ClaseNinguna;
+    const long double diferencia = static_cast<long double>(segunda) - static_cast<long double>(menor);
+    return diferencia < kTolerancia ? ClaseEmpate : static_cast<TClase>(sitio);
+}
+
+namespace {
+
+// The least and second least distance over some sites, and the least's site.
+// A distance that is not finite (or NaN) never counts: it is above them all.
+// With them, for a drag: each pixel's class over these sites alone, and a
+// bound above which a further site's distance changes nothing: for d > limite,
+// d - menor exceeds 1e-6 in extended precision, so menor and its site stay
+// the least, and the second least is min(segunda, d), which is within 1e-6
+// of menor exactly when segunda is: the class stays clase.
+struct TMenores {
+    std::vector<double> menor, segunda, limite;
+    std::vector<std::int8_t> sitio;
+    std::vector<TClase> clase;
+    void Vacia()
+    {
+        menor.assign(512 * 512, std::numeric_limits<double>::infinity());
+        segunda.assign(512 * 512, std::numeric_limits<double>::infinity());
+        sitio.assign(512 * 512, -1);
+        limite.assign(512 * 512, std::numeric_limits<double>::infinity());
+        clase.assign(512 * 512, ClaseNinguna);
+    }
+    void Deriva()
+    {
+        for (std::size_t i = 0; i < menor.size(); ++i) {
+            clase[i] = ClaseDeVoronoi(menor[i], segunda[i], sitio[i]);
+            // (menor + 1e-6) with a margin of 2^-49 of it, rounded up: far
+            // more than the roundings of this sum and of d - menor.
+            const double m = menor[i];
+            limite[i] = m <= std::numeric_limits<double>::max()
+                            ? std::nextafter((m + 1e-6) * (1 + 0x1p-49), std::numeric_limits<double>::infinity())
+                            : std::numeric_limits<double>::infinity();
+        }
+    }
+};
+
+inline void Suma(double d, int s, double& menor, double& segunda, std::int8_t& sitio)
+{
+    if (d < menor) {
+        segunda = menor;
+        menor = d;
+        sitio = static_cast<std::int8_t>(s);
+    } else if (d < segunda) {
+        segunda = d;
+    }
+}
+
+// The sites but the last, summed, kept for the next call with the same
+// metric, frame and distance: each call adds what its list has beyond the
+// kept one, or starts again when the kept list is not a prefix of it.
+struct TVoronoiGuardado {
+    const TDescriptorMetrica* metrica = nullptr;
+    TDistanciaPixel distancia = nullptr;
+    TMarco marco{};
+    std::vector<TPoint> sitios;
+    TMenores menores;
+};
+
+const TMenores& MenoresDe(const TContexto& contexto, const TDescriptorMetrica& metrica, std::span<const TPoint> fijos)
+{
+    thread_local TVoronoiGuardado g;
+    const bool mismo = g.metrica == &metrica && g.distancia == contexto.distanciaPixel && g.marco == contexto.marco &&
+                       g.sitios.size() <= fijos.size() && std::equal(g.sitios.begin(), g.sitios.end(), fijos.begin());
+    if (!mismo || g.menores.menor.empty()) {
+        g.metrica = &metrica;
+        g.distancia = contexto.distanciaPixel;
+        g.marco = contexto.marco;
+        g.sitios.clear();
+        g.menores.Vacia();
+    }
+    const bool anadidos = g.sitios.size() < fijos.size();
+    double fila[512];
+    for (std::size_t s = g.sitios.size(); s < fijos.size(); ++s) {
+        const TFilasDesde filas(contexto, metrica, fijos[s]);
+        for (int y = 0; y < 512; ++y) {
+            filas.Fila(y, fila);
+            const std::size_t base = 512 * static_cast<std::size_t>(y);
+            for (int x = 0; x < 512; ++x)
+                Suma(fila[x], static_cast<int>(s), g.menores.menor[base + x], g.menores.segunda[base + x],
+                     g.menores.sitio[base + x]);
+        }
+        g.sitios.push_back(fijos[s]);
+    }
+    if (anadidos) g.menores.Deriva();
+    return g.menores;
+}
+
+}  // namespace
+
+void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, std::span<const TPoint> sitios)
+{
+    if (sitios.empty()) return;
+    const TMenores& fijos = MenoresDe(contexto, metrica, sitios.first(sitios.size() - 1));
+    const TFilasDesde ultimo(contexto, metrica, sitios.back());
+    const int indice = static_cast<int>(sitios.size()) - 1;
+    double d[512];
+    PintaClases(contexto, [&](std::int32_t y, TClase* fila) {
+        ultimo.Fila(y, d);
+        const std::size_t base = 512 * static_cast<std::size_t>(y);
+        const double* menores = fijos.menor.data() + base;
+        const double* segundas = fijos.segunda.data() + base;
+        const std::int8_t* sitios = fijos.sitio.data() + base;
+        // Suma and ClaseDeVoronoi two pixels at a time (SSE2), the tie
+        // decided in double where a margin proves it, as for the loci: the
+        // double difference and the extended one are both within
+        // 2^-52 (menor + segunda) of the real one, and 2^-50 (menor + segunda)
+        // is twice that and more.
+        const __m128d mayor = _mm_set1_pd(std::numeric_limits<double>::max());
+        const __m128d umbral = _mm_set1_pd(1e-6), margen = _mm_set1_pd(0x1p-50);
+        const double* limites = fijos.limite.data() + base;
+        const TClase* clases = fijos.clase.data() + base;
+        for (int x = 0; x < 512; x += 2) {
+            const __m128d dx = _mm_loadu_pd(d + x);
+            // Most pixels: the moved site is too far to change them.
+            if (_mm_movemask_pd(_mm_cmpgt_pd(dx, _mm_loadu_pd(limites + x))) == 3) {
+                std::memcpy(fila + x, clases + x, 2 * sizeof(TClase));
+                continue;
+            }
+            const __m128d m0 = _mm_loadu_pd(menores + x), s0 = _mm_loadu_pd(segundas + x);
+            const __m128d antes = _mm_cmplt_pd(dx, m0);
+            const __m128d entre = _mm_andnot_pd(antes, _mm_cmplt_pd(dx, s0));
+            const __m128d menor = _mm_or_pd(_mm_and_pd(antes, dx), _mm_andnot_pd(antes, m0));
+            const __m128d segunda = _mm_or_pd(_mm_and_pd(antes, m0),
+                                              _mm_andnot_pd(antes, _mm_or_pd(_mm_and_pd(entre, dx), _mm_andnot_pd(entre, s0))));
+            const __m128d diferencia = _mm_sub_pd(segunda, menor);
+            const __m128d holgura = _mm_mul_pd(margen, _mm_add_pd(menor, segunda));
+            const int bitsAntes = _mm_movemask_pd(antes);
+            const int finitas = _mm_movemask_pd(_mm_cmple_pd(menor, mayor));
+            const int lejos = _mm_movemask_pd(_mm_or_pd(_mm_cmpgt_pd(segunda, mayor),
+                                                        _mm_cmpgt_pd(diferencia, _mm_add_pd(umbral, holgura))));
+            const int empates = _mm_movemask_pd(_mm_cmplt_pd(diferencia, _mm_sub_pd(umbral, holgura)));
+            for (int lado = 0; lado < 2; ++lado) {
+                const int bit = 1 << lado;
+                const int sitio = (bitsAntes & bit) ? indice : sitios[x + lado];
+                TClase c;
+                if (!(finitas & bit)) c = ClaseNinguna;
+                else if (lejos & bit) c = static_cast<TClase>(sitio);
+                else if (empates & bit) c = ClaseEmpate;
+                else {
+                    double m[2], sg[2];
+                    _mm_storeu_pd(m, menor);
+                    _mm_storeu_pd(sg, segunda);
+                    c = ClaseDeVoronoi(m[lado], sg[lado], sitio);
+                }
+                fila[x + lado] = c;
+            }
+        }
+    });
+}
+
+void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitios)
+{
+    PintaClases(contexto, [&](std::int32_t y, TClase* fila) {
+        for (std::int32_t x = 0; x < 512; ++x) {
+            // The least distance, its site, and whether another is within the tolerance.
+            double menor = std::numeric_limits<double>::infinity();
+            int sitio = -1;
+            for (std::size_t s = 0; s < sitios.size(); ++s) {
+                const double d = contexto.DistanciaPixelActual(sitios[s], {x, y});
+                if (d < menor) {
+                    menor = d;
+                    sitio = static_cast<int>(s);
+                }
+            }
+            TClase c = ClaseNinguna;
+            if (menor <= std::numeric_limits<double>::max()) {
+                c = static_cast<TClase>(sitio);
+                for (std::size_t s = 0; s < sitios.size(); ++s) {
+                    const double d = contexto.DistanciaPixelActual(sitios[s], {x, y});
+                    if (static_cast<int>(s) != sitio && d <= std::numeric_limits<double>::max() &&
+                        static_cast<long double>(d) - static_cast<long double>(menor) < kTolerancia)
+                        c = ClaseEmpate;
+                }
+            }
+            fila[x] = c;
+        }
     });
 }

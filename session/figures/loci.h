@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "plane/context.h"
 #include "plane/types.h"
@@ -54,6 +55,20 @@ void DibujaLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, T
 // The same rule, pixel by pixel from DistanciaPixelActual: the plain routine
 // the fast one is tested against.
 void DibujaLugarPlano(const TContexto& contexto, TLugar lugar, TPoint p, TPoint q, double k);
+
+// The Voronoi diagram of sitios (at most SitiosMaximos, on the surface): a
+// pixel's class is the index of its nearest site when no other site's
+// distance is within 1e-6 of the least (the difference in extended
+// precision), Empate otherwise, Ninguna when no distance is finite. The
+// least and second least distances over all sites but the last are kept
+// between calls on the same thread, so a drag that moves the last site
+// computes that site's distances alone.
+inline constexpr int SitiosMaximos = 64;
+void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, std::span<const TPoint> sitios);
+void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitios);
+// The class of one pixel from its least and second least distances and the
+// least's site.
+TClase ClaseDeVoronoi(double menor, double segunda, int sitio);
 
 // Paints by the rule from any classes: clase(y, fila) fills the 512 classes
 // of row y, rows asked for top to bottom, each once.

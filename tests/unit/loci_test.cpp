@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "plane/surface.h"
 #include "session/catalogue.h"
@@ -184,6 +185,40 @@ TEST(LugaresTest, ElFiltroDeUnaFilaDaLaClaseDeLaReglaExtendida)
             for (int x = 0; x < 512; ++x)
                 ASSERT_EQ(fila[x], ClaseDeLugar(l.lugar, a[x], b[x], k)) << a[x] << " " << b[x] << " " << k;
         }
+}
+
+// The Voronoi diagram of several sites, kept sums and all, against the rule
+// from DistanciaPixelActual: every metric, a drag that moves the last site,
+// a site added, a list that is no longer a prefix, ties and 64 sites.
+TEST(LugaresTest, VoronoiPixelAPixelEnCadaMetrica)
+{
+    TBitmap32 rapido, plano;
+    const auto compara = [&](TMetrica m, std::vector<TPoint> sitios, const std::string& que) {
+        SCOPED_TRACE(std::string(CatalogoMetricas[m].nombre) + " " + que);
+        rapido.Clear(clBlanco32);
+        plano.Clear(clBlanco32);
+        DibujaVoronoi(ContextoDeMetrica(m, kColor, &rapido), CatalogoMetricas[m], sitios);
+        DibujaVoronoiPlano(ContextoDeMetrica(m, kColor, &plano), sitios);
+        EXPECT_EQ(Diferencias(rapido, plano), "");
+        return Cuenta(rapido, kColor);
+    };
+    for (const TDescriptorMetrica& m : CatalogoMetricas) {
+        std::vector<TPoint> sitios = {{100, 120}, {400, 90}, {256, 300}};
+        EXPECT_GT(compara(m.indice, sitios, "three sites"), 0);
+        sitios.back() = {260, 330};  // the last site dragged
+        compara(m.indice, sitios, "the last moved");
+        sitios.push_back({60, 480});  // released, and one more pressed
+        compara(m.indice, sitios, "one more");
+    }
+    compara(mTaxi, {{200, 200}, {300, 300}, {50, 400}}, "a diagonal: tied quadrants");
+    EXPECT_GT(Cuenta(rapido, Tinte(kColor)), 10000);
+    compara(mDiscreta, {{200, 200}, {300, 300}}, "discrete: a tie everywhere but the sites");
+    compara(mEuclidea, {{200, 200}, {200, 200}}, "two sites at one pixel");
+    compara(mEuclidea, {{300, 300}}, "one site");
+    std::vector<TPoint> muchos;
+    for (int i = 0; i < SitiosMaximos; ++i) muchos.push_back({(i * 97) % 512, (i * 193 + 31) % 512});
+    compara(mTaxi, muchos, "64 sites");
+    compara(mEuclidea, {{10, 10}, {500, 500}}, "a list that is no prefix of the kept one");
 }
 
 TEST(LugaresTest, ElTinteEsUnCuartoDelColorSobreBlanco)
