@@ -95,6 +95,8 @@ private:
 };
 // The program's figure kinds.
 extern const TCatalogoFiguras CatalogoFiguras;
+// The name the figure entries had before they were whole descriptors.
+using TEntradaFigura = TDescriptorFigura;
 
 // The entry of a short name ("taxi", "segmento"), or nullptr; the figure
 // kinds are the program's.

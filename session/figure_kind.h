@@ -11,7 +11,9 @@
 // (plane/sampled.h), or their exact row-by-row equivalents
 // (session/figure_rows.h).
 //
-// Every field but the optional ones (marked) is set.
+// The first seven fields, the points' names, the legend and the generic
+// drawer are always set; the others may keep their defaults, which are those
+// of a kind of two points with no constant (the segment's).
 #pragma once
 
 #include <string_view>
@@ -45,9 +47,10 @@ struct TDescriptorFigura {
     const char* item;    // object name of its menu item
     const char* titulo;  // caption of its menu item, marked in the context "Catalogo"
     const char* atajo;   // keyboard shortcut in portable text form, "" for none
-    const char* nombre;  // short lower-case name, for the command line and picture file names
+    const char* nombre;  // short lower-case name, for the command line and the Spanish file names
+    const char* nombreIngles;  // in English, words joined by hyphens, for the English file names
     const char* texto;   // its explanation, shown when it is chosen (context "Textos")
-    bool separadorAntes = false;  // a separator above its menu item (optional)
+    bool separadorAntes = false;  // a separator above its menu item
 
     // The points, and what each is called, capitalised for a label (context "Puntos").
     TPuntosFigura puntos = TPuntosFigura::Dos;

@@ -18,7 +18,7 @@ void Generico(const TContexto& contexto, const TDescriptorMetrica& metrica, cons
 }  // namespace
 
 const TDescriptorFigura FiguraMediatriz = {
-    .tipo = tfMediatriz, .item = "Mediatriz1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Mediatriz"), .atajo = "", .nombre = "mediatriz",
+    .tipo = tfMediatriz, .item = "Mediatriz1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Mediatriz"), .atajo = "", .nombre = "mediatriz", .nombreIngles = "perpendicular-bisector",
     .texto = kTexto, .separadorAntes = true,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Punto p"), QT_TRANSLATE_NOOP("Puntos", "Punto q")},

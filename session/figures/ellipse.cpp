@@ -18,7 +18,7 @@ void Generico(const TContexto& contexto, const TDescriptorMetrica& metrica, cons
 }  // namespace
 
 const TDescriptorFigura FiguraElipse = {
-    .tipo = tfElipse, .item = "Elipse1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Elipse"), .atajo = "", .nombre = "elipse",
+    .tipo = tfElipse, .item = "Elipse1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Elipse"), .atajo = "", .nombre = "elipse", .nombreIngles = "ellipse",
     .texto = kTexto, .separadorAntes = false,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Foco p"), QT_TRANSLATE_NOOP("Puntos", "Foco q")},

@@ -18,7 +18,7 @@ void Generico(const TContexto& contexto, const TDescriptorMetrica& metrica, cons
 }  // namespace
 
 const TDescriptorFigura FiguraHiperbola = {
-    .tipo = tfHiperbola, .item = "Hiperbola1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Hipérbola"), .atajo = "", .nombre = "hiperbola",
+    .tipo = tfHiperbola, .item = "Hiperbola1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Hipérbola"), .atajo = "", .nombre = "hiperbola", .nombreIngles = "hyperbola",
     .texto = kTexto, .separadorAntes = false,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Foco p"), QT_TRANSLATE_NOOP("Puntos", "Foco q")},

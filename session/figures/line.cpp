@@ -1,22 +1,33 @@
 #include "session/figures/line.h"
 
-#include "plane/sampled.h"
+#include "plane/surface.h"
+#include "session/figure_rows.h"
 #include "session/figure_kind.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
 
-// The extensions and the segment of the sampled rule; the radius is d(p, q).
-void LineaGenerica(const TContexto& contexto, const TDescriptorMetrica&, const TTrazo& t)
+// ProlongacionesPorMuestreo's and SegmentoPorMuestreo's rules row by row;
+// the radius is d = d(p, q). Of one point, the surface is cleared to white
+// first, as ProlongacionesPorMuestreo does, and only the segment's rule is left.
+void LineaGenerica(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
 {
-    ProlongacionesPorMuestreo(contexto, t.p, t.q, t.radio);
-    SegmentoPorMuestreo(contexto, t.p, t.q, t.radio);
+    const double d = t.radio;
+    const long double cota = CotaDelSegmento(d);
+    if (t.p == t.q) {
+        contexto.Superficie().Clear(clBlanco32);
+        PintaPorDistancias(contexto, metrica, t.p, t.q, [cota](double a, double b) { return EnElSegmento(a, b, cota); });
+        return;
+    }
+    PintaPorDistancias(contexto, metrica, t.p, t.q, [d, cota](double a, double b) {
+        return EnLasProlongaciones(a, b, d) || EnElSegmento(a, b, cota);
+    });
 }
 
 }  // namespace
 
 const TDescriptorFigura FiguraLinea = {
-    .tipo = tfLinea, .item = "Linea1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Línea"), .atajo = "", .nombre = "linea",
+    .tipo = tfLinea, .item = "Linea1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Línea"), .atajo = "", .nombre = "linea", .nombreIngles = "line",
     .texto = elinea,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Punto p"), QT_TRANSLATE_NOOP("Puntos", "Punto q")},

@@ -1,22 +1,24 @@
 #include "session/figures/segment.h"
 
-#include "plane/sampled.h"
+#include "session/figure_rows.h"
 #include "session/figure_kind.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
 
-// The segment of the sampled rule; the radius is d(p, q).
-void SegmentoGenerico(const TContexto& contexto, const TDescriptorMetrica&, const TTrazo& t)
+// SegmentoPorMuestreo's rule row by row; the radius is d = d(p, q).
+void SegmentoGenerico(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
 {
-    SegmentoPorMuestreo(contexto, t.p, t.q, t.radio);
+    PintaPorDistancias(contexto, metrica, t.p, t.q, [cota = CotaDelSegmento(t.radio)](double a, double b) {
+        return EnElSegmento(a, b, cota);
+    });
 }
 
 }  // namespace
 
 const TDescriptorFigura FiguraSegmento = {
     .tipo = tfSegmento, .item = "Segmento1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Segmento"), .atajo = "Ctrl+F3",
-    .nombre = "segmento", .texto = esegmento,
+    .nombre = "segmento", .nombreIngles = "segment", .texto = esegmento,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Extremo p"), QT_TRANSLATE_NOOP("Puntos", "Extremo q")},
     .radioEnCampo = false, .muestraDistancia = true, .marcaAlPisar = true,

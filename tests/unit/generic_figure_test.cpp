@@ -5,6 +5,7 @@
 // none of the kinds itself falls back to the sampled figures.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <string>
 
 #include "plane/marker.h"
@@ -69,7 +70,7 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
         TSesion s(CatalogoDePrueba);
         s.EligeColor = [] { return kColor; };
         s.CambiaMetrica(m.indice);
-        s.Peticion(tfLentePrueba);
+        s.EligeFigura(tfLentePrueba);
         ASSERT_EQ(s.TipoFigura(), tfLentePrueba);
         EXPECT_EQ(&s.Figura(), &FiguraLentePrueba);
         EXPECT_EQ(s.TextoInformacion(), FiguraLentePrueba.texto);
@@ -81,6 +82,14 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
         EXPECT_EQ(s.TextoRadioBola(), "1,5");
         EXPECT_EQ(s.TextoDistancia(), FormatoLectura(s.Contexto().DistanciaPixelActual(p, q))) << m.nombre;
         EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), EscenaDeLaLente(m.indice, p, q, 1.5)), "") << m.nombre;
+        {
+            // Its state restored in another session of the catalogue: the same picture and readouts.
+            TSesion otra(CatalogoDePrueba);
+            otra.Restablece(s.Estado());
+            EXPECT_EQ(Diferencias(Pixeles(otra.Superficie()), Pixeles(s.Superficie())), "") << m.nombre;
+            EXPECT_EQ(otra.TextoDistancia(), s.TextoDistancia()) << m.nombre;
+            EXPECT_EQ(otra.TextoRadioBola(), s.TextoRadioBola()) << m.nombre;
+        }
 
         // Kept, it is drawn again by the same rule under the grey lines.
         s.AlSoltar(q);
@@ -102,7 +111,7 @@ TEST(FiguraGenerica, UnaSesionConElCatalogoDePruebaDibujaYConservaLaLente)
 TEST(FiguraGenerica, SuConstanteSeLeeComoLaDeLaBolaFija)
 {
     TSesion s(CatalogoDePrueba);
-    s.Peticion(tfLentePrueba);
+    s.EligeFigura(tfLentePrueba);
     s.PonTextoRadioBola("-1");
     EXPECT_FALSE(s.AlPisar({100, 100}));
     EXPECT_TRUE(s.EntornoErroneo());
@@ -118,50 +127,67 @@ TEST(FiguraGenerica, ElCatalogoDelProgramaNoLaTiene)
     EXPECT_EQ(CatalogoDePrueba.Busca("lenteprueba"), &FiguraLentePrueba);
     TSesion s;
     const std::string antes = s.TextoInformacion();
-    s.Peticion(tfLentePrueba);
+    s.EligeFigura(tfLentePrueba);
     EXPECT_EQ(s.TipoFigura(), FiguraInicial);
     EXPECT_EQ(s.TextoInformacion(), antes);
 }
 
-// A metric that draws no kind itself: every kind by its generic drawer, the
-// sampled figures of the classic kinds.
-TEST(FiguraGenerica, UnaMetricaSinDibujosPropiosUsaLosMuestreos)
+// A metric that draws no kind itself: every kind by its generic drawer,
+// which for the classic kinds is the sampled figures' rule from rows.
+TEST(FiguraGenerica, SinDibujosPropiosLasFigurasClasicasSonLasMuestreadas)
 {
-    TDescriptorMetrica sinDibujos = CatalogoMetricas[mTaxi];
-    sinDibujos.figurasPropias = {};
-    const TPoint p{180, 300}, q{300, 240};
-    const TContexto base = ContextoDeMetrica(mTaxi, kColor);
-    const double d = base.DistanciaPixelActual(p, q);
-    struct TCaso {
+    using TMuestreo = void (*)(const TContexto&, TPoint, TPoint, double);
+    const TMuestreo bola = [](const TContexto& c, TPoint a, TPoint, double r) { BolaPorMuestreo(c, a, r); };
+    const TMuestreo linea = [](const TContexto& c, TPoint a, TPoint b, double r) {
+        ProlongacionesPorMuestreo(c, a, b, r);
+        SegmentoPorMuestreo(c, a, b, r);
+    };
+    const struct {
         const TDescriptorFigura& figura;
-        TPoint q;
-        double radio;
-        void (*muestreo)(const TContexto&, TPoint, TPoint, double);
-    };
-    const TCaso casos[] = {
-        {FiguraBolaCentroPunto, q, d, [](const TContexto& c, TPoint a, TPoint, double r) { BolaPorMuestreo(c, a, r); }},
-        {FiguraBolaFijadoRadio, p, 2.5, [](const TContexto& c, TPoint a, TPoint, double r) { BolaPorMuestreo(c, a, r); }},
-        {FiguraSegmento, q, d, SegmentoPorMuestreo},
-        {FiguraLinea, q, d,
-         [](const TContexto& c, TPoint a, TPoint b, double r) {
-             ProlongacionesPorMuestreo(c, a, b, r);
-             SegmentoPorMuestreo(c, a, b, r);
-         }},
-    };
-    for (const TCaso& c : casos) {
-        EXPECT_TRUE(DibujoPropio(CatalogoMetricas[mTaxi], c.figura.tipo));
-        EXPECT_FALSE(DibujoPropio(sinDibujos, c.figura.tipo));
-        TBitmap32 propia, generica, muestreo;
-        for (TBitmap32* s : {&propia, &generica, &muestreo}) s->Clear(clBlanco32);
-        DibujaFigura(base.Sobre(generica), sinDibujos, c.figura, p, c.q, c.radio);
-        c.muestreo(base.Sobre(muestreo), p, c.q, c.radio);
-        EXPECT_EQ(Diferencias(Pixeles(generica), Pixeles(muestreo)), "") << c.figura.nombre;
-        // With its own kinds, the metric's own drawer.
-        DibujaFigura(base.Sobre(propia), CatalogoMetricas[mTaxi], c.figura, p, c.q, c.radio);
-        TBitmap32 directa;
-        directa.Clear(clBlanco32);
-        CatalogoMetricas[mTaxi].dibuja(base.Sobre(directa), p, c.q, c.figura.tipo, c.radio);
-        EXPECT_EQ(Diferencias(Pixeles(propia), Pixeles(directa)), "") << c.figura.nombre;
+        TMuestreo muestreo;
+    } figuras[] = {{FiguraBolaCentroPunto, bola}, {FiguraBolaFijadoRadio, bola}, {FiguraSegmento, SegmentoPorMuestreo},
+                   {FiguraLinea, linea}};
+    // Near points, the far corners, one row, and one point (the line then clears to white).
+    const std::pair<TPoint, TPoint> puntos[] = {
+        {{180, 300}, {300, 240}}, {{0, 511}, {511, 0}}, {{40, 256}, {470, 256}}, {{256, 256}, {256, 256}}};
+    for (const TDescriptorMetrica& m : CatalogoMetricas) {
+        TDescriptorMetrica sinDibujos = m;
+        sinDibujos.figurasPropias = {};
+        const TContexto base = ContextoDeMetrica(m.indice, kColor);
+        for (const auto& f : figuras) {
+            EXPECT_TRUE(DibujoPropio(m, f.figura.tipo));
+            EXPECT_FALSE(DibujoPropio(sinDibujos, f.figura.tipo));
+            for (const auto& [p, q] : puntos) {
+                const bool centro = f.figura.puntos == TPuntosFigura::Centro;
+                const TPoint hasta = centro ? p : q;
+                const double radio = centro ? 2.5 : base.DistanciaPixelActual(p, q);
+                TBitmap32 generica, muestreo;
+                for (TBitmap32* s : {&generica, &muestreo}) s->Clear(0xFF808080u);  // not white: the line's clear shows
+                DibujaFigura(base.Sobre(generica), sinDibujos, f.figura, p, hasta, radio);
+                f.muestreo(base.Sobre(muestreo), p, hasta, radio);
+                EXPECT_EQ(Diferencias(Pixeles(generica), Pixeles(muestreo)), "")
+                    << m.nombre << " " << f.figura.nombre << " p=(" << p.X << "," << p.Y << ") q=(" << q.X << "," << q.Y << ")";
+            }
+        }
+    }
+}
+
+// With its own kinds, a metric draws them with its own drawer.
+TEST(FiguraGenerica, ConDibujosPropiosDibujaSuDibujo)
+{
+    const TPoint p{180, 300}, q{300, 240};
+    for (const TDescriptorMetrica& m : CatalogoMetricas) {
+        const TContexto base = ContextoDeMetrica(m.indice, kColor);
+        const double d = base.DistanciaPixelActual(p, q);
+        for (const TDescriptorFigura& f : CatalogoFiguras) {
+            if (!DibujoPropio(m, f.tipo)) continue;  // the loci: every metric draws them generically
+            TBitmap32 propia, directa;
+            propia.Clear(clBlanco32);
+            directa.Clear(clBlanco32);
+            DibujaFigura(base.Sobre(propia), m, f, p, q, d);
+            m.dibuja(base.Sobre(directa), p, q, f.tipo, d);
+            EXPECT_EQ(Diferencias(Pixeles(propia), Pixeles(directa)), "") << m.nombre << " " << f.nombre;
+        }
     }
 }
 

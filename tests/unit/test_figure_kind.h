@@ -41,6 +41,7 @@ inline void LentePorMuestreo(const TContexto& contexto, TPoint p, TPoint q, doub
 
 inline const TDescriptorFigura FiguraLentePrueba = {
     .tipo = tfLentePrueba, .item = "LentePrueba1", .titulo = "Lente de prueba", .atajo = "", .nombre = "lenteprueba",
+    .nombreIngles = "test-lens",
     .texto = "La lente de p y q: los x con d(p,x) <= k y d(q,x) <= k.", .separadorAntes = true,
     .puntos = TPuntosFigura::Dos, .nombresPuntos = {"Foco p", "Foco q"},
     .leeConstante = ComprobacionRadio, .radioEnCampo = false, .muestraDistancia = true, .marcaAlPisar = true,

@@ -42,7 +42,7 @@ TEST(MenuDeFiguras, LaFiguraDelCatalogoDePruebaTieneSuItem)
     v->Sesion().EligeColor = [] { return 0xFF2E7D32u; };
     TSesion directa(CatalogoDePrueba);
     directa.EligeColor = [] { return 0xFF2E7D32u; };
-    directa.Peticion(tfLentePrueba);
+    directa.EligeFigura(tfLentePrueba);
     v->AlPisar(Qt::LeftButton, Qt::LeftButton, 200, 300);
     v->AlMover(Qt::LeftButton, 260, 280);
     ASSERT_TRUE(directa.AlPisar({200, 300}));
