@@ -18,6 +18,9 @@
 #include "session/figures/ball_centre_point.h"
 #include "session/figures/fixed_radius_ball.h"
 #include "session/figures/line.h"
+#include "session/figures/bisector.h"
+#include "session/figures/ellipse.h"
+#include "session/figures/hyperbola.h"
 #include "session/figures/segment.h"
 #include "texts/recursoscadenas.h"
 
@@ -57,6 +60,9 @@ const TDescriptorFigura* const Figuras[] = {
     &FiguraBolaCentroPunto,
     &FiguraSegmento,
     &FiguraLinea,
+    &FiguraMediatriz,
+    &FiguraElipse,
+    &FiguraHiperbola,
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/figure_kind.h"
+#include "session/readouts.h"
 
 namespace {
 
@@ -40,10 +42,11 @@ QJsonObject PuntoJson(const TMarco& marco, TPoint p)
 }
 
 // How a figure's radius is known: the constant typed for a kind that takes
-// one (the fixed-radius ball's, at most 10); the distance of its two pixels
-// for every other kind, computed again on reading.
+// one (the fixed-radius ball's, at most 10; a locus's, at most
+// ConstanteMaxima); the distance of its two pixels for every other kind,
+// computed again on reading.
 bool RadioEscrito(TTipoFigura tipo) { return EntradaFigura(tipo).leeConstante != nullptr; }
-double RadioMaximo(TTipoFigura) { return 10; }
+double RadioMaximo(TTipoFigura tipo) { return EntradaFigura(tipo).puntos == TPuntosFigura::Centro ? 10 : ConstanteMaxima; }
 
 const char* NombreMuestra(TMuestraSuperficie m) { return m == msInicio ? "inicio" : "figura"; }
 
@@ -322,12 +325,14 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 f.inicial = lector.Punto(c, "p", donde, marco);
                 f.final = lector.Punto(c, "q", donde, marco);
                 f.color = lector.Color(c, "color", donde, ColoresFijos[0]);
-                if (RadioEscrito(f.tipo)) {
+                if (EntradaFigura(f.tipo).puntos == TPuntosFigura::Centro) {
                     // A ball of its radius, kept only above 0.
                     f.radio = lector.Numero(c, "radio", donde, 0, RadioMaximo(f.tipo), 0, true);
                     if (!(f.radio > 0))
                         lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser mayor que 0"), {donde + "radio"});
                     f.final = f.inicial;
+                } else if (RadioEscrito(f.tipo)) {
+                    f.radio = lector.Numero(c, "radio", donde, 0, RadioMaximo(f.tipo), 0, true);
                 } else {
                     f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
                 }

@@ -121,6 +121,23 @@ std::optional<double> LeeNumeroEscrito(std::string_view texto)
     return LeeNumero(conPunto);
 }
 
+TComprobacionRadio ComprobacionConstante(std::string_view texto)
+{
+    TComprobacionRadio r = ComprobacionRadio(texto);
+    if (!r.ponDiez) return r;
+    // Read again without the ball's limit of 10.
+    r.radio = *LeeNumeroEscrito(texto);
+    r.ponDiez = false;
+    r.mensaje = nullptr;
+    if (r.radio > ConstanteMaxima) {
+        r.radio = ConstanteMaxima;
+        r.ponDiez = true;
+        r.campo = "100";
+        r.mensaje = econstanteinutilmentegrande;
+    }
+    return r;
+}
+
 TComprobacionRadio ComprobacionRadio(std::string_view texto)
 {
     TComprobacionRadio r;

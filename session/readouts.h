@@ -30,7 +30,13 @@ struct TComprobacionRadio {
     double radio = 0;               // the radius to use (when the text was a number)
     bool radioLeido = false;        // false: the previous radius stays
     const char* mensaje = nullptr;  // text for the information box, or none
-    bool ponDiez = false;           // the field must now read "10"
+    bool ponDiez = false;           // the field must now read the largest value, campo
+    const char* campo = "10";
 };
 // Reads texto with LeeNumeroEscrito.
 TComprobacionRadio ComprobacionRadio(std::string_view texto);
+// The constant of a locus (the sum or difference of two distances), read the
+// same way with its own upper limit: ConstanteMaxima, above every sum of two
+// distances between pixels of the surface in any metric.
+inline constexpr double ConstanteMaxima = 100;
+TComprobacionRadio ComprobacionConstante(std::string_view texto);

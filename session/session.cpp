@@ -184,7 +184,7 @@ void TSesion::CompruebaRadio()
     const TComprobacionRadio r = figura.leeConstante(radioBola_);
     if (r.radioLeido) radio_ = r.radio;
     if (r.ponDiez) {
-        radioBola_ = "10";
+        radioBola_ = r.campo;
         radioRecortado_ = true;
         pendientes_ |= cRadioBola;
     }

@@ -114,6 +114,9 @@ inline constexpr const char eradioinvalido[] =
 inline constexpr const char eradioinutilmentegrande[] =
     QT_TRANSLATE_NOOP("Textos", "10 es el máximo valor permitido para el radio");
 
+inline constexpr const char econstanteinutilmentegrande[] =
+    QT_TRANSLATE_NOOP("Textos", "100 es el máximo valor permitido para la constante, más que cualquier suma de dos distancias en el dibujo");
+
 inline constexpr const char ermayorquecero[] =
     QT_TRANSLATE_NOOP("Textos", "El radio de la bola debe ser mayor o igual que cero.");
 

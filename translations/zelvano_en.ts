@@ -71,6 +71,18 @@
         <source>Tierra-Mar</source>
         <translation>Land-Sea</translation>
     </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Perpendicular Bisector</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Hipérbola</source>
+        <translation>Hyperbola</translation>
+    </message>
 </context>
 <context>
     <name>Fichero</name>
@@ -489,6 +501,14 @@
     <message>
         <source> (y = 0 es el borde del semiplano, fuera de él)</source>
         <translation> (y = 0, the boundary, is excluded)</translation>
+    </message>
+    <message>
+        <source>Foco p</source>
+        <translation>Focus p</translation>
+    </message>
+    <message>
+        <source>Foco q</source>
+        <translation>Focus q</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1093,34 @@ Euclidean on each side; a path that crosses the y-axis also travels 2 more horiz
 Sobre una misma recta por el origen, la euclídea; si no, el viaje pasa por el origen.</source>
         <translation>Also called the French railroad (SNCF) or Paris metric.
 Along one line through the origin, Euclidean; otherwise the trip goes through the origin.</translation>
+    </message>
+    <message>
+        <source>Se dibuja la mediatriz del punto p, donde se aprieta el ratón, y del punto q, donde está el puntero: los puntos x con d(p,x) = d(q,x). El color claro sombrea las regiones enteras donde se cumple la igualdad.</source>
+        <translation>Draws the perpendicular bisector of p, where you press the button, and q, the pointer: the points x with d(p,x) = d(q,x). The light shading marks whole regions where the equality holds.</translation>
+    </message>
+    <message>
+        <source>mediatriz</source>
+        <translation>bisector</translation>
+    </message>
+    <message>
+        <source>Se dibuja la elipse de focos p, donde se aprieta el ratón, y q, donde está el puntero: los puntos x con d(p,x) + d(q,x) = k, siendo k el valor de Radio Bola. El color claro sombrea las regiones enteras donde se cumple la igualdad. Si k es menor que d(p,q), la elipse está vacía.</source>
+        <translation>Draws the ellipse with foci p, where you press the button, and q, the pointer: the points x with d(p,x) + d(q,x) = k, where k is the value in Ball Radius. The light shading marks whole regions where the equality holds. If k is less than d(p,q), the ellipse is empty.</translation>
+    </message>
+    <message>
+        <source>elipse k=</source>
+        <translation>ellipse k=</translation>
+    </message>
+    <message>
+        <source>Se dibuja la hipérbola de focos p, donde se aprieta el ratón, y q, donde está el puntero: los puntos x con |d(p,x) - d(q,x)| = k, siendo k el valor de Radio Bola. El color claro sombrea las regiones enteras donde se cumple la igualdad. Si k es mayor que d(p,q), la hipérbola está vacía.</source>
+        <translation>Draws the hyperbola with foci p, where you press the button, and q, the pointer: the points x with |d(p,x) - d(q,x)| = k, where k is the value in Ball Radius. The light shading marks whole regions where the equality holds. If k is greater than d(p,q), the hyperbola is empty.</translation>
+    </message>
+    <message>
+        <source>hipérbola k=</source>
+        <translation>hyperbola k=</translation>
+    </message>
+    <message>
+        <source>100 es el máximo valor permitido para la constante, más que cualquier suma de dos distancias en el dibujo</source>
+        <translation>The largest constant allowed is 100, more than any sum of two distances on the picture; 100 was used.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,7 @@ TEST(FiguraGenerica, ConDibujosPropiosDibujaSuDibujo)
         const TContexto base = ContextoDeMetrica(m.indice, kColor);
         const double d = base.DistanciaPixelActual(p, q);
         for (const TDescriptorFigura& f : CatalogoFiguras) {
+            if (!DibujoPropio(m, f.tipo)) continue;  // the loci: every metric draws them generically
             TBitmap32 propia, directa;
             propia.Clear(clBlanco32);
             directa.Clear(clBlanco32);

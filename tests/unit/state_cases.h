@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "session/session.h"
+#include "session/figures/ellipse.h"
+#include "session/figures/hyperbola.h"
 #include "session/state.h"
 #include "tests/unit/pixel_compare.h"
 
@@ -117,6 +119,17 @@ inline const std::vector<TCaso>& Casos()
                          s.EligeFigura(tfBolaFijadoRadio);
                          s.PonTextoRadioBola("30");  // clamped to 10 at the press
                          Arrastra(s, {200, 200}, {210, 230});
+                     }});
+        c.push_back({"loci: an ellipse kept, a hyperbola drawn over the map", [](TSesion& s) {
+                         s.PonConservar(true);
+                         s.CambiaMetrica(mTaxi);
+                         s.EligeFigura(tfElipse);
+                         s.PonTextoRadioBola("5");
+                         Arrastra(s, {180, 260}, {300, 230});
+                         s.PonMapa(true);
+                         s.EligeFigura(tfHiperbola);
+                         s.PonTextoRadioBola("1,5");
+                         Arrastra(s, {200, 200}, {320, 320});
                      }});
         c.push_back({"a refused radius: no axes", [](TSesion& s) {
                          s.CambiaMetrica(mTaxi);

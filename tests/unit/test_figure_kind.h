@@ -13,6 +13,9 @@
 #include "session/catalogue.h"
 #include "session/figure_rows.h"
 #include "session/figures/ball_centre_point.h"
+#include "session/figures/bisector.h"
+#include "session/figures/ellipse.h"
+#include "session/figures/hyperbola.h"
 #include "session/figures/fixed_radius_ball.h"
 #include "session/figures/line.h"
 #include "session/figures/segment.h"
@@ -48,6 +51,7 @@ inline const TDescriptorFigura FiguraLentePrueba = {
 
 // The program's kinds, then the lens.
 inline const TDescriptorFigura* const FigurasDePrueba[] = {
-    &FiguraBolaFijadoRadio, &FiguraBolaCentroPunto, &FiguraSegmento, &FiguraLinea, &FiguraLentePrueba,
+    &FiguraBolaFijadoRadio, &FiguraBolaCentroPunto, &FiguraSegmento, &FiguraLinea,
+    &FiguraMediatriz,       &FiguraElipse,          &FiguraHiperbola, &FiguraLentePrueba,
 };
 inline const TCatalogoFiguras CatalogoDePrueba{FigurasDePrueba};

@@ -21,7 +21,9 @@ TEST(MenuDeFigurasDeLaPagina, LaFiguraDelCatalogoDePruebaTieneSuItem)
 {
     const QJsonArray programa = ItemsDePreferencias(TextosDeLaPagina(idEspanol));
     const QJsonArray prueba = ItemsDePreferencias(TextosDeLaPagina(idEspanol, CatalogoDePrueba));
-    ASSERT_EQ(programa.size(), static_cast<qsizetype>(CatalogoFiguras.size()));
+    qsizetype items = 0;
+    for (const QJsonValue& i : programa) items += !i.toObject().value("separador").toBool();
+    ASSERT_EQ(items, static_cast<qsizetype>(CatalogoFiguras.size()));
     ASSERT_EQ(prueba.size(), programa.size() + 2);
     for (qsizetype i = 0; i < programa.size(); ++i) EXPECT_EQ(prueba[i], programa[i]);
     EXPECT_TRUE(prueba[programa.size()].toObject().value("separador").toBool());

@@ -148,7 +148,8 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "Language", "-", "Quit"}));
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));
     EXPECT_EQ(items("Preferencias1"),
-              (QStringList{"Fixed-Radius Ball", "Ball Through a Point", "Segment", "Line", "-"}));
+              (QStringList{"Fixed-Radius Ball", "Ball Through a Point", "Segment", "Line", "-",
+                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discrete", "Euclidean", "Elevator", "Post Office", "Taxicab", "Chessboard",
                            "Hyperbolic Half-Plane", "Land-Sea", "Plateau", "Flat Torus", "Wall with a Door", "Missing Strip",
