@@ -85,7 +85,6 @@ public:
     // A one-pixel line from the pen to (x, y) in PenColor, clipped, end pixel
     // left out; the pen then moves to (x, y).
     void LineTo(std::int32_t x, std::int32_t y);
-    TPoint PenPos() const { return pen_; }
 
     // All the pixels, row after row. The writable form records the whole
     // surface as written: read through a const reference.
@@ -205,7 +204,6 @@ public:
     void Add(std::int64_t x, std::int64_t y) { puntos_.push_back({x, y}); }
     void AddPixel(TPoint p) { Add(std::int64_t{p.X} * 65536, std::int64_t{p.Y} * 65536); }
     void Clear() { puntos_.clear(); }
-    std::size_t Count() const { return puntos_.size(); }
     // Fills when the fill colour's alpha is not 0, then outlines when the
     // outline colour's alpha is not 0.
     void Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno) const;
