@@ -13,7 +13,7 @@ bool MismasLineas(const TFondo& a, const TFondo& b)
 }  // namespace
 
 void TRestaurador::Restaura(const TFondo& fondo, std::uint64_t version, const TColor32* pixelesFondo,
-                            TPiezasSuperficie p)
+                            const TPiezasSuperficie& p)
 {
     const bool mismo =
         hayFondo_ && fondo.raster == fondo_.raster && version == versionFondo_ && MismasLineas(fondo, fondo_);
@@ -49,7 +49,7 @@ void TRestaurador::Restaura(const TFondo& fondo, std::uint64_t version, const TC
     escrita.Vacia();
 }
 
-void TRestaurador::Asienta(TPiezasSuperficie p)
+void TRestaurador::Asienta(const TPiezasSuperficie& p)
 {
     for (std::int32_t y = desde_; y < hasta_;) {
         const TTramo t = pendiente_.Tramo(y);

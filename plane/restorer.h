@@ -12,7 +12,9 @@
 // check at every write on their row.
 //
 // It works on the parts it is given (the raster, the books and the
-// one-colour spans) and holds only what waits and the clean picture.
+// one-colour spans) and holds only what waits and the clean picture. The
+// per-row restores run for every short span of every redraw and are forced
+// inline: a call each costs more than restoring a span of a few pixels.
 #pragma once
 
 #include <algorithm>
@@ -55,9 +57,9 @@ public:
     // pixels, settled) at version: only the written zone when fondo is the
     // one restored last time at the same version, every pixel otherwise. The
     // written zone is then empty and the restoring waits.
-    void Restaura(const TFondo& fondo, std::uint64_t version, const TColor32* pixelesFondo, TPiezasSuperficie p);
+    void Restaura(const TFondo& fondo, std::uint64_t version, const TColor32* pixelesFondo, const TPiezasSuperficie& p);
     // Restores every row still waiting.
-    void Asienta(TPiezasSuperficie p);
+    void Asienta(const TPiezasSuperficie& p);
     // Forgets what waits (it is all about to be overwritten).
     void SinPendiente()
     {
@@ -66,7 +68,7 @@ public:
     }
 
     // Restores what waits on row y, and on rows y1..y2-1 (any values).
-    void AsientaFila(std::int32_t y, TPiezasSuperficie p)
+    [[gnu::always_inline]] void AsientaFila(std::int32_t y, const TPiezasSuperficie& p)
     {
         if (y < desde_ || y >= hasta_) return;
         const TTramo t = pendiente_.Tramo(y);
@@ -74,7 +76,7 @@ public:
         RestauraTramo(y, t, p);
         pendiente_.Fija(y, {});
     }
-    void AsientaFilas(std::int64_t y1, std::int64_t y2, TPiezasSuperficie p)
+    [[gnu::always_inline]] void AsientaFilas(std::int64_t y1, std::int64_t y2, const TPiezasSuperficie& p)
     {
         y1 = std::max<std::int64_t>(y1, desde_);
         y2 = std::min<std::int64_t>(y2, hasta_);
@@ -84,7 +86,7 @@ public:
     // overwritten whole with one colour: what waits there need not be
     // restored; what waits beside stays waiting (or, when it lies on both
     // sides, its left part is restored now, so that one span waits).
-    void Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta, TPiezasSuperficie p)
+    [[gnu::always_inline]] void Cubre(std::int32_t y, std::int32_t desde, std::int32_t hasta, const TPiezasSuperficie& p)
     {
         if (y < desde_ || y >= hasta_) return;
         const TTramo t = pendiente_.Tramo(y);
@@ -102,7 +104,7 @@ private:
     static constexpr int Ancho = TRaster::Ancho;
 
     // Pixels inicio..inicio+n-1 (row after row) back to the background or white.
-    void RestauraFondo(std::size_t inicio, std::size_t n, TPiezasSuperficie p) const
+    [[gnu::always_inline]] void RestauraFondo(std::size_t inicio, std::size_t n, const TPiezasSuperficie& p) const
     {
         // The block's rows, whole when there are several; the lines restored
         // after it lie within the same span.
@@ -122,14 +124,14 @@ private:
             LlenaPixeles(p.raster.Datos() + inicio, n, clBlanco32);
     }
     // Columns t of row y back to the clean picture.
-    void RestauraTramo(std::int32_t y, TTramo t, TPiezasSuperficie p) const
+    [[gnu::always_inline]] void RestauraTramo(std::int32_t y, TTramo t, const TPiezasSuperficie& p) const
     {
         RestauraFondo(static_cast<std::size_t>(y) * Ancho + static_cast<std::size_t>(t.Desde),
                       static_cast<std::size_t>(t.Hasta - t.Desde), p);
         RestauraLineas(y, t, p.raster);
     }
     // Row y's part of the clean picture's lines, within span t.
-    void RestauraLineas(std::int32_t y, TTramo t, TRaster& raster) const
+    [[gnu::always_inline]] void RestauraLineas(std::int32_t y, TTramo t, TRaster& raster) const
     {
         TColor32* fila = raster.Fila(y);
         for (int i = 0; i < fondo_.numLineas; ++i) {

@@ -11,7 +11,8 @@
 //
 // The writer holds a reference to the surface, the colour and the clip,
 // nothing more; it is made on the stack for one drawing and costs no more
-// than the calls it forwards and a few comparisons.
+// than the calls it forwards and a few comparisons (its per-span writes are
+// forced inline, as they were written in the drawers' loops).
 #pragma once
 
 #include <algorithm>
@@ -34,12 +35,12 @@ public:
     std::int32_t Desde() const { return desde_; }
     std::int32_t Hasta() const { return hasta_; }
     // Column x := the colour.
-    void Pixel(std::int32_t x) const
+    [[gnu::always_inline]] void Pixel(std::int32_t x) const
     {
         if (x >= desde_ && x < hasta_) fila_[x] = color_;
     }
     // Columns desde..hasta-1 := the colour; nothing when none is left.
-    void Tramo(std::int32_t desde, std::int32_t hasta) const
+    [[gnu::always_inline]] void Tramo(std::int32_t desde, std::int32_t hasta) const
     {
         desde = std::max(desde, desde_);
         hasta = std::min(hasta, hasta_);
@@ -108,7 +109,7 @@ public:
 
     // Columns desde..hasta-1 of row y, within the clip; nothing when none is
     // left.
-    void Tramo(std::int32_t y, std::int32_t desde, std::int32_t hasta) const
+    [[gnu::always_inline]] void Tramo(std::int32_t y, std::int32_t desde, std::int32_t hasta) const
     {
         if (y < clip_.Top || y >= clip_.Bottom) return;
         desde = std::max(desde, clip_.Left);
@@ -117,7 +118,7 @@ public:
         LlenaPixeles(superficie_.PixelRow(y, desde, hasta) + desde, static_cast<std::size_t>(hasta - desde), color_);
     }
     // Columns a..b of row y (any values), within the clip.
-    void Columnas(std::int32_t y, std::int64_t a, std::int64_t b) const
+    [[gnu::always_inline]] void Columnas(std::int32_t y, std::int64_t a, std::int64_t b) const
     {
         a = std::max<std::int64_t>(a, clip_.Left);
         b = std::min<std::int64_t>(b, std::int64_t{clip_.Right} - 1);
