@@ -71,7 +71,7 @@ public:
         if (ultima_ >= primera_) superficie_.PixelRow(y_, primera_, ultima_ + 1);
     }
     // Columns a..b := the colour; nothing when none is left.
-    void Columnas(std::int32_t a, std::int32_t b)
+    [[gnu::always_inline]] void Columnas(std::int32_t a, std::int32_t b)
     {
         a = std::max(a, desde_);
         b = std::min(b, hasta_ - 1);

@@ -121,7 +121,7 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
     return raster_.Fila(y);
 }
 
-inline void TBitmap32::EscribePixel(std::int32_t x, std::int32_t y, TColor32 color)
+[[gnu::always_inline]] inline void TBitmap32::EscribePixel(std::int32_t x, std::int32_t y, TColor32 color)
 {
     if (x >= 0 && x < Ancho && y >= 0 && y < Alto) {
         if (restaurador_.HayPendiente()) restaurador_.AsientaFila(y, Piezas());

@@ -124,7 +124,7 @@ private:
     TPiezasSuperficie Piezas() const { return {raster_, libros_, solidos_}; }
     // A write to the written zone: the rectangle, clipped, or one span.
     // Rows the write reaches are restored first, where they wait for it.
-    void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    [[gnu::always_inline]] void Anota(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
         if (restaurador_.HayPendiente()) restaurador_.AsientaFilas(y1, y2, Piezas());
         if (solidos_.Hay()) solidos_.Descubre(y1, y2, x1, x2);
@@ -136,8 +136,8 @@ private:
         Asienta();
         libros_.EscribeTodo();
     }
-    // SetPixelClipped's work, inline for SetPixelsClipped's loop.
-    void EscribePixel(std::int32_t x, std::int32_t y, TColor32 color);
+    // SetPixelClipped's work, forced inline for SetPixelsClipped's loop.
+    [[gnu::always_inline]] void EscribePixel(std::int32_t x, std::int32_t y, TColor32 color);
 
     // Mutable: a row waiting to be restored is restored when it is read,
     // which writes its pixels, the changed book and the one-colour spans.
