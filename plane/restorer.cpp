@@ -49,6 +49,12 @@ void TRestaurador::Restaura(const TFondo& fondo, std::uint64_t version, const TC
     escrita.Vacia();
 }
 
+void TRestaurador::RestauraFilaPendiente(std::int32_t y, const TPiezasSuperficie& p)
+{
+    RestauraTramo(y, pendiente_.Tramo(y), p);
+    pendiente_.Fija(y, {});
+}
+
 void TRestaurador::Asienta(const TPiezasSuperficie& p)
 {
     for (std::int32_t y = desde_; y < hasta_;) {

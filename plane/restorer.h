@@ -67,20 +67,20 @@ public:
         desde_ = hasta_ = 0;
     }
 
-    // Restores what waits on row y, and on rows y1..y2-1 (any values).
-    [[gnu::always_inline]] void AsientaFila(std::int32_t y, const TPiezasSuperficie& p)
+    // Restores what waits on row y, and on rows y1..y2-1 (any values). The
+    // test is inline, the restore of a row that waits is a call: the writes
+    // that ask stay small.
+    void AsientaFila(std::int32_t y, const TPiezasSuperficie& p)
     {
-        if (y < desde_ || y >= hasta_) return;
-        const TTramo t = pendiente_.Tramo(y);
-        if (t.Vacio()) return;
-        RestauraTramo(y, t, p);
-        pendiente_.Fija(y, {});
+        if (y >= desde_ && y < hasta_ && !pendiente_.Tramo(y).Vacio()) RestauraFilaPendiente(y, p);
     }
-    [[gnu::always_inline]] void AsientaFilas(std::int64_t y1, std::int64_t y2, const TPiezasSuperficie& p)
+    void AsientaFilas(std::int64_t y1, std::int64_t y2, const TPiezasSuperficie& p)
     {
         y1 = std::max<std::int64_t>(y1, desde_);
         y2 = std::min<std::int64_t>(y2, hasta_);
-        for (std::int64_t y = y1; y < y2; ++y) AsientaFila(static_cast<std::int32_t>(y), p);
+        for (std::int64_t y = y1; y < y2; ++y)
+            if (!pendiente_.Tramo(static_cast<std::int32_t>(y)).Vacio())
+                RestauraFilaPendiente(static_cast<std::int32_t>(y), p);
     }
     // Columns desde..hasta-1 of row y (on the surface) are about to be
     // overwritten whole with one colour: what waits there need not be
@@ -102,6 +102,9 @@ public:
 
 private:
     static constexpr int Ancho = TRaster::Ancho;
+
+    // Row y's waiting span (not empty) restored.
+    void RestauraFilaPendiente(std::int32_t y, const TPiezasSuperficie& p);
 
     // Pixels inicio..inicio+n-1 (row after row) back to the background or white.
     [[gnu::always_inline]] void RestauraFondo(std::size_t inicio, std::size_t n, const TPiezasSuperficie& p) const

@@ -101,7 +101,7 @@ TColor32* TBitmap32::PixelRow(std::int32_t y)
 {
     assert(y >= 0 && y < Alto && "PixelRow outside the surface");
     if (y < 0 || y >= Alto) return scratchRow_.data();
-    Anota(0, y, kLado, std::int64_t{y} + 1);
+    AnotaFila(y, 0, Ancho);
     return raster_.Fila(y);
 }
 
@@ -109,7 +109,7 @@ TColor32* TBitmap32::PixelRow(std::int32_t y, std::int32_t desde, std::int32_t h
 {
     assert(y >= 0 && y < Alto && "PixelRow outside the surface");
     if (y < 0 || y >= Alto) return scratchRow_.data();
-    Anota(desde, y, hasta, std::int64_t{y} + 1);
+    AnotaFila(y, desde, hasta);
     return raster_.Fila(y);
 }
 

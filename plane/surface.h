@@ -130,6 +130,13 @@ private:
         if (solidos_.Hay()) solidos_.Descubre(y1, y2, x1, x2);
         libros_.Escribe(x1, y1, x2, y2);
     }
+    // The same for columns desde..hasta-1 of row y (on the surface).
+    [[gnu::always_inline]] void AnotaFila(std::int32_t y, std::int32_t desde, std::int32_t hasta)
+    {
+        if (restaurador_.HayPendiente()) restaurador_.AsientaFila(y, Piezas());
+        if (solidos_.Hay()) solidos_.Descubre(y, std::int64_t{y} + 1, desde, hasta);
+        libros_.Escribe(desde, y, hasta, std::int64_t{y} + 1);
+    }
     void AnotaTodo()
     {
         solidos_.Olvida();
