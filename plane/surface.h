@@ -23,6 +23,7 @@
 // when it is read, which is why the parts are mutable behind const reads.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -130,10 +131,18 @@ private:
         if (solidos_.Hay()) solidos_.Descubre(y1, y2, x1, x2);
         libros_.Escribe(x1, y1, x2, y2);
     }
-    // The same for columns desde..hasta-1 of row y (on the surface).
+    // The same for columns desde..hasta-1 (clipped) of row y (on the
+    // surface). The row is restored even when no column is left: a row
+    // opened for writing in pieces asks for that alone.
     [[gnu::always_inline]] void AnotaFila(std::int32_t y, std::int32_t desde, std::int32_t hasta)
     {
         if (restaurador_.HayPendiente()) restaurador_.AsientaFila(y, Piezas());
+        desde = std::max(desde, 0);
+        hasta = std::min(hasta, Ancho);
+        if (desde >= hasta) {
+            libros_.Toca();
+            return;
+        }
         if (solidos_.Hay()) solidos_.Descubre(y, std::int64_t{y} + 1, desde, hasta);
         libros_.Escribe(desde, y, hasta, std::int64_t{y} + 1);
     }
