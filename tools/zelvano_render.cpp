@@ -27,6 +27,7 @@
 #include "session/session.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "session/system_error.h"
 #include "texts/version.h"
 #include "tools/render_args.h"
 
@@ -95,9 +96,10 @@ void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 
 int main(int argc, char* argv[])
 {
-    // The system's reason for a failed write (strerror) in the user's
-    // language, as the window gives it: only the categories of messages and
-    // characters, so nothing else depends on the user's locale.
+    // The system's reason for a failed write comes in the tool's language
+    // (session/system_error.h); a rare one the table lacks, from strerror, in
+    // the user's locale's: only the categories of messages and characters,
+    // so nothing else depends on the user's locale.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const bool salidaCerrada = SujetaDescriptoresCerrados();
@@ -131,10 +133,10 @@ int main(int argc, char* argv[])
     const bool varias = figuras.size() > 1;
 
     TSesion sesion;
-    sesion.PonIdioma(idioma);  // the radius messages and the sheet's captions
-    sesion.PonConservar(varias);
-    sesion.PonMapa(a.mapa);  // computed at each press, before it returns
-    sesion.PonCuadricula(a.cuadricula);
+    sesion.Ejecuta(TComando::Idioma(idioma));  // the radius messages and the sheet's captions
+    sesion.Ejecuta(TComando::Conservar(varias));
+    sesion.Ejecuta(TComando::Mapa(a.mapa));  // computed at each press, before it returns
+    sesion.Ejecuta(TComando::Cuadricula(a.cuadricula));
     std::string lecturas;
     // A clamped radius is told once the picture is written: a failure is one line.
     std::string avisos;
@@ -142,14 +144,14 @@ int main(int argc, char* argv[])
         const TFiguraRender& f = *figuras[n];
         const std::string cual = varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), ""}) : "";
         sesion.EligeColor = [c = f.color] { return c; };
-        sesion.CambiaMetrica(a.hoja ? a.metricas.front() : f.metrica->indice);
-        sesion.Peticion(f.figura->tipo);
-        sesion.PonTextoRadioBola(f.radio);
-        if (!sesion.AlPisar(f.p))
+        sesion.Ejecuta(TComando::Metrica(a.hoja ? a.metricas.front() : f.metrica->indice));
+        sesion.Ejecuta(TComando::Figura(f.figura->tipo));
+        sesion.Ejecuta(TComando::Radio(f.radio));
+        if (sesion.Ejecuta(TComando::Pisar(f.p)).rechazado)
             return Falla(cual + "--radio: " + sesion.TextoInformacion() + " (" + Eco(f.radio) + ")", kRadioRechazado);
         if (sesion.RadioRecortado()) avisos += "zelvano-render: " + cual + "--radio: " + sesion.TextoInformacion() + "\n";
-        if (f.q) sesion.AlMover(*f.q, true);
-        if (varias) sesion.AlSoltar(f.q.value_or(f.p));
+        if (f.q) sesion.Ejecuta(TComando::Mover(*f.q, true));
+        if (varias) sesion.Ejecuta(TComando::Soltar(f.q.value_or(f.p)));
 
         if (varias) lecturas += "figura=" + std::to_string(n + 1) + "\n";
         const std::string& c = sesion.TextoCoordenadas();
@@ -185,13 +187,13 @@ int main(int argc, char* argv[])
     QByteArray datos;
     std::signal(SIGPIPE, SIG_IGN);  // a reader that goes away is a failed write
     if (a.salidaEstandar) {
-        if (salidaCerrada) motivo = std::strerror(EBADF);
+        if (salidaCerrada) motivo = RazonDelSistema(EBADF, idioma);
         if (salidaCerrada || !CodificaImagen(imagen, "PNG", datos, motivo) ||
-            !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
+            !EscribeDescriptor(STDOUT_FILENO, datos, motivo, idioma))
             return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir en la salida estándar: %1")), {motivo}));
     } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
-               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal)) {
-        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {Eco(a.salida), motivo}));
+               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal, idioma)) {
+        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {"'" + RutaVisible(a.salida) + "'", motivo}));
     }
 
     std::fputs(avisos.c_str(), stderr);
@@ -201,9 +203,9 @@ int main(int argc, char* argv[])
     if (a.hoja) return 0;
     FILE* destino = a.salidaEstandar ? stderr : stdout;
     const std::string noLecturas = t(QT_TRANSLATE_NOOP("Render", "no se pueden escribir las lecturas en la salida estándar: %1"));
-    if (!a.salidaEstandar && salidaCerrada) return Falla(Rellena(noLecturas, {std::strerror(EBADF)}));
+    if (!a.salidaEstandar && salidaCerrada) return Falla(Rellena(noLecturas, {RazonDelSistema(EBADF, idioma)}));
     errno = 0;
     if (std::fputs(lecturas.c_str(), destino) < 0 || std::fflush(destino) != 0 || std::ferror(destino))
-        return Falla(Rellena(noLecturas, {std::strerror(errno ? errno : EIO)}));
+        return Falla(Rellena(noLecturas, {RazonDelSistema(errno ? errno : EIO, idioma)}));
     return 0;
 }

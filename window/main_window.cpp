@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
+#include "session/view.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/about.h"
@@ -50,9 +53,16 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x
     return l;
 }
 
-QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
+// A text box whose text may be set off from its frame on one side only.
+class TCaja : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+};
+
+TCaja* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
 {
-    auto* c = new QPlainTextEdit(padre);
+    auto* c = new TCaja(padre);
     c->setObjectName(nombre);
     c->setGeometry(x, y, w, h);
     c->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -71,12 +81,15 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
+    // Qt's own texts (the Edit menu's, the dialogs') in the session's
+    // language from the start, as General > Idioma installs them.
+    InstalaTraductores(sesion_.Idioma());
+    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
     CreaMenus();
     move(211, 20);
-    sesion_.AlCambiar = [this](unsigned cambios) { Muestra(cambios); };
-    Muestra(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
+    sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
+    PresentaCambios(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -116,16 +129,23 @@ void TVentanaPrincipal::CreaControles()
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
+            [this](const QString& t) { sesion_.Ejecuta(TComando::Radio(t.toStdString())); });
     QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
     Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
-    informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    TCaja* informacion = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    informacion_ = informacion;
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
     // every text reads without scrolling sideways; the formulas' lines fit
     // the box and keep their fixed-width layout.
     informacion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     informacion_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Its longest text, the hyperbolic formula after the notice that the kept
+    // figures went, is eight lines of 13 pixels: with a margin of 1 pixel
+    // above them, none below and 3 on the left, all eight fit the box's
+    // height, without a scroll bar.
+    informacion_->document()->setDocumentMargin(0);
+    informacion->setViewportMargins(3, 1, 0, 0);
 
     // The two small readouts hold a line or two: no scroll bars over them.
     for (QPlainTextEdit* c : {coordenadas_, distancia_}) {
@@ -163,14 +183,18 @@ void TVentanaPrincipal::CreaMenus()
     editar->setObjectName("Editar1");
     Rotula([editar] { editar->setTitle(tr("Editar")); });
     // The standard cut, copy and paste actions; each is its own menu item.
-    auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
-                      const char* ranura) {
+    // Their captions are Qt's own, those of the text fields' context menu, so
+    // that both say the same in the chosen language ("Cu&t" untranslated);
+    // the hint is the caption without its mnemonic.
+    auto accion = [&](const char* nombre, const char* titulo, const char* atajo, const char* ranura) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
-        Rotula([a, titulo, pista] {
-            a->setText(tr(titulo));
-            a->setToolTip(tr(pista));
-            a->setStatusTip(tr(pista));
+        Rotula([a, titulo] {
+            static constexpr char kContextoQt[] = "QLineEdit";
+            const QString texto = QCoreApplication::translate(kContextoQt, titulo);
+            a->setText(texto);
+            a->setToolTip(QString(texto).remove(u'&'));
+            a->setStatusTip(a->toolTip());
         });
         a->setShortcut(QKeySequence(atajo));
         editar->addAction(a);
@@ -180,9 +204,9 @@ void TVentanaPrincipal::CreaMenus()
         });
         return a;
     };
-    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", "Cu&t", "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", "&Copy", "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", "&Paste", "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
@@ -193,13 +217,18 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
     Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
+    // Every exclusive choice of the menus (the figure, the metric, the
+    // colours, the language, the zoom) is an exclusive group: one look, the
+    // style's radio indicator; the check mark is for what is on or off.
+    auto* grupoFiguras = new QActionGroup(this);
     for (const TEntradaFigura& f : CatalogoFiguras) {
         QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
         Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
-        connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
+        grupoFiguras->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { EligeFigura(a); });
         itemsFigura_[f.tipo] = a;
     }
     preferencias->addSeparator()->setObjectName("N1");
@@ -207,12 +236,17 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* metricas = barra->addMenu(QString());
     metricas->setObjectName("Metricas1");
     Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
+    metricas->setToolTipsVisible(true);
+    auto* grupoMetricas = new QActionGroup(this);
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
         QAction* a = metricas->addAction(QString());
         a->setObjectName(e.item);
         Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
+        // Its other names and what it measures.
+        Rotula([a, m] { a->setToolTip(QCoreApplication::translate("Textos", PistaDeMetrica(m))); });
         a->setCheckable(true);
+        grupoMetricas->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
     }
@@ -248,12 +282,12 @@ void TVentanaPrincipal::CreaConservar()
     conservar_->setObjectName("ConservarFiguras1");
     conservar_->setCheckable(true);
     conservar_->setShortcut(QKeySequence(atajoconservar));
-    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
+    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.Ejecuta(TComando::Conservar(si)); });
     borrarFiguras_ = imagen_->addAction(QString());
     Rotula([this] { borrarFiguras_->setText(TextoMenu(eitemborrarfiguras)); });
     borrarFiguras_->setObjectName("BorrarFiguras1");
     borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
-    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
+    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::BorrarFiguras()); });
     // The free part of the right column, between the radius field and the
     // "Información" label.
     leyenda_ = new TLeyenda(centralWidget());
@@ -262,9 +296,10 @@ void TVentanaPrincipal::CreaConservar()
 
 void TVentanaPrincipal::MuestraConservar()
 {
-    conservar_->setChecked(sesion_.Conservando());
-    borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
-    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    conservar_->setChecked(v.conservar);
+    borrarFiguras_->setEnabled(v.puedeBorrarFiguras);
+    leyenda_->PonEntradas(LeyendaDeFiguras(sesion_));
     ColocaLeyendas();
 }
 
@@ -282,7 +317,7 @@ void TVentanaPrincipal::CreaMapaDeDistancias()
     leyendaMapa_ = new TLeyendaMapa(centralWidget());
     leyendaMapa_->setObjectName("LeyendaMapa");
     leyendaMapa_->move(520, 300);
-    leyendaMapa_->Muestra(&sesion_);
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
     leyendaMapa_->hide();
 
     // A slow map is computed while the window goes on; this takes it when
@@ -291,19 +326,20 @@ void TVentanaPrincipal::CreaMapaDeDistancias()
     recogeMapa_ = new QTimer(this);
     recogeMapa_->setInterval(15);
     connect(recogeMapa_, &QTimer::timeout, this, [this] {
-        sesion_.RecogeMapa();
+        sesion_.Ejecuta(TComando::RecogeMapa());
         if (!sesion_.MapaPendiente()) recogeMapa_->stop();
-        leyendaMapa_->update();
+        leyendaMapa_->PonVista(VistaDelMapa(sesion_));  // the progress moves on
     });
 }
 
-void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
+void TVentanaPrincipal::AlMapa(bool activo) { sesion_.Ejecuta(TComando::Mapa(activo)); }
 
 void TVentanaPrincipal::MuestraMapa()
 {
-    itemMapa_->setChecked(sesion_.MapaActivo());
-    leyendaMapa_->setVisible(sesion_.MapaActivo());
-    leyendaMapa_->update();
+    const TVistaMapa v = VistaDelMapa(sesion_);
+    itemMapa_->setChecked(v.activo);
+    leyendaMapa_->setVisible(v.activo);
+    leyendaMapa_->PonVista(v);
     ColocaLeyendas();
     if (sesion_.MapaPendiente() && !recogeMapa_->isActive()) recogeMapa_->start();
 }
@@ -343,7 +379,11 @@ void TVentanaPrincipal::ActualizaEdicion()
 
 void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 {
-    if (sesion_.AlPisar({X, Y})) return;
+    if (sesion_.Ejecuta(TComando::Pisar({X, Y})).rechazado) Pita();
+}
+
+void TVentanaPrincipal::Pita()
+{
     // A refused press beeps: the bell character on standard output.
     std::fputc(7, stdout);
     std::fflush(stdout);
@@ -352,10 +392,13 @@ void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 
 void TVentanaPrincipal::AlMover(Qt::MouseButtons botones, int X, int Y)
 {
-    sesion_.AlMover({X, Y}, botones.testFlag(Qt::LeftButton));
+    sesion_.Ejecuta(TComando::Mover({X, Y}, botones.testFlag(Qt::LeftButton)));
 }
 
-void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y) { sesion_.AlSoltar({X, Y}); }
+void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
+{
+    sesion_.Ejecuta(TComando::Soltar({X, Y}));
+}
 
 void TVentanaPrincipal::AbreAbout()
 {
@@ -370,23 +413,24 @@ void TVentanaPrincipal::AlCerrar() { close(); }
 void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 {
     for (int i = 0; i < NumeroDeMetricas; ++i)
-        if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
+        if (sender == itemsMetrica_[i]) sesion_.Ejecuta(TComando::Metrica(static_cast<TMetrica>(i)));
 }
 
-void TVentanaPrincipal::Peticion(QAction* sender)
+void TVentanaPrincipal::EligeFigura(QAction* sender)
 {
     for (int t = 0; t < 4; ++t)
-        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
+        if (sender == itemsFigura_[t]) sesion_.Ejecuta(TComando::Figura(static_cast<TTipoFigura>(t)));
 }
 
 void TVentanaPrincipal::GestionaMenus()
 {
-    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
-    itemCuadricula_->setChecked(sesion_.Cuadricula());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(v.metrica == i);
+    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(v.figura == t);
+    itemCuadricula_->setChecked(v.cuadricula);
 }
 
-void TVentanaPrincipal::Muestra(unsigned cambios)
+void TVentanaPrincipal::PresentaCambios(unsigned cambios)
 {
     if (cambios & cCoordenadas) PonTexto(coordenadas_, sesion_.TextoCoordenadas());
     if (cambios & cDistancia) PonTexto(distancia_, sesion_.TextoDistancia());
@@ -397,6 +441,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cColores) MuestraColores();
+    ActualizaDeshacer();  // any call may have changed the history; same texts are no change
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 
@@ -427,7 +472,7 @@ void TVentanaPrincipal::Retraduce()
     ActualizaDeshacer();
     MuestraConservar();  // the legend names metrics and figures
     ActualizaMenuVer();  // the tooltips of the scales that do not fit
-    leyendaMapa_->update();
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
 }
 
 void TVentanaPrincipal::changeEvent(QEvent* event)

@@ -38,7 +38,7 @@ public:
     void AbreAbout();
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
-    void Peticion(QAction* sender);
+    void EligeFigura(QAction* sender);
     void GestionaMenus();
     void AlMapa(bool activo);
 
@@ -183,7 +183,8 @@ private:
     int Crecimiento() const;  // how much wider and taller the surface is than at 1x
     void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
-    void Muestra(unsigned cambios);
+    void PresentaCambios(unsigned cambios);
+    void Pita();  // a refused press
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
 
     TSesion sesion_;
