@@ -37,7 +37,8 @@ public:
     // Column x := the colour.
     [[gnu::always_inline]] void Pixel(std::int32_t x) const
     {
-        if (x >= desde_ && x < hasta_) fila_[x] = color_;
+        // One unsigned comparison for desde_ <= x < hasta_.
+        if (static_cast<std::uint32_t>(x - desde_) < static_cast<std::uint32_t>(hasta_ - desde_)) fila_[x] = color_;
     }
     // Columns desde..hasta-1 := the colour; nothing when none is left.
     [[gnu::always_inline]] void Tramo(std::int32_t desde, std::int32_t hasta) const
