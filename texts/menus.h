@@ -1,8 +1,10 @@
 // The captions of the menus, items, labels and dialogs, and the menu
 // shortcuts, in Spanish, UTF-8: what both front ends show, the window
 // (window/*.cpp) and the page that zelvano-web serves (web/texts.cpp). The
-// metrics' and figure kinds' captions live in session/catalogue.cpp, the
-// texts the session writes in texts/recursoscadenas.h.
+// menus themselves, their items in order with these captions and
+// shortcuts, are the menu model (session/menu_model.h). The metrics' and
+// figure kinds' captions live in session/catalogue.cpp, the texts the
+// session writes in texts/recursoscadenas.h.
 //
 // A shortcut is in Qt's portable text form ("Ctrl+Shift+C"); "" for none.
 // The captions are the Spanish sources, marked for translation in the

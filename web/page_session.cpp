@@ -116,13 +116,18 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
 QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
 {
     const TMarco& marco = sesion_.Contexto().marco;
-    const std::array<std::string, 4> textos{o.textos[0], o.textos[1], o.textos[2], o.textos[3]};
+    std::array<std::string, 4> textos{o.textos[0], o.textos[1], o.textos[2], o.textos[3]};
+    // With both heights empty (the first opening) the heights proposed, and
+    // the points read with them, as the page will show them.
+    const bool proponer = textos[1].empty() && textos[3].empty();
+    if (proponer) {
+        const std::array<const char*, 2> alturas = AlturasPropuestas(marco);
+        textos[1] = alturas[0];
+        textos[3] = alturas[1];
+    }
     const TLecturaPuntos l = LeePuntosExactos(marco, sesion_.TipoFigura(), textos, sesion_.Idioma());
     QJsonObject r{{"t", "puntos"}, {"nota", U(l.nota)}, {"cuantos", l.cuantos}};
-    if (o.textos[1].empty() && o.textos[3].empty()) {
-        const std::array<const char*, 2> alturas = AlturasPropuestas(marco);
-        r["propuesta"] = QJsonArray{alturas[0], alturas[1]};
-    }
+    if (proponer) r["propuesta"] = QJsonArray{U(textos[1]), U(textos[3])};
     std::string fallo = l.mensaje;
     bool dibujado = false;
     if (o.dibujar && fallo.empty()) {
@@ -188,6 +193,16 @@ QJsonObject TSesionPagina::MensajeEstado(unsigned cambios)
     if (historia != historiaEnviada_) {
         e["historia"] = historia;
         historiaEnviada_ = historia;
+    }
+    // The menus' checks, enabled items and undo captions, from the menu
+    // model, when anything they follow changed.
+    if (v != vistaEnviada_ || (cambios & (cMenus | cConservadas | cMapa | cColores))) {
+        const QJsonObject menus = EstadoDeMenus(v, sesion_.Idioma());
+        vistaEnviada_ = v;
+        if (menus != menusEnviados_) {
+            e["menus"] = menus;
+            menusEnviados_ = menus;
+        }
     }
     return e;
 }

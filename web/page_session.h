@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "session/session.h"
+#include "session/view.h"
 #include "web/page_copy.h"
 #include "web/protocol.h"
 
@@ -56,4 +57,6 @@ private:
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;
     QJsonObject historiaEnviada_;
+    TVistaMenus vistaEnviada_;   // the menus' view when their state was last worked out
+    QJsonObject menusEnviados_;
 };

@@ -27,8 +27,10 @@
 // leaving the surface) within -32768..32767; a press lies on it.
 //
 // Server to page, text: {"t":"textos", ...} first, and again after each
-// idioma: every caption the page shows (web/texts.h); {"t":"estado", ...} the readouts and choices that
-// changed; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
+// idioma: every caption the page shows, the menus among them (web/texts.h);
+// {"t":"estado", ...} the readouts and choices that changed, and "menus",
+// the items checked and disabled and the captions that changed
+// (EstadoDeMenus, web/texts.h), whenever any of them did; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
 // ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h);
 // {"t":"codigo", texto} the server wants the class code before the session

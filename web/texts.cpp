@@ -2,12 +2,12 @@
 
 #include <QJsonArray>
 #include <QString>
-#include <tuple>
+#include <map>
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/map_picture.h"
-#include "session/metric_names.h"
+#include "session/menu_model.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
 #include "texts/menus.h"
@@ -18,21 +18,75 @@ namespace {
 
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
-QJsonObject Item(const char* id, const QString& titulo, const char* accion, QStringList atajos = {},
-                 const char* marca = nullptr)
+// How the page carries out an item: "accion", a routine of its own (a
+// dialog, its zoom, its language), or "orden", the order it sends as it
+// stands; with "alterna", the order's field to set to the item's check
+// mark turned over.
+void PonAccion(QJsonObject& o, const TItemMenu& i)
 {
-    QJsonObject o{{"id", id}, {"titulo", titulo}, {"accion", accion}};
-    atajos.removeAll(QString());
-    if (!atajos.isEmpty()) o["atajos"] = QJsonArray::fromStringList(atajos);
-    if (marca) o["marca"] = marca;
-    return o;
+    using A = TAccionMenu;
+    const auto orden = [&o](QJsonObject ord, const char* alterna = nullptr) {
+        o["orden"] = ord;
+        if (alterna) o["alterna"] = alterna;
+    };
+    switch (i.accion) {
+    case A::Sobre: o["accion"] = "sobre"; break;
+    case A::Idioma: o["accion"] = "idioma"; o["valor"] = CodigoIdioma(static_cast<TIdioma>(i.valor)); break;
+    case A::GuardarImagen: o["accion"] = "guardar"; break;
+    case A::CopiarImagen: o["accion"] = "copiar"; break;
+    case A::Hoja: o["accion"] = "hoja"; break;
+    case A::PuntosExactos: o["accion"] = "puntos"; break;
+    case A::ColorFigura: o["accion"] = "colorFigura"; break;
+    case A::Ampliacion: o["accion"] = "ampliacion"; o["valor"] = i.valor; o["local"] = true; break;
+    case A::Ampliar: o["accion"] = "ampliar"; o["local"] = true; break;
+    case A::Reducir: o["accion"] = "reducir"; o["local"] = true; break;
+    case A::Figura: orden({{"t", "figura"}, {"f", i.valor}}); break;
+    case A::Metrica: orden({{"t", "metrica"}, {"m", i.valor}}); break;
+    case A::Deshacer: orden({{"t", "deshacer"}}); break;
+    case A::Rehacer: orden({{"t", "rehacer"}}); break;
+    case A::Conservar: orden({{"t", "conservar"}}, "si"); break;
+    case A::BorrarFiguras: orden({{"t", "borrarFiguras"}}); break;
+    case A::Mapa: orden({{"t", "mapa"}}, "si"); break;
+    case A::Aleatorio: orden({{"t", "color"}, {"modo", "aleatorio"}}); break;
+    case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
+    case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
+    case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
+    }
 }
 
-QJsonObject Separador() { return {{"separador", true}}; }
+// A menu's items as the page shows them: the page's own, a submenu as its
+// items set off by a separator (no fly-outs on a touch screen), and no
+// separator at either end or twice in a row.
+// The page's local items: their check mark and enabled state at each zoom,
+// [{marcado, activo}] for 1x, 2x, ...
+using TLocales = std::map<std::string, QJsonArray>;
 
-QJsonObject Menu(const char* id, const QString& titulo, const QJsonArray& items)
+void AnadeItems(QJsonArray& lista, const std::vector<TItemMenu>& items, const TLocales& locales)
 {
-    return {{"id", id}, {"titulo", titulo}, {"items", items}};
+    const auto separa = [&lista] {
+        if (!lista.isEmpty() && !lista.last().toObject().contains("separador"))
+            lista.append(QJsonObject{{"separador", true}});
+    };
+    for (const TItemMenu& i : items) {
+        if (!(i.frentes & fePagina)) continue;
+        if (i.accion == TAccionMenu::Separador) {
+            separa();
+        } else if (i.accion == TAccionMenu::Submenu) {
+            separa();
+            AnadeItems(lista, i.items, locales);
+        } else {
+            QJsonObject o{{"id", QString::fromStdString(i.id)}, {"titulo", QString::fromStdString(i.titulo)}};
+            QJsonArray atajos;
+            for (const std::string& a : i.atajos) atajos.append(QString::fromStdString(a));
+            if (!atajos.isEmpty()) o["atajos"] = atajos;
+            if (i.marcable) o["marcable"] = true;
+            if (i.muestra) o["muestra"] = true;
+            if (!i.pista.empty()) o["pista"] = QString::fromStdString(i.pista);
+            PonAccion(o, i);
+            if (o.contains("local")) o["local"] = locales.at(i.id);
+            lista.append(o);
+        }
+    }
 }
 
 // The scales a dialog offers, each with its caption.
@@ -47,82 +101,36 @@ QJsonArray Escalas(const QString& opcion, QSize tamano, bool soloHojasQueCaben)
     return a;
 }
 
-// The language choice, in "General": each language named in its own words,
-// as the window's General > Idioma names them.
-QJsonArray Idiomas()
-{
-    QJsonArray a;
-    for (const auto& [id, idioma, titulo] : {std::tuple{"Espanol1", idEspanol, "Español"},
-                                             std::tuple{"English1", idIngles, "English"}}) {
-        QJsonObject o = Item(id, QString::fromUtf8(titulo), "idioma", {}, "idioma");
-        o["valor"] = CodigoIdioma(idioma);
-        a.append(o);
-    }
-    return a;
-}
-
 }  // namespace
 
 QJsonObject TextosDeLaPagina(TIdioma idioma)
 {
-    // A caption of texts/menus.h, of the catalogue, of texts/recursoscadenas.h.
+    // A caption of texts/menus.h, of texts/recursoscadenas.h (the menus are the model's).
     const auto U = [idioma](const char* s) { return TraduceQ(idioma, "Menus", s); };
     const auto W = [idioma](const char* s) { return TraduceQ(idioma, "Web", s); };  // web/texts.h's own
-    const auto C = [idioma](const char* s) { return TraduceQ(idioma, "Catalogo", s); };
     const auto T = [idioma](const char* s) { return TraduceQ(idioma, "Textos", s); };
 
-    QJsonArray general{Item("SobreZelvano1", U(eitemsobre), "sobre"), Separador()};
-    for (const QJsonValue& i : Idiomas()) general.append(i);
-
-    QJsonArray preferencias;
-    for (const TEntradaFigura& f : CatalogoFiguras) {
-        QJsonObject o = Item(f.item, C(f.titulo), "figura", {f.atajo}, "figura");
-        o["valor"] = f.tipo;
-        preferencias.append(o);
+    TVistaFrente frente;
+    frente.idioma = idioma;
+    TLocales locales;
+    for (int n = 1; n <= AmpliacionMaximaMenu; ++n) {
+        TVistaFrente f = frente;
+        f.ampliacion = n;
+        const std::vector<TMenu> modelo = ModeloMenus({}, f);
+        for (const TItemMenu* i : ItemsDelModelo(modelo))
+            if (i->accion == TAccionMenu::Ampliacion || i->accion == TAccionMenu::Ampliar ||
+                i->accion == TAccionMenu::Reducir)
+                locales[i->id].append(QJsonObject{{"marcado", i->marcado}, {"activo", i->activo}});
     }
-
-    QJsonArray metricas;
-    for (TMetrica m : OrdenMenuMetricas) {
-        QJsonObject o = Item(CatalogoMetricas[m].item, C(CatalogoMetricas[m].titulo), "metrica", {}, "metrica");
-        o["valor"] = m;
-        o["pista"] = T(PistaDeMetrica(m));  // its other names and what it measures
-        metricas.append(o);
+    QJsonArray menus;
+    for (const TMenu& m : ModeloMenus({}, frente)) {
+        if (!(m.frentes & fePagina)) continue;
+        QJsonArray items;
+        AnadeItems(items, m.items, locales);
+        while (!items.isEmpty() && items.last().toObject().contains("separador")) items.removeLast();
+        menus.append(QJsonObject{{"id", QString::fromStdString(m.id)}, {"titulo", QString::fromStdString(m.titulo)},
+                                 {"items", items}});
     }
-
-    // In the window's order.
-    const QJsonArray imagen{
-        Item("Deshacer1", T(edeshacer), "deshacer", {atajodeshacer}),
-        Item("Rehacer1", T(erehacer), "rehacer", {atajorehacer, atajorehacer2}),
-        Separador(),
-        Item("GuardarImagen1", U(eitemguardarimagen), "guardar", {atajoguardarimagen}),
-        Item("CopiarImagen1", U(eitemcopiarimagen), "copiar", {atajocopiarimagen}),
-        Item("HojaDeMetricas1", U(eitemhoja), "hoja"),
-        Separador(),
-        Item("ConservarFiguras1", U(eitemconservar), "conservar", {atajoconservar}, "conservar"),
-        Item("BorrarFiguras1", U(eitemborrarfiguras), "borrarFiguras", {atajoborrarfiguras}),
-        Separador(),
-        Item("MapaDeDistancias1", T(emapadistancias), "mapa", {atajomapa}, "mapa"),
-        Separador(),
-        Item("PuntosExactos1", U(eitempuntosexactos), "puntos", {atajopuntosexactos}),
-        Separador(),
-        Item("ColorDeFigura1", U(eitemcolorfigura), "colorFigura", {}, "colorElegido"),
-        Item("Aleatorio1", U(eitemaleatorio), "aleatorio", {}, "colorAleatorio"),
-        Item("ColoresFijos1", U(eitemcoloresfijos), "fijos", {}, "coloresFijos"),
-        Separador(),
-        Item("Cuadricula1", U(eitemcuadricula), "cuadricula", {}, "cuadricula"),
-    };
-
-    // The page's zoom, by whole pixels like the window's.
-    QJsonArray ver;
-    for (int n = 1; n <= 3; ++n) {
-        QJsonObject o = Item(qPrintable(QString("Ampliacion%1x1").arg(n)), U(eitemampliacion).arg(n), "ampliacion",
-                             {}, "ampliacion");
-        o["valor"] = n;
-        ver.append(o);
-    }
-    ver.append(Separador());
-    ver.append(Item("Ampliar1", U(eitemampliar), "ampliar", {atajoampliar, atajoampliar2}));
-    ver.append(Item("Reducir1", U(eitemreducir), "reducir", {atajoreducir}));
 
     QJsonArray escalaMapa;
     for (TColor32 c : EscalaMapa) escalaMapa.append(ColorCss(c));
@@ -132,10 +140,7 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
     return {
         {"t", "textos"},
         {"idioma", CodigoIdioma(idioma)},
-        {"menus", QJsonArray{Menu("General", U(emenugeneral), general),
-                             Menu("Preferencias1", U(emenupreferencias), preferencias),
-                             Menu("Metricas1", U(emenumetricas), metricas),
-                             Menu("Imagen1", U(emenuimagen), imagen), Menu("Ver1", U(emenuver), ver)}},
+        {"menus", menus},
         {"etiquetas", QJsonObject{{"x", U(eetiquetax)},
                                   {"y", U(eetiquetay)},
                                   {"distancia", U(eetiquetadistancia)},
@@ -172,4 +177,26 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
                                  {"nuevaSesion", W(enuevasesion)},
                                  {"portapapeles", U(eportapapeles)}}},
     };
+}
+
+QJsonObject EstadoDeMenus(const TVistaMenus& vista, TIdioma idioma)
+{
+    TVistaFrente frente;
+    frente.idioma = idioma;
+    const std::vector<TMenu> ahora = ModeloMenus(vista, frente), antes = ModeloMenus({}, frente);
+    const std::vector<const TItemMenu*> items = ItemsDelModelo(ahora), textos = ItemsDelModelo(antes);
+    QJsonArray marcados, inactivos;
+    QJsonObject titulos;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const TItemMenu& i = *items[k];
+        // The page's own view (its zoom) is the page's to show.
+        if (!(i.frentes & fePagina) || i.accion == TAccionMenu::Ampliacion || i.accion == TAccionMenu::Ampliar ||
+            i.accion == TAccionMenu::Reducir)
+            continue;
+        const QString id = QString::fromStdString(i.id);
+        if (i.marcado) marcados.append(id);
+        if (!i.activo) inactivos.append(id);
+        if (i.titulo != textos[k]->titulo) titulos[id] = QString::fromStdString(i.titulo);
+    }
+    return {{"marcados", marcados}, {"inactivos", inactivos}, {"titulos", titulos}};
 }

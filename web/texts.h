@@ -5,19 +5,33 @@
 // the window's texts (texts/menus.h, texts/recursoscadenas.h and the
 // catalogue), so both front ends say the same.
 //
-// A menu item is {id, titulo, accion[, valor][, atajos][, marca]}: accion
-// names what the page does with it (web/page/zelvano.js), valor its metric,
-// figure kind or scale, atajos its shortcuts in Qt's portable form, marca
-// what its check mark follows; {separador: true} is a separator. "idioma"
-// is the language the texts are in ("es", "en"); General offers the choice
-// of it (items whose accion is "idioma" and valor the language's code).
+// "menus" is the menu model (session/menu_model.h) as the page shows it:
+// [{id, titulo, items}], the page's items only, a submenu's items inline
+// after a separator. An item is {id, titulo[, atajos][, marcable][, muestra]
+// [, pista] and either orden[, alterna] or accion[, valor][, local]}: atajos
+// its shortcuts in Qt's portable form (the first shown); marcable, it has a
+// check mark; muestra, the chosen colour is shown beside it; pista its
+// tooltip; orden the order the page sends as it stands, with the field
+// alterna (if any) set to the check mark turned over; accion a routine of
+// the page's own ("sobre", "guardar", "copiar", "hoja", "puntos",
+// "colorFigura", "ampliacion" with valor the scale, "ampliar", "reducir",
+// "idioma" with valor the language's code); local, the item follows the
+// page's own zoom: [{marcado, activo}] at 1x, 2x, 3x. {separador: true} is a
+// separator. "idioma" is the language the texts are in ("es", "en").
 #pragma once
 
 #include <QJsonObject>
 
 #include "session/idioma.h"
+#include "session/menu_model.h"
 
 QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);
+
+// What the menus show of the moment, for the "estado" message: {marcados:
+// [ids checked], inactivos: [ids disabled], titulos: {id: caption}} for the
+// items whose caption differs from the "textos" message's (the undo items
+// naming their steps); the page's local items are left out.
+QJsonObject EstadoDeMenus(const TVistaMenus& vista, TIdioma idioma);
 
 // What the server tells a page it closes or holds back, one line each.
 inline constexpr char eaulacompleta[] =
@@ -34,3 +48,9 @@ inline constexpr char edemasiadasordenes[] =
     QT_TRANSLATE_NOOP("Web", "Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.");
 inline constexpr char enuevasesion[] = QT_TRANSLATE_NOOP("Web", "Nueva sesión");
 inline constexpr char ereconectando[] = QT_TRANSLATE_NOOP("Web", "Se perdió la conexión con el servidor; reintentando…");
+inline constexpr char edemasiadascostosas[] =
+    QT_TRANSLATE_NOOP("Web", "Espere: la página tiene ya %1 hojas o imágenes por hacer.");
+inline constexpr char ecodigotarde[] =
+    QT_TRANSLATE_NOOP("Web", "No se dio el código de la clase a tiempo: la conexión se cierra.");
+inline constexpr char edemasiadospings[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

@@ -7,15 +7,6 @@
 #include "window/main_window.h"
 #include "window/translators.h"
 
-void TVentanaPrincipal::CreaPuntosExactos()
-{
-    itemPuntosExactos_ = imagen_->addAction(QString());
-    Rotula([this] { itemPuntosExactos_->setText(TextoMenu(eitempuntosexactos)); });
-    itemPuntosExactos_->setObjectName("PuntosExactos1");
-    itemPuntosExactos_->setShortcut(QKeySequence(atajopuntosexactos));
-    connect(itemPuntosExactos_, &QAction::triggered, this, [this] { AbrePuntosExactos(); });
-}
-
 void TVentanaPrincipal::AbrePuntosExactos()
 {
     if (!puntosExactos_)

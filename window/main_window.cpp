@@ -1,7 +1,6 @@
 #include "window/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,10 +9,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QUndoStack>
 #include <cstdio>
 
 #include "session/catalogue.h"
-#include "session/metric_names.h"
 #include "session/view.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
@@ -86,6 +85,11 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
     InstalaTraductores(sesion_.Idioma());
     Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
+    PreparaDialogosImagen();
+    CreaLeyenda();
+    CreaLeyendaMapa();
+    RecuperaColores();
+    PreparaAmpliacion();
     CreaMenus();
     move(211, 20);
     sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
@@ -159,159 +163,22 @@ void TVentanaPrincipal::CreaControles()
     setTabOrder(radioBola_, informacion_);
 }
 
-void TVentanaPrincipal::CreaMenus()
+void TVentanaPrincipal::CreaLeyenda()
 {
-    QMenuBar* barra = menuBar();
-    barra->setObjectName("MainMenu1");
-
-    QMenu* general = barra->addMenu(QString());
-    general->setObjectName("General");
-    Rotula([general] { general->setTitle(TextoMenu(emenugeneral)); });
-    QAction* sobre = general->addAction(QString());
-    sobre->setObjectName("SobreZelvano1");
-    Rotula([sobre] { sobre->setText(TextoMenu(eitemsobre)); });
-    connect(sobre, &QAction::triggered, this, [this] { AbreAbout(); });
-    CreaMenuIdioma(general);
-    general->addSeparator()->setObjectName("N3");
-    QAction* salir = general->addAction(QString());
-    Rotula([salir] { salir->setText(TextoMenu(eitemsalir)); });
-    salir->setObjectName("Salir1");
-    salir->setShortcut(QKeySequence(atajosalir));
-    connect(salir, &QAction::triggered, this, [this] { AlCerrar(); });
-
-    QMenu* editar = barra->addMenu(QString());
-    editar->setObjectName("Editar1");
-    Rotula([editar] { editar->setTitle(tr("Editar")); });
-    // The standard cut, copy and paste actions; each is its own menu item.
-    // Their captions are Qt's own, those of the text fields' context menu, so
-    // that both say the same in the chosen language ("Cu&t" untranslated);
-    // the hint is the caption without its mnemonic.
-    auto accion = [&](const char* nombre, const char* titulo, const char* atajo, const char* ranura) {
-        auto* a = new QAction(this);
-        a->setObjectName(nombre);
-        Rotula([a, titulo] {
-            static constexpr char kContextoQt[] = "QLineEdit";
-            const QString texto = QCoreApplication::translate(kContextoQt, titulo);
-            a->setText(texto);
-            a->setToolTip(QString(texto).remove(u'&'));
-            a->setStatusTip(a->toolTip());
-        });
-        a->setShortcut(QKeySequence(atajo));
-        editar->addAction(a);
-        connect(a, &QAction::triggered, this, [ranura] {
-            // The standard edit actions act on whichever text box has focus.
-            if (QWidget* foco = QApplication::focusWidget()) QMetaObject::invokeMethod(foco, ranura);
-        });
-        return a;
-    };
-    editCut_ = accion("EditCut1", "Cu&t", "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", "&Copy", "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", "&Paste", "Ctrl+V", "paste");
-    connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
-    connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
-    connect(radioBola_, &QLineEdit::selectionChanged, this, [this] { ActualizaEdicion(); });
-    for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_})
-        connect(c, &QPlainTextEdit::copyAvailable, this, [this] { ActualizaEdicion(); });
-
-    QMenu* preferencias = barra->addMenu(QString());
-    preferencias->setObjectName("Preferencias1");
-    Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
-    // Every exclusive choice of the menus (the figure, the metric, the
-    // colours, the language, the zoom) is an exclusive group: one look, the
-    // style's radio indicator; the check mark is for what is on or off.
-    auto* grupoFiguras = new QActionGroup(this);
-    for (const TEntradaFigura& f : CatalogoFiguras) {
-        QAction* a = preferencias->addAction(QString());
-        a->setObjectName(f.item);
-        Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
-        a->setCheckable(true);
-        if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
-        grupoFiguras->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { EligeFigura(a); });
-        itemsFigura_[f.tipo] = a;
-    }
-    preferencias->addSeparator()->setObjectName("N1");
-
-    QMenu* metricas = barra->addMenu(QString());
-    metricas->setObjectName("Metricas1");
-    Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
-    metricas->setToolTipsVisible(true);
-    auto* grupoMetricas = new QActionGroup(this);
-    for (TMetrica m : OrdenMenuMetricas) {
-        const TDescriptorMetrica& e = CatalogoMetricas[m];
-        QAction* a = metricas->addAction(QString());
-        a->setObjectName(e.item);
-        Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
-        // Its other names and what it measures.
-        Rotula([a, m] { a->setToolTip(QCoreApplication::translate("Textos", PistaDeMetrica(m))); });
-        a->setCheckable(true);
-        grupoMetricas->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
-        itemsMetrica_[m] = a;
-    }
-
-    // Saving, copying, keeping figures and the distance map: after the four
-    // classic menus, which stay as they are.
-    imagen_ = barra->addMenu(QString());
-    imagen_->setObjectName("Imagen1");
-    Rotula([this] { imagen_->setTitle(TextoMenu(emenuimagen)); });
-    CreaDeshacer();
-    imagen_->addSeparator();
-    CreaMenuImagen();
-    imagen_->addSeparator();
-    CreaConservar();
-    imagen_->addSeparator();
-    CreaMapaDeDistancias();
-    imagen_->addSeparator();
-    CreaPuntosExactos();
-    imagen_->addSeparator();
-    CreaMenuColores();
-    imagen_->addSeparator();
-    CreaCuadricula();
-    CreaMenuVer();
-    ActualizaEdicion();
-}
-
-void TVentanaPrincipal::CreaConservar()
-{
-    // Window-wide shortcuts that no text box uses for itself, so they work
-    // whichever box has the focus.
-    conservar_ = imagen_->addAction(QString());
-    Rotula([this] { conservar_->setText(TextoMenu(eitemconservar)); });
-    conservar_->setObjectName("ConservarFiguras1");
-    conservar_->setCheckable(true);
-    conservar_->setShortcut(QKeySequence(atajoconservar));
-    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.Ejecuta(TComando::Conservar(si)); });
-    borrarFiguras_ = imagen_->addAction(QString());
-    Rotula([this] { borrarFiguras_->setText(TextoMenu(eitemborrarfiguras)); });
-    borrarFiguras_->setObjectName("BorrarFiguras1");
-    borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
-    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::BorrarFiguras()); });
     // The free part of the right column, between the radius field and the
     // "Información" label.
     leyenda_ = new TLeyenda(centralWidget());
-    MuestraConservar();
+    MuestraLeyenda();
 }
 
-void TVentanaPrincipal::MuestraConservar()
+void TVentanaPrincipal::MuestraLeyenda()
 {
-    const TVistaMenus v = VistaDeMenus(sesion_);
-    conservar_->setChecked(v.conservar);
-    borrarFiguras_->setEnabled(v.puedeBorrarFiguras);
     leyenda_->PonEntradas(LeyendaDeFiguras(sesion_));
     ColocaLeyendas();
 }
 
-void TVentanaPrincipal::CreaMapaDeDistancias()
+void TVentanaPrincipal::CreaLeyendaMapa()
 {
-    itemMapa_ = imagen_->addAction(QString());
-    Rotula([this] { itemMapa_->setText(QCoreApplication::translate("Textos", emapadistancias)); });
-    itemMapa_->setObjectName("MapaDeDistancias1");
-    itemMapa_->setCheckable(true);
-    itemMapa_->setShortcut(QKeySequence(atajomapa));
-    connect(itemMapa_, &QAction::triggered, this, [this](bool activo) { AlMapa(activo); });
-
     // In the free part of the right-hand column, between the radius field
     // and the information label.
     leyendaMapa_ = new TLeyendaMapa(centralWidget());
@@ -337,7 +204,6 @@ void TVentanaPrincipal::AlMapa(bool activo) { sesion_.Ejecuta(TComando::Mapa(act
 void TVentanaPrincipal::MuestraMapa()
 {
     const TVistaMapa v = VistaDelMapa(sesion_);
-    itemMapa_->setChecked(v.activo);
     leyendaMapa_->setVisible(v.activo);
     leyendaMapa_->PonVista(v);
     ColocaLeyendas();
@@ -418,16 +284,8 @@ void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 
 void TVentanaPrincipal::EligeFigura(QAction* sender)
 {
-    for (int t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < itemsFigura_.size(); ++t)
         if (sender == itemsFigura_[t]) sesion_.Ejecuta(TComando::Figura(static_cast<TTipoFigura>(t)));
-}
-
-void TVentanaPrincipal::GestionaMenus()
-{
-    const TVistaMenus v = VistaDeMenus(sesion_);
-    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(v.metrica == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(v.figura == t);
-    itemCuadricula_->setChecked(v.cuadricula);
 }
 
 void TVentanaPrincipal::PresentaCambios(unsigned cambios)
@@ -437,11 +295,12 @@ void TVentanaPrincipal::PresentaCambios(unsigned cambios)
     if (cambios & cInformacion) PonTexto(informacion_, sesion_.TextoInformacion());
     if ((cambios & cRadioBola) && radioBola_->text().toStdString() != sesion_.TextoRadioBola())
         radioBola_->setText(QString::fromStdString(sesion_.TextoRadioBola()));
-    if (cambios & cMenus) GestionaMenus();
-    if (cambios & (cMenus | cConservadas)) MuestraConservar();
+    // The menus follow the session's view, which any call may have changed
+    // (the undo history among it).
+    if ((cambios & (cMenus | cConservadas | cMapa | cColores)) || VistaDeMenus(sesion_) != vistaMostrada_)
+        MuestraMenus();
+    if (cambios & (cMenus | cConservadas)) MuestraLeyenda();
     if (cambios & cMapa) MuestraMapa();
-    if (cambios & cColores) MuestraColores();
-    ActualizaDeshacer();  // any call may have changed the history; same texts are no change
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 
@@ -469,9 +328,8 @@ void TVentanaPrincipal::Rotula(std::function<void()> pon)
 void TVentanaPrincipal::Retraduce()
 {
     for (const std::function<void()>& pon : rotulos_) pon();
-    ActualizaDeshacer();
-    MuestraConservar();  // the legend names metrics and figures
-    ActualizaMenuVer();  // the tooltips of the scales that do not fit
+    MuestraMenus();
+    MuestraLeyenda();  // the legend names metrics and figures
     leyendaMapa_->PonVista(VistaDelMapa(sesion_));
 }
 

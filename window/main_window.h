@@ -8,10 +8,13 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "plane/types.h"
 #include "session/idioma.h"
+#include "session/menu_model.h"
 #include "session/session.h"
 
 class QAction;
@@ -39,6 +42,7 @@ public:
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
     void EligeFigura(QAction* sender);
+    // Brings every menu item in line with the menu model of the moment.
     void GestionaMenus();
     void AlMapa(bool activo);
 
@@ -127,7 +131,7 @@ public:
     // scale whose window would not fit the screen is not offered (its item
     // is disabled); the last one chosen is taken up again at the next run
     // when it fits.
-    static constexpr int AmpliacionMaxima = 3;
+    static constexpr int AmpliacionMaxima = AmpliacionMaximaMenu;
     QAction* ItemAmpliacion(int n) const { return itemsAmpliacion_.at(n - 1); }
     QAction* ItemAmpliar() const { return ampliar_; }
     QAction* ItemReducir() const { return reducir_; }
@@ -149,39 +153,41 @@ private:
     // Sets a caption now and again at every change of language: pon writes
     // it with tr(), so each caption is written in one place.
     void Rotula(std::function<void()> pon);
-    void CreaMenuIdioma(QMenu* general);
-    // The undo and redo items' texts and states, from the history.
-    void ActualizaDeshacer();
     void CreaControles();
+    // The menu bar from the menu model (window/menus.cpp): its QMenus and
+    // QActions, what each choice does, and the items shown as the model
+    // says for the view of the moment.
     void CreaMenus();
-    void CreaMenuImagen();
-    // "Deshacer" and "Rehacer" at the top of "Imagen" (window/undo_menu.cpp).
-    void CreaDeshacer();
+    void CreaItems(QMenu* menu, const std::vector<TItemMenu>& items);
+    void Elige(TAccionMenu accion, int valor, bool si, QAction* item);
+    void MuestraMenus();
+    std::vector<TMenu> Modelo() const;  // the menu model of this moment
+    void ApuntaVista();                 // notes the session's view the menus now show
+    // The save and warning dialogs of "Imagen" (window/picture_menu.cpp).
+    void PreparaDialogosImagen();
     void PideYGuarda(TPregunta pregunta, const char* claveEscala,
                      const std::function<QString(const QString&, int)>& guarda);
     void ActualizaEdicion();
-    // "Conservar figuras" and "Borrar figuras" in "Imagen", and the legend.
-    void CreaConservar();
-    void MuestraConservar();
-    // The distance map's item in "Imagen", its legend, and the timer that
-    // takes a map computed in the background.
-    void CreaMapaDeDistancias();
+    // The legend of kept figures.
+    void CreaLeyenda();
+    void MuestraLeyenda();
+    // The distance map's legend, and the timer that takes a map computed in
+    // the background.
+    void CreaLeyendaMapa();
     void MuestraMapa();
-    // "Cuadrícula" in "Imagen" (window/grid_menu.cpp).
-    void CreaCuadricula();
-    void CreaMenuColores();
-    void MuestraColores();
+    // The figure colours last chosen (window/colour_menu.cpp).
+    void RecuperaColores();
+    void EligeModoColor(TModoColor modo);
     void GuardaColores() const;
     // Places the legends of kept figures and of the map so that they never overlap.
     void ColocaLeyendas();
-    void CreaMenuVer();
+    // Where the controls sit at 1x, for the other scales (window/zoom_view.cpp).
+    void PreparaAmpliacion();
     void EligeAmpliacion(int n);  // the user's choice: set, and remembered
-    void ActualizaMenuVer();
     // Places the controls around a surface of the current scale, and the
     // window's size around them.
     void ColocaControles();
     int Crecimiento() const;  // how much wider and taller the surface is than at 1x
-    void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
     void PresentaCambios(unsigned cambios);
     void Pita();  // a refused press
@@ -198,7 +204,6 @@ private:
     QAction* editCut_ = nullptr;
     QAction* editCopy_ = nullptr;
     QAction* editPaste_ = nullptr;
-    QMenu* imagen_ = nullptr;  // "Imagen": what the program adds to the classic four menus
     QAction* deshacer_ = nullptr;
     QAction* rehacer_ = nullptr;
     QAction* conservar_ = nullptr;
@@ -207,7 +212,6 @@ private:
     QAction* itemMapa_ = nullptr;
     TLeyendaMapa* leyendaMapa_ = nullptr;
     QTimer* recogeMapa_ = nullptr;
-    QMenu* ver_ = nullptr;
     std::array<QAction*, AmpliacionMaxima> itemsAmpliacion_{};
     QAction* ampliar_ = nullptr;
     QAction* reducir_ = nullptr;
@@ -227,5 +231,8 @@ private:
     QAction* coloresFijos_ = nullptr;
     std::array<QAction*, NumeroDeIdiomas> itemsIdioma_{};
     std::vector<std::function<void()>> rotulos_;
+    std::map<std::string, QMenu*> menus_;      // by the model's ids
+    std::map<std::string, QAction*> acciones_;
+    TVistaMenus vistaMostrada_;  // the session's part of what the menus show now
 };
 

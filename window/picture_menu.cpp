@@ -79,21 +79,10 @@ QString Escribe(const QImage& imagen, const QString& ruta, TIdioma idioma)
 
 }  // namespace
 
-void TVentanaPrincipal::CreaMenuImagen()
+void TVentanaPrincipal::PreparaDialogosImagen()
 {
     PideDestino = [this](const TPregunta& p) { return DialogoGuardar(this, p); };
     AvisaFallo = [this](const QString& titulo, const QString& texto) { QMessageBox::warning(this, titulo, texto); };
-
-    auto accion = [this](const char* nombre, const char* titulo, const char* atajo, void (TVentanaPrincipal::*hace)()) {
-        QAction* a = imagen_->addAction(QString());
-        a->setObjectName(nombre);
-        Rotula([a, titulo] { a->setText(TextoMenu(titulo)); });
-        if (*atajo) a->setShortcut(QKeySequence(atajo));
-        connect(a, &QAction::triggered, this, [this, hace] { (this->*hace)(); });
-    };
-    accion("GuardarImagen1", eitemguardarimagen, "Ctrl+S", &TVentanaPrincipal::GuardaImagen);
-    accion("CopiarImagen1", eitemcopiarimagen, "Ctrl+Shift+C", &TVentanaPrincipal::CopiaImagen);
-    accion("HojaDeMetricas1", eitemhoja, "", &TVentanaPrincipal::GuardaHoja);
 }
 
 QString TVentanaPrincipal::NombreImagen() const { return QString::fromStdString(::NombreImagen(sesion_)); }

@@ -3,7 +3,6 @@
 // window laid out around it. A scale whose window would not fit the screen
 // is refused: its item is disabled (and says why), and "Ampliar" beeps.
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>
@@ -32,7 +31,7 @@ constexpr int kAnchoCliente = 663, kAltoCliente = 637;
 
 }  // namespace
 
-void TVentanaPrincipal::CreaMenuVer()
+void TVentanaPrincipal::PreparaAmpliacion()
 {
     AreaDisponible = [this] {
         const QScreen* s = screen();
@@ -46,36 +45,6 @@ void TVentanaPrincipal::CreaMenuVer()
         const bool abajo = w == informacion_ || w->objectName() == "Label6";  // the box and "Información"
         colocacion_.push_back({w, w->geometry(), w->geometry().left() >= LadoSuperficie, abajo});
     }
-
-    ver_ = menuBar()->addMenu(QString());
-    ver_->setObjectName("Ver1");
-    Rotula([this] { ver_->setTitle(TextoMenu(emenuver)); });
-    ver_->setToolTipsVisible(true);  // a disabled scale says why
-    auto* grupo = new QActionGroup(this);  // exclusive
-    for (int n = 1; n <= AmpliacionMaxima; ++n) {
-        QAction* a = ver_->addAction(QString());
-        a->setObjectName(QString("Ampliacion%1x1").arg(n));
-        Rotula([a, n] { a->setText(TextoMenu(eitemampliacion).arg(n)); });
-        a->setCheckable(true);
-        a->setActionGroup(grupo);
-        connect(a, &QAction::triggered, this, [this, n] { EligeAmpliacion(n); });
-        itemsAmpliacion_[n - 1] = a;
-    }
-    ver_->addSeparator();
-    // "+" needs Shift on many keyboards: Ctrl+= is the same key without it.
-    ampliar_ = ver_->addAction(QString());
-    Rotula([this] { ampliar_->setText(TextoMenu(eitemampliar)); });
-    ampliar_->setObjectName("Ampliar1");
-    ampliar_->setShortcuts({QKeySequence(atajoampliar), QKeySequence(atajoampliar2)});
-    connect(ampliar_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() + 1); });
-    reducir_ = ver_->addAction(QString());
-    Rotula([this] { reducir_->setText(TextoMenu(eitemreducir)); });
-    reducir_->setObjectName("Reducir1");
-    reducir_->setShortcut(QKeySequence(atajoreducir));
-    connect(reducir_, &QAction::triggered, this, [this] { EligeAmpliacion(Ampliacion() - 1); });
-    // The screen may have changed since the menu was last seen.
-    connect(ver_, &QMenu::aboutToShow, this, [this] { ActualizaMenuVer(); });
-    ActualizaMenuVer();
 }
 
 int TVentanaPrincipal::Ampliacion() const { return dibujo_->Ampliacion(); }
@@ -101,7 +70,7 @@ bool TVentanaPrincipal::PonAmpliacion(int n)
         dibujo_->PonAmpliacion(n);
         ColocaControles();
     }
-    ActualizaMenuVer();
+    MuestraMenus();
     return true;
 }
 
@@ -109,25 +78,10 @@ void TVentanaPrincipal::EligeAmpliacion(int n)
 {
     if (!PonAmpliacion(n)) {
         QApplication::beep();
-        ActualizaMenuVer();  // the item clicked is unchecked again
+        MuestraMenus();  // the item clicked is unchecked again
         return;
     }
     QSettings(kOrganizacion, "Zelvano").setValue(kClaveAmpliacion, n);
-}
-
-void TVentanaPrincipal::ActualizaMenuVer()
-{
-    const int actual = Ampliacion();
-    for (int n = 1; n <= AmpliacionMaxima; ++n) {
-        QAction* a = itemsAmpliacion_[n - 1];
-        const bool cabe = n <= actual || CabeAmpliacion(n);
-        a->setChecked(n == actual);
-        a->setEnabled(cabe);
-        a->setToolTip(cabe ? a->text() : tr("No cabe en esta pantalla"));
-        a->setStatusTip(cabe ? QString() : a->toolTip());
-    }
-    ampliar_->setEnabled(actual < AmpliacionMaxima);
-    reducir_->setEnabled(actual > 1);
 }
 
 void TVentanaPrincipal::ColocaControles()
@@ -163,6 +117,6 @@ void TVentanaPrincipal::showEvent(QShowEvent* event)
         if (n < 1 || n > AmpliacionMaxima) n = 1;
         while (n > 1 && !PonAmpliacion(n)) --n;
     }
-    ActualizaMenuVer();  // the screen is known now
+    MuestraMenus();  // the screen is known now
     QMainWindow::showEvent(event);
 }

@@ -8,10 +8,13 @@ one on a narrow screen where the canvas is shown smaller),
 the canvas read back must equal zelvano-render's picture of the same drag
 byte for byte, and the readouts its printed readouts. The browser asks for
 Spanish; then once for English, whose page must come in English and switch
-back to Spanish from its General menu.
-byte for byte, and the readouts its printed readouts. Then the faults a
-class meets: the server stopped and started again (the page reconnects by
-itself), and a tab more than --max-sesiones (the page says the class is full).
+back to Spanish from its General menu. The page's menus must
+be the menu model the server sends. On a phone (390 x 844 upright, 844 x 390
+sideways, touch): every menu item inside the screen and 44 px tall, the whole
+canvas in view, a finger's drag exact, "Puntos exactos..." drawing at its
+first opening; on a tablet with large text, drop-downs opening leftwards.
+Then the faults a class meets: the server stopped and started again (the
+page reconnects by itself), and a tab more than --max-sesiones (the page says the class is full).
 
     browser_test.py ZELVANO_WEB ZELVANO_RENDER [--captura FILE.png]
 
@@ -182,6 +185,47 @@ class Pagina:
         return x, y, d
 
 
+def modelo_de_menus(pagina):
+    """The menu model as the server sends it, read on a connection of the
+    test's own (not the page's), in the page's language."""
+    return pagina.d.execute_async_script("""
+        const listo = arguments[arguments.length - 1];
+        const s = new WebSocket('ws://' + location.host + '/sesion?idioma=' + zelvano.idioma);
+        s.onmessage = (e) => {
+          if (typeof e.data !== 'string') return;
+          const m = JSON.parse(e.data);
+          if (m.t === 'textos') { s.close(); listo(m.menus); }
+        };
+        s.onerror = () => listo(null);""")
+
+
+def menus_de_la_pagina(pagina):
+    """The page's menu bar as it shows: each menu's id, caption and items
+    (id, caption, shortcut shown, check mark, greyed), '-' a separator."""
+    return pagina.d.execute_script("""
+        return [...document.querySelectorAll('#barra .menu')].map((m) => ({
+          id: m.id, titulo: m.querySelector(':scope > button').textContent,
+          items: [...m.querySelectorAll('.desplegable > *')].map((e) => e.classList.contains('separador') ? '-' :
+            [e.id, e.querySelector('.titulo').textContent, e.querySelector('.atajo').textContent,
+             e.querySelector('.marca').textContent === '\u2713', e.classList.contains('inactivo')]) }));""")
+
+
+def compara_menus(pagina, marcados, inactivos):
+    """The page's menus are the model's items, in its order, with their
+    captions and first shortcuts; checked and greyed as given."""
+    modelo = modelo_de_menus(pagina)
+    assert modelo, "no menu model from the server"
+    visto = menus_de_la_pagina(pagina)
+    esperado = [{"id": m["id"], "titulo": m["titulo"], "items": [
+        "-" if "separador" in i else [i["id"], i["titulo"], (i.get("atajos") or [""])[0], i["id"] in marcados,
+                                      i["id"] in inactivos] for i in m["items"]]} for m in modelo]
+    assert visto == esperado, "the page's menus differ from the model:\n%r\n%r" % (visto, esperado)
+    ids = [i[0] for m in visto for i in m["items"] if i != "-"]
+    for i in ["MetricaDelAjedrez1", "GuardarImagen1", "Espanol1", "Ampliacion2x1"]:
+        assert i in ids, i
+    print("ok  los menús de la página son los del modelo (%d items)" % len(ids))
+
+
 def compara(nombre, pagina, esperado, lecturas, con_distancia=True):
     pixeles, texto = esperado
     visto = pagina.lienzo()
@@ -208,6 +252,9 @@ def main():
         inicio = time.time()
         espanol = pagina.textos()
         assert espanol[:3] == ["Métricas", "Del Taxi", "Radio Bola"] and espanol[4] == "visible", espanol
+        # A fresh session: the model's checks and greyed items.
+        compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "Espanol1", "Ampliacion1x1"},
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
 
         # The figure colours zelvano-render uses: the fixed sequence.
         pagina.menu("Imagen1", "ColoresFijos1")
@@ -345,12 +392,22 @@ def main():
         ingles = pagina.textos()
         assert ingles[:3] == ["Metrics", "Taxicab", "Ball Radius"] and ingles[4] == "visible", ingles
         assert ingles[3] and ingles[3] != espanol[3], "the information box is not in English: %r" % ingles[3]
+        compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "English1", "Ampliacion1x1"},
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
         pagina.menu("General", "Espanol1")
         pagina.espera("return zelvano.idioma === 'es'")
         assert pagina.textos() == espanol, (pagina.textos(), espanol)
         assert pagina.marcado("Espanol1") and not pagina.marcado("English1")
         pagina.idiomas("es")
         print("ok  la página en inglés y de vuelta en español")
+
+        # A phone, upright and sideways.
+        hojas_de_estilo(pagina)
+        telefono(pagina, url, 390, 844, 3)
+        telefono(pagina, url, 844, 390, 1)
+        texto_grande(pagina, url)
+        pagina.d.get(url)
+        pagina.espera("return window.zelvano && zelvano.listo")
         print("%d drags in %.1f s" % (len(ARRASTRES) + 7, time.time() - inicio))
 
         reinicio(pagina, url, servidor)
@@ -383,6 +440,154 @@ def main():
 
 
 OTROS = []
+
+
+def toca_menu(pagina, menu, item=None):
+    """Opens a menu as a finger would: through the menu button on a narrow
+    screen; then chooses item, if given."""
+    if pagina.d.execute_script("return getComputedStyle(botonMenus).display !== 'none'"):
+        pagina.d.find_element("id", "botonMenus").click()
+    pagina.d.find_element("css selector", "#%s > button" % menu).click()
+    if item:
+        pagina.d.find_element("id", item).click()
+        pagina.al_dia()
+
+
+def telefono(pagina, url, ancho, alto, dpr):
+    """The page on a phone with a touch screen (a fresh session): every menu
+    item inside the screen and at least 44 px tall, the whole canvas in view
+    at a whole number of device pixels per surface pixel where that fits, a
+    finger's drag exact, the map's legend at the device's pixel ratio, and
+    "Puntos exactos..." drawing at its first opening."""
+    nombre = "%d x %d a %gx" % (ancho, alto, dpr)
+    pagina.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": ancho, "height": alto, "deviceScaleFactor": dpr, "mobile": True})
+    pagina.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    pagina.d.get(url)
+    pagina.espera("return window.zelvano && zelvano.listo")
+    assert pagina.d.execute_script("return matchMedia('(pointer: coarse)').matches && innerWidth === %d" % ancho)
+
+    # Menus: each item reachable inside the viewport (its drop-down scrolls
+    # when taller than the screen), none cut off at the sides.
+    fuera = []
+    for menu in pagina.d.execute_script("return [...document.querySelectorAll('#menus .menu')].map((m) => m.id)"):
+        toca_menu(pagina, menu)
+        fuera += pagina.d.execute_script("""
+            const malos = [];
+            const dentro = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+            const boton = document.querySelector('#' + arguments[0] + ' > button');
+            if (boton.getBoundingClientRect().height < 44) malos.push(arguments[0] + ': button under 44 px');
+            for (const e of document.querySelectorAll('#' + arguments[0] + ' .item')) {
+              e.scrollIntoView({ block: 'nearest' });
+              const r = e.getBoundingClientRect();
+              if (!dentro(r)) malos.push(e.id + ' at ' + JSON.stringify(r));
+              if (r.height < 44) malos.push(e.id + ': ' + r.height + ' px tall');
+            }
+            if (document.documentElement.scrollWidth > document.documentElement.clientWidth) malos.push('scrolls sideways');
+            return malos;""", menu)
+        if CAPTURA and menu == "Imagen1":
+            pagina.d.save_screenshot(CAPTURA.replace(".png", "-%dx%d.png" % (ancho, alto)))
+        # Closed as a finger closes it: the menu button again.
+        estrecha = pagina.d.execute_script("return getComputedStyle(botonMenus).display !== 'none'")
+        pagina.d.find_element("css selector", "#botonMenus" if estrecha else "#%s > button" % menu).click()
+        assert not pagina.d.execute_script("return !!document.querySelector('.menu.abierto, #barra.abierta')"), menu
+    assert not fuera, "%s: menu items outside the screen or too small: %s" % (nombre, fuera)
+    assert pagina.d.execute_script("return window.scrollX === 0")
+
+    # The canvas, whole, below the menu bar.
+    r = pagina.d.execute_script("window.scrollTo(0, 0); return Dibujo.getBoundingClientRect().toJSON()")
+    assert r["left"] >= 0 and r["top"] >= 0 and r["right"] <= ancho + 0.01 and r["bottom"] <= alto + 0.01, (nombre, r)
+    por_pixel = r["width"] * dpr / 512
+    # (layout rounds sizes to 1/64 CSS px)
+    assert por_pixel < 1 or abs(por_pixel - round(por_pixel)) < 0.01, "%s: %s device pixels a surface pixel" % (nombre, por_pixel)
+
+    # A finger's drag, exact: the surface pixel under each touch.
+    toca_menu(pagina, "Imagen1", "ColoresFijos1")
+    toca_menu(pagina, "Metricas1", "MetricaDelAjedrez1")
+    toca_menu(pagina, "Preferencias1", "BolaCentroPunto1")
+    css = [(r["width"] * 0.3, r["height"] * 0.4), (r["width"] * 0.5, r["height"] * 0.55)]
+    p, q = [(math.floor((int(r["left"] + x) - r["left"]) * 512 / r["width"]),
+             math.floor((int(r["top"] + y) - r["top"]) * 512 / r["height"])) for x, y in css]
+    pagina.arrastra(css, interaction.POINTER_TOUCH)
+    compara("arrastre con el dedo, %s" % nombre, pagina, render([("ajedrez", "bolacentropunto", "1", p, q)]),
+            pagina.lecturas())
+
+    # The map's legend at the device's pixel ratio.
+    toca_menu(pagina, "Imagen1", "MapaDeDistancias1")
+    pagina.espera("return !LeyendaMapa.hidden")
+    tamano = pagina.d.execute_script("return [LeyendaMapa.width, LeyendaMapa.getBoundingClientRect().width]")
+    assert tamano == [round(140 * dpr), 140], "%s: the legend is %s" % (nombre, tamano)
+    toca_menu(pagina, "Imagen1", "MapaDeDistancias1")
+
+    # "Puntos exactos...", first opened: drawable at once, the points proposed.
+    toca_menu(pagina, "Imagen1", "PuntosExactos1")
+    pagina.espera("return dialogoPuntos.open")
+    pagina.al_dia()
+    estado = pagina.d.execute_script("return [X1.value, Y1.value, X2.value, Y2.value, Dibujar.disabled, puntosMensaje.textContent]")
+    assert estado == ["0", "0", "1", "1", False, ""], "%s: %s" % (nombre, estado)
+    pequenos = pagina.d.execute_script("""
+        return [...document.querySelectorAll('#dialogoPuntos button, #dialogoPuntos input, #RadioBola, #botonMenus')]
+          .filter((e) => e.getClientRects().length && e.getBoundingClientRect().height < 44).map((e) => e.id || e.className);""")
+    assert not pequenos, "%s: touch targets under 44 px: %s" % (nombre, pequenos)
+    pagina.d.find_element("id", "Dibujar").click()
+    pagina.al_dia()
+    pagina.espera("return !dialogoPuntos.open")
+    ruta = os.path.join(tempfile.gettempdir(), "zelvano-pm-%d.ppm" % os.getpid())
+    rr = subprocess.run([RENDER, "--metrica", "ajedrez", "--figura", "bolacentropunto", "--pm", "0,0", "--qm", "1,1",
+                         "--salida", ruta], capture_output=True, text=True)
+    assert rr.returncode == 0, rr.stderr
+    compara("puntos exactos al abrir, %s" % nombre, pagina, (lee_ppm(ruta), rr.stdout), pagina.lecturas())
+    os.unlink(ruta)
+    # A decimal keypad may lack the minus sign: a field's "±" turns it over.
+    toca_menu(pagina, "Imagen1", "PuntosExactos1")
+    pagina.espera("return dialogoPuntos.open")
+    signo = pagina.d.find_element("css selector", ".signo[data-campo='X2']")
+    signo.click()
+    pagina.al_dia()
+    assert pagina.d.execute_script("return [X2.value, Pixel2.textContent.includes('(-0.996')]") == ["-1", True]
+    signo.click()
+    assert pagina.d.execute_script("return X2.value") == "1"
+    pagina.d.find_element("id", "puntosCancelar").click()
+    assert not pagina.d.execute_script("return zelvano.errores")
+    pagina.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def texto_grande(pagina, url):
+    """A tablet 640 px wide with large text: a drop-down that would cross the
+    screen's right edge opens leftwards from its menu's right edge."""
+    pagina.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": 640, "height": 900, "deviceScaleFactor": 1, "mobile": True})
+    pagina.d.get(url)
+    pagina.espera("return window.zelvano && zelvano.listo")
+    pagina.d.execute_script("document.body.style.fontSize = '24px'")
+    izquierda = []
+    for menu in ["General", "Preferencias1", "Metricas1", "Imagen1", "Ver1"]:
+        pagina.d.find_element("css selector", "#%s > button" % menu).click()
+        lista, boton = pagina.d.execute_script("""
+            const m = document.getElementById(arguments[0]);
+            return [m.querySelector('.desplegable').getBoundingClientRect().toJSON(),
+                    m.querySelector('button').getBoundingClientRect().toJSON()];""", menu)
+        assert lista["left"] >= 0 and lista["right"] <= 640, (menu, lista)
+        if lista["left"] < boton["left"]:
+            assert abs(lista["right"] - boton["right"]) < 1, (menu, lista, boton)
+            izquierda.append(menu)
+        pagina.d.find_element("css selector", "#%s > button" % menu).click()
+    assert "Ver1" in izquierda, izquierda
+    pagina.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def hojas_de_estilo(pagina):
+    """No hover look outside (hover: hover), so a tapped item keeps none; the
+    number fields ask for a decimal keypad."""
+    sueltas = pagina.d.execute_script("""
+        const r = [];
+        for (const hoja of document.styleSheets)
+          for (const regla of hoja.cssRules)
+            if (regla.selectorText && regla.selectorText.includes(':hover')) r.push(regla.selectorText);
+        return r;""")
+    assert not sueltas, "hover styles for every pointer: %s" % sueltas
+    modos = pagina.d.execute_script("return ['RadioBola', 'X1', 'Y1', 'X2', 'Y2'].map((i) => $(i).inputMode)".replace("$(i)", "document.getElementById(i)"))
+    assert modos == ["decimal"] * 5, modos
 
 
 def arranca(*args):

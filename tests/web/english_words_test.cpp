@@ -13,10 +13,12 @@
 namespace {
 
 // Every string a user reads in v: the fields that name things for the
-// program (ids, actions, marks, values, colours) aside.
+// program (ids, actions, marks, values, colours, the orders menu items send)
+// aside.
 void Textos(const QJsonValue& v, const QString& clave, QStringList& r)
 {
-    static const QStringList internas = {"id", "accion", "marca", "valor", "t", "idioma", "escala", "lineaNivel", "neutro"};
+    static const QStringList internas = {"id",     "accion",     "marca",  "valor", "t",    "idioma",
+                                         "escala", "lineaNivel", "neutro", "modo",  "alterna"};
     if (v.isString() && !internas.contains(clave)) r << v.toString();
     if (v.isArray())
         for (const QJsonValue& x : v.toArray()) Textos(x, clave, r);

@@ -237,6 +237,29 @@ TEST_F(ServidorTest, PuntosExactosLeeLosTextosYDibujaElArrastreDeSusPixeles)
     EXPECT_EQ(c->Ultimo("coordenadas").toString().toStdString(), directa.TextoCoordenadas());
 }
 
+// The page's first opening sends the proposed x texts and no heights: the
+// points are read with the heights proposed, so the dialog opens drawable,
+// in the plane and in the half-plane alike.
+TEST_F(ServidorTest, PuntosExactosAlAbrirPorPrimeraVezSeLeenConLasAlturasPropuestas)
+{
+    auto c = Conecta();
+    for (const auto& [metrica, propuesta] : {std::pair{mEuclidea, QJsonArray{"0", "1"}},
+                                             std::pair{mHiperbolica, QJsonArray{"5", "6"}}}) {
+        c->Envia(Orden("metrica", {{"m", metrica}}));
+        c->Envia(Orden("puntos", {{"textos", QJsonArray{"0", "", "1", ""}}, {"dibujar", false}}));
+        ASSERT_TRUE(c->AlDia());
+        const QJsonObject r = c->De("puntos").back();
+        EXPECT_EQ(r.value("propuesta").toArray(), propuesta) << metrica;
+        EXPECT_EQ(r.value("mensaje").toString(), "") << metrica;
+        for (const QJsonValue& p : r.value("pixeles").toArray()) EXPECT_FALSE(p.toString().isEmpty()) << metrica;
+        const std::vector<std::uint32_t> antes = c->lienzo;
+        c->Envia(Orden("puntos", {{"textos", QJsonArray{"0", "", "1", ""}}, {"dibujar", true}}));
+        ASSERT_TRUE(c->AlDia());
+        EXPECT_TRUE(c->De("puntos").back().value("dibujado").toBool()) << metrica;
+        EXPECT_NE(c->lienzo, antes) << metrica;
+    }
+}
+
 TEST_F(ServidorTest, CadaMensajeMaloRecibeUnErrorYNoCambiaNada)
 {
     auto c = Conecta();

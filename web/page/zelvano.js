@@ -12,6 +12,7 @@ const estado = {
   metrica: -1, figura: -1, conservar: false, mapa: null, cuadricula: false,
   conservadas: [], modoColor: 'aleatorio', colorElegido: '#000000',
   historia: { puedeDeshacer: false, puedeRehacer: false },
+  menus: { marcados: [], inactivos: [], titulos: {} },
   ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
 };
 
@@ -241,43 +242,50 @@ $('RadioBola').addEventListener('input', (e) => envia({ t: 'radio', texto: e.tar
 
 // ---- The surface's size -----------------------------------------------------
 
-// Each surface pixel a whole number of device pixels (the chosen zoom times
-// the device pixel ratio, rounded), smaller only when the screen is too narrow.
+// The whole surface in view, below the menu bar, as large as the chosen
+// zoom asks: each surface pixel a whole number of device pixels (the zoom
+// times the device pixel ratio, rounded, less while it does not fit the
+// width and the height left); scaled down to fit only when even one device
+// pixel each does not, the pointer still landing on the pixel under it.
 function ajustaTamano() {
   const dpr = window.devicePixelRatio || 1;
-  const disponible = document.documentElement.clientWidth;
+  const arriba = $('marco').getBoundingClientRect().top + window.scrollY;
+  const disponible = Math.max(LADO / 8, Math.min(document.documentElement.clientWidth, window.innerHeight - arriba));
   let k = Math.max(1, Math.round(dpr)) * estado.ampliacion;
   while (k > 1 && LADO * k / dpr > disponible) k--;
   let css = LADO * k / dpr;
-  if (css > disponible) css = disponible;  // narrow screen: scaled down, pointer still exact
+  if (css > disponible) css = disponible;
   dibujo.style.width = dibujo.style.height = css + 'px';
 }
-window.addEventListener('resize', ajustaTamano);
+window.addEventListener('resize', () => {
+  ajustaTamano();
+  muestraLeyendas();  // the device pixel ratio may have changed
+  const abierto = document.querySelector('.menu.abierto');
+  if (abierto) colocaDesplegable(abierto);
+});
 
 // ---- The menus --------------------------------------------------------------
 
-const acciones = {
+// The page's own routines for menu items (its dialogs, its zoom, its
+// language); every other item sends the order the menu model gives it.
+const propias = {
   sobre: () => $('dialogoAcerca').showModal(),
-  figura: (v) => envia({ t: 'figura', f: v }),
-  metrica: (v) => envia({ t: 'metrica', m: v }),
-  deshacer: () => envia({ t: 'deshacer' }),
-  rehacer: () => envia({ t: 'rehacer' }),
   guardar: () => pideEscala(estado.textos.dialogos.guardar, estado.textos.dialogos.escalasImagen, 'guardar'),
   copiar: () => pideCopia(),
   hoja: () => pideEscala(estado.textos.dialogos.hoja, estado.textos.dialogos.escalasHoja, 'hoja'),
-  conservar: () => envia({ t: 'conservar', si: !estado.conservar }),
-  borrarFiguras: () => envia({ t: 'borrarFiguras' }),
-  mapa: () => envia({ t: 'mapa', si: !(estado.mapa && estado.mapa.activo) }),
   colorFigura: () => { $('selectorColor').value = estado.colorElegido; $('selectorColor').click(); },
-  aleatorio: () => envia({ t: 'color', modo: 'aleatorio' }),
-  fijos: () => envia({ t: 'color', modo: 'fijos' }),
   puntos: () => abrePuntos(),
-  cuadricula: () => envia({ t: 'cuadricula', si: !estado.cuadricula }),
   ampliacion: (v) => ponAmpliacion(v),
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
   reducir: () => ponAmpliacion(estado.ampliacion - 1),
   idioma: (v) => { idiomaPedido = v; envia({ t: 'idioma', idioma: v }); },
 };
+function ejecuta(item) {
+  if (!item.orden) { propias[item.accion](item.valor); return; }
+  const orden = Object.assign({}, item.orden);
+  if (item.alterna) orden[item.alterna] = !marcado(item);
+  envia(orden);
+}
 $('selectorColor').addEventListener('change', (e) => envia({ t: 'color', modo: 'elegido', rgb: e.target.value }));
 
 function ponAmpliacion(n) {
@@ -288,33 +296,24 @@ function ponAmpliacion(n) {
   actualizaMenus();
 }
 
-// Whether an item's check mark is on.
+// An item's check mark and enabled state, as the server's menu model says
+// ("menus" in "estado"), or, for the page's zoom, as the model said for each scale.
 function marcado(item) {
-  switch (item.marca) {
-    case 'figura': return estado.figura === item.valor;
-    case 'metrica': return estado.metrica === item.valor;
-    case 'conservar': return estado.conservar;
-    case 'mapa': return !!(estado.mapa && estado.mapa.activo);
-    case 'cuadricula': return estado.cuadricula;
-    case 'colorElegido': return estado.modoColor === 'elegido';
-    case 'colorAleatorio': return estado.modoColor === 'aleatorio';
-    case 'coloresFijos': return estado.modoColor === 'fijos';
-    case 'ampliacion': return estado.ampliacion === item.valor;
-    case 'idioma': return estado.textos.idioma === item.valor;
-    default: return false;
-  }
+  if (item.local) return item.local[estado.ampliacion - 1].marcado;
+  return estado.menus.marcados.includes(item.id);
+}
+function activo(item) {
+  if (item.local) return item.local[estado.ampliacion - 1].activo;
+  return !estado.menus.inactivos.includes(item.id);
 }
 
-function activo(item) {
-  if (item.accion === 'borrarFiguras') return estado.conservadas.length > 0;
-  if (item.accion === 'deshacer') return estado.historia.puedeDeshacer;
-  if (item.accion === 'rehacer') return estado.historia.puedeRehacer;
-  return true;
-}
+// Narrow screens show one menu button; its menus open below it, one under
+// another, each drop-down in place beneath its menu (zelvano.css).
+const estrecha = window.matchMedia('(max-width: 599px)');
 
 const elementosItem = [];  // [item, element]
 function construyeMenus(menus) {
-  const barra = $('barra');
+  const barra = $('menus');
   barra.textContent = '';
   elementosItem.length = 0;
   for (const menu of menus) {
@@ -322,17 +321,21 @@ function construyeMenus(menus) {
     m.className = 'menu';
     m.id = menu.id;
     const boton = document.createElement('button');
+    boton.type = 'button';
     boton.textContent = menu.titulo;
     boton.addEventListener('click', (e) => {
       e.stopPropagation();
       const abierto = m.classList.contains('abierto');
-      cierraMenus();
-      if (!abierto) m.classList.add('abierto');
+      cierraDesplegables();
+      if (!abierto) abreMenu(m);
     });
-    boton.addEventListener('mouseenter', () => {
-      if (document.querySelector('.menu.abierto') && !m.classList.contains('abierto')) {
-        cierraMenus();
-        m.classList.add('abierto');
+    // With a menu open, the mouse passing over another opens that one (a
+    // finger's tap is a click, never this).
+    boton.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'mouse' && !estrecha.matches && document.querySelector('.menu.abierto') &&
+          !m.classList.contains('abierto')) {
+        cierraDesplegables();
+        abreMenu(m);
       }
     });
     const lista = document.createElement('div');
@@ -347,15 +350,15 @@ function construyeMenus(menus) {
       }
       el.className = 'item';
       el.id = item.id;
-      el.setAttribute('role', 'menuitem');
+      el.setAttribute('role', item.marcable ? 'menuitemcheckbox' : 'menuitem');
       el.innerHTML = '<span class="marca"></span><span class="titulo"></span><span class="atajo"></span>';
       el.querySelector('.atajo').textContent = (item.atajos || [''])[0];
-      if (item.pista) el.title = item.pista;  // a metric's other names, as the window's tooltip
+      if (item.pista) el.title = item.pista;
       el.addEventListener('click', (e) => {
         e.stopPropagation();
         if (!activo(item)) return;
         cierraMenus();
-        acciones[item.accion](item.valor);
+        ejecuta(item);
       });
       lista.appendChild(el);
       elementosItem.push([item, el]);
@@ -365,9 +368,44 @@ function construyeMenus(menus) {
   }
 }
 document.addEventListener('click', cierraMenus);
+document.addEventListener('keydown', (e) => { if (e.key === 'Escape') cierraMenus(); });
+$('botonMenus').addEventListener('click', (e) => {
+  e.stopPropagation();
+  const abierta = !$('barra').classList.contains('abierta');
+  cierraMenus();
+  $('barra').classList.toggle('abierta', abierta);
+  $('botonMenus').setAttribute('aria-expanded', String(abierta));
+});
 
-function cierraMenus() {
+function abreMenu(m) {
+  m.classList.add('abierto');
+  colocaDesplegable(m);
+}
+
+// A drop-down inside the screen: leftwards from its menu's right edge when
+// it would cross the right edge, across the whole width when even that
+// does not fit (its captions wrapping), and scrolling when it is taller
+// than the room below it.
+function colocaDesplegable(m) {
+  const lista = m.querySelector('.desplegable');
+  lista.classList.remove('izquierda', 'ancha');
+  lista.style.maxHeight = $('menus').style.maxHeight = '';
+  const ancho = document.documentElement.clientWidth;
+  if (!estrecha.matches) {
+    if (lista.getBoundingClientRect().right > ancho) lista.classList.add('izquierda');
+    if (lista.getBoundingClientRect().left < 0) lista.classList.add('ancha');
+  }
+  const contenedor = estrecha.matches ? $('menus') : lista;
+  contenedor.style.maxHeight = Math.max(88, window.innerHeight - contenedor.getBoundingClientRect().top - 2) + 'px';
+}
+
+function cierraDesplegables() {
   for (const m of document.querySelectorAll('.menu.abierto')) m.classList.remove('abierto');
+}
+function cierraMenus() {
+  cierraDesplegables();
+  $('barra').classList.remove('abierta');
+  $('botonMenus').setAttribute('aria-expanded', 'false');
 }
 
 function actualizaMenus() {
@@ -375,10 +413,8 @@ function actualizaMenus() {
     el.querySelector('.marca').textContent = marcado(item) ? '✓' : '';
     el.classList.toggle('inactivo', !activo(item));
     const titulo = el.querySelector('.titulo');
-    if (item.accion === 'deshacer') titulo.textContent = estado.historia.deshacer || item.titulo;
-    else if (item.accion === 'rehacer') titulo.textContent = estado.historia.rehacer || item.titulo;
-    else titulo.textContent = item.titulo;
-    if (item.accion === 'colorFigura') {
+    titulo.textContent = estado.menus.titulos[item.id] || item.titulo;
+    if (item.muestra) {
       const muestra = document.createElement('span');
       muestra.className = 'muestra';
       muestra.style.background = estado.colorElegido;
@@ -395,9 +431,9 @@ document.addEventListener('keydown', (e) => {
   for (const [item] of elementosItem) {
     if (!(item.atajos || []).some((a) => candidatos.includes(a))) continue;
     // The radius field keeps Ctrl+Z and Ctrl+Y for its own typing, as in the window.
-    if (document.activeElement === $('RadioBola') && (item.accion === 'deshacer' || item.accion === 'rehacer')) return;
+    if (document.activeElement === $('RadioBola') && item.orden && ['deshacer', 'rehacer'].includes(item.orden.t)) return;
     e.preventDefault();
-    if (activo(item)) acciones[item.accion](item.valor);
+    if (activo(item)) ejecuta(item);
     return;
   }
 });
@@ -435,6 +471,15 @@ function abrePuntos() {
   camposPuntos[0].select();
 }
 for (const c of camposPuntos) c.addEventListener('input', () => envia({ t: 'puntos', textos: textosPuntos(), dibujar: false }));
+// A phone's decimal keypad may have no minus sign: each field's "±" turns
+// its sign over.
+for (const b of document.querySelectorAll('.signo')) {
+  b.addEventListener('click', () => {
+    const c = $(b.dataset.campo);
+    c.value = c.value.startsWith('-') ? c.value.slice(1) : '-' + c.value;
+    c.dispatchEvent(new Event('input'));
+  });
+}
 $('Dibujar').addEventListener('click', (e) => {
   e.preventDefault();  // closed only once the server has drawn
   envia({ t: 'puntos', textos: textosPuntos(), dibujar: true });
@@ -507,7 +552,7 @@ function ponEstado(m) {
   }
   if ('radioBola' in m && $('RadioBola').value !== m.radioBola) $('RadioBola').value = m.radioBola;
   for (const k of ['metrica', 'figura', 'cuadricula', 'conservar', 'conservadas', 'mapa', 'modoColor',
-                   'colorElegido', 'historia'])
+                   'colorElegido', 'historia', 'menus'])
     if (k in m) estado[k] = m[k];
   if ('conservadas' in m || 'mapa' in m) muestraLeyendas();
   actualizaMenus();
@@ -537,9 +582,20 @@ function muestraLeyendas() {
 
 function pintaLeyendaMapa(m) {
   const t = estado.textos.mapa;
-  const c = $('LeyendaMapa').getContext('2d');
-  const ancho = 140;
-  c.clearRect(0, 0, ancho, 195);
+  // Drawn at the device's pixel ratio, shown at 140 x 195 CSS pixels.
+  const lienzoLeyenda = $('LeyendaMapa');
+  const dpr = window.devicePixelRatio || 1;
+  const ancho = 140, alto = 195;
+  if (lienzoLeyenda.width !== Math.round(ancho * dpr) || lienzoLeyenda.height !== Math.round(alto * dpr)) {
+    lienzoLeyenda.width = Math.round(ancho * dpr);
+    lienzoLeyenda.height = Math.round(alto * dpr);
+    lienzoLeyenda.style.width = ancho + 'px';
+    lienzoLeyenda.style.height = alto + 'px';
+  }
+  const c = lienzoLeyenda.getContext('2d');
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.clearRect(0, 0, lienzoLeyenda.width, lienzoLeyenda.height);
+  c.setTransform(lienzoLeyenda.width / ancho, 0, 0, lienzoLeyenda.height / alto, 0, 0);
   c.textBaseline = 'middle';
   c.fillStyle = '#000';
   c.font = 'bold 11px "Liberation Sans", Arial, sans-serif';
