@@ -254,7 +254,7 @@ void DibujaAjedrez(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura ti
         // ball through the pointer gets back the larger pixel offset m.
         const std::int64_t hx = RedondeaExtendido((radio * 512) * kInversaRaizDeDos / (marco.Xmax - marco.Xmin));
         const std::int64_t hy = RedondeaExtendido((-radio * 512) * kInversaRaizDeDos / (marco.Ymin - marco.Ymax));
-        TEscritorTramos(contexto).RectanguloRecortado(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy));
+        TEscritorTramos(contexto).Rectangulo(Acota(p.X - hx), Acota(p.Y - hy), Acota(p.X + hx), Acota(p.Y + hy));
         break;
     }
     case tfSegmento: {

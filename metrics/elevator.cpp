@@ -70,9 +70,9 @@ void ExtremoAscensor(const TContexto& contexto, TPoint e, bool izquierdo)
     if (e.Y < F) s.MoveTo(e.X, kSobreLaSuperficie);
     if (e.Y == F) {
         if (izquierdo)
-            TEscritorTramos(contexto).RectanguloRecortado(0, 0, e.X, 512);
+            TEscritorTramos(contexto).Rectangulo(0, 0, e.X, 512);
         else
-            TEscritorTramos(contexto).RectanguloRecortado(e.X, 0, 512, 512);
+            TEscritorTramos(contexto).Rectangulo(e.X, 0, 512, 512);
     } else {
         s.LineTo(e.X, F);
     }

@@ -132,7 +132,7 @@ void DibujaTiraPerdida(const TContexto& contexto, TPoint p, TPoint q, TTipoFigur
 
     case tfLinea:
         if (p == q) {
-            TEscritorTramos(s, clBlanco32).RectanguloRecortado(0, 0, 512, 512);
+            TEscritorTramos(s, clBlanco32).Rectangulo(0, 0, 512, 512);
         } else if (A.Y == B.Y) {
             // Moving the right half sideways leaves a horizontal line whole.
             s.MoveTo(0, A.Y);

@@ -100,13 +100,13 @@ void DibujaTaxi(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,
         } else if (sy == 0) {  // one row: the run between them and the half-planes left and right
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            escritor.RectanguloRecortado(0, 0, std::min(p.X, q.X), 512);
-            escritor.RectanguloRecortado(std::max(p.X, q.X), 0, 512, 512);
+            escritor.Rectangulo(0, 0, std::min(p.X, q.X), 512);
+            escritor.Rectangulo(std::max(p.X, q.X), 0, 512, 512);
         } else {  // one column: the run between them and the half-planes above and below
             superficie.MoveTo(p.X, p.Y);
             superficie.LineTo(q.X, q.Y);
-            escritor.RectanguloRecortado(0, 0, 512, std::min(p.Y, q.Y));
-            escritor.RectanguloRecortado(0, std::max(p.Y, q.Y), 512, 512);
+            escritor.Rectangulo(0, 0, 512, std::min(p.Y, q.Y));
+            escritor.Rectangulo(0, std::max(p.Y, q.Y), 512, 512);
         }
         break;
     }

@@ -1,6 +1,6 @@
 // The small plain types every part of the plane model shares: world points,
-// pixels, colours, figure kinds, metric indices and the three routine types
-// that make up a metric.
+// pixels, rectangles of pixels, colours, figure kinds, metric indices and
+// the routine types a metric's descriptor holds.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,34 @@ struct TPoint {  // a pixel: column X (left to right), row Y (top to bottom)
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-struct TRect {  // Left, Top inclusive; Right, Bottom one past the last
+// A rectangle of pixels: columns Left..Right-1, rows Top..Bottom-1. It is
+// empty (holds no pixel) when Left >= Right or Top >= Bottom, whatever the
+// values; every empty rectangle is the same set, though not equal as values.
+struct TRect {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
+
+    constexpr bool Vacio() const { return Left >= Right || Top >= Bottom; }
+    constexpr bool Contiene(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    // Every pixel of r lies in this one (an empty r lies in any rectangle).
+    constexpr bool Contiene(const TRect& r) const
+    {
+        return r.Vacio() || (r.Left >= Left && r.Right <= Right && r.Top >= Top && r.Bottom <= Bottom);
+    }
+    friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+// The pixels a and b share: their overlap, empty when they do not meet.
+constexpr TRect Interseccion(const TRect& a, const TRect& b)
+{
+    return {a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top, a.Right < b.Right ? a.Right : b.Right,
+            a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+}
+
+// The whole 512 x 512 surface, the clip of a writer that may write anywhere.
+inline constexpr TRect RectSuperficie{0, 0, 512, 512};
 
 using TColor32 = std::uint32_t;  // $AARRGGBB
 
@@ -60,9 +82,11 @@ class TBitmap32;
 struct TMarco;
 struct TContexto;
 
-// A metric is three routines: the exact distance of two world points, the
-// distance of two pixels in world units (pixels of the given frame), and the
-// drawer of its figures on the context's surface, in its colour and frame.
+// The routines a metric's descriptor (metrics/descriptor.h) holds beside
+// its names, frame, grey lines and map rows: the exact distance of two world
+// points, the distance of two pixels in world units (pixels of the given
+// frame), and the drawer of its figures on the context's surface, in its
+// colour and frame.
 using TDistanciaReal = double (*)(const TPuntoReal& p, const TPuntoReal& q);
 using TDistanciaPixel = double (*)(const TMarco& marco, TPoint p, TPoint q);
 using TDibujaFigura = void (*)(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo,

@@ -134,7 +134,7 @@ TEST(LineaIncremental, SigueLaFormaCerradaYAnotaCadaPixelQueEscribe)
             ASSERT_TRUE(std::find(fila + std::max(t.Hasta, 0), fila + 512, kColor) == fila + 512)
                 << y << ": " << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
         }
-        EXPECT_EQ(s.PenPos(), b);
+        EXPECT_TRUE(PlumaEn(s, b));
     }
 }
 
@@ -174,7 +174,7 @@ TEST(EjesMetrica, LosRectangulosSonLasLineasDeSiempreYLaPlumaAcabaDondeEllas)
             EjesConLineTo(a, m, marco);
             PintaEjesMetrica(b, m, marco);
             EXPECT_EQ(Distintos(a, b), "") << m << " " << semiplano;
-            EXPECT_EQ(a.PenPos(), b.PenPos()) << m << " " << semiplano;
+            EXPECT_TRUE(MismaPluma(a, b)) << m << " " << semiplano;
             EXPECT_EQ(b.PenColor, clGrisEjes32);
         }
     }

@@ -97,12 +97,12 @@ TEST_F(EuclideaTest, RectaRecortadaDeBordeABorde)
     EXPECT_EQ(s.Pixel(200, 0), kColor);
     EXPECT_EQ(s.Pixel(1, 199), kColor);
     EXPECT_EQ(s.Pixel(0, 200), clBlanco32);
-    EXPECT_EQ(s.PenPos(), (TPoint{0, 200}));
+    EXPECT_TRUE(PlumaEn(s, TPoint{0, 200}));
     s.Clear(clBlanco32);
     RectaRecortada(s, {100, 100}, {100, 100}, 0, 512, 0, 512);
     EXPECT_EQ(Cuenta(), 0);
     RectaRecortada(s, {300, 100}, {310, 90}, 256, 512, 0, 256);  // a quarter clip box
-    EXPECT_EQ(s.PenPos(), (TPoint{400, 0}));
+    EXPECT_TRUE(PlumaEn(s, TPoint{400, 0}));
     EXPECT_EQ(s.Pixel(256, 144), kColor);
 }
 
@@ -120,7 +120,7 @@ TEST_F(EuclideaTest, RectaRecortadaRealConCoordenadasFraccionarias)
     s.Clear(clBlanco32);
     RectaRecortadaReal(s, {0.5, 0.5}, {10.5, 10.5}, 1, 512, 0, 512);
     EXPECT_EQ(s.Pixel(1, 1), kColor);
-    EXPECT_EQ(s.PenPos(), (TPoint{512, 512}));
+    EXPECT_TRUE(PlumaEn(s, TPoint{512, 512}));
 }
 
 TEST_F(EuclideaTest, DiscoRealUsaLaEsquinaDelPixel)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -84,7 +85,7 @@ TEST_F(EscritorTest, FilasPixelesYRectangulos)
     const TPoint pixeles[] = {{2, 11}, {-1, 11}, {4, 600}};  // off the surface: dropped
     e.Pixeles(pixeles, 3);
     e.Pixel(9, 11);
-    e.RectanguloRecortado(-5, 20, 3, 22);
+    e.Rectangulo(-5, 20, 3, 22);
     EXPECT_EQ(Fila(1), "#...##......");
     EXPECT_EQ(Fila(2), ".......#....");
     EXPECT_EQ(Fila(11), "..#......#..");
@@ -95,6 +96,73 @@ TEST_F(EscritorTest, FilasPixelesYRectangulos)
     EXPECT_EQ(z.Tramo(2), (TTramo{3, 8}));
     EXPECT_EQ(z.Tramo(11), (TTramo{2, 10}));
     EXPECT_EQ(z.Tramo(20), (TTramo{0, 3}));
+}
+
+// Each operation of the writer, given a clip, writes exactly the pixels it
+// writes without one that lie in the clip, and records nothing outside it:
+// a table of clips (the surface, inside it, reaching off it, empty) against
+// every operation, on spans and pixels on, across and off the clip's edges.
+TEST(EscritorTramos, ElRecorteDejaSoloLoQueCaeDentro)
+{
+    const TRect clips[] = {RectSuperficie, {3, 2, 9, 7}, {-4, -4, 5, 600}, {506, 505, 600, 600}, {5, 5, 5, 9},
+                           {8, 8, 2, 2}};
+    const struct {
+        const char* nombre;
+        void (*pinta)(const TEscritorTramos& e);
+    } operaciones[] = {
+        {"Tramo", [](const TEscritorTramos& e) { for (int y = 0; y < 9; ++y) e.Tramo(y, y - 2, y + 6); e.Tramo(508, 500, 512); }},
+        {"Columnas", [](const TEscritorTramos& e) { for (int y = 0; y < 9; ++y) e.Columnas(y, -5, y); e.Columnas(507, 509, 800); }},
+        {"Rectangulo", [](const TEscritorTramos& e) { e.Rectangulo(1, 1, 7, 12); e.Rectangulo(TRect{504, 503, 530, 530}); }},
+        {"Pixel", [](const TEscritorTramos& e) { for (int k = -1; k < 12; ++k) e.Pixel(k, 11 - k); e.Pixel(510, 510); }},
+        {"Pixeles", [](const TEscritorTramos& e) {
+             const TPoint p[] = {{0, 0}, {3, 2}, {8, 6}, {9, 6}, {4, 7}, {-1, 3}, {4, 4}, {511, 511}, {507, 506}};
+             e.Pixeles(p, std::size(p));
+         }},
+        {"Fila", [](const TEscritorTramos& e) {
+             for (int y = 0; y < 9; ++y) { const TFilaEscrita f = e.Fila(y); f.Pixel(1); f.Pixel(6); f.Tramo(2, 4); f.Tramo(7, 11); }
+             e.Fila(509).Tramo(505, 512);
+         }},
+        {"FilaEntre", [](const TEscritorTramos& e) {
+             for (int y = 0; y < 9; ++y) { const TFilaEscrita f = e.Fila(y, 2, 8); f.Pixel(2); f.Pixel(7); f.Tramo(4, 6); }
+         }},
+        {"FilaPorTramos", [](const TEscritorTramos& e) {
+             for (int y = 0; y < 9; ++y) { TFilaPorTramos f = e.FilaPorTramos(y); f.Columnas(0, 1); f.Columnas(4, 10); }
+             TFilaPorTramos f = e.FilaPorTramos(506);
+             f.Columnas(500, 511);
+         }},
+    };
+    for (const TRect& clip : clips)
+        for (const auto& op : operaciones) {
+            TBitmap32 recortada, entera;
+            for (TBitmap32* s : {&recortada, &entera}) {
+                s->Restaura(TFondo{});
+                s->Asienta();
+            }
+            op.pinta(TEscritorTramos(recortada, kColor, clip));
+            op.pinta(TEscritorTramos(entera, kColor));
+            const TRect dentro = Interseccion(clip, RectSuperficie);
+            int pintados = 0, cortados = 0;
+            for (std::int32_t y = 0; y < 512; ++y) {
+                for (std::int32_t x = 0; x < 512; ++x) {
+                    const TColor32 esperado = dentro.Contiene(TPoint{x, y}) ? entera.Pixel(x, y) : clBlanco32;
+                    ASSERT_EQ(recortada.Pixel(x, y), esperado)
+                        << op.nombre << " clip " << clip.Left << "," << clip.Top << " at " << x << "," << y;
+                    pintados += esperado == kColor;
+                    cortados += esperado != entera.Pixel(x, y);
+                }
+                const TTramo t = recortada.ZonaEscrita().Tramo(y);
+                if (!t.Vacio()) {
+                    ASSERT_TRUE(dentro.Contiene(TRect{t.Desde, y, t.Hasta, y + 1}))
+                        << op.nombre << " records row " << y << " outside clip " << clip.Left << "," << clip.Top;
+                }
+            }
+            // The table means something: the clip inside the surface cuts away
+            // some pixels and keeps others.
+            if (clip == TRect{3, 2, 9, 7}) {
+                EXPECT_GT(pintados, 0) << op.nombre;
+                EXPECT_GT(cortados, 0) << op.nombre;
+            }
+        }
 }
 
 // Comments and the insides of string literals blanked.

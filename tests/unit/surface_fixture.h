@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -37,6 +38,35 @@ std::string Diferencias(const TBitmap32& t, F dentro)
                 r << " (" << x << "," << y << ")=" << std::hex << t.Pixel(x, y) << std::dec;
     if (n > 0) r << " of " << n;
     return r.str();
+}
+
+// Whether the pens of a and b stand at the same place, seen as the next line
+// sees it: lines from each pen to three points far off the surface, one in
+// each direction, drawn over the same pixels (a's), write the same pixels.
+inline ::testing::AssertionResult MismaPluma(const TBitmap32& a, const TBitmap32& b)
+{
+    constexpr TColor32 kTinta = 0xFF0A0B0Cu;
+    for (const TPoint destino : {TPoint{-700, -650}, TPoint{1300, 200}, TPoint{300, 1400}}) {
+        TBitmap32 desdeA(a), desdeB(b);  // a copy keeps the pen
+        std::copy(a.Bits(), a.Bits() + LadoSuperficie * LadoSuperficie, desdeB.Bits());
+        desdeA.PenColor = desdeB.PenColor = kTinta;
+        desdeA.LineTo(destino.X, destino.Y);
+        desdeB.LineTo(destino.X, destino.Y);
+        for (int y = 0; y < LadoSuperficie; ++y)
+            for (int x = 0; x < LadoSuperficie; ++x)
+                if (desdeA.Pixel(x, y) != desdeB.Pixel(x, y))
+                    return ::testing::AssertionFailure() << "the lines to (" << destino.X << "," << destino.Y
+                                                         << ") differ at (" << x << "," << y << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the pen of s stands at p (as MismaPluma sees it).
+inline ::testing::AssertionResult PlumaEn(const TBitmap32& s, TPoint p)
+{
+    TBitmap32 desdeP(s);
+    desdeP.MoveTo(p.X, p.Y);
+    return MismaPluma(s, desdeP) << " (the pen should be at " << p.X << "," << p.Y << ")";
 }
 
 // A test on the surface s, drawn through contexto: the default frame, the

@@ -8,6 +8,7 @@
 
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "surface_fixture.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(LineTo, SigueBresenhamEnTodosLosOctantesYRecortaSinCambiarPixeles)
         s.LineTo(c.x1, c.y1);
         EXPECT_EQ(Pintados(s, 0xFF102030u), LineaDeReferencia(c.x0, c.y0, c.x1, c.y1))
             << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
-        EXPECT_EQ(s.PenPos(), (TPoint{c.x1, c.y1}));
+        EXPECT_TRUE(PlumaEn(s, TPoint{c.x1, c.y1}));
     }
 }
 
@@ -204,8 +205,13 @@ TEST(Poligono, RellenoParImparYContornoAntialiasado)
         mezcla = c != clBlanco32 && c != 0xFF204080u;
     }
     EXPECT_TRUE(mezcla);
+    // Clear removes every vertex: drawn again, only a triangle added since shows.
     estrella.Clear();
-    EXPECT_EQ(estrella.Count(), 0u);
+    for (TPoint p : {TPoint{20, 20}, TPoint{60, 20}, TPoint{20, 60}}) estrella.AddPixel(p);
+    TBitmap32 t;
+    estrella.Draw(t, 0xFF204080u, 0xFF204080u);
+    EXPECT_EQ(t.Pixel(30, 30), 0xFF204080u);
+    EXPECT_EQ(t.Pixel(256, 150), clBlanco32);
 }
 
 TEST(Poligono, ColoresTransparentesNoDibujan)
