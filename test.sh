@@ -33,6 +33,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# Every generator must build, not only Ninja: a Makefiles build of the
+# generated files that need no compiler (Ninja makes an output's folder,
+# Make does not), which takes a second.
+echo "== Generated files under Unix Makefiles =="
+cmake -S . -B build-make -G "Unix Makefiles" -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-make --target zelvano_qm zelvano_manuales >/dev/null
+
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DBUILD_TESTING=ON \
   -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror -DZELVANO_SOAK_SECONDS=60 $launcher >/dev/null
