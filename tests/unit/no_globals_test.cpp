@@ -69,9 +69,11 @@ std::vector<std::string> Mutables(const fs::path& archivo)
 TEST(SinGlobales, NingunaVariableMutableFueraDeContextosYSesiones)
 {
     // Two thread-safe sources of unique numbers, which no picture depends
-    // on: the surfaces' version counter and the temporary files' counter.
+    // on: the surfaces' version counter and the temporary files' counter;
+    // and the process's worker pool, which holds threads, not drawing state.
     const std::vector<std::string> permitidos = {"std::atomic<std::uint64_t> UltimaVersion",
-                                                 "static std::atomic<unsigned> contador"};
+                                                 "static std::atomic<unsigned> contador",
+                                                 "static TPoolDeHilos pool{"};
     std::vector<std::string> hallados;
     int archivos = 0;
     for (const char* carpeta : {"plane", "metrics", "session"})
