@@ -13,9 +13,9 @@
 #include "texts/recursoscadenas.h"
 #include "texts/version.h"
 
-namespace {
-
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
+
+namespace {
 
 QJsonObject Item(const char* id, const QString& titulo, const char* accion, QStringList atajos = {},
                  const char* marca = nullptr)

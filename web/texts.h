@@ -14,10 +14,15 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
+#include "plane/types.h"
 #include "session/idioma.h"
 
 QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol);
+
+// A colour as the page's CSS writes it, "#rrggbb" (the alpha left out).
+QString ColorCss(TColor32 c);
 
 // What the server tells a page it closes or holds back, one line each.
 inline constexpr char eaulacompleta[] =
