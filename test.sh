@@ -51,8 +51,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
 echo "== The tests that use threads, with ThreadSanitizer =="
-# Many sessions at once, the distance map's workers and the web server's
-# (its tests and its soak): only what starts threads, so that the build and
+# Many sessions at once, the worker pool the distance map and the web server
+# share (the server's tests and its soak): only what starts threads, so that the build and
 # the run stay short. Qt and GLib are not built for the checker (their own
 # threads are suppressed), and the tests that start programs are left out:
 # a child started by Qt shares the parent's memory until it runs the
@@ -61,7 +61,7 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANO_TS
   -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror $launcher >/dev/null
 cmake --build build-tsan -j "$jobs" --target zelvano_unit_tests zelvano_web_tests zelvano_web_soak
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
-./build-tsan/zelvano_unit_tests --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*' --gtest_brief=1
+./build-tsan/zelvano_unit_tests --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*:PoolDeHilos.*' --gtest_brief=1
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_tests --gtest_brief=1 \
   --gtest_filter='-ProgramaWeb.*:OpcionesWeb*:Tls*:OpcionesTls.*'
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_soak --segundos 20
