@@ -137,7 +137,6 @@ public:
     std::vector<TRect> TomaZonaCambiada() { return superficie_.TomaZonaCambiada().Rectangulos(); }
     TMetrica Metrica() const { return metrica_; }
     TTipoFigura TipoFigura() const { return tipoFigura_; }
-    TDibujaFigura DibujaFiguraActual() const { return dibujaFiguraActual_; }
     TPoint PuntoInicial() const { return puntoInicial_; }
     TPoint PuntoFinal() const { return puntoFinal_; }
     // The pointer pixel of the figure on the surface: PuntoFinal at the last

@@ -168,8 +168,9 @@ const TTablasMar& TablasMar()
 
 bool HayDistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila)
 {
-    return marco.Xmin == -5 && marco.Xmax == 5 && marco.Ymin == -5 && marco.Ymax == 5 && marco.FilaOrigen == 256 && u.X >= 0 && u.X < 512 &&
-           u.Y >= 0 && u.Y <= marco.FilaOrigen && fila >= 0 && fila <= marco.FilaOrigen;
+    // The tables hold the default frame's pixel widths (TablasMar).
+    return marco == MarcoPorDefecto && u.X >= 0 && u.X < 512 && u.Y >= 0 && u.Y <= marco.FilaOrigen && fila >= 0 &&
+           fila <= marco.FilaOrigen;
 }
 
 TDistanciasEnFila DistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila)
