@@ -25,6 +25,9 @@ if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
     chromium chromium-driver python3-selenium
     # zelvano-web's https test makes a throwaway self-signed certificate.
     openssl
+    # A school's server: zelvano-web behind Debian's nginx, and its systemd
+    # unit checked by systemd-analyze.
+    nginx systemd
   )
 fi
 

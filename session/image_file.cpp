@@ -1,11 +1,14 @@
 #include "session/image_file.h"
 
+#include "session/idioma.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
 #include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,10 +17,41 @@
 
 namespace {
 
+// Faults of the target that no errno names: it exists but is no regular
+// file (a pipe, a device, a socket), or it is one its owner made read-only.
+constexpr int kNoEsFichero = -1;
+constexpr int kSoloLectura = -2;
+
 // strerror follows LC_MESSAGES, which QCoreApplication (or the program)
 // sets from the environment: the reason comes in the user's language where
-// the C library has a translation.
-std::string Razon(int error) { return std::strerror(error); }
+// the C library has a translation, and so do the reasons of our own.
+std::string Razon(int error)
+{
+    const char* mensajes = std::setlocale(LC_MESSAGES, nullptr);
+    const TIdioma idioma = IdiomaDeLocale(mensajes ? mensajes : "");
+    if (error == kNoEsFichero)
+        return Traduce(idioma, "Fichero", QT_TRANSLATE_NOOP("Fichero", "no es un fichero normal (es una tubería, un dispositivo o un zócalo)"));
+    if (error == kSoloLectura)
+        return Traduce(idioma, "Fichero", QT_TRANSLATE_NOOP("Fichero", "el fichero es de solo lectura"));
+    return std::strerror(error);
+}
+
+// What stops a write onto ruta before anything is written: 0, or the fault.
+// A path still a link after DestinoFinal is a loop (or a chain too long).
+int FalloDelDestino(const std::string& ruta)
+{
+    struct stat e {};
+    if (::lstat(ruta.c_str(), &e) != 0) return 0;  // a new file
+    if (S_ISLNK(e.st_mode)) return ELOOP;
+    if (S_ISDIR(e.st_mode)) return EISDIR;
+    if (!S_ISREG(e.st_mode)) return kNoEsFichero;
+    // As editors do: a file without write permission for its writer is
+    // not replaced, even where the folder would allow it (or for root).
+    const bool propio = e.st_uid == ::geteuid();
+    const mode_t escritura = ::geteuid() == 0 ? (S_IWUSR | S_IWGRP | S_IWOTH) : propio ? S_IWUSR : 0;
+    if (escritura != 0 ? (e.st_mode & escritura) == 0 : ::access(ruta.c_str(), W_OK) != 0) return kSoloLectura;
+    return 0;
+}
 
 // Writes all of [p, p + n) to fd, going on after short writes and signals.
 // Returns 0 or the errno that stopped it.
@@ -95,6 +129,10 @@ bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, 
     // Through a link the file it names is replaced, beside it: renaming onto
     // the link itself would turn it into a regular file.
     const std::string ruta = DestinoFinal(rutaDada);
+    if (const int fallo = FalloDelDestino(ruta); fallo != 0) {
+        motivo = Razon(fallo);
+        return false;
+    }
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
     struct stat previo {};
     const bool existe = ::stat(ruta.c_str(), &previo) == 0 && S_ISREG(previo.st_mode);
@@ -135,4 +173,11 @@ bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo)
     const int error = EscribeTodo(fd, datos.constData(), static_cast<std::size_t>(datos.size()));
     if (error != 0) motivo = Razon(error);
     return error == 0;
+}
+
+std::string RutaVisible(std::string ruta)
+{
+    for (char& c : ruta)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return ruta;
 }

@@ -24,6 +24,9 @@ bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos
 //
 // A ruta that is a symbolic link (or a chain of them) is written through:
 // the file it names is replaced, beside it, and the link stays a link.
+// Refused before anything is written: a target that is a folder, a pipe, a
+// device or a socket (directly or through links), a loop of links, and a
+// regular file without write permission (as editors refuse it).
 //
 // temporal, when given, hears the temporary file's name just before it is
 // created and nullptr once it is gone (renamed or removed), so that a program
@@ -39,3 +42,7 @@ std::string DestinoFinal(const std::string& ruta);
 // The same bytes to an open descriptor (standard output for "-"), every byte
 // checked; the descriptor stays open.
 bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo);
+
+// A path as a message shows it: whole (the part that failed may be the
+// last), control characters as '?' so that the message stays one line.
+std::string RutaVisible(std::string ruta);

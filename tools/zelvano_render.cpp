@@ -191,7 +191,7 @@ int main(int argc, char* argv[])
             return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir en la salida estándar: %1")), {motivo}));
     } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
                !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal)) {
-        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {Eco(a.salida), motivo}));
+        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {"'" + RutaVisible(a.salida) + "'", motivo}));
     }
 
     std::fputs(avisos.c_str(), stderr);

@@ -73,6 +73,17 @@
     </message>
 </context>
 <context>
+    <name>Fichero</name>
+    <message>
+        <source>no es un fichero normal (es una tubería, un dispositivo o un zócalo)</source>
+        <translation>is not a regular file (it is a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>the file is read-only</translation>
+    </message>
+</context>
+<context>
     <name>Hoja</name>
     <message>
         <source>no hay ninguna métrica que dibujar</source>
@@ -101,6 +112,105 @@
     <message>
         <source>no hay memoria para ampliar la hoja</source>
         <translation>there is no memory to enlarge the sheet</translation>
+    </message>
+</context>
+<context>
+    <name>Leccion</name>
+    <message>
+        <source>falta el campo &quot;%1&quot;</source>
+        <translation>the field &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser true o false</source>
+        <translation>&quot;%1&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un texto</source>
+        <translation>&quot;%1&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; pasa de %2 caracteres</source>
+        <translation>&quot;%1&quot; is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: métrica desconocida &apos;%2&apos;</source>
+        <translation>&quot;%1&quot;: unknown metric &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: figura desconocida &apos;%2&apos;</source>
+        <translation>&quot;%1&quot;: unknown figure &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un objeto con &quot;pixel&quot; o &quot;plano&quot;</source>
+        <translation>&quot;%1&quot; must be an object with &quot;pixel&quot; or &quot;plano&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: el píxel debe ser [X, Y], enteros de 0 a 511</source>
+        <translation>&quot;%1&quot;: the pixel must be [X, Y], whole numbers from 0 to 511</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: el punto queda fuera del dibujo (%2)</source>
+        <translation>&quot;%1&quot;: the point lies outside the picture (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un color &quot;#AARRGGBB&quot;</source>
+        <translation>&quot;%1&quot; must be a colour &quot;#AARRGGBB&quot;</translation>
+    </message>
+    <message>
+        <source>pasa de %1 bytes: no es una lección</source>
+        <translation>is larger than %1 bytes: not a lesson</translation>
+    </message>
+    <message>
+        <source>no es una lección de Zelvano (no es JSON válido: %1, en el byte %2)</source>
+        <translation>is not a Zelvano lesson (not valid JSON: %1, at byte %2)</translation>
+    </message>
+    <message>
+        <source>no es una lección de Zelvano (le falta &quot;formato&quot;: &quot;%1&quot;)</source>
+        <translation>is not a Zelvano lesson (it lacks &quot;formato&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; debe ser un número entero desde 1</source>
+        <translation>&quot;version&quot; must be a whole number from 1 on</translation>
+    </message>
+    <message>
+        <source>es de una versión más nueva del formato (%1); esta versión de Zelvano lee hasta la %2</source>
+        <translation>was written in a newer version of the format (%1); this version of Zelvano reads up to version %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser una lista de figuras</source>
+        <translation>&quot;%1&quot; must be a list of figures</translation>
+    </message>
+    <message>
+        <source>tiene %1 figuras conservadas; se leen %2 como mucho</source>
+        <translation>has %1 kept figures; at most %2 are read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un objeto</source>
+        <translation>&quot;%1&quot; must be an object</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: el semiplano hiperbólico no comparte el dibujo con las demás métricas</source>
+        <translation>&quot;%1&quot;: the hyperbolic half-plane cannot share a picture with the other metrics</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un número mayor que 0 y hasta 10</source>
+        <translation>&quot;%1&quot; must be a number above 0 and at most 10</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un número mayor que 0 y hasta 1000000</source>
+        <translation>&quot;%1&quot; must be a number above 0 and at most 1000000</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser &quot;aleatorio&quot;, &quot;fijos&quot; o &quot;elegido&quot;</source>
+        <translation>&quot;%1&quot; must be &quot;aleatorio&quot;, &quot;fijos&quot; or &quot;elegido&quot;</translation>
+    </message>
+    <message>
+        <source>el enlace es demasiado largo para una lección</source>
+        <translation>the link is too long for a lesson</translation>
+    </message>
+    <message>
+        <source>el enlace no lleva una lección (está cortado o mal copiado)</source>
+        <translation>the link holds no lesson (it is cut short or miscopied)</translation>
     </message>
 </context>
 <context>
@@ -818,6 +928,27 @@ else<byte value="xd"/>
     <message>
         <source>quitar el mapa de distancias</source>
         <translation>hide the distance map</translation>
+    </message>
+</context>
+<context>
+    <name>Ventana</name>
+    <message>
+        <source>uso: zelvano [--help | --version] [opciones de Qt]
+
+Geometría métrica del plano: elija una de trece métricas y arrastre el ratón
+sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
+
+  --help      esta ayuda
+  --version   la versión
+</source>
+        <translation>usage: zelvano [--help | --version] [Qt options]
+
+The metric geometry of the plane: pick one of thirteen metrics and drag the
+mouse over the picture to see its balls, segments and lines (man zelvano).
+
+  --help      this help
+  --version   the version
+</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ QString Escribe(const QImage& imagen, const QString& ruta)
     if (CodificaImagen(imagen, formato, datos, motivo) &&
         EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
         return {};
-    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(ruta, QString::fromStdString(motivo));
+    return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(QString::fromStdString(RutaVisible(ruta.toStdString())), QString::fromStdString(motivo));
 }
 
 }  // namespace

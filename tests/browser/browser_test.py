@@ -102,11 +102,11 @@ def render(figuras, mapa=False):
 
 
 class Pagina:
-    def __init__(self):
+    def __init__(self, mas=()):
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,900",
-                  "--force-device-scale-factor=1", "--disable-dev-shm-usage", "--lang=es"]:
+                  "--force-device-scale-factor=1", "--disable-dev-shm-usage", "--lang=es", *mas]:
             opciones.add_argument(a)
         # The browser's languages, whatever the machine's locale: the page follows them.
         opciones.add_experimental_option("prefs", {"intl.accept_languages": "es"})

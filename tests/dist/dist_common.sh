@@ -24,6 +24,8 @@ ArbolEsperado() {
     echo "$ZELVANO_DATAROOTDIR/applications/$ZELVANO_ID.desktop"
     echo "$ZELVANO_DATAROOTDIR/metainfo/$ZELVANO_ID.metainfo.xml"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/copyright"
+    echo "$ZELVANO_DATAROOTDIR/doc/zelvano/nginx/zelvano.conf"
+    echo "lib/systemd/system/zelvano-web.service"
     echo "$ZELVANO_MANDIR/man1/zelvano.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-render.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-web.1.gz"
@@ -36,13 +38,24 @@ ArbolEsperado() {
   } | LC_ALL=C sort
 }
 
+# The service's options: under the prefix, or in /etc for a tree under /usr.
+OpcionesServicio() {
+  case "$1" in
+    */usr) echo "${1%/usr}/etc/default/zelvano-web" ;;
+    *) echo "$1/etc/default/zelvano-web" ;;
+  esac
+}
+
 # Checks an installed tree under prefix $1: exactly the expected files, and
 # each of them valid for what it is.
 CompruebaArbol() {
   local prefijo=$1
-  Necesita desktop-file-validate appstreamcli man file
+  Necesita desktop-file-validate appstreamcli man file systemd-analyze
   local diferencias
-  if ! diferencias=$(diff <(cd "$prefijo" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) <(ArbolEsperado)); then
+  # The service's options lie under the prefix, unless it is /usr.
+  local esperado
+  esperado=$({ ArbolEsperado; case "$prefijo" in */usr) ;; *) echo etc/default/zelvano-web ;; esac; } | LC_ALL=C sort)
+  if ! diferencias=$(diff <(cd "$prefijo" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) <(echo "$esperado")); then
     Falla "el árbol instalado en $prefijo no es el esperado ('<' sobra, '>' falta):"$'\n'"$diferencias"
   fi
 
@@ -75,6 +88,31 @@ CompruebaArbol() {
   publicada=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$publicada" = "$ZELVANO_VERSION" ] ||
     Falla "la última versión de $metainfo es '$publicada', no la del proyecto, $ZELVANO_VERSION"
+
+  # The service: its options installed, its unit valid, starting this
+  # tree's zelvano-web, and exposed little (systemd's own score, 0 to 10).
+  local opciones unidad raiz=/
+  opciones=$(OpcionesServicio "$prefijo")
+  grep -q '^ZELVANO_WEB_OPCIONES=' "$opciones" || Falla "$opciones no da ZELVANO_WEB_OPCIONES"
+  unidad="$prefijo/lib/systemd/system/zelvano-web.service"
+  case "$prefijo" in */usr) raiz=${prefijo%/usr} ;; esac
+  grep -qx "ExecStart=${prefijo#"${raiz%/}"}/$ZELVANO_BINDIR/zelvano-web \$ZELVANO_WEB_OPCIONES" "$unidad" ||
+    Falla "$unidad no arranca el zelvano-web de este árbol: $(grep ExecStart "$unidad")"
+  grep -qx "EnvironmentFile=-${opciones#"${raiz%/}"}" "$unidad" || Falla "$unidad no lee $opciones"
+  # verify looks for the program and the manual page on this machine: a
+  # tree unpacked elsewhere is checked through a copy that names them there.
+  local copia="$unidad"
+  if [ "$raiz" != / ]; then
+    copia=$(mktemp -d)/zelvano-web.service
+    sed "s|^ExecStart=/|ExecStart=$raiz/|" "$unidad" >"$copia"
+  fi
+  informe=$(MANPATH="$prefijo/$ZELVANO_MANDIR" systemd-analyze verify "$copia" 2>&1) ||
+    Falla "systemd-analyze verify: $informe"
+  local exposicion
+  exposicion=$(systemd-analyze security --offline=true --root="$raiz" "$unidad" 2>&1 | sed -n 's/.*exposure level for zelvano-web.service: \([0-9.]*\).*/\1/p')
+  [ -n "$exposicion" ] && awk -v e="$exposicion" 'BEGIN { exit !(e <= 2.0) }' ||
+    Falla "systemd-analyze security: exposición '${exposicion}' (más de 2.0)"
+  echo "zelvano-web.service: exposure $exposicion"
 
   for lado in $ZELVANO_LADOS; do
     local png="$prefijo/$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"

@@ -35,9 +35,13 @@ if Campo Description | awk 'length > 80 { largas = 1 } END { exit !largas }'; th
   Falla "Description tiene líneas de más de 80 columnas"
 fi
 
+# The service's options are a conffile: an upgrade keeps the school's own.
+[ "$(dpkg-deb -I "$deb" conffiles 2>&1)" = /etc/default/zelvano-web ] ||
+  Falla "conffiles: $(dpkg-deb -I "$deb" conffiles 2>&1)"
+
 # The file list: exactly the installed tree, under /usr.
 lista=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | LC_ALL=C sort)
-if ! diferencias=$(diff <(echo "$lista") <(ArbolEsperado | sed 's|^|./usr/|')); then
+if ! diferencias=$(diff <(echo "$lista") <({ ArbolEsperado | sed 's|^|./usr/|'; echo ./etc/default/zelvano-web; } | LC_ALL=C sort)); then
   Falla "la lista de ficheros del paquete no es la esperada ('<' sobra, '>' falta):"$'\n'"$diferencias"
 fi
 

@@ -160,6 +160,27 @@ ln -s real/x.png "$base/enl/enlace.png"
 [ "$(ls -A "$base/enl/real")" = x.png ] || falla "quedaron ficheros: $(ls -A "$base/enl/real")"
 fallos=$((fallos + malo))
 
+# A target that is no regular file (a pipe, a device through a link) or is
+# read-only is refused, status 2, and stays what it was; the message gives
+# the whole path, however long.
+caso="destino que no es un fichero normal"; ext=png; pruebas=$((pruebas + 1)); malo=0
+mkdir -p "$base/raros"
+mkfifo "$base/raros/tubo.png"
+ln -s /dev/null "$base/raros/nulo.png"
+echo "la imagen de antes" > "$base/raros/leer.png"; chmod 444 "$base/raros/leer.png"
+hondo="$base/raros/$(printf 'carpeta-de-nombre-largo%.0s/' 1 2 3 4)"
+mkdir -p "$hondo"; mkfifo "$hondo/tubo.png"
+for destino in "$base/raros/tubo.png" "$base/raros/nulo.png" "$base/raros/leer.png" "$hondo/tubo.png"; do
+  "$render" "${argumentos_ok[@]}" --salida "$destino" >/dev/null 2>"$base/stderr"
+  estado=$?
+  [ "$estado" -eq 2 ] || falla "$destino: estado de salida $estado"
+  grep -qF "'$destino'" "$base/stderr" || falla "$destino: el mensaje no da la ruta entera: $(cat "$base/stderr")"
+done
+[ -p "$base/raros/tubo.png" ] && [ -L "$base/raros/nulo.png" ] || falla "un destino raro fue reemplazado"
+[ "$(cat "$base/raros/leer.png")" = "la imagen de antes" ] || falla "se reemplazó un fichero de solo lectura"
+[ "$(ls -A "$base/raros" | wc -l)" -eq 4 ] || falla "quedaron ficheros: $(ls -A "$base/raros")"
+fallos=$((fallos + malo))
+
 # A sheet opens Qt; Qt's own warnings (no XDG_RUNTIME_DIR) are not printed.
 caso="hoja sin XDG_RUNTIME_DIR"; ext=png; pruebas=$((pruebas + 1)); malo=0
 env -u XDG_RUNTIME_DIR "$render" --hoja --metricas taxi --figura segmento --p 10,10 --q 200,100 \

@@ -288,6 +288,50 @@ TEST_F(EscribeFicheroEnteroTest, EscribeAtravesDeEnlacesSimbolicos)
     EXPECT_EQ(DestinoFinal(dir + "/real/a.ppm"), dir + "/real/a.ppm");  // no link: itself
 }
 
+// A target that is no regular file, or one made read-only, is refused
+// before anything is written, directly and through links: it stays what it
+// was and no temporary file is left.
+TEST_F(EscribeFicheroEnteroTest, RechazaLoQueNoEsUnFicheroNormalOEsDeSoloLectura)
+{
+    const QByteArray datos = PPMDeReferencia(ImagenAleatoria(8, 8));
+    ASSERT_EQ(::mkfifo((dir + "/tubo").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("tubo", (dir + "/al-tubo").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", (dir + "/al-nulo").c_str()), 0);
+    ASSERT_EQ(::symlink("bucle-b", (dir + "/bucle-a").c_str()), 0);
+    ASSERT_EQ(::symlink("bucle-a", (dir + "/bucle-b").c_str()), 0);
+    Pon(dir + "/leer.ppm", "la imagen de antes", 0444);
+    ASSERT_EQ(::symlink("leer.ppm", (dir + "/al-leer").c_str()), 0);
+    const struct {
+        const char* destino;
+        const char* motivo;
+    } casos[] = {
+        {"tubo", "no es un fichero normal"},       {"al-tubo", "no es un fichero normal"},
+        {"al-nulo", "no es un fichero normal"},    {"bucle-a", nullptr},
+        {"leer.ppm", "el fichero es de solo lectura"}, {"al-leer", "el fichero es de solo lectura"},
+    };
+    const std::vector<std::string> antes = Listado(dir);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.destino);
+        std::string motivo;
+        EXPECT_FALSE(EscribeFicheroEntero(dir + "/" + c.destino, datos, motivo));
+        if (c.motivo) {
+            EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
+        } else {
+            EXPECT_EQ(motivo, std::strerror(ELOOP));
+        }
+        EXPECT_EQ(Listado(dir), antes);
+    }
+    struct stat e {};
+    ASSERT_EQ(::stat((dir + "/tubo").c_str(), &e), 0);
+    EXPECT_TRUE(S_ISFIFO(e.st_mode));
+    ASSERT_EQ(::lstat((dir + "/bucle-a").c_str(), &e), 0);
+    EXPECT_TRUE(S_ISLNK(e.st_mode));
+    QByteArray leido;
+    ASSERT_TRUE(Lee(dir + "/leer.ppm", leido));
+    EXPECT_EQ(leido, "la imagen de antes");
+    EXPECT_EQ(RutaVisible("/tmp/a\nb\x7f/" + std::string(100, 'c')), "/tmp/a?b?/" + std::string(100, 'c'));
+}
+
 TEST(EscribeDescriptor, TodoPorUnTuboNoBloqueanteYElMotivoDeUnFallo)
 {
     // A non-blocking pipe takes at most its buffer per write: the rest must wait and follow.

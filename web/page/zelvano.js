@@ -38,9 +38,11 @@ let espera = 2000;
 function conecta() {
   fin = null;
   // The language goes with the address, so that the server's first words
-  // (a full class, a class code) are already in it.
+  // (a full class, a class code) are already in it; so does the page's
+  // class (?clase=), by which a school's proxy keeps a class on one server.
+  const clase = new URLSearchParams(location.search).get('clase');
   socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host +
-                         '/sesion?idioma=' + idiomaPedido);
+                         '/sesion?idioma=' + idiomaPedido + (clase ? '&clase=' + encodeURIComponent(clase) : ''));
   socket.binaryType = 'arraybuffer';
   socket.addEventListener('open', () => {
     zelvano.enviado = 0; zelvano.hecho = 0; espera = 2000;

@@ -1,0 +1,365 @@
+#include "session/lesson_file.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "plane/frame.h"
+#include "session/catalogue.h"
+#include "session/exact_points.h"
+
+namespace {
+
+constexpr const char* kContexto = "Leccion";
+
+// The colours as the settings and the page write them: "#AARRGGBB".
+QString Hex(TColor32 c)
+{
+    char texto[10];
+    std::snprintf(texto, sizeof texto, "#%08X", static_cast<unsigned>(c));
+    return QString::fromLatin1(texto);
+}
+
+std::optional<TColor32> DeHex(const QString& t)
+{
+    if (t.size() != 9 || t[0] != '#') return std::nullopt;
+    bool bien = false;
+    const unsigned v = t.mid(1).toUInt(&bien, 16);
+    if (!bien) return std::nullopt;
+    return static_cast<TColor32>(v);
+}
+
+QJsonObject PuntoJson(const TMarco& marco, TPoint p)
+{
+    const TPuntoReal w = marco.PixelAPunto(p);
+    return QJsonObject{{"pixel", QJsonArray{p.X, p.Y}}, {"plano", QJsonArray{w.x, w.y}}};
+}
+
+// Whether the fixed-radius ball's typed radius is what the figure keeps:
+// every other kind's radius is the distance of its pixels.
+bool RadioEscrito(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio; }
+
+// A failed read: the message of the first fault found, in the reader's
+// language. Faults are found in the order of the fields in the file.
+struct TFallo {
+    std::string mensaje;
+};
+
+class TLector {
+public:
+    explicit TLector(TIdioma idioma) : idioma_(idioma) {}
+
+    [[noreturn]] void Falla(const char* plantilla, std::initializer_list<std::string_view> valores = {}) const
+    {
+        throw TFallo{Rellena(Traduce(idioma_, kContexto, plantilla), valores)};
+    }
+
+    QJsonValue Campo(const QJsonObject& o, const char* nombre, const std::string& donde) const
+    {
+        const QJsonValue v = o.value(QLatin1String(nombre));
+        if (v.isUndefined()) Falla(QT_TRANSLATE_NOOP("Leccion", "falta el campo \"%1\""), {donde + nombre});
+        return v;
+    }
+
+    void Tipo(bool bien, const std::string& campo, const char* plantilla) const
+    {
+        if (!bien) Falla(plantilla, {campo});
+    }
+
+    bool Booleano(const QJsonObject& o, const char* nombre, const std::string& donde, bool porDefecto) const
+    {
+        const QJsonValue v = o.value(QLatin1String(nombre));
+        if (v.isUndefined()) return porDefecto;
+        Tipo(v.isBool(), donde + nombre, QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser true o false"));
+        return v.toBool();
+    }
+
+    std::string Texto(const QJsonObject& o, const char* nombre, const std::string& donde, int maximo,
+                      const std::string& porDefecto) const
+    {
+        const QJsonValue v = o.value(QLatin1String(nombre));
+        if (v.isUndefined()) return porDefecto;
+        Tipo(v.isString(), donde + nombre, QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
+        const QString t = v.toString();
+        if (t.size() > maximo)
+            Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" pasa de %2 caracteres"), {donde + nombre, std::to_string(maximo)});
+        return t.toStdString();
+    }
+
+    TMetrica Metrica(const QJsonObject& o, const std::string& donde) const
+    {
+        const QJsonValue v = Campo(o, "metrica", donde);
+        Tipo(v.isString(), donde + "metrica", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
+        const std::string nombre = v.toString().toStdString();
+        const TDescriptorMetrica* m = BuscaMetrica(nombre.c_str());
+        if (!m) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": métrica desconocida '%2'"), {donde + "metrica", Visible(nombre)});
+        return m->indice;
+    }
+
+    TTipoFigura Figura(const QJsonObject& o, const std::string& donde) const
+    {
+        const QJsonValue v = Campo(o, "figura", donde);
+        Tipo(v.isString(), donde + "figura", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
+        const std::string nombre = v.toString().toStdString();
+        const TEntradaFigura* f = BuscaFigura(nombre.c_str());
+        if (!f) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": figura desconocida '%2'"), {donde + "figura", Visible(nombre)});
+        return f->tipo;
+    }
+
+    // {"pixel": [X, Y], "plano": [x, y]}: the pixel, or the world point's
+    // pixel when only that is given.
+    TPoint Punto(const QJsonObject& o, const char* nombre, const std::string& donde, const TMarco& marco) const
+    {
+        const std::string campo = donde + nombre;
+        const QJsonValue v = Campo(o, nombre, donde);
+        Tipo(v.isObject(), campo, QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto con \"pixel\" o \"plano\""));
+        const QJsonObject p = v.toObject();
+        if (p.contains("pixel")) {
+            const QJsonValue px = p.value("pixel");
+            const QJsonArray a = px.toArray();
+            if (!px.isArray() || a.size() != 2 || !EnteroDePixel(a[0]) || !EnteroDePixel(a[1]))
+                Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": el píxel debe ser [X, Y], enteros de 0 a 511"), {campo});
+            return {a[0].toInt(), a[1].toInt()};
+        }
+        const QJsonValue pl = p.value("plano");
+        const QJsonArray a = pl.toArray();
+        if (!pl.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble())
+            Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto con \"pixel\" o \"plano\""), {campo});
+        const std::optional<TPoint> pixel = marco.PuntoAPixel({a[0].toDouble(), a[1].toDouble()});
+        if (!pixel)
+            Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": el punto queda fuera del dibujo (%2)"),
+                  {campo, LimitesDelMarcoEn(marco)});
+        return *pixel;
+    }
+
+    TColor32 Color(const QJsonObject& o, const char* nombre, const std::string& donde, TColor32 porDefecto) const
+    {
+        const QJsonValue v = o.value(QLatin1String(nombre));
+        if (v.isUndefined()) return porDefecto;
+        const std::optional<TColor32> c = v.isString() ? DeHex(v.toString()) : std::nullopt;
+        if (!c) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un color \"#AARRGGBB\""), {donde + nombre});
+        return *c;
+    }
+
+    std::string LimitesDelMarcoEn(const TMarco& marco) const;
+
+private:
+    static bool EnteroDePixel(const QJsonValue& v)
+    {
+        if (!v.isDouble()) return false;
+        const double d = v.toDouble();
+        return d >= 0 && d < LadoSuperficie && d == std::floor(d);
+    }
+
+    // A value as a message shows it: control characters as '?', at most 40
+    // characters (the rest is the file's, not the message's).
+    static std::string Visible(std::string t)
+    {
+        if (t.size() > 40) t = t.substr(0, 40) + "...";
+        for (char& c : t)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        return t;
+    }
+
+    TIdioma idioma_;
+};
+
+}  // namespace
+
+// The part of the plane the frame shows, as the exact points say it.
+std::string TLector::LimitesDelMarcoEn(const TMarco& marco) const { return LimitesDelMarco(marco, idioma_); }
+
+QByteArray EscribeLeccion(const TLeccion& l)
+{
+    const TMarco& marco = MarcoDeMetrica(l.metrica);
+    QJsonObject o;
+    o.insert("titulo", QString::fromStdString(l.titulo));
+    o.insert("notas", QString::fromStdString(l.notas));
+    o.insert("metrica", CatalogoMetricas[l.metrica].nombre);
+    o.insert("figura", EntradaFigura(l.tipo).nombre);
+    if (l.iniciado) {
+        o.insert("p", PuntoJson(marco, l.inicial));
+        o.insert("q", PuntoJson(marco, l.final));
+        o.insert("colorFigura", Hex(l.colorFigura));
+    }
+    o.insert("radioBola", QString::fromStdString(l.radioBola));
+    o.insert("conservar", l.conservar);
+    QJsonArray conservadas;
+    for (const TFiguraConservada& f : l.conservadas) {
+        QJsonObject c{{"metrica", CatalogoMetricas[f.metrica].nombre},
+                      {"figura", EntradaFigura(f.tipo).nombre},
+                      {"p", PuntoJson(marco, f.inicial)},
+                      {"q", PuntoJson(marco, f.final)},
+                      {"color", Hex(f.color)}};
+        if (RadioEscrito(f.tipo)) c.insert("radio", f.radio);
+        conservadas.append(c);
+    }
+    o.insert("conservadas", conservadas);
+    o.insert("mapa", QJsonObject{{"activo", l.mapa}, {"paso", l.pasoMapa}});
+    o.insert("cuadricula", l.cuadricula);
+    o.insert("colores", QJsonObject{{"modo", NombreModoColor(l.modoColor)}, {"elegido", Hex(l.colorElegido)}});
+    // Qt writes an object's keys sorted; the format and the version, which
+    // a reader (or a person) looks at first, go first whatever their names.
+    QByteArray cuerpo = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    cuerpo.insert(cuerpo.indexOf('\n') + 1, QByteArray("    \"formato\": \"") + FormatoLeccion + "\",\n    \"version\": " +
+                                               QByteArray::number(VersionLeccion) + ",\n");
+    return cuerpo;
+}
+
+TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
+{
+    TLector lector(idioma);
+    TLecturaLeccion r;
+    try {
+        if (bytes.size() > TamanoMaximoLeccion)
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "pasa de %1 bytes: no es una lección"),
+                         {std::to_string(TamanoMaximoLeccion)});
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "no es una lección de Zelvano (no es JSON válido: %1, en el byte %2)"),
+                         {error.errorString().toStdString(), std::to_string(error.offset)});
+        if (!doc.isObject() || doc.object().value("formato").toString() != QLatin1String(FormatoLeccion))
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "no es una lección de Zelvano (le falta \"formato\": \"%1\")"),
+                         {FormatoLeccion});
+        const QJsonObject o = doc.object();
+        const QJsonValue version = o.value("version");
+        if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"version\" debe ser un número entero desde 1"));
+        if (version.toDouble() > VersionLeccion)
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "es de una versión más nueva del formato (%1); esta versión de Zelvano lee hasta la %2"),
+                         {std::to_string(static_cast<long long>(std::min(version.toDouble(), 1e15))),
+                          std::to_string(VersionLeccion)});
+
+        TLeccion l;
+        l.titulo = lector.Texto(o, "titulo", "", TituloMaximo, "");
+        l.notas = lector.Texto(o, "notas", "", NotasMaximas, "");
+        l.metrica = lector.Metrica(o, "");
+        l.tipo = lector.Figura(o, "");
+        const TMarco& marco = MarcoDeMetrica(l.metrica);
+        l.iniciado = o.contains("p") || o.contains("q");
+        if (l.iniciado) {
+            l.inicial = lector.Punto(o, "p", "", marco);
+            l.final = lector.Punto(o, "q", "", marco);
+            l.colorFigura = lector.Color(o, "colorFigura", "", ColoresFijos[0]);
+        }
+        l.radioBola = lector.Texto(o, "radioBola", "", 100, "1");
+        l.conservar = lector.Booleano(o, "conservar", "", false);
+
+        const QJsonValue conservadas = o.value("conservadas");
+        if (!conservadas.isUndefined()) {
+            lector.Tipo(conservadas.isArray(), "conservadas",
+                        QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser una lista de figuras"));
+            const QJsonArray a = conservadas.toArray();
+            if (a.size() > ConservadasMaximas)
+                lector.Falla(QT_TRANSLATE_NOOP("Leccion", "tiene %1 figuras conservadas; se leen %2 como mucho"),
+                             {std::to_string(a.size()), std::to_string(ConservadasMaximas)});
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                const std::string donde = "conservadas[" + std::to_string(i) + "].";
+                lector.Tipo(a[i].isObject(), donde.substr(0, donde.size() - 1),
+                            QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto"));
+                const QJsonObject c = a[i].toObject();
+                TFiguraConservada f;
+                f.metrica = lector.Metrica(c, donde);
+                if (!MismoMarco(f.metrica, l.metrica))
+                    lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": el semiplano hiperbólico no comparte el dibujo con las demás métricas"),
+                                 {donde + "metrica"});
+                f.tipo = lector.Figura(c, donde);
+                f.inicial = lector.Punto(c, "p", donde, marco);
+                f.final = lector.Punto(c, "q", donde, marco);
+                f.color = lector.Color(c, "color", donde, ColoresFijos[0]);
+                if (RadioEscrito(f.tipo)) {
+                    const QJsonValue radio = lector.Campo(c, "radio", donde);
+                    const double v = radio.toDouble(-1);
+                    if (!radio.isDouble() || !(v > 0 && v <= 10))
+                        lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número mayor que 0 y hasta 10"),
+                                     {donde + "radio"});
+                    f.radio = v;
+                    f.final = f.inicial;
+                } else {
+                    f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
+                }
+                l.conservadas.push_back(f);
+            }
+        }
+
+        const QJsonValue mapa = o.value("mapa");
+        if (!mapa.isUndefined()) {
+            lector.Tipo(mapa.isObject(), "mapa", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto"));
+            const QJsonObject m = mapa.toObject();
+            l.mapa = lector.Booleano(m, "activo", "mapa.", false);
+            const QJsonValue paso = m.value("paso");
+            if (!paso.isUndefined()) {
+                const double v = paso.toDouble(-1);
+                if (!paso.isDouble() || !(v > 0 && v <= 1e6))
+                    lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número mayor que 0 y hasta 1000000"),
+                                 {"mapa.paso"});
+                l.pasoMapa = v;
+            }
+        }
+        l.cuadricula = lector.Booleano(o, "cuadricula", "", false);
+
+        const QJsonValue colores = o.value("colores");
+        if (!colores.isUndefined()) {
+            lector.Tipo(colores.isObject(), "colores", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto"));
+            const QJsonObject c = colores.toObject();
+            const QJsonValue modo = c.value("modo");
+            if (!modo.isUndefined()) {
+                bool hallado = false;
+                for (TModoColor m : {mcAleatorio, mcFijos, mcElegido})
+                    if (modo.isString() && modo.toString() == QLatin1String(NombreModoColor(m))) {
+                        l.modoColor = m;
+                        hallado = true;
+                    }
+                if (!hallado)
+                    lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser \"aleatorio\", \"fijos\" o \"elegido\""),
+                                 {"colores.modo"});
+            }
+            l.colorElegido = lector.Color(c, "elegido", "colores.", ColoresFijos[0]);
+        }
+        r.leccion = std::move(l);
+    } catch (const TFallo& f) {
+        r.error = f.mensaje;
+    }
+    return r;
+}
+
+std::string EnlaceLeccion(const TLeccion& l)
+{
+    // Compact JSON, deflated (zlib), base64url: about a third of the file.
+    const QByteArray json = QJsonDocument::fromJson(EscribeLeccion(l)).toJson(QJsonDocument::Compact);
+    const QByteArray texto = qCompress(json, 9).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (texto.size() > EnlaceMaximo) return {};
+    return texto.toStdString();
+}
+
+TLecturaLeccion LeccionDeEnlace(std::string_view fragmento, TIdioma idioma)
+{
+    TLecturaLeccion r;
+    const auto falla = [&](const char* plantilla) {
+        r.error = Traduce(idioma, kContexto, plantilla);
+        return r;
+    };
+    if (fragmento.size() > static_cast<std::size_t>(EnlaceMaximo))
+        return falla(QT_TRANSLATE_NOOP("Leccion", "el enlace es demasiado largo para una lección"));
+    const auto decodificado = QByteArray::fromBase64Encoding(
+        QByteArray(fragmento.data(), static_cast<qsizetype>(fragmento.size())),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    // qCompress writes the inflated size first (4 bytes, big-endian): check
+    // it before inflating, so that a crafted link cannot ask for gigabytes.
+    const QByteArray& z = decodificado.decoded;
+    if (decodificado.decodingStatus != QByteArray::Base64DecodingStatus::Ok || z.size() < 5)
+        return falla(QT_TRANSLATE_NOOP("Leccion", "el enlace no lleva una lección (está cortado o mal copiado)"));
+    const quint32 tamano = (quint32(quint8(z[0])) << 24) | (quint32(quint8(z[1])) << 16) | (quint32(quint8(z[2])) << 8) |
+                           quint32(quint8(z[3]));
+    if (tamano > static_cast<quint32>(TamanoMaximoLeccion))
+        return falla(QT_TRANSLATE_NOOP("Leccion", "el enlace no lleva una lección (está cortado o mal copiado)"));
+    const QByteArray json = qUncompress(z);
+    if (json.isEmpty())
+        return falla(QT_TRANSLATE_NOOP("Leccion", "el enlace no lleva una lección (está cortado o mal copiado)"));
+    return LeeLeccion(json, idioma);
+}

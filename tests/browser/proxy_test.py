@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""zelvano-web as a school runs it: three instances behind Debian's nginx,
+with the project's own configuration (dist/nginx/zelvano.conf) and a
+throwaway certificate, all on 127.0.0.1.
+
+- the page's files come through nginx over https, compressed, and requests
+  over nginx's limits are refused there;
+- headless chromium draws through nginx exactly as zelvano-render does;
+- every page of a class lands on one instance (nginx's log names the
+  upstream of each WebSocket), and ten classes spread over the instances;
+- the instance of one class is killed mid-class: its page says the
+  connection was lost and reconnects to a live instance by itself, and the
+  page of a class on another instance never notices.
+
+    proxy_test.py ZELVANO_WEB ZELVANO_RENDER NGINX_CONF
+
+Exits 77 (skipped) when nginx, openssl, chromium or selenium is missing.
+"""
+import http.client
+import os
+import re
+import shutil
+import socket
+import ssl
+import subprocess
+import sys
+import tempfile
+import time
+
+NGINX = shutil.which("nginx") or "/usr/sbin/nginx"
+if not os.access(NGINX, os.X_OK) or not shutil.which("openssl"):
+    print("SKIP: nginx or openssl is not installed (apt-get install nginx openssl)")
+    sys.exit(77)
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_test as bt  # noqa: E402  (skips by itself without chromium or selenium)
+
+WEB, RENDER, CONF = sys.argv[1], sys.argv[2], sys.argv[3]
+INSTANCIAS = 3
+
+
+def puerto_libre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def instancia(procesos):
+    s = subprocess.Popen([WEB, "--puerto", "0"], stdout=subprocess.PIPE, text=True)
+    procesos.append(s)
+    return s, int(re.search(r":(\d+)/", s.stdout.readline()).group(1))
+
+
+def configura(dir, puerto, upstreams):
+    """The shipped server block with this test's port, certificate and
+    upstreams, inside a main configuration that runs nginx unprivileged in
+    dir and logs each request's class and upstream."""
+    texto = open(CONF).read()
+    servidores = "".join("    server 127.0.0.1:%d max_fails=1 fail_timeout=10s;\n" % p for p in upstreams)
+    texto, n = re.subn(r"    server 127\.0\.0\.1:8080 [^\n]*\n", servidores, texto)
+    assert n == 1, "the upstream block of %s changed" % CONF
+    for viejo, nuevo in [("listen 443 ssl http2;", "listen 127.0.0.1:%d ssl http2;" % puerto),
+                         ("/etc/ssl/certs/zelvano.pem", dir + "/cert.pem"),
+                         ("/etc/ssl/private/zelvano.key", dir + "/key.pem")]:
+        assert viejo in texto, "%r is gone from %s" % (viejo, CONF)
+        texto = texto.replace(viejo, nuevo)
+    # Only the https server: the test binds no privileged or IPv6 ports.
+    texto = re.sub(r"    listen \[::\]:443 ssl http2;\n", "", texto)
+    texto = re.sub(r"server \{\n    listen 80;.*?\n\}\n", "", texto, flags=re.S)
+    open(dir + "/zelvano.conf", "w").write(texto)
+    usuario = "user root;\n" if os.getuid() == 0 else ""
+    temporales = "".join("    %s_temp_path %s/%s;\n" % (t, dir, t) for t in ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"])
+    open(dir + "/nginx.conf", "w").write(
+        usuario + "worker_processes 1;\npid %s/nginx.pid;\nerror_log %s/error.log warn;\n"
+        "events { worker_connections 256; }\nhttp {\n    include /etc/nginx/mime.types;\n"
+        "%s"
+        "    log_format clases '$uri $arg_clase $upstream_addr $status';\n"
+        "    access_log %s/access.log clases;\n    include %s/zelvano.conf;\n}\n"
+        % (dir, dir, temporales, dir, dir))
+
+
+def pide(puerto, metodo, ruta, cabeceras=None):
+    """One request, its headers alone: a body announced is never sent, since
+    a limit must answer on the headers."""
+    c = http.client.HTTPSConnection("127.0.0.1", puerto, context=ssl._create_unverified_context(), timeout=10)
+    c.putrequest(metodo, ruta, skip_accept_encoding=True)
+    for k, v in (cabeceras or {}).items():
+        c.putheader(k, v)
+    c.endheaders()
+    r = c.getresponse()
+    datos = r.read()
+    c.close()
+    return r.status, dict((k.lower(), v) for k, v in r.getheaders()), datos
+
+
+def upstreams_de(dir, clase):
+    """The upstreams nginx gave the pages of a class, from its log. A page's
+    address and its WebSocket name the same class, so they hash to the same
+    instance; the log has a WebSocket's line only once it closes."""
+    lineas = open(dir + "/access.log").read().splitlines()
+    return [l.split()[2] for l in lineas if l.startswith(("/ %s " % clase, "/sesion %s " % clase))]
+
+
+def main():
+    dir = tempfile.mkdtemp(prefix="zelvano-nginx-")
+    procesos, nginx, paginas = [], None, []
+    try:
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem",
+                        "-out", dir + "/cert.pem"], check=True, capture_output=True)
+        servidores = [instancia(procesos) for _ in range(INSTANCIAS)]
+        puerto = puerto_libre()
+        configura(dir, puerto, [p for _, p in servidores])
+        prueba = subprocess.run([NGINX, "-t", "-p", dir, "-c", dir + "/nginx.conf"], capture_output=True, text=True)
+        assert prueba.returncode == 0, prueba.stderr
+        nginx = subprocess.Popen([NGINX, "-p", dir, "-c", dir + "/nginx.conf", "-g", "daemon off;"])
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", puerto), 0.1).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+
+        # The page's files through nginx, compressed; nginx's own limits.
+        estado, cab, _ = pide(puerto, "GET", "/zelvano.js", cabeceras={"Accept-Encoding": "gzip"})
+        assert estado == 200 and cab.get("content-encoding") == "gzip", (estado, cab)
+        estado, _, _ = pide(puerto, "POST", "/", cabeceras={"Content-Type": "text/plain", "Content-Length": "100000"})
+        assert estado == 413, estado
+        estado, _, _ = pide(puerto, "GET", "/?" + "a" * 40000)
+        assert estado in (400, 414), estado
+        print("ok  page files over https, compressed; oversized requests refused by nginx")
+
+        base = "https://127.0.0.1:%d/" % puerto
+        pagina = bt.Pagina(["--ignore-certificate-errors"])
+        paginas.append(pagina)
+        pagina.abre(base + "?clase=geometria")
+        pagina.menu("Imagen1", "ColoresFijos1")
+        pagina.menu("Metricas1", "MetricaDelTaxi1")
+        pagina.menu("Preferencias1", "BolaCentroPunto1")
+        pagina.arrastra([(256, 256), (290, 280), (320, 300)])
+        bt.compara("through nginx over https", pagina, bt.render([("taxi", "bolacentropunto", "1", (256, 256), (320, 300))]),
+                   pagina.lecturas())
+
+        # A second page of the same class, and one page in each of nine
+        # other classes: one instance per class, several instances in all.
+        otra = bt.Pagina(["--ignore-certificate-errors"])
+        paginas.append(otra)
+        otra.abre(base + "?clase=geometria")
+        for n in range(9):
+            otra.d.switch_to.new_window("tab")
+            otra.abre(base + "?clase=clase%d" % n)
+        clases = ["geometria"] + ["clase%d" % n for n in range(9)]
+        destinos = {c: set(upstreams_de(dir, c)) for c in clases}
+        assert all(len(d) == 1 for d in destinos.values()), destinos
+        assert len(upstreams_de(dir, "geometria")) == 2, upstreams_de(dir, "geometria")
+        usados = set().union(*destinos.values())
+        assert len(usados) >= 2, "ten classes all went to %s" % usados
+        print("ok  each class on one instance; ten classes over %d instances" % len(usados))
+
+        # The instance of "geometria" stops. Its pages reconnect to a live
+        # instance; a page of a class on another instance never notices.
+        caido = destinos["geometria"].pop()
+        otra_clase = next(c for c in clases[1:] if destinos[c] != {caido})
+        otra.d.switch_to.window(otra.d.window_handles[1 + clases[1:].index(otra_clase)])
+        otra.d.execute_script("window.sinRecargar = true")
+        otra.menu("Metricas1", "MetricaDelAjedrez1")
+        pagina.d.execute_script("window.sinRecargar = true")
+        s = next(s for s, p in servidores if "127.0.0.1:%d" % p == caido)
+        s.kill()
+        s.wait(10)
+        pagina.espera("return !zelvano.listo")
+        pagina.espera("return zelvano.listo", 30)
+        assert pagina.d.execute_script("return window.sinRecargar === true"), "the page was reloaded"
+        assert not pagina.marcado("MetricaDelTaxi1"), "not a fresh session"
+        pagina.menu("Imagen1", "ColoresFijos1")
+        pagina.arrastra([(200, 200), (240, 260)])
+        bt.compara("reconnected to a live instance", pagina, bt.render([("euclidea", "bolacentropunto", "1", (200, 200), (240, 260))]),
+                   pagina.lecturas())
+        assert otra.d.execute_script("return zelvano.listo && window.sinRecargar === true")
+        assert otra.marcado("MetricaDelAjedrez1"), "the other class's session was lost"
+        assert not otra.d.execute_script("return zelvano.errores")
+        print("ok  an instance killed: its class reconnected to a live one, the class '%s' went on" % otra_clase)
+    except BaseException:
+        for p in paginas:
+            print("--- page:", p.d.execute_script("return [JSON.stringify(zelvano), Informacion.textContent]"))
+        for registro in ["error.log", "access.log"]:
+            if os.path.exists(os.path.join(dir, registro)):
+                lineas = open(os.path.join(dir, registro)).read().splitlines()[-30:]
+                print("--- nginx's %s:\n%s" % (registro, "\n".join(l[:300] for l in lineas)))
+        raise
+    finally:
+        for p in paginas:
+            p.d.quit()
+        if nginx:
+            nginx.terminate()
+            nginx.wait(10)
+        for s in procesos:
+            if s.poll() is None:
+                s.terminate()
+                s.wait(10)
+        shutil.rmtree(dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
