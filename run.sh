@@ -8,5 +8,7 @@ source scripts/setup.sh
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build build --target zelvano zelvano-render
+# All three programs: the window, the command-line renderer and the web server
+# (build/zelvano-web, for a browser).
+cmake --build build --target zelvano zelvano-render zelvano-web
 exec ./build/zelvano "$@"

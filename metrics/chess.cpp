@@ -11,6 +11,7 @@
 #include "plane/sampled.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 
@@ -308,4 +309,5 @@ const TDescriptorMetrica DescriptorAjedrez = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaAjedrez, .distanciaPixel = DistanciaPixelAjedrez,
     .dibuja = DibujaAjedrez, .ejes = SinEjes, .preparaMapa = PreparaMapaAjedrez, .filaMapa = FilaMapaAjedrez,
     .texto = emetricaajedrez,
+    .pista = epistaajedrez, .nombreIngles = "chessboard",
 };

@@ -26,4 +26,6 @@ struct TDescriptorMetrica {
     TPreparaMapa preparaMapa;  // what its map rows need for one press pixel
     TFilaMapa filaMapa;        // one row of its distance map
     const char* texto;         // its formula, shown when it is chosen
+    const char* pista;         // its menu item's tooltip: its other names and what it measures (texts/metric_names.h)
+    const char* nombreIngles;  // its short name in English, for the file names a save proposes
 };

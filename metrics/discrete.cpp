@@ -8,6 +8,7 @@
 #include "plane/marker.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -75,4 +76,5 @@ const TDescriptorMetrica DescriptorDiscreta = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaDiscreta, .distanciaPixel = DistanciaPixelDiscreta,
     .dibuja = DibujaDiscreta, .ejes = SinEjes, .preparaMapa = PreparaMapaDiscreta, .filaMapa = FilaMapaDiscreta,
     .texto = emetricadiscreta,
+    .pista = epistadiscreta, .nombreIngles = "discrete",
 };

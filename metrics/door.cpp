@@ -14,6 +14,7 @@
 #include "plane/sampled.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -290,4 +291,5 @@ const TDescriptorMetrica DescriptorPuerta = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaPuerta, .distanciaPixel = DistanciaPixelPuerta,
     .dibuja = DibujaPuerta, .ejes = AmbosEjes, .preparaMapa = PreparaMapaPuerta, .filaMapa = FilaMapaPuerta,
     .texto = emetricapuerta,
+    .pista = epistapuerta, .nombreIngles = "wall-with-door",
 };

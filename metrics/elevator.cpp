@@ -10,6 +10,7 @@
 #include "plane/pixel.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 
@@ -181,4 +182,5 @@ const TDescriptorMetrica DescriptorAscensor = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaAscensor, .distanciaPixel = DistanciaPixelAscensor,
     .dibuja = DibujaAscensor, .ejes = EjeHorizontal, .preparaMapa = PreparaMapaAscensor,
     .filaMapa = FilaMapaAscensor, .texto = emetricaascensor,
+    .pista = epistaascensor, .nombreIngles = "elevator",
 };

@@ -9,6 +9,7 @@
 #include "plane/pixel.h"
 #include "plane/sampled.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 double DistanciaEuclidea(const TPuntoReal& p, const TPuntoReal& q)
@@ -78,4 +79,5 @@ const TDescriptorMetrica DescriptorEuclidea = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaEuclidea, .distanciaPixel = DistanciaPixelEuclidea,
     .dibuja = DibujaEuclidea, .ejes = SinEjes, .preparaMapa = PreparaMapaEuclidea, .filaMapa = FilaMapaEuclidea,
     .texto = emetricaeuclidea,
+    .pista = epistaeuclidea, .nombreIngles = "euclidean",
 };

@@ -13,6 +13,7 @@
 #include "plane/pixel.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -220,4 +221,5 @@ const TDescriptorMetrica DescriptorHiperbolica = {
     .nombre = "hiperbolica", .marco = &MarcoSemiplano, .distancia = DistanciaHiperbolica,
     .distanciaPixel = DistanciaPixelHiperbolica, .dibuja = DibujaHiperbolica, .ejes = SinEjes,
     .preparaMapa = SinPreparacion, .filaMapa = FilaMapaHiperbolica, .texto = emetricahiperbolica,
+    .pista = epistahiperbolica, .nombreIngles = "hyperbolic",
 };

@@ -12,6 +12,7 @@
 #include "plane/sampled.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -210,4 +211,5 @@ const TDescriptorMetrica DescriptorTiraPerdida = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaTiraPerdida, .distanciaPixel = DistanciaPixelTiraPerdida,
     .dibuja = DibujaTiraPerdida, .ejes = EjeVertical, .preparaMapa = PreparaMapaTiraPerdida,
     .filaMapa = FilaMapaTiraPerdida, .texto = emetricatiraperdida,
+    .pista = epistatiraperdida, .nombreIngles = "missing-strip",
 };

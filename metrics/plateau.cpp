@@ -13,6 +13,7 @@
 #include "plane/pixel.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -347,4 +348,5 @@ const TDescriptorMetrica DescriptorMeseta = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaMeseta, .distanciaPixel = DistanciaPixelMeseta,
     .dibuja = DibujaMeseta, .ejes = LadosDeLaMeseta, .preparaMapa = PreparaMapaMeseta,
     .filaMapa = FilaMapaMeseta, .texto = emetricameseta,
+    .pista = epistameseta, .nombreIngles = "plateau",
 };

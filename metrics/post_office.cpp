@@ -10,6 +10,7 @@
 #include "plane/pixel.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -92,4 +93,5 @@ const TDescriptorMetrica DescriptorCorreos = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaCorreos, .distanciaPixel = DistanciaPixelCorreos,
     .dibuja = DibujaCorreos, .ejes = AmbosEjes, .preparaMapa = PreparaMapaCorreos, .filaMapa = FilaMapaCorreos,
     .texto = emetricacorreos,
+    .pista = epistacorreos, .nombreIngles = "post-office",
 };

@@ -11,6 +11,7 @@
 #include "plane/pixel.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -205,4 +206,5 @@ const TDescriptorMetrica DescriptorRadial = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaRadial, .distanciaPixel = DistanciaPixelRadial,
     .dibuja = DibujaRadial, .ejes = AmbosEjes, .preparaMapa = PreparaMapaRadial, .filaMapa = FilaMapaRadial,
     .texto = emetricaradial,
+    .pista = epistaradial, .nombreIngles = "radial",
 };

@@ -10,6 +10,7 @@
 #include "plane/pixel.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 
@@ -141,4 +142,5 @@ const TDescriptorMetrica DescriptorTaxi = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaTaxi, .distanciaPixel = DistanciaPixelTaxi,
     .dibuja = DibujaTaxi, .ejes = SinEjes, .preparaMapa = PreparaMapaTaxi, .filaMapa = FilaMapaTaxi,
     .texto = emetricataxi,
+    .pista = epistataxi, .nombreIngles = "taxicab",
 };

@@ -11,6 +11,7 @@
 #include "plane/sampled.h"
 #include "plane/span_writer.h"
 #include "plane/surface.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -332,4 +333,5 @@ const TDescriptorMetrica DescriptorToro = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaToro, .distanciaPixel = DistanciaPixelToro,
     .dibuja = DibujaToro, .ejes = SinEjes, .preparaMapa = PreparaMapaToro, .filaMapa = FilaMapaToro,
     .texto = emetricatoro,
+    .pista = epistatoro, .nombreIngles = "flat-torus",
 };

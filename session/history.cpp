@@ -58,9 +58,9 @@ std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues,
     // One action changes one of these, except a change of metric that drops
     // the kept figures with the frame: the metric names it.
     if (antes.metrica != despues.metrica)
-        return t(epasometrica) + Traduce(idioma, "Catalogo", CatalogoMetricas[despues.metrica].titulo);
+        return Rellena(t(epasometrica), {Traduce(idioma, "Catalogo", CatalogoMetricas[despues.metrica].titulo)});
     if (antes.tipo != despues.tipo)
-        return t(epasofigura) + Traduce(idioma, "Catalogo", EntradaFigura(despues.tipo).titulo);
+        return Rellena(t(epasofigura), {Traduce(idioma, "Catalogo", EntradaFigura(despues.tipo).titulo)});
     if (antes.mapa != despues.mapa) return t(despues.mapa ? epasomapasi : epasomapano);
     const bool masFiguras = despues.conservadas.size() > antes.conservadas.size();
     if (antes.conservar != despues.conservar)

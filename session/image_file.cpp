@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "session/system_error.h"
+
 namespace {
 
 // Faults of the target that no errno names: it exists but is no regular
@@ -22,18 +24,19 @@ namespace {
 constexpr int kNoEsFichero = -1;
 constexpr int kSoloLectura = -2;
 
-// strerror follows LC_MESSAGES, which QCoreApplication (or the program)
-// sets from the environment: the reason comes in the user's language where
-// the C library has a translation, and so do the reasons of our own.
-std::string Razon(int error)
+// In the language asked for (session/system_error.h); without one, as the
+// C library says it under the program's locale (LC_MESSAGES, which
+// QCoreApplication or the program sets from the environment), and our own
+// reasons in the language of that locale.
+std::string Razon(int error, std::optional<TIdioma> pedido = std::nullopt)
 {
     const char* mensajes = std::setlocale(LC_MESSAGES, nullptr);
-    const TIdioma idioma = IdiomaDeLocale(mensajes ? mensajes : "");
+    const TIdioma idioma = pedido ? *pedido : IdiomaDeLocale(mensajes ? mensajes : "");
     if (error == kNoEsFichero)
         return Traduce(idioma, "Fichero", QT_TRANSLATE_NOOP("Fichero", "no es un fichero normal (es una tubería, un dispositivo o un zócalo)"));
     if (error == kSoloLectura)
         return Traduce(idioma, "Fichero", QT_TRANSLATE_NOOP("Fichero", "el fichero es de solo lectura"));
-    return std::strerror(error);
+    return pedido ? RazonDelSistema(error, idioma) : std::strerror(error);
 }
 
 // What stops a write onto ruta before anything is written: 0, or the fault.
@@ -124,13 +127,13 @@ std::string DestinoFinal(const std::string& ruta)
 }
 
 bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, std::string& motivo,
-                          const std::function<void(const char*)>& avisaTemporal)
+                          const std::function<void(const char*)>& avisaTemporal, std::optional<TIdioma> idioma)
 {
     // Through a link the file it names is replaced, beside it: renaming onto
     // the link itself would turn it into a regular file.
     const std::string ruta = DestinoFinal(rutaDada);
     if (const int fallo = FalloDelDestino(ruta); fallo != 0) {
-        motivo = Razon(fallo);
+        motivo = Razon(fallo, idioma);
         return false;
     }
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
@@ -148,7 +151,7 @@ bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, 
     if (fd < 0) {
         const int error = errno;
         if (avisaTemporal) avisaTemporal(nullptr);
-        motivo = Razon(error);
+        motivo = Razon(error, idioma);
         return false;
     }
 
@@ -162,16 +165,16 @@ bool EscribeFicheroEntero(const std::string& rutaDada, const QByteArray& datos, 
     if (error != 0) ::unlink(temporal.c_str());
     if (avisaTemporal) avisaTemporal(nullptr);
     if (error != 0) {
-        motivo = Razon(error);
+        motivo = Razon(error, idioma);
         return false;
     }
     return true;
 }
 
-bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo)
+bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo, std::optional<TIdioma> idioma)
 {
     const int error = EscribeTodo(fd, datos.constData(), static_cast<std::size_t>(datos.size()));
-    if (error != 0) motivo = Razon(error);
+    if (error != 0) motivo = Razon(error, idioma);
     return error == 0;
 }
 

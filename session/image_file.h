@@ -2,12 +2,16 @@
 // memory first; the bytes then go to a temporary file beside the target,
 // every one of them checked, the file synced and only then renamed into
 // place. A failure leaves no temporary file and any existing target as it
-// was, and is reported with the system's reason in the user's language
-// (strerror under the program's locale), never as success.
+// was, and is reported with the system's reason, never as success: in the
+// language given (session/system_error.h), or without one as the C library
+// says it under the program's locale (strerror).
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "session/idioma.h"
 
 class QByteArray;
 class QImage;
@@ -32,7 +36,8 @@ bool CodificaImagen(const QImage& imagen, const char* formato, QByteArray& datos
 // created and nullptr once it is gone (renamed or removed), so that a program
 // stopped by a signal meanwhile can remove it (unlink is safe in a handler).
 bool EscribeFicheroEntero(const std::string& ruta, const QByteArray& datos, std::string& motivo,
-                          const std::function<void(const char* temporal)>& temporal = {});
+                          const std::function<void(const char* temporal)>& temporal = {},
+                          std::optional<TIdioma> idioma = std::nullopt);
 
 // The file a path names once every symbolic link in its last component is
 // followed (relative links from the link's folder; at most 40 links, as the
@@ -41,7 +46,8 @@ std::string DestinoFinal(const std::string& ruta);
 
 // The same bytes to an open descriptor (standard output for "-"), every byte
 // checked; the descriptor stays open.
-bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo);
+bool EscribeDescriptor(int fd, const QByteArray& datos, std::string& motivo,
+                       std::optional<TIdioma> idioma = std::nullopt);
 
 // A path as a message shows it: whole (the part that failed may be the
 // last), control characters as '?' so that the message stays one line.

@@ -54,7 +54,7 @@ inline constexpr const char emetricaajedrez[] =
 
 inline constexpr const char emetricahiperbolica[] =
     QT_TRANSLATE_NOOP("Textos", "if  p1 = q1   then\r\n"
-    "  d(p,q):= ln(p2/q2) |\r\n"
+    "  d(p,q):= | ln(p2/q2) |\r\n"
     "else begin\r\n"
     "  c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 -p1));\r\n"
     "  r := sqrt((p1-c)^2 + p2^2);\r\n"
@@ -132,15 +132,15 @@ inline constexpr const char emapasinfinita[] = QT_TRANSLATE_NOOP("Textos", "sin 
 inline constexpr const char emapacalculando[] = QT_TRANSLATE_NOOP("Textos", "calculando");
 inline constexpr const char emapapulse[] = QT_TRANSLATE_NOOP("Textos", "pulse en el dibujo");
 // The undo history: its two items, and the steps they name after
-// "Deshacer " or "Rehacer " (a metric's or a figure kind's caption follows
-// epasometrica and epasofigura).
+// "Deshacer " or "Rehacer " (%1 in epasometrica and epasofigura is the
+// metric's or the figure kind's caption).
 inline constexpr const char edeshacer[] = QT_TRANSLATE_NOOP("Textos", "Deshacer");
 inline constexpr const char erehacer[] = QT_TRANSLATE_NOOP("Textos", "Rehacer");
 inline constexpr const char epasoconservar[] = QT_TRANSLATE_NOOP("Textos", "conservar figura");
 inline constexpr const char epasoborrar[] = QT_TRANSLATE_NOOP("Textos", "borrar figuras");
 inline constexpr const char epasoconservarsi[] = QT_TRANSLATE_NOOP("Textos", "activar Conservar figuras");
 inline constexpr const char epasoconservarno[] = QT_TRANSLATE_NOOP("Textos", "desactivar Conservar figuras");
-inline constexpr const char epasometrica[] = QT_TRANSLATE_NOOP("Textos", "métrica ");
-inline constexpr const char epasofigura[] = QT_TRANSLATE_NOOP("Textos", "figura ");
+inline constexpr const char epasometrica[] = QT_TRANSLATE_NOOP("Textos", "métrica %1");
+inline constexpr const char epasofigura[] = QT_TRANSLATE_NOOP("Textos", "figura %1");
 inline constexpr const char epasomapasi[] = QT_TRANSLATE_NOOP("Textos", "mostrar el mapa de distancias");
 inline constexpr const char epasomapano[] = QT_TRANSLATE_NOOP("Textos", "quitar el mapa de distancias");

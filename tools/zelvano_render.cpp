@@ -27,6 +27,7 @@
 #include "session/session.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "session/system_error.h"
 #include "texts/version.h"
 #include "tools/render_args.h"
 
@@ -95,9 +96,10 @@ void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 
 int main(int argc, char* argv[])
 {
-    // The system's reason for a failed write (strerror) in the user's
-    // language, as the window gives it: only the categories of messages and
-    // characters, so nothing else depends on the user's locale.
+    // The system's reason for a failed write comes in the tool's language
+    // (session/system_error.h); a rare one the table lacks, from strerror, in
+    // the user's locale's: only the categories of messages and characters,
+    // so nothing else depends on the user's locale.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const bool salidaCerrada = SujetaDescriptoresCerrados();
@@ -185,12 +187,12 @@ int main(int argc, char* argv[])
     QByteArray datos;
     std::signal(SIGPIPE, SIG_IGN);  // a reader that goes away is a failed write
     if (a.salidaEstandar) {
-        if (salidaCerrada) motivo = std::strerror(EBADF);
+        if (salidaCerrada) motivo = RazonDelSistema(EBADF, idioma);
         if (salidaCerrada || !CodificaImagen(imagen, "PNG", datos, motivo) ||
-            !EscribeDescriptor(STDOUT_FILENO, datos, motivo))
+            !EscribeDescriptor(STDOUT_FILENO, datos, motivo, idioma))
             return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir en la salida estándar: %1")), {motivo}));
     } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
-               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal)) {
+               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal, idioma)) {
         return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {"'" + RutaVisible(a.salida) + "'", motivo}));
     }
 
@@ -201,9 +203,9 @@ int main(int argc, char* argv[])
     if (a.hoja) return 0;
     FILE* destino = a.salidaEstandar ? stderr : stdout;
     const std::string noLecturas = t(QT_TRANSLATE_NOOP("Render", "no se pueden escribir las lecturas en la salida estándar: %1"));
-    if (!a.salidaEstandar && salidaCerrada) return Falla(Rellena(noLecturas, {std::strerror(EBADF)}));
+    if (!a.salidaEstandar && salidaCerrada) return Falla(Rellena(noLecturas, {RazonDelSistema(EBADF, idioma)}));
     errno = 0;
     if (std::fputs(lecturas.c_str(), destino) < 0 || std::fflush(destino) != 0 || std::ferror(destino))
-        return Falla(Rellena(noLecturas, {std::strerror(errno ? errno : EIO)}));
+        return Falla(Rellena(noLecturas, {RazonDelSistema(errno ? errno : EIO, idioma)}));
     return 0;
 }

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Plano Hiperbólico</source>
-        <translation>Hyperbolic Plane</translation>
+        <translation>Hyperbolic Half-Plane</translation>
     </message>
     <message>
         <source>Región en Meseta</source>
-        <translation>Plateau Region</translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Toro Llano</source>
@@ -45,19 +45,19 @@
     </message>
     <message>
         <source>Puerta</source>
-        <translation>Door</translation>
+        <translation>Wall with a Door</translation>
     </message>
     <message>
         <source>Tira Perdida</source>
-        <translation>Lost Strip</translation>
+        <translation>Missing Strip</translation>
     </message>
     <message>
         <source>Bola Fijado el Radio</source>
-        <translation>Ball of Fixed Radius</translation>
+        <translation>Fixed-Radius Ball</translation>
     </message>
     <message>
         <source>Bola Centro-Punto</source>
-        <translation>Ball Center-Point</translation>
+        <translation>Ball Through a Point</translation>
     </message>
     <message>
         <source>Segmento</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>una métrica de la lista no está disponible</source>
-        <translation>a metric of the list is not available</translation>
+        <translation>one of the listed metrics is not available</translation>
     </message>
     <message>
         <source>la escala debe ser 1, 2, 4 u 8</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>la hoja tendría %1 x %2 píxeles, más de los 64 millones que admite; pruebe con una escala menor o menos métricas</source>
-        <translation>the sheet would have %1 x %2 pixels, more than the 64 million it allows; try a smaller scale or fewer metrics</translation>
+        <translation>the sheet would be %1 x %2 pixels, more than the 64 million allowed; try a smaller scale or fewer metrics</translation>
     </message>
     <message>
         <source>los rótulos de la hoja necesitan una QGuiApplication</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>no hay memoria para una hoja de %1 x %2 píxeles</source>
-        <translation>there is no memory for a sheet of %1 x %2 pixels</translation>
+        <translation>not enough memory for a sheet of %1 x %2 pixels</translation>
     </message>
     <message>
         <source>no hay memoria para ampliar la hoja</source>
-        <translation>there is no memory to enlarge the sheet</translation>
+        <translation>not enough memory to enlarge the sheet</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; debe ser un color &quot;#AARRGGBB&quot;</source>
-        <translation>&quot;%1&quot; must be a colour &quot;#AARRGGBB&quot;</translation>
+        <translation>&quot;%1&quot; must be a color &quot;#AARRGGBB&quot;</translation>
     </message>
     <message>
         <source>pasa de %1 bytes: no es una lección</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Preferencias</source>
-        <translation>Preferences</translation>
+        <translation>Figure</translation>
     </message>
     <message>
         <source>Métricas</source>
@@ -265,39 +265,39 @@
     </message>
     <message>
         <source>Guardar imagen...</source>
-        <translation>Save picture...</translation>
+        <translation>Save Picture...</translation>
     </message>
     <message>
         <source>Copiar imagen</source>
-        <translation>Copy picture</translation>
+        <translation>Copy Picture</translation>
     </message>
     <message>
         <source>Hoja de métricas...</source>
-        <translation>Sheet of metrics...</translation>
+        <translation>Metrics Sheet...</translation>
     </message>
     <message>
         <source>Conservar figuras</source>
-        <translation>Keep figures</translation>
+        <translation>Keep Figures</translation>
     </message>
     <message>
         <source>Borrar figuras</source>
-        <translation>Erase figures</translation>
+        <translation>Clear Kept Figures</translation>
     </message>
     <message>
         <source>Puntos exactos...</source>
-        <translation>Exact points...</translation>
+        <translation>Enter Points...</translation>
     </message>
     <message>
         <source>Color de figura...</source>
-        <translation>Figure color...</translation>
+        <translation>Figure Color...</translation>
     </message>
     <message>
         <source>Aleatorio</source>
-        <translation>Random</translation>
+        <translation>Random Colors</translation>
     </message>
     <message>
         <source>Colores fijos</source>
-        <translation>Fixed colors</translation>
+        <translation>Fixed Colors</translation>
     </message>
     <message>
         <source>Cuadrícula</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Puntos exactos</source>
-        <translation>Exact Points</translation>
+        <translation>Enter Points</translation>
     </message>
     <message>
         <source>x =</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (%1).</source>
-        <translation>Coordinates of the plane, with a decimal point or comma. Each point is taken to the nearest pixel (%1).</translation>
+        <translation>Plane coordinates (decimal point or comma); each point is rounded to the nearest pixel (%1).</translation>
     </message>
     <message>
         <source> La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.</source>
-        <translation> The ball of fixed radius needs only its center; the radius is the one in Ball Radius.</translation>
+        <translation> The fixed-radius ball needs only its center; its radius is the one in Ball Radius.</translation>
     </message>
     <message>
         <source>Dibujar</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>Ampliar</source>
-        <translation>Zoom in</translation>
+        <translation>Zoom In</translation>
     </message>
     <message>
         <source>Reducir</source>
-        <translation>Zoom out</translation>
+        <translation>Zoom Out</translation>
     </message>
     <message>
         <source>Guardar imagen</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Hoja de métricas</source>
-        <translation>Sheet of Metrics</translation>
+        <translation>Metrics Sheet</translation>
     </message>
     <message>
         <source>Color de figura</source>
@@ -361,19 +361,19 @@
     </message>
     <message>
         <source>No hay memoria para la imagen ampliada.</source>
-        <translation>There is no memory for the enlarged picture.</translation>
+        <translation>Not enough memory for the enlarged picture.</translation>
     </message>
     <message>
         <source>No se pudo hacer la hoja de métricas:
 
 %1</source>
-        <translation>Could not make the sheet of metrics:
+        <translation>Could not create the metrics sheet:
 
 %1</translation>
     </message>
     <message>
         <source>Acerca de...</source>
-        <translation>About...</translation>
+        <translation>About Zelvano</translation>
     </message>
     <message>
         <source>Zelvano</source>
@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>email: contacto@zelvano.example</source>
-        <translation>email: contacto@zelvano.example</translation>
+        <translation>Email: contacto@zelvano.example</translation>
     </message>
     <message>
         <source>Zelvano se distribuye bajo la licencia GNU GPL, versión 3 o posterior.</source>
-        <translation>Zelvano is distributed under the GNU GPL license, version 3 or later.</translation>
+        <translation>Zelvano is distributed under the GNU General Public License, version 3 or later.</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -425,22 +425,22 @@
     </message>
     <message>
         <source>Este navegador no deja copiar imágenes aquí: use Guardar imagen.</source>
-        <translation>This browser does not allow copying pictures here: use Save picture.</translation>
+        <translation>This browser does not allow copying pictures here: use Save Picture.</translation>
     </message>
 </context>
 <context>
     <name>Puntos</name>
     <message>
         <source>Falta la %1 del %2.</source>
-        <translation>The %1 of the %2 is missing.</translation>
+        <translation>The %1-coordinate of the %2 is missing.</translation>
     </message>
     <message>
         <source>La %1 del %2 no es un número: &apos;%3&apos;.</source>
-        <translation>The %1 of the %2 is not a number: &apos;%3&apos;.</translation>
+        <translation>The %1-coordinate of the %2 is not a number: &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>El %1 (%2, %3) cae fuera del dibujo: %4.</source>
-        <translation>The %1 (%2, %3) falls outside the picture: %4.</translation>
+        <translation>The %1 (%2, %3) lies outside the picture (%4).</translation>
     </message>
     <message>
         <source>Centro</source>
@@ -452,11 +452,11 @@
     </message>
     <message>
         <source>Extremo p</source>
-        <translation>End p</translation>
+        <translation>Endpoint p</translation>
     </message>
     <message>
         <source>Extremo q</source>
-        <translation>End q</translation>
+        <translation>Endpoint q</translation>
     </message>
     <message>
         <source>Punto p</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source> (y = 0 es el borde del semiplano, fuera de él)</source>
-        <translation> (y = 0 is the edge of the half-plane, outside it)</translation>
+        <translation> (y = 0, the boundary, is excluded)</translation>
     </message>
 </context>
 <context>
@@ -503,11 +503,11 @@ Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
                       [--radio R] [--color C] [--cuadricula] [--escala N]
                       [--idioma es|en] --salida FILE|-
        zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in coordinates of
-the plane (decimal point), taken to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, with its --metrica,
---p, --q, --pm, --qm, --radio and --color after it; what is given before the
-first --figura holds for all of them.
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
+--figura apply to every figure.
 With --salida - the PNG goes to standard output and the readouts to standard error.
 </translation>
     </message>
@@ -529,7 +529,7 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>%1: el punto %2 cae fuera del dibujo: %3</source>
-        <translation>%1: the point %2 falls outside the picture: %3</translation>
+        <translation>%1: the point %2 lies outside the picture: %3</translation>
     </message>
     <message>
         <source>--color: se esperaba RRGGBB o AARRGGBB en hexadecimal, no %1</source>
@@ -545,7 +545,7 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>argumento desconocido %1 (zelvano-render --help muestra el uso)</source>
-        <translation>unknown argument %1 (zelvano-render --help shows the usage)</translation>
+        <translation>unknown argument %1 (zelvano-render --help lists the options)</translation>
     </message>
     <message>
         <source>%1 necesita un valor</source>
@@ -561,7 +561,7 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>--metrica no va con --hoja (para elegir métricas, --metricas)</source>
-        <translation>--metrica does not go with --hoja (to choose metrics, --metricas)</translation>
+        <translation>--metrica cannot be used with --hoja (to choose the metrics, use --metricas)</translation>
     </message>
     <message>
         <source>--hoja dibuja una sola figura</source>
@@ -569,15 +569,15 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>--mapa no va con --hoja (cada celda se dibuja sobre blanco)</source>
-        <translation>--mapa does not go with --hoja (each cell is drawn on white)</translation>
+        <translation>--mapa cannot be used with --hoja (each cell is drawn on white)</translation>
     </message>
     <message>
         <source>--metricas solo va con --hoja</source>
-        <translation>--metricas goes only with --hoja</translation>
+        <translation>--metricas can only be used with --hoja</translation>
     </message>
     <message>
         <source>%1 y %2 no van juntas: el píxel o el punto del plano</source>
-        <translation>%1 and %2 do not go together: the pixel or the point of the plane</translation>
+        <translation>%1 and %2 cannot be combined: give the pixel or the plane point</translation>
     </message>
     <message>
         <source>falta %1</source>
@@ -589,15 +589,15 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>--metricas: %1 está más de una vez</source>
-        <translation>--metricas: %1 is there more than once</translation>
+        <translation>--metricas: %1 is listed more than once</translation>
     </message>
     <message>
         <source>%1: la hoja mezcla el semiplano de hiperbolica con el marco de las demás métricas; use --p y --q, o --metricas</source>
-        <translation>%1: the sheet mixes the half-plane of hiperbolica with the frame of the other metrics; use --p and --q, or --metricas</translation>
+        <translation>%1: hiperbolica uses its own coordinate frame and cannot share a sheet with the other metrics; use --p and --q, or --metricas</translation>
     </message>
     <message>
         <source>--metrica: hiperbolica tiene otro marco y no se mezcla con otras métricas en un dibujo</source>
-        <translation>--metrica: hiperbolica has another frame and does not mix with other metrics in one picture</translation>
+        <translation>--metrica: hiperbolica uses its own coordinate frame and cannot share a picture with other metrics</translation>
     </message>
     <message>
         <source>--escala: se esperaba 1, 2, 4 u 8, no %1</source>
@@ -605,15 +605,15 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>--escala: una hoja de %1 métricas a %2x tendría %3 x %4 píxeles, más de 64 millones</source>
-        <translation>--escala: a sheet of %1 metrics at %2x would have %3 x %4 pixels, more than 64 million</translation>
+        <translation>--escala: a sheet of %1 metrics at %2x would be %3 x %4 pixels, more than 64 million</translation>
     </message>
     <message>
         <source>--salida: el fichero debe terminar en .png o .ppm, no %1</source>
-        <translation>--salida: the file must end in .png or .ppm, not %1</translation>
+        <translation>--salida: the file name must end in .png or .ppm, not %1</translation>
     </message>
     <message>
         <source>--escala: no hay memoria para la imagen ampliada</source>
-        <translation>--escala: there is no memory for the enlarged picture</translation>
+        <translation>--escala: not enough memory for the enlarged picture</translation>
     </message>
     <message>
         <source>--salida: no se puede escribir en la salida estándar: %1</source>
@@ -629,42 +629,97 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
 </context>
 <context>
+    <name>Sistema</name>
+    <message>
+        <source>No existe el fichero o el directorio</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operación no permitida</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el dispositivo</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Se ha excedido la cuota de disco</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichero demasiado grande</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Sistema de ficheros de sólo lectura</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Es un directorio</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>No es un directorio</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>El fichero ya existe</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Nombre de fichero demasiado largo</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Demasiados niveles de enlaces simbólicos</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Error de entrada/salida</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Descriptor de fichero erróneo</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Tubería rota</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Demasiados ficheros abiertos</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>No se pudo asignar memoria</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Enlace entre dispositivos no válido</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Dispositivo o recurso ocupado</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Argumento inválido</source>
+        <translation>Invalid argument</translation>
+    </message>
+</context>
+<context>
     <name>TVentanaPrincipal</name>
     <message>
         <source>Idioma</source>
         <translation>Language</translation>
     </message>
     <message>
-        <source>VentanaPrincipal</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>Editar</source>
         <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
     </message>
     <message>
         <source>Imagen PNG (*.png)</source>
@@ -679,7 +734,7 @@ With --salida - the PNG goes to standard output and the readouts to standard err
 %1
 
 %2</source>
-        <translation>Could not save the picture in
+        <translation>Could not save the picture to
 %1
 
 %2</translation>
@@ -701,34 +756,34 @@ decimos que un punto  x de R^2 pertenece al segmento definido por p  y  q si<byt
 d(p,x) + d(x,q) = d(p,q). Y, si p &lt;&gt; q, decimos que  x pertenece a la linea<byte value="xd"/>
 definida por p y q si  x pertenece al segmento definido por p y q; o bien p<byte value="xd"/>
 pertenece al definido por x y q; o bien q pertenece al definido por x  y  p.</source>
-        <translation>Let  d: R^2 --&gt; R be a distance function. If  p, q are two points of R^2,<byte value="xd"/>
-we say that a point  x of R^2 belongs to the segment defined by p  and  q if<byte value="xd"/>
-d(p,x) + d(x,q) = d(p,q). And, if p &lt;&gt; q, we say that  x belongs to the line<byte value="xd"/>
-defined by p and q if  x belongs to the segment defined by p and q; or p<byte value="xd"/>
-belongs to the one defined by x and q; or q to the one defined by x  and  p.</translation>
+        <translation>Let d: R^2 x R^2 --&gt; R be a distance function. If p, q are two points of R^2,<byte value="xd"/>
+we say that a point x of R^2 lies on the segment [p,q] defined by p and q if<byte value="xd"/>
+d(p,x) + d(x,q) = d(p,q). And, if p ≠ q, we say that x lies on the line<byte value="xd"/>
+defined by p and q if x lies on the segment [p,q], or p lies on the segment<byte value="xd"/>
+[x,q], or q lies on [x,p].</translation>
     </message>
     <message>
         <source>if   p = q    then<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= 1</source>
-        <translation>if   p = q    then<byte value="xd"/>
+        <translation>if p = q then<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= 1</translation>
     </message>
     <message>
         <source>e(p,q) = sqrt( (p1-q1)^2 + (p2-q2)^2 )</source>
-        <translation>e(p,q) = sqrt( (p1-q1)^2 + (p2-q2)^2 )</translation>
+        <translation>d(p,q):= sqrt( (p1-q1)^2 + (p2-q2)^2 )</translation>
     </message>
     <message>
         <source>if  p1 = q1  then<byte value="xd"/>
   d(p,q):= | p2 - q2 |<byte value="xd"/>
 else <byte value="xd"/>
   d(p,q):= | p2 | + | q1 - p1 | + | q2 |</source>
-        <translation>if  p1 = q1  then<byte value="xd"/>
+        <translation>if p1 = q1 then<byte value="xd"/>
   d(p,q):= | p2 - q2 |<byte value="xd"/>
-else <byte value="xd"/>
+else<byte value="xd"/>
   d(p,q):= | p2 | + | q1 - p1 | + | q2 |</translation>
     </message>
     <message>
@@ -737,11 +792,11 @@ else <byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(0,p) + e(0,q)<byte value="xd"/>
 ( e  denota la distancia euclidiana )</source>
-        <translation>if   p = q  then<byte value="xd"/>
+        <translation>if p = q then<byte value="xd"/>
   d(p,q):= 0<byte value="xd"/>
 else<byte value="xd"/>
   d(p,q):= e(0,p) + e(0,q)<byte value="xd"/>
-( e  denotes the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>d(p,q):= | p1 - q1 | + | p2 - q2 |</source>
@@ -749,23 +804,8 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>d(p,q):= sqrt(2) * Max ( |p1 - q1| , |p2 - q2| )</source>
-        <translation>d(p,q):= sqrt(2) * Max ( |p1 - q1| , |p2 - q2| )</translation>
-    </message>
-    <message>
-        <source>if  p1 = q1   then<byte value="xd"/>
-  d(p,q):= ln(p2/q2) |<byte value="xd"/>
-else begin<byte value="xd"/>
-  c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 -p1));<byte value="xd"/>
-  r := sqrt((p1-c)^2 + p2^2);<byte value="xd"/>
-  d(p,q):= | ln(q2(p1-c+r)/(p2(q1-c+r)))|<byte value="xd"/>
-end;</source>
-        <translation>if  p1 = q1   then<byte value="xd"/>
-  d(p,q):= ln(p2/q2) |<byte value="xd"/>
-else begin<byte value="xd"/>
-  c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 -p1));<byte value="xd"/>
-  r := sqrt((p1-c)^2 + p2^2);<byte value="xd"/>
-  d(p,q):= | ln(q2(p1-c+r)/(p2(q1-c+r)))|<byte value="xd"/>
-end;</translation>
+        <translation>d(p,q):= sqrt(2) * max( |p1 - q1|, |p2 - q2| )<byte value="xd"/>
+( scaled so that its unit ball is inscribed in the unit circle )</translation>
     </message>
     <message>
         <source>if  ( |p1|&lt;= 1 and |p2|&lt;= 1 )  xor  ( |q1|&lt;= 1 and |q2|&lt;= 1 )  then<byte value="xd"/>
@@ -773,21 +813,22 @@ end;</translation>
 else <byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 ( e  denota la distancia euclidiana )</source>
-        <translation>if  ( |p1|&lt;= 1 and |p2|&lt;= 1 )  xor  ( |q1|&lt;= 1 and |q2|&lt;= 1 )  then<byte value="xd"/>
-  d(p,q):= e(p,q)+2<byte value="xd"/>
-else <byte value="xd"/>
+        <translation>if ( |p1| &lt;= 1 and |p2| &lt;= 1 ) xor ( |q1| &lt;= 1 and |q2| &lt;= 1 ) then<byte value="xd"/>
+  d(p,q):= e(p,q) + 2<byte value="xd"/>
+else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
-( e  denotes the Euclidean distance )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>Tiempo minimo para ir de un punto a otro, siendo 2 la velocidad para y&lt;=0, y 1 para y&gt;0<byte value="xd"/>
 Esas velocidades podrian ser las de ir por tierra o por mar.</source>
-        <translation>Shortest time to go from one point to another, the speed being 2 for y&lt;=0, and 1 for y&gt;0<byte value="xd"/>
-Those speeds could be those of going by land or by sea.</translation>
+        <translation>d(p,q) is the least time to travel from p to q at speed 2 where y &lt;= 0<byte value="xd"/>
+and speed 1 where y &gt; 0 (think of land and sea).</translation>
     </message>
     <message>
         <source>Se supone que el rectangulo fijado tiene sus lados paralelos identificados para formar un toro llano.</source>
-        <translation>The fixed rectangle is taken to have its parallel sides identified so as to form a flat torus.</translation>
+        <translation>The square shown, [-5,5] x [-5,5], has its opposite sides glued together,<byte value="xd"/>
+making a flat torus; d is the length of the shortest path on it.</translation>
     </message>
     <message>
         <source>if (p1&lt;0 and q1&gt;=0) or (q1&lt;0 and p1&gt;=0)  then<byte value="xd"/>
@@ -795,11 +836,11 @@ Those speeds could be those of going by land or by sea.</translation>
 else<byte value="xd"/>
   d(p,q):=e(p,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if (p1&lt;0 and q1&gt;=0) or (q1&lt;0 and p1&gt;=0)  then<byte value="xd"/>
-  d(p,q):= e(p,0) + e(q,0) <byte value="xd"/>
+        <translation>if (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0) then<byte value="xd"/>
+  d(p,q):= e(p,0) + e(q,0)<byte value="xd"/>
 else<byte value="xd"/>
-  d(p,q):=e(p,q)<byte value="xd"/>
-( e  denotes the Euclidean metric )</translation>
+  d(p,q):= e(p,q)<byte value="xd"/>
+( e is the Euclidean distance; the wall is x = 0, its door the origin )</translation>
     </message>
     <message>
         <source>if  (p1&lt;0 and q1&gt;=0) or (q1 &lt;0 and p1&gt;=0) then<byte value="xd"/>
@@ -807,11 +848,11 @@ else<byte value="xd"/>
 else <byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if  (p1&lt;0 and q1&gt;=0) or (q1 &lt;0 and p1&gt;=0) then<byte value="xd"/>
-  d(p,q):= sqrt((|q1-p1|+2)^2 + (p2-q2)^2)<byte value="xd"/>
-else <byte value="xd"/>
+        <translation>if (p1 &lt; 0 and q1 &gt;= 0) or (q1 &lt; 0 and p1 &gt;= 0) then<byte value="xd"/>
+  d(p,q):= sqrt( (|q1 - p1| + 2)^2 + (p2 - q2)^2 )<byte value="xd"/>
+else<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
-( e  denotes the Euclidean metric )</translation>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>if   p||q  then<byte value="xd"/>
@@ -819,43 +860,43 @@ else <byte value="xd"/>
 else<byte value="xd"/>
   d(p,q) = e(p,0) + e(0,q)<byte value="xd"/>
 ( e  denota la metrica euclidiana )</source>
-        <translation>if   p||q  then<byte value="xd"/>
+        <translation>if 0, p and q are collinear then<byte value="xd"/>
   d(p,q):= e(p,q)<byte value="xd"/>
 else<byte value="xd"/>
-  d(p,q) = e(p,0) + e(0,q)<byte value="xd"/>
-( e  denotes the Euclidean metric )</translation>
+  d(p,q):= e(p,0) + e(0,q)<byte value="xd"/>
+( e is the Euclidean distance )</translation>
     </message>
     <message>
         <source>Se dibuja la bola cuyo radio es el fijado en la ventana &apos;Radio Bola&apos; y centrada en el punto donde se suelta el raton.</source>
-        <translation>Draws the ball whose radius is the one set in the &apos;Ball Radius&apos; box, centered at the point where the mouse is released.</translation>
+        <translation>Draws the ball of the radius typed in Ball Radius, centered at the pointer.</translation>
     </message>
     <message>
         <source>Se dibuja la bola centrada en el punto donde se pique el raton por primera vez y cuyo radio es la distancia hasta el punto donde se suelte.</source>
-        <translation>Draws the ball centered at the point where the mouse is first pressed, whose radius is the distance to the point where it is released.</translation>
+        <translation>Draws the ball centered where you press the button and passing through the point where you release it.</translation>
     </message>
     <message>
         <source>Se dibuja el segmento que une el punto donde se aprieta el raton con el punto donde se suelta.</source>
-        <translation>Draws the segment joining the point where the mouse is pressed to the point where it is released.</translation>
+        <translation>Draws the segment from the point where you press the button to the point where you release it.</translation>
     </message>
     <message>
         <source>Se dibuja la linea determinada por el punto donde se aprieta el raton y el punto donde se suelta.</source>
-        <translation>Draws the line determined by the point where the mouse is pressed and the point where it is released.</translation>
+        <translation>Draws the line through the point where you press the button and the point where you release it.</translation>
     </message>
     <message>
         <source>Falta o no es valido el valor para el Radio de la bola.</source>
-        <translation>The value for the Radius of the ball is missing or not valid.</translation>
+        <translation>Ball Radius is empty or not a number.</translation>
     </message>
     <message>
         <source>10 es el máximo valor permitido para el radio</source>
-        <translation>10 is the largest value allowed for the radius</translation>
+        <translation>The largest radius allowed is 10; 10 was used.</translation>
     </message>
     <message>
         <source>El radio de la bola debe ser mayor o igual que cero.</source>
-        <translation>The radius of the ball must be greater than or equal to zero.</translation>
+        <translation>The radius cannot be negative.</translation>
     </message>
     <message>
         <source>Figuras conservadas borradas: en el otro marco sus coordenadas serían otros puntos.</source>
-        <translation>Kept figures erased: in the other frame their coordinates would be other points.</translation>
+        <translation>Kept figures cleared: the hyperbolic half-plane uses a different coordinate frame.</translation>
     </message>
     <message>
         <source>bola r=</source>
@@ -871,7 +912,7 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>Mapa de distancias</source>
-        <translation>Distance map</translation>
+        <translation>Distance Map</translation>
     </message>
     <message>
         <source>paso</source>
@@ -879,7 +920,7 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>sin distancia finita</source>
-        <translation>no finite distance</translation>
+        <translation>infinite distance</translation>
     </message>
     <message>
         <source>calculando</source>
@@ -887,7 +928,7 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>pulse en el dibujo</source>
-        <translation>click on the picture</translation>
+        <translation>click the picture</translation>
     </message>
     <message>
         <source>Deshacer</source>
@@ -899,35 +940,127 @@ else<byte value="xd"/>
     </message>
     <message>
         <source>conservar figura</source>
-        <translation>keep figure</translation>
+        <translation>Keep Figure</translation>
     </message>
     <message>
         <source>borrar figuras</source>
-        <translation>erase figures</translation>
+        <translation>Clear Kept Figures</translation>
     </message>
     <message>
         <source>activar Conservar figuras</source>
-        <translation>turn on Keep figures</translation>
+        <translation>Turn On Keep Figures</translation>
     </message>
     <message>
         <source>desactivar Conservar figuras</source>
-        <translation>turn off Keep figures</translation>
-    </message>
-    <message>
-        <source>métrica </source>
-        <translation>metric </translation>
-    </message>
-    <message>
-        <source>figura </source>
-        <translation>figure </translation>
+        <translation>Turn Off Keep Figures</translation>
     </message>
     <message>
         <source>mostrar el mapa de distancias</source>
-        <translation>show the distance map</translation>
+        <translation>Show Distance Map</translation>
     </message>
     <message>
         <source>quitar el mapa de distancias</source>
-        <translation>hide the distance map</translation>
+        <translation>Hide Distance Map</translation>
+    </message>
+    <message>
+        <source>if  p1 = q1   then<byte value="xd"/>
+  d(p,q):= | ln(p2/q2) |<byte value="xd"/>
+else begin<byte value="xd"/>
+  c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 -p1));<byte value="xd"/>
+  r := sqrt((p1-c)^2 + p2^2);<byte value="xd"/>
+  d(p,q):= | ln(q2(p1-c+r)/(p2(q1-c+r)))|<byte value="xd"/>
+end;</source>
+        <translation>if p1 = q1 then                    (upper half-plane, y &gt; 0)<byte value="xd"/>
+  d(p,q):= | ln(p2/q2) |<byte value="xd"/>
+else begin<byte value="xd"/>
+  c := (q2^2 - p2^2 + q1^2 - p1^2) / (2 (q1 - p1));<byte value="xd"/>
+  r := sqrt( (p1 - c)^2 + p2^2 );<byte value="xd"/>
+  d(p,q):= | ln( q2 (p1 - c + r) / (p2 (q1 - c + r)) ) |<byte value="xd"/>
+end;</translation>
+    </message>
+    <message>
+        <source>métrica %1</source>
+        <translation>Metric Change (%1)</translation>
+    </message>
+    <message>
+        <source>figura %1</source>
+        <translation>Figure Change (%1)</translation>
+    </message>
+    <message>
+        <source>También llamada métrica trivial.
+Cada punto está a distancia 1 de cualquier otro.</source>
+        <translation>Also called the trivial metric.
+Every point is at distance 1 from every other.</translation>
+    </message>
+    <message>
+        <source>También llamada distancia usual o en línea recta (la norma L2).
+La longitud del segmento recto que une los dos puntos.</source>
+        <translation>Also called the usual or straight-line distance (the L2 norm).
+The length of the straight segment joining the two points.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del río de la selva (&quot;jungle river&quot;).
+Se baja por la vertical de p hasta el eje x, se sigue el eje y se sube por la de q; en una misma vertical, recto.</source>
+        <translation>Also called the jungle river metric.
+Down the vertical of p to the x-axis, along the axis and up the vertical of q; on one vertical, straight along it.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del ferrocarril francés o de British Rail.
+Todo viaje entre dos puntos distintos pasa por el origen (la oficina de correos).</source>
+        <translation>Also called the French railway or British Rail metric.
+Every trip between two different points goes through the origin (the post office).</translation>
+    </message>
+    <message>
+        <source>También llamada métrica de Manhattan o de las manzanas (la norma L1).
+La suma de las diferencias de las coordenadas, como por calles en cuadrícula.</source>
+        <translation>Also called the Manhattan or city-block metric (the L1 norm).
+The sum of the coordinate differences, as along a grid of streets.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del máximo, de Chebyshov o del rey (la norma del máximo, aquí por sqrt(2)).
+La mayor de las diferencias de las coordenadas: las jugadas del rey.</source>
+        <translation>Also called the maximum, Chebyshev or king&apos;s-move metric (the maximum norm, here times sqrt(2)).
+The larger of the coordinate differences: a chess king&apos;s moves.</translation>
+    </message>
+    <message>
+        <source>También llamada semiplano de Poincaré.
+La geometría hiperbólica en el semiplano superior, y &gt; 0.</source>
+        <translation>Also called the Poincaré half-plane model.
+Hyperbolic geometry in the upper half-plane, y &gt; 0.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del socorrista o del tiempo de viaje (la refracción de Snell).
+El menor tiempo de viaje, a velocidad 2 donde y &lt;= 0 y a velocidad 1 donde y &gt; 0.</source>
+        <translation>Also called the lifeguard or travel-time metric (Snell&apos;s law of refraction).
+The least travel time, at speed 2 where y &lt;= 0 and speed 1 where y &gt; 0.</translation>
+    </message>
+    <message>
+        <source>La euclídea, más 2 entre un punto del cuadrado [-1,1] x [-1,1] y uno de fuera.</source>
+        <translation>Euclidean, plus 2 between a point of the square [-1,1] x [-1,1] and one outside it.</translation>
+    </message>
+    <message>
+        <source>También llamado toro plano.
+La longitud del camino más corto en el cuadrado [-5,5] x [-5,5] con sus lados opuestos pegados.</source>
+        <translation>Also called the square torus.
+The length of the shortest path in the square [-5,5] x [-5,5] with its opposite sides glued together.</translation>
+    </message>
+    <message>
+        <source>Un muro a lo largo del eje y con una puerta en el origen.
+La euclídea a cada lado del muro; para cruzarlo hay que pasar por la puerta.</source>
+        <translation>A wall along the y-axis with a door at the origin.
+Euclidean on each side of the wall; to cross it, a path goes through the door.</translation>
+    </message>
+    <message>
+        <source>Una franja invisible de anchura 2 a lo largo del eje y.
+La euclídea a cada lado; un camino que cruza el eje y recorre además 2 en horizontal.</source>
+        <translation>An invisible strip of width 2 along the y-axis.
+Euclidean on each side; a path that crosses the y-axis also travels 2 more horizontally.</translation>
+    </message>
+    <message>
+        <source>También llamada métrica del ferrocarril francés (SNCF) o de París.
+Sobre una misma recta por el origen, la euclídea; si no, el viaje pasa por el origen.</source>
+        <translation>Also called the French railroad (SNCF) or Paris metric.
+Along one line through the origin, Euclidean; otherwise the trip goes through the origin.</translation>
     </message>
 </context>
 <context>
@@ -946,8 +1079,8 @@ sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
 The metric geometry of the plane: pick one of thirteen metrics and drag the
 mouse over the picture to see its balls, segments and lines (man zelvano).
 
-  --help      this help
-  --version   the version
+  --help      lists the options
+  --version   prints the version
 </translation>
     </message>
 </context>
@@ -955,31 +1088,31 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     <name>Web</name>
     <message>
         <source>no se puede escuchar en %1, puerto %2 (¿está ocupado?)</source>
-        <translation>cannot listen on %1, port %2 (is it taken?)</translation>
+        <translation>cannot listen on %1, port %2 (is the port already in use?)</translation>
     </message>
     <message>
         <source>Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:</source>
-        <translation>Zelvano is on the network. The students can open any of these addresses:</translation>
+        <translation>Zelvano is on the network. Students can open any of these addresses:</translation>
     </message>
     <message>
         <source>Abra %1 en el navegador.</source>
-        <translation>Open %1 in the browser.</translation>
+        <translation>Open %1 in a browser.</translation>
     </message>
     <message>
         <source>Ctrl+C lo detiene.</source>
-        <translation>Ctrl+C stops it.</translation>
+        <translation>Press Ctrl+C to stop it.</translation>
     </message>
     <message>
         <source>opción desconocida %1 (zelvano-web --help dice cuáles hay)</source>
-        <translation>unknown option %1 (zelvano-web --help says which there are)</translation>
+        <translation>unknown option %1 (zelvano-web --help lists the options)</translation>
     </message>
     <message>
         <source>%1: falta el valor</source>
-        <translation>%1: the value is missing</translation>
+        <translation>%1 needs a value</translation>
     </message>
     <message>
         <source>%1: dado dos veces</source>
-        <translation>%1: given twice</translation>
+        <translation>%1: given more than once</translation>
     </message>
     <message>
         <source>--idioma: se esperaba es o en, no %1</source>
@@ -1007,15 +1140,15 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>--codigo: se esperaba un texto de 1 a 64 bytes sin caracteres de control, no %1</source>
-        <translation>--codigo: expected a text of 1 to 64 bytes without control characters, not %1</translation>
+        <translation>--codigo: expected a text of 1 to 64 bytes with no control characters, not %1</translation>
     </message>
     <message>
         <source>Aula completa: el servidor ya atiende a todas las sesiones que admite. Pruebe de nuevo más tarde.</source>
-        <translation>Class full: the server already serves all the sessions it allows. Try again later.</translation>
+        <translation>Class full: the server is already serving as many sessions as it allows. Try again later.</translation>
     </message>
     <message>
         <source>La sesión se cerró tras %1 minutos sin actividad.</source>
-        <translation>The session was closed after %1 minutes without activity.</translation>
+        <translation>The session was closed after %1 minutes of inactivity.</translation>
     </message>
     <message>
         <source>El servidor se ha detenido.</source>
@@ -1023,15 +1156,15 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>Escriba el código de la clase:</source>
-        <translation>Type the class code:</translation>
+        <translation>Enter the class code:</translation>
     </message>
     <message>
         <source>El código no es el de la clase. Escríbalo de nuevo:</source>
-        <translation>That is not the class code. Type it again:</translation>
+        <translation>That is not the class code. Try again:</translation>
     </message>
     <message>
         <source>Demasiados códigos erróneos: la conexión se cierra.</source>
-        <translation>Too many wrong codes: the connection is closed.</translation>
+        <translation>Too many wrong codes: the connection has been closed.</translation>
     </message>
     <message>
         <source>mensaje no válido: demasiados mensajes por segundo (se admiten %1); se descartan</source>
@@ -1039,15 +1172,15 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     </message>
     <message>
         <source>Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.</source>
-        <translation>Too many orders not yet drawn: the page sends more than the server can serve.</translation>
+        <translation>Too many pending requests: the page is sending more than the server can handle.</translation>
     </message>
     <message>
         <source>Nueva sesión</source>
-        <translation>New session</translation>
+        <translation>New Session</translation>
     </message>
     <message>
         <source>Se perdió la conexión con el servidor; reintentando…</source>
-        <translation>The connection to the server was lost; trying again…</translation>
+        <translation>The connection to the server was lost; reconnecting…</translation>
     </message>
     <message>
         <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
@@ -1081,8 +1214,8 @@ exactos que la ventana.
                   [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
 
-Serves Zelvano to browsers: each tab that opens the address written at the
-start is a drawing session of its own, with the same exact pictures as the
+Serves Zelvano to browsers: each tab that opens the address printed at
+startup is a drawing session of its own, with the same exact pictures as the
 window.
 
   --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
@@ -1092,30 +1225,30 @@ window.
                          page follows the browser&apos;s)
   --codigo TEXT          the class code, which the page asks for before it
                          starts (without it, none is asked)
-  --max-sesiones N       the tabs served at once, from 1 to 10000 (100); the
-                         next one sees &quot;Class full&quot;
-  --inactiva MINUTES     closes a session idle for that many minutes, from
-                         0 to 1440 (30; 0: never)
+  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
+                         the next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session after that many minutes of
+                         inactivity, from 0 to 1440 (30; 0: never)
   --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
   --mensajes-por-segundo N  the messages per second of one tab, from 10 to
                          10000 (240); those over it are dropped
   --certificado FILE     the server&apos;s certificate (PEM), to serve over https
   --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
-  --help                 this help
-  --version              the version
+  --help                 lists the options
+  --version              prints the version
 </translation>
     </message>
     <message>
         <source>%1: falta el fichero</source>
-        <translation>%1: the file is missing</translation>
+        <translation>%1 needs a file</translation>
     </message>
     <message>
         <source>--certificado: falta --clave, su clave privada</source>
-        <translation>--certificado: --clave, its private key, is missing</translation>
+        <translation>--certificado needs --clave, its private key</translation>
     </message>
     <message>
         <source>--clave: falta --certificado, su certificado</source>
-        <translation>--clave: --certificado, its certificate, is missing</translation>
+        <translation>--clave needs --certificado, its certificate</translation>
     </message>
     <message>
         <source>%1: no se puede leer &apos;%2&apos;: %3</source>
@@ -1127,7 +1260,7 @@ window.
     </message>
     <message>
         <source>este sistema no tiene TLS para --certificado y --clave</source>
-        <translation>this system has no TLS for --certificado and --clave</translation>
+        <translation>--certificado and --clave need TLS, which this system lacks</translation>
     </message>
     <message>
         <source>el certificado &apos;%1&apos; no es un certificado PEM</source>
@@ -1139,7 +1272,7 @@ window.
     </message>
     <message>
         <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
-        <translation>the key &apos;%1&apos; is not the one of the certificate &apos;%2&apos;</translation>
+        <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

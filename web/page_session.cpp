@@ -6,6 +6,7 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
 #include "session/pixel_scale.h"
@@ -111,8 +112,7 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
                 Json(Aviso(Menu(etituloguardarimagen), motivo.empty() ? Menu(esinmemoriaampliada) : motivo)));
             break;
         }
-        const std::string nombre = std::string(CatalogoMetricas[sesion_.Metrica()].nombre) + "-" +
-                                   EntradaFigura(sesion_.TipoFigura()).nombre + ".png";
+        const std::string nombre = NombreFicheroImagen(sesion_.Metrica(), sesion_.TipoFigura(), sesion_.Idioma());
         r.binarios.push_back(TramaFichero(nombre, datos, o.tipo == TOrden::Copiar));
         break;
     }
@@ -141,7 +141,7 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
             break;
         }
         r.binarios.push_back(
-            TramaFichero(std::string("hoja-") + EntradaFigura(sesion_.TipoFigura()).nombre + ".png", datos, false));
+            TramaFichero(NombreFicheroHoja(sesion_.TipoFigura(), sesion_.Idioma()), datos, false));
         break;
     }
     }

@@ -7,6 +7,7 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/map_picture.h"
+#include "session/metric_names.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
 #include "texts/menus.h"
@@ -84,6 +85,7 @@ QJsonObject TextosDeLaPagina(TIdioma idioma)
     for (TMetrica m : OrdenMenuMetricas) {
         QJsonObject o = Item(CatalogoMetricas[m].item, C(CatalogoMetricas[m].titulo), "metrica", {}, "metrica");
         o["valor"] = m;
+        o["pista"] = T(PistaDeMetrica(m));  // its other names and what it measures
         metricas.append(o);
     }
 

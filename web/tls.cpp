@@ -1,11 +1,13 @@
 #include "web/tls.h"
 
 #include <QFile>
+#include <cerrno>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 
 #include "session/idioma.h"
+#include "session/system_error.h"
 
 namespace {
 
@@ -30,8 +32,13 @@ std::string Ruta(std::string ruta)
 bool LeeFichero(TIdioma idioma, const std::string& ruta, const char* que, QByteArray& datos, std::string& error)
 {
     QFile f(QString::fromStdString(ruta));
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly)) {
-        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: no se puede leer '%2': %3"), {que, Ruta(ruta), f.errorString().toStdString()});
+        // The system's reason in the server's language where the failed
+        // call left one; Qt's own words otherwise.
+        const int sistema = errno;
+        const std::string razon = sistema != 0 ? RazonDelSistema(sistema, idioma) : f.errorString().toStdString();
+        error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "%1: no se puede leer '%2': %3"), {que, Ruta(ruta), razon});
         return false;
     }
     datos = f.read(kBytesPem + 1);

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/about.h"
@@ -50,9 +52,16 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x
     return l;
 }
 
-QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
+// A text box whose text may be set off from its frame on one side only.
+class TCaja : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+};
+
+TCaja* Caja(QWidget* padre, const char* nombre, int x, int y, int w, int h, const QColor& fondo)
 {
-    auto* c = new QPlainTextEdit(padre);
+    auto* c = new TCaja(padre);
     c->setObjectName(nombre);
     c->setGeometry(x, y, w, h);
     c->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -71,7 +80,10 @@ QPlainTextEdit* Caja(QWidget* padre, const char* nombre, int x, int y, int w, in
 TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("VentanaPrincipal");
-    Rotula([this] { setWindowTitle(tr("VentanaPrincipal")); });
+    // Qt's own texts (the Edit menu's, the dialogs') in the session's
+    // language from the start, as General > Idioma installs them.
+    InstalaTraductores(sesion_.Idioma());
+    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
     CreaControles();
     CreaMenus();
     move(211, 20);
@@ -119,13 +131,20 @@ void TVentanaPrincipal::CreaControles()
             [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
     QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
     Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
-    informacion_ = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    TCaja* informacion = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
+    informacion_ = informacion;
     informacion_->setFont(FuenteInformacion());
     // Long lines wrap at the box's width, at a space where there is one, so
     // every text reads without scrolling sideways; the formulas' lines fit
     // the box and keep their fixed-width layout.
     informacion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     informacion_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Its longest text, the hyperbolic formula after the notice that the kept
+    // figures went, is eight lines of 13 pixels: with a margin of 1 pixel
+    // above them, none below and 3 on the left, all eight fit the box's
+    // height, without a scroll bar.
+    informacion_->document()->setDocumentMargin(0);
+    informacion->setViewportMargins(3, 1, 0, 0);
 
     // The two small readouts hold a line or two: no scroll bars over them.
     for (QPlainTextEdit* c : {coordenadas_, distancia_}) {
@@ -163,14 +182,18 @@ void TVentanaPrincipal::CreaMenus()
     editar->setObjectName("Editar1");
     Rotula([editar] { editar->setTitle(tr("Editar")); });
     // The standard cut, copy and paste actions; each is its own menu item.
-    auto accion = [&](const char* nombre, const char* titulo, const char* pista, const char* atajo,
-                      const char* ranura) {
+    // Their captions are Qt's own, those of the text fields' context menu, so
+    // that both say the same in the chosen language ("Cu&t" untranslated);
+    // the hint is the caption without its mnemonic.
+    auto accion = [&](const char* nombre, const char* titulo, const char* atajo, const char* ranura) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
-        Rotula([a, titulo, pista] {
-            a->setText(tr(titulo));
-            a->setToolTip(tr(pista));
-            a->setStatusTip(tr(pista));
+        Rotula([a, titulo] {
+            static constexpr char kContextoQt[] = "QLineEdit";
+            const QString texto = QCoreApplication::translate(kContextoQt, titulo);
+            a->setText(texto);
+            a->setToolTip(QString(texto).remove(u'&'));
+            a->setStatusTip(a->toolTip());
         });
         a->setShortcut(QKeySequence(atajo));
         editar->addAction(a);
@@ -180,9 +203,9 @@ void TVentanaPrincipal::CreaMenus()
         });
         return a;
     };
-    editCut_ = accion("EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut"), "Ctrl+X", "cut");
-    editCopy_ = accion("EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", "copy");
-    editPaste_ = accion("EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste"), "Ctrl+V", "paste");
+    editCut_ = accion("EditCut1", "Cu&t", "Ctrl+X", "cut");
+    editCopy_ = accion("EditCopy1", "&Copy", "Ctrl+C", "copy");
+    editPaste_ = accion("EditPaste1", "&Paste", "Ctrl+V", "paste");
     connect(qApp, &QApplication::focusChanged, this, [this] { ActualizaEdicion(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActualizaEdicion(); });
     connect(editar, &QMenu::aboutToShow, this, [this] { ActualizaEdicion(); });
@@ -193,12 +216,17 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* preferencias = barra->addMenu(QString());
     preferencias->setObjectName("Preferencias1");
     Rotula([preferencias] { preferencias->setTitle(TextoMenu(emenupreferencias)); });
+    // Every exclusive choice of the menus (the figure, the metric, the
+    // colours, the language, the zoom) is an exclusive group: one look, the
+    // style's radio indicator; the check mark is for what is on or off.
+    auto* grupoFiguras = new QActionGroup(this);
     for (const TEntradaFigura& f : CatalogoFiguras) {
         QAction* a = preferencias->addAction(QString());
         a->setObjectName(f.item);
         Rotula([a, titulo = f.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
+        grupoFiguras->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
         itemsFigura_[f.tipo] = a;
     }
@@ -207,12 +235,17 @@ void TVentanaPrincipal::CreaMenus()
     QMenu* metricas = barra->addMenu(QString());
     metricas->setObjectName("Metricas1");
     Rotula([metricas] { metricas->setTitle(TextoMenu(emenumetricas)); });
+    metricas->setToolTipsVisible(true);
+    auto* grupoMetricas = new QActionGroup(this);
     for (TMetrica m : OrdenMenuMetricas) {
         const TDescriptorMetrica& e = CatalogoMetricas[m];
         QAction* a = metricas->addAction(QString());
         a->setObjectName(e.item);
         Rotula([a, titulo = e.titulo] { a->setText(QCoreApplication::translate("Catalogo", titulo)); });
+        // Its other names and what it measures.
+        Rotula([a, m] { a->setToolTip(QCoreApplication::translate("Textos", PistaDeMetrica(m))); });
         a->setCheckable(true);
+        grupoMetricas->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { CambiaMetrica(a); });
         itemsMetrica_[m] = a;
     }

@@ -34,7 +34,7 @@ void TLeyendaMapa::paintEvent(QPaintEvent*)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, width(), 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(emapadistancias));
+    p.drawText(QRect(0, 0, width(), 18), Qt::AlignLeft | Qt::AlignVCenter, TraduceQ(sesion_->Idioma(), "Textos", emapadistancias));
     f.setBold(false);
     p.setFont(f);
 

@@ -16,6 +16,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
@@ -38,6 +39,7 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
 {
     QFileDialog d(padre, p.titulo);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    FechasEnIdioma(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilters({QCoreApplication::translate("TVentanaPrincipal", "Imagen PNG (*.png)"), QCoreApplication::translate("TVentanaPrincipal", "Imagen PPM (*.ppm)")});
@@ -62,14 +64,15 @@ TVentanaPrincipal::TDestino DialogoGuardar(QWidget* padre, const TVentanaPrincip
     return {d.selectedFiles().front(), escala->currentData().toInt()};
 }
 
-// Encodes by the name's ending and writes the file whole; "" or the reason.
-QString Escribe(const QImage& imagen, const QString& ruta)
+// Encodes by the name's ending and writes the file whole; "" or the reason,
+// in the window's language.
+QString Escribe(const QImage& imagen, const QString& ruta, TIdioma idioma)
 {
     const char* formato = ruta.endsWith(".ppm", Qt::CaseInsensitive) ? "PPM" : "PNG";
     QByteArray datos;
     std::string motivo;
     if (CodificaImagen(imagen, formato, datos, motivo) &&
-        EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo))
+        EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(), datos, motivo, {}, idioma))
         return {};
     return QCoreApplication::translate("TVentanaPrincipal", "No se pudo guardar la imagen en\n%1\n\n%2").arg(QString::fromStdString(RutaVisible(ruta.toStdString())), QString::fromStdString(motivo));
 }
@@ -95,8 +98,7 @@ void TVentanaPrincipal::CreaMenuImagen()
 
 QString TVentanaPrincipal::NombreImagen() const
 {
-    return QString("%1-%2.png").arg(CatalogoMetricas[sesion_.Metrica()].nombre,
-                                    EntradaFigura(sesion_.TipoFigura()).nombre);
+    return QString::fromStdString(NombreFicheroImagen(sesion_.Metrica(), sesion_.TipoFigura(), sesion_.Idioma()));
 }
 
 void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
@@ -134,7 +136,7 @@ QString TVentanaPrincipal::GuardaImagenEn(const QString& ruta, int escala)
 {
     const QImage imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion_.Superficie()), escala);
     if (imagen.isNull()) return TextoMenu(esinmemoriaampliada);
-    return Escribe(imagen, ruta);
+    return Escribe(imagen, ruta, sesion_.Idioma());
 }
 
 void TVentanaPrincipal::CopiaImagen() { QGuiApplication::clipboard()->setImage(ImagenDeSuperficie(sesion_.Superficie())); }
@@ -152,7 +154,7 @@ void TVentanaPrincipal::GuardaHoja()
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({TextoMenu(etitulohoja), QString("hoja-%1.png").arg(EntradaFigura(sesion_.TipoFigura()).nombre),
+    PideYGuarda({TextoMenu(etitulohoja), QString::fromStdString(NombreFicheroHoja(sesion_.TipoFigura(), sesion_.Idioma())),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }
@@ -163,5 +165,5 @@ QString TVentanaPrincipal::GuardaHojaEn(const QString& ruta, int escala)
     std::string motivo;
     if (!HojaDeMetricas(sesion_, MetricasDelMenu(), escala, hoja, motivo))
         return TextoMenu(ehojafallida).arg(QString::fromStdString(motivo));
-    return Escribe(hoja, ruta);
+    return Escribe(hoja, ruta, sesion_.Idioma());
 }

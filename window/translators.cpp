@@ -1,7 +1,11 @@
 #include "window/translators.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -11,7 +15,23 @@ namespace {
 constexpr char kOrganizacion[] = "Zelvano";
 constexpr char kClaveIdioma[] = "General/idioma";  // "es" or "en"
 
+// The dialog's model with its date column in the default locale.
+class TFechasEnIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        constexpr int kColumnaFecha = 3;  // name, size, type, date modified
+        if (papel == Qt::DisplayRole && indice.column() == kColumnaFecha)
+            if (const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(ficheros->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
+
 }  // namespace
+
+void FechasEnIdioma(QFileDialog& dialogo) { dialogo.setProxyModel(new TFechasEnIdioma(&dialogo)); }
 
 void InstalaTraductores(TIdioma idioma)
 {
@@ -20,6 +40,8 @@ void InstalaTraductores(TIdioma idioma)
     QCoreApplication::removeTranslator(&propio);
     QCoreApplication::removeTranslator(&qt);
     const QString codigo = QLatin1String(CodigoIdioma(idioma));
+    QLocale::setDefault(idioma == idIngles ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : QLocale(QLocale::Spanish, QLocale::Spain));
     // Spanish is the program's source language: it needs no translation of its own.
     if (idioma != idEspanol && propio.load(QStringLiteral(":/i18n/zelvano_%1.qm").arg(codigo)))
         QCoreApplication::installTranslator(&propio);

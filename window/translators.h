@@ -11,7 +11,15 @@
 
 #include "session/idioma.h"
 
+// Also makes the language's locale the default one (QLocale()), which Qt
+// follows for the names of file types and the dialogs' numbers.
 void InstalaTraductores(TIdioma idioma);
+
+// Qt's own file dialog writes the files' dates as the system's locale does;
+// this has dialogo (a non-native one) write them in the default locale's,
+// the language chosen.
+class QFileDialog;
+void FechasEnIdioma(QFileDialog& dialogo);
 
 // The language last chosen in General > Idioma, or, when none was,
 // the environment's (IdiomaDelEntorno).

@@ -7,6 +7,7 @@
 #include "metrics/land_sea/travel_time.h"
 #include "metrics/map_tables.h"
 #include "plane/frame.h"
+#include "texts/metric_names.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -37,4 +38,5 @@ const TDescriptorMetrica DescriptorTierraMar = {
     .marco = &MarcoPorDefecto, .distancia = DistanciaTierraMar, .distanciaPixel = DistanciaPixelTierraMar,
     .dibuja = DibujaTierraMar, .ejes = EjeHorizontal, .preparaMapa = SinPreparacion,
     .filaMapa = FilaMapaTierraMar, .texto = emetricatierramar,
+    .pista = epistatierramar, .nombreIngles = "land-sea",
 };

@@ -17,6 +17,7 @@
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/metric_names.h"
 #include "session/session.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
@@ -138,24 +139,24 @@ TEST(Idioma, LosMenusEnIngles)
         {"Catalogo", "De Correos", "Post Office"},
         {"Catalogo", "Del Taxi", "Taxicab"},
         {"Catalogo", "DelAjedrez", "Chessboard"},
-        {"Catalogo", "Plano Hiperbólico", "Hyperbolic Plane"},
+        {"Catalogo", "Plano Hiperbólico", "Hyperbolic Half-Plane"},
         {"Catalogo", "Tierra-Mar", "Land-Sea"},
-        {"Catalogo", "Región en Meseta", "Plateau Region"},
+        {"Catalogo", "Región en Meseta", "Plateau"},
         {"Catalogo", "Toro Llano", "Flat Torus"},
-        {"Catalogo", "Puerta", "Door"},
-        {"Catalogo", "Tira Perdida", "Lost Strip"},
+        {"Catalogo", "Puerta", "Wall with a Door"},
+        {"Catalogo", "Tira Perdida", "Missing Strip"},
         {"Catalogo", "Radial", "Radial"},
-        {"Catalogo", "Bola Fijado el Radio", "Ball of Fixed Radius"},
-        {"Catalogo", "Bola Centro-Punto", "Ball Center-Point"},
+        {"Catalogo", "Bola Fijado el Radio", "Fixed-Radius Ball"},
+        {"Catalogo", "Bola Centro-Punto", "Ball Through a Point"},
         {"Catalogo", "Segmento", "Segment"},
         {"Catalogo", "Línea", "Line"},
-        {"Textos", emapadistancias, "Distance map"},
+        {"Textos", emapadistancias, "Distance Map"},
         {"Textos", edeshacer, "Undo"},
         {"Textos", erehacer, "Redo"},
         {"Menus", emenuimagen, "Picture"},
-        {"Menus", eitemconservar, "Keep figures"},
-        {"Menus", eitemguardarimagen, "Save picture..."},
-        {"Menus", eitemhoja, "Sheet of metrics..."},
+        {"Menus", eitemconservar, "Keep Figures"},
+        {"Menus", eitemguardarimagen, "Save Picture..."},
+        {"Menus", eitemhoja, "Metrics Sheet..."},
         {"Menus", eitemampliacion, "Zoom %1x"},
         {"Menus", eetiquetaradio, "Ball Radius"},
         {"TVentanaPrincipal", "Idioma", "Language"},
@@ -165,42 +166,97 @@ TEST(Idioma, LosMenusEnIngles)
 
 // The formulas keep their mathematics and their fixed-width layout: every
 // line is the same in English but the note on what e denotes.
-TEST(Idioma, LasFormulasEnInglesSoloCambianSusPalabras)
+// A formula without its spaces, with ":=" read as "=" and its notes in
+// parentheses (a line of its own, or after two spaces) left out: its
+// mathematics alone.
+std::vector<std::string> Matematica(const std::string& texto)
+{
+    std::vector<std::string> r;
+    for (std::string linea : Lineas(texto)) {
+        if (const std::size_t nota = linea.find("  ("); nota != std::string::npos && linea.back() == ')')
+            linea.erase(nota);
+        std::string m;
+        for (char c : linea)
+            if (c != ' ') m += c;
+        if (m.empty() || m.front() == '(') continue;
+        for (std::size_t k; (k = m.find(":=")) != std::string::npos;) m.erase(k, 1);
+        for (std::size_t k; (k = m.find("Max")) != std::string::npos;) m[k] = 'm';
+        r.push_back(m);
+    }
+    return r;
+}
+
+TEST(Idioma, LasFormulasEnInglesGuardanSuMatematica)
 {
     for (const TDescriptorMetrica& e : CatalogoMetricas) {
         if (e.indice == mTierraMar || e.indice == mToro) continue;  // told in words, not a formula
-        const std::vector<std::string> es = Lineas(e.texto), en = Lineas(Traduce(idIngles, "Textos", e.texto));
-        ASSERT_EQ(en.size(), es.size()) << e.nombre;
-        for (std::size_t i = 0; i < es.size(); ++i) {
-            if (es[i].find("denota") != std::string::npos)
-                EXPECT_TRUE(en[i] == "( e  denotes the Euclidean distance )" ||
-                            en[i] == "( e  denotes the Euclidean metric )")
-                    << e.nombre << ": " << en[i];
-            else
-                EXPECT_EQ(en[i], es[i]) << e.nombre << " line " << i;
+        const std::string en = Traduce(idIngles, "Textos", e.texto);
+        std::vector<std::string> es = Matematica(e.texto);
+        // Written out in English: the distance is d (the Spanish names it e,
+        // the Euclidean distance, in that one formula), and the radial
+        // metric's "p||q" in words.
+        if (e.indice == mEuclidea) es[0][0] = 'd';
+        if (e.indice == mRadial) es[0] = "if0,pandqarecollinearthen";
+        EXPECT_EQ(Matematica(en), es) << e.nombre;
+        // Every note is English.
+        EXPECT_EQ(en.find("denota"), std::string::npos) << e.nombre;
+        if (std::string(e.texto).find("euclidiana") != std::string::npos) {
+            EXPECT_NE(en.find("( e is the Euclidean distance"), std::string::npos) << e.nombre;
         }
     }
+    EXPECT_NE(Traduce(idIngles, "Textos", emetricaajedrez).find("inscribed in the unit circle"), std::string::npos);
+    EXPECT_NE(Traduce(idIngles, "Textos", emetricahiperbolica).find("(upper half-plane, y > 0)"), std::string::npos);
+    // Both bars of the vertical case, in both languages.
+    for (TIdioma i : {idEspanol, idIngles})
+        EXPECT_EQ(Lineas(Traduce(i, "Textos", emetricahiperbolica))[1], "  d(p,q):= | ln(p2/q2) |");
     const std::vector<std::string> tierraMar = Lineas(Traduce(idIngles, "Textos", emetricatierramar));
     ASSERT_EQ(tierraMar.size(), 2u);
-    EXPECT_EQ(tierraMar[0], "Shortest time to go from one point to another, the speed being 2 for y<=0, and 1 for y>0");
-    EXPECT_EQ(Traduce(idIngles, "Textos", emetricatoro),
-              "The fixed rectangle is taken to have its parallel sides identified so as to form a flat torus.");
+    EXPECT_EQ(tierraMar[0], "d(p,q) is the least time to travel from p to q at speed 2 where y <= 0");
+    EXPECT_EQ(Lineas(Traduce(idIngles, "Textos", emetricatoro))[0],
+              "The square shown, [-5,5] x [-5,5], has its opposite sides glued together,");
     // The introduction keeps its five lines and its formulas.
     const std::vector<std::string> intro = Lineas(Traduce(idIngles, "Textos", einicial));
     ASSERT_EQ(intro.size(), 5u);
-    EXPECT_EQ(intro[0], "Let  d: R^2 --> R be a distance function. If  p, q are two points of R^2,");
+    EXPECT_EQ(intro[0], "Let d: R^2 x R^2 --> R be a distance function. If p, q are two points of R^2,");
     EXPECT_EQ(intro[2].substr(0, 25), "d(p,x) + d(x,q) = d(p,q).");
+    EXPECT_NE(intro[2].find("p \u2260 q"), std::string::npos);
+}
+
+// Each metric's tooltip: in both languages, a line of other names (where the
+// literature has them) and one of what it measures; a student who met the
+// metric by another name finds it.
+TEST(Idioma, CadaMetricaTieneSusOtrosNombresEnAmbosIdiomas)
+{
+    for (const TDescriptorMetrica& e : CatalogoMetricas) {
+        const std::string es = PistaDeMetrica(e.indice, idEspanol), en = PistaDeMetrica(e.indice, idIngles);
+        EXPECT_EQ(es, PistaDeMetrica(e.indice)) << e.nombre;
+        ASSERT_FALSE(es.empty()) << e.nombre;
+        EXPECT_NE(en, es) << e.nombre;
+        const auto lineas = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n') + 1; };
+        EXPECT_LE(lineas(es), 2) << e.nombre;
+        EXPECT_EQ(lineas(en), lineas(es)) << e.nombre;
+        EXPECT_EQ(en.rfind("Also called", 0) == 0, es.rfind("También llamad", 0) == 0) << e.nombre;
+    }
+    const struct {
+        TMetrica metrica;
+        const char* nombre;
+    } otros[] = {{mCorreos, "French railway"}, {mCorreos, "British Rail"}, {mRadial, "French railroad"},
+                 {mAscensor, "jungle river"},  {mTaxi, "Manhattan"},      {mAjedrez, "Chebyshev"},
+                 {mHiperbolica, "Poincar"},    {mDiscreta, "trivial"}};
+    for (const auto& o : otros)
+        EXPECT_NE(PistaDeMetrica(o.metrica, idIngles).find(o.nombre), std::string::npos) << o.nombre;
+    EXPECT_STREQ(PistaDeMetrica(static_cast<TMetrica>(NumeroDeMetricas)), "");
 }
 
 TEST(Idioma, LosPuntosExactosYSusMensajesEnIngles)
 {
     const TPuntoEscrito falta = LeePuntoEscrito(MarcoPorDefecto, "", "1", "center", idIngles);
-    EXPECT_EQ(falta.mensaje, "The x of the center is missing.");
+    EXPECT_EQ(falta.mensaje, "The x-coordinate of the center is missing.");
     const TPuntoEscrito letras = LeePuntoEscrito(MarcoPorDefecto, "1", "abc", "center", idIngles);
-    EXPECT_EQ(letras.mensaje, "The y of the center is not a number: 'abc'.");
+    EXPECT_EQ(letras.mensaje, "The y-coordinate of the center is not a number: 'abc'.");
     const TPuntoEscrito fuera = LeePuntoEscrito(MarcoPorDefecto, "7", "0", "point", idIngles);
-    EXPECT_EQ(fuera.mensaje, "The point (7, 0) falls outside the picture: x from -5 to 5, y from -5 to 5.");
-    EXPECT_EQ(LimitesDelMarco(MarcoSemiplano, idIngles).find(" (y = 0 is the edge of the half-plane, outside it)") !=
+    EXPECT_EQ(fuera.mensaje, "The point (7, 0) lies outside the picture (x from -5 to 5, y from -5 to 5).");
+    EXPECT_EQ(LimitesDelMarco(MarcoSemiplano, idIngles).find(" (y = 0, the boundary, is excluded)") !=
                   std::string::npos,
               true);
     EXPECT_EQ(DescribePixel(MarcoPorDefecto, {256, 256}, idIngles), "pixel (256, 256) = (0.000, 0.000)");
@@ -216,11 +272,11 @@ TEST(Idioma, LaLeyendaYLosPasosDeLaHistoriaEnIngles)
     EXPECT_EQ(RotuloFigura(bola), "bola r=1.500");
     TEstadoDibujo antes, despues;
     despues.metrica = mTaxi;
-    EXPECT_EQ(NombrePaso(antes, despues, idIngles), "metric Taxicab");
+    EXPECT_EQ(NombrePaso(antes, despues, idIngles), "Metric Change (Taxicab)");
     EXPECT_EQ(NombrePaso(antes, despues), "métrica Del Taxi");
     despues = antes;
     despues.mapa = true;
-    EXPECT_EQ(NombrePaso(antes, despues, idIngles), "show the distance map");
+    EXPECT_EQ(NombrePaso(antes, despues, idIngles), "Show Distance Map");
 }
 
 // Two sessions side by side, one in each language, make the same drags:
@@ -248,9 +304,9 @@ TEST(Idioma, UnaSesionPorIdiomaConLosMismosPixeles)
     EXPECT_EQ(en.TextoDistancia(), es.TextoDistancia());
     EXPECT_EQ(es.TextoInformacion(), std::string(efigurasborradasmarco) + "\r\n" + emetricahiperbolica);
     EXPECT_EQ(en.TextoInformacion(),
-              "Kept figures erased: in the other frame their coordinates would be other points.\r\n" +
-                  std::string(emetricahiperbolica));
-    EXPECT_EQ(en.Historia().undoText().toStdString(), "metric Hyperbolic Plane");
+              "Kept figures cleared: the hyperbolic half-plane uses a different coordinate frame.\r\n" +
+                  Traduce(idIngles, "Textos", emetricahiperbolica));
+    EXPECT_EQ(en.Historia().undoText().toStdString(), "Metric Change (Hyperbolic Half-Plane)");
     EXPECT_EQ(es.Historia().undoText().toStdString(), "métrica Plano Hiperbólico");
 }
 
@@ -271,11 +327,11 @@ TEST(Idioma, CambiarDeIdiomaReescribeLosTextosYVolverLosDejaComoEran)
     avisos.clear();
     s.PonIdioma(idIngles);
     EXPECT_EQ(s.Idioma(), idIngles);
-    EXPECT_EQ(s.TextoInformacion(), "The value for the Radius of the ball is missing or not valid.");
-    EXPECT_EQ(s.Historia().undoText().toStdString(), "figure Ball of Fixed Radius");
+    EXPECT_EQ(s.TextoInformacion(), "Ball Radius is empty or not a number.");
+    EXPECT_EQ(s.Historia().undoText().toStdString(), "Figure Change (Fixed-Radius Ball)");
     s.Historia().undo();
-    EXPECT_EQ(s.Historia().undoText().toStdString(), "metric Post Office");
-    EXPECT_EQ(s.Historia().redoText().toStdString(), "figure Ball of Fixed Radius");
+    EXPECT_EQ(s.Historia().undoText().toStdString(), "Metric Change (Post Office)");
+    EXPECT_EQ(s.Historia().redoText().toStdString(), "Figure Change (Fixed-Radius Ball)");
     s.Historia().redo();
     ASSERT_FALSE(avisos.empty());
     EXPECT_TRUE(avisos.front() & cInformacion);
@@ -315,7 +371,7 @@ TEST(SesionesIndependientes, CadaUnaEnSuIdiomaDesdeSuHilo)
     for (int h = 0; h < kHilos; ++h) {
         const TIdioma idioma = h % 2 ? idIngles : idEspanol;
         EXPECT_EQ(informacion[h], Traduce(idioma, "Textos", emetricapuerta)) << h;
-        EXPECT_EQ(deshacer[h], h % 2 ? "metric Door" : "métrica Puerta") << h;
+        EXPECT_EQ(deshacer[h], h % 2 ? "Metric Change (Wall with a Door)" : "métrica Puerta") << h;
     }
 }
 

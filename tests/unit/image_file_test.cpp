@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "session/image_file.h"
+#include "session/system_error.h"
 
 namespace {
 
@@ -359,8 +360,40 @@ TEST(EscribeDescriptor, TodoPorUnTuboNoBloqueanteYElMotivoDeUnFallo)
         motivo.clear();
         EXPECT_FALSE(EscribeDescriptor(c.fd, datos, motivo)) << c.nombre;
         EXPECT_EQ(motivo, std::strerror(c.error)) << c.nombre;
+        // In a language asked for, whatever the process's locale.
+        for (TIdioma idioma : {idEspanol, idIngles}) {
+            EXPECT_FALSE(EscribeDescriptor(c.fd, datos, motivo, idioma)) << c.nombre;
+            EXPECT_EQ(motivo, RazonDelSistema(c.error, idioma)) << c.nombre;
+        }
     }
     ::close(lleno);
+}
+
+// The reasons a save meets, in each language: the C library's words, which
+// it gives only under a locale of the language.
+TEST(RazonDelSistema, LasDeUnGuardadoEnCadaIdioma)
+{
+    const struct {
+        int error;
+        const char* espanol;
+        const char* ingles;
+    } casos[] = {
+        {ENOENT, "No existe el fichero o el directorio", "No such file or directory"},
+        {EACCES, "Permiso denegado", "Permission denied"},
+        {ENOSPC, "No queda espacio en el dispositivo", "No space left on device"},
+        {EROFS, "Sistema de ficheros de sólo lectura", "Read-only file system"},
+        {EISDIR, "Es un directorio", "Is a directory"},
+        {ENOTDIR, "No es un directorio", "Not a directory"},
+        {EFBIG, "Fichero demasiado grande", "File too large"},
+        {EDQUOT, "Se ha excedido la cuota de disco", "Disk quota exceeded"},
+        {EEXIST, "El fichero ya existe", "File exists"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(RazonDelSistema(c.error, idEspanol), c.espanol);
+        EXPECT_EQ(RazonDelSistema(c.error, idIngles), c.ingles);
+    }
+    // One the table lacks: the C library's.
+    EXPECT_EQ(RazonDelSistema(EHOSTUNREACH, idIngles), std::strerror(EHOSTUNREACH));
 }
 
 }  // namespace

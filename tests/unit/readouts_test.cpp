@@ -135,7 +135,7 @@ TEST(Textos, LasTrampasDeEspaciosAcentosYLineas)
     EXPECT_NE(std::string(emetricaascensor).find("\r\nelse \r\n"), std::string::npos);
     EXPECT_NE(std::string(emetricapuerta).find("e(q,0) \r\n"), std::string::npos);
     EXPECT_EQ(lineas(emetricahiperbolica), 7u);
-    EXPECT_NE(std::string(emetricahiperbolica).find("ln(p2/q2) |\r\n"), std::string::npos);
+    EXPECT_NE(std::string(emetricahiperbolica).find("\r\n  d(p,q):= | ln(p2/q2) |\r\n"), std::string::npos);  // both bars
     EXPECT_STREQ(eversion, "versi\xC3\xB3n 2.4 (Marzo 2014)");
     EXPECT_STREQ(eradioinutilmentegrande, "10 es el m\xC3\xA1ximo valor permitido para el radio");
     EXPECT_EQ(lineas(emetricadiscreta), 4u);

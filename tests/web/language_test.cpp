@@ -72,12 +72,23 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     ASSERT_EQ(cliente_->De("textos").size(), 2u);
     const QJsonObject ingles = cliente_->De("textos").back();
     EXPECT_EQ(ingles.value("idioma").toString(), "en");
-    EXPECT_EQ(Titulos(ingles), QStringList({"General", "Preferences", "Metrics", "Picture", "View"}));
+    EXPECT_EQ(Titulos(ingles), QStringList({"General", "Figure", "Metrics", "Picture", "View"}));
     EXPECT_EQ(Titulos(ingles, 0), QStringList({"About Zelvano", QString::fromUtf8("Español"), "English"}));
     EXPECT_EQ(Titulos(ingles, 2)[1], "Euclidean");
+    // Each metric item carries its other names, for the page's tooltip.
+    const QJsonObject correos = ingles.value("menus").toArray()[2].toObject().value("items").toArray()[3].toObject();
+    EXPECT_EQ(correos.value("id").toString(), "MetricadeCorreos1");
+    EXPECT_TRUE(correos.value("pista").toString().contains("British Rail"));
     EXPECT_EQ(ingles.value("etiquetas").toObject().value("radio").toString(), "Ball Radius");
-    EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance map");
+    EXPECT_EQ(ingles.value("mapa").toObject().value("titulo").toString(), "Distance Map");
     EXPECT_EQ(ingles, TextosDeLaPagina(idIngles));
+    // A picture saved from the English page is named in English.
+    cliente_->Envia({{"t", "guardar"}, {"escala", 1}});
+    ASSERT_TRUE(cliente_->AlDia());
+    ASSERT_FALSE(cliente_->ficheros.empty());
+    const QByteArray f = cliente_->ficheros.back();
+    const int largo = static_cast<unsigned char>(f[2]) | (static_cast<unsigned char>(f[3]) << 8);
+    EXPECT_EQ(f.mid(4, largo), QByteArray("euclidean-ball-through-point.png"));
     // Every caption of the dialogs and notices is said in English (the
     // points' "x"/"y" labels are the same in both).
     const QJsonObject dialogosEs = espanol.value("dialogos").toObject(), dialogosEn = ingles.value("dialogos").toObject();
@@ -134,7 +145,7 @@ TEST(OpcionesWebIdioma, ElUsoYLosMensajesSiguenAIdiomaOElEntorno)
     EXPECT_EQ(LeeOpcionesWeb({"--puerto", "x", "--idioma", "es"}, idIngles).error,
               "--puerto: se esperaba un número de 0 a 65535, no 'x'");
     EXPECT_EQ(LeeOpcionesWeb({"--idioma", "fr"}).error, "--idioma: se esperaba es o en, no 'fr'");
-    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "en", "--idioma", "en"}).error, "--idioma: given twice");
+    EXPECT_EQ(LeeOpcionesWeb({"--idioma", "en", "--idioma", "en"}).error, "--idioma: given more than once");
     const std::string uso = Traduce(idIngles, "Web", UsoWeb);
     EXPECT_EQ(uso.rfind("usage: zelvano-web", 0), 0u) << uso;
     EXPECT_NE(uso.find("--idioma es|en"), std::string::npos);

@@ -102,6 +102,7 @@ TEST_F(TlsTest, UnCertificadoOUnaClaveQueNoSirvenSonUnaLineaYEstado2)
     };
     const TCaso casos[] = {
         {falta, clave_, "--certificado: no se puede leer"},
+        {falta, clave_, "no-existe.pem': No existe el fichero o el directorio"},  // whatever the machine's locale
         {certificado_, falta, "--clave: no se puede leer"},
         {basura, clave_, "no es un certificado PEM"},
         {certificado_, basura, "no es una clave privada PEM"},

@@ -4,8 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QAbstractProxyModel>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +33,7 @@
 #include <vector>
 
 #include "session/catalogue.h"
+#include "session/metric_names.h"
 #include "session/sheet.h"
 #include "texts/recursoscadenas.h"
 #include "window/about.h"
@@ -67,7 +75,7 @@ bool IgualEnAmbos(const QString& rotulo)
                                         "English [", "x=", "y="};
     for (const QString& i : iguales)
         if (rotulo.startsWith(i)) return true;
-    return rotulo.isEmpty();
+    return rotulo.isEmpty() || rotulo == "Zelvano";  // the window's title
 }
 
 struct IdiomaVentanaTest : ::testing::Test {
@@ -131,7 +139,7 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     v->PonIdioma(idIngles);
     QStringList menus;
     for (QAction* a : v->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"General", "Edit", "Preferences", "Metrics", "Picture", "View"}));
+    EXPECT_EQ(menus, (QStringList{"General", "Edit", "Figure", "Metrics", "Picture", "View"}));
     auto items = [&](const char* nombre) {
         QStringList r;
         for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
@@ -140,21 +148,28 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "Language", "-", "Quit"}));
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));
     EXPECT_EQ(items("Preferencias1"),
-              (QStringList{"Ball of Fixed Radius", "Ball Center-Point", "Segment", "Line", "-"}));
+              (QStringList{"Fixed-Radius Ball", "Ball Through a Point", "Segment", "Line", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discrete", "Euclidean", "Elevator", "Post Office", "Taxicab", "Chessboard",
-                           "Hyperbolic Plane", "Land-Sea", "Plateau Region", "Flat Torus", "Door", "Lost Strip",
+                           "Hyperbolic Half-Plane", "Land-Sea", "Plateau", "Flat Torus", "Wall with a Door", "Missing Strip",
                            "Radial"}));
     EXPECT_EQ(items("Imagen1"),
-              (QStringList{"Undo", "Redo", "-", "Save picture...", "Copy picture", "Sheet of metrics...", "-",
-                           "Keep figures", "Erase figures", "-", "Distance map", "-", "Exact points...", "-",
-                           "Figure color...", "Random", "Fixed colors", "-", "Grid"}));
-    EXPECT_EQ(items("Ver1"), (QStringList{"Zoom 1x", "Zoom 2x", "Zoom 3x", "-", "Zoom in", "Zoom out"}));
-    EXPECT_EQ(v->windowTitle(), "MainWindow");
+              (QStringList{"Undo", "Redo", "-", "Save Picture...", "Copy Picture", "Metrics Sheet...", "-",
+                           "Keep Figures", "Clear Kept Figures", "-", "Distance Map", "-", "Enter Points...", "-",
+                           "Figure Color...", "Random Colors", "Fixed Colors", "-", "Grid"}));
+    EXPECT_EQ(items("Ver1"), (QStringList{"Zoom 1x", "Zoom 2x", "Zoom 3x", "-", "Zoom In", "Zoom Out"}));
+    EXPECT_EQ(v->windowTitle(), "Zelvano");
+    // The metrics' tooltips: their other names.
+    EXPECT_TRUE(v->findChild<QMenu*>("Metricas1")->toolTipsVisible());
+    EXPECT_TRUE(v->ItemMetrica(mAscensor)->toolTip().startsWith("Also called the jungle river metric."));
+    EXPECT_TRUE(v->ItemMetrica(mCorreos)->toolTip().contains("British Rail"));
+    v->PonIdioma(idEspanol);
+    EXPECT_EQ(v->ItemMetrica(mCorreos)->toolTip().toStdString(), PistaDeMetrica(mCorreos));
+    v->PonIdioma(idIngles);
     EXPECT_EQ(v->findChild<QLabel*>("Label3")->text(), "Distance");
     EXPECT_EQ(v->findChild<QLabel*>("Label7")->text(), "Ball Radius");
     EXPECT_EQ(v->findChild<QLabel*>("Label6")->text(), "Information");
-    EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()).left(25), "Let  d: R^2 --> R be a di");
+    EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()).left(25), "Let d: R^2 x R^2 --> R be");
 }
 
 TEST_F(IdiomaVentanaTest, LaEleccionSeRecuerdaYElegirLaNoBorraNada)
@@ -172,7 +187,7 @@ TEST_F(IdiomaVentanaTest, LaEleccionSeRecuerdaYElegirLaNoBorraNada)
     EXPECT_TRUE(std::equal(pixeles.begin(), pixeles.end(), v->Sesion().Superficie().Bits()));
     EXPECT_EQ(TVentanaPrincipal::Texto(v->Distancia()), distancia);
     EXPECT_EQ(TVentanaPrincipal::Texto(v->Informacion()).toStdString(), Traduce(idIngles, "Textos", emetricacorreos));
-    EXPECT_EQ(v->ItemDeshacer()->text(), "Undo metric Post Office");
+    EXPECT_EQ(v->ItemDeshacer()->text(), "Undo Metric Change (Post Office)");
     EXPECT_EQ(v->ItemMetrica(mCorreos)->isChecked(), true);
 
     v->ItemIdioma(idEspanol)->trigger();
@@ -193,14 +208,14 @@ TEST_F(IdiomaVentanaTest, LasOtrasVentanasYLosTextosDeQtSiguenElIdioma)
 
     v->PonIdioma(idIngles);
     QApplication::processEvents();
-    EXPECT_EQ(about.windowTitle(), "About...");
+    EXPECT_EQ(about.windowTitle(), "About Zelvano");
     EXPECT_EQ(about.Label2()->text(), QString("version %1 (March 2014)").arg(ZELVANO_VERSION));
-    EXPECT_TRUE(about.Memo1()->toPlainText().contains("Zelvano is distributed under the GNU GPL license"));
-    EXPECT_EQ(d->windowTitle(), "Exact Points");
+    EXPECT_TRUE(about.Memo1()->toPlainText().contains("Zelvano is distributed under the GNU General Public License"));
+    EXPECT_EQ(d->windowTitle(), "Enter Points");
     EXPECT_EQ(d->Dibujar()->text(), "Draw");
     EXPECT_EQ(d->Nombre(0)->text(), "Center:");
     d->X(0)->setText("9");
-    EXPECT_EQ(d->Mensaje()->text(), "The center (9, 0) falls outside the picture: x from -5 to 5, y from -5 to 5.");
+    EXPECT_EQ(d->Mensaje()->text(), "The center (9, 0) lies outside the picture (x from -5 to 5, y from -5 to 5).");
     d->X(0)->setText("0");
     // Qt's own texts: the text fields' context menu.
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), "&Copy");
@@ -216,6 +231,68 @@ TEST_F(IdiomaVentanaTest, LasOtrasVentanasYLosTextosDeQtSiguenElIdioma)
     }
 }
 
+// Whatever the system's locale (CMakeLists.txt runs this under en_US too),
+// the Spanish window has Qt's own texts in Spanish: the Edit menu and the
+// text fields' context menu say the same, and the file dialog's labels,
+// file types and dates follow the language chosen, not the system's.
+TEST_F(IdiomaVentanaTest, LosTextosDeQtSiguenElIdiomaElegidoNoElDelSistema)
+{
+    const bool qtEnEspanol =
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+    v->PonIdioma(idEspanol);
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    QStringList edicion;
+    for (QAction* a : v->findChild<QMenu*>("Editar1")->actions()) edicion << a->text();
+    std::unique_ptr<QMenu> contexto(v->RadioBola()->createStandardContextMenu());
+    QStringList delCampo;
+    for (QAction* a : contexto->actions()) delCampo << a->text().section('\t', 0, 0);
+    for (const QString& item : edicion) EXPECT_TRUE(delCampo.contains(item)) << item.toStdString();
+    if (qtEnEspanol) {
+        EXPECT_EQ(edicion, (QStringList{"Cor&tar", "&Copiar", "&Pegar"}));
+        EXPECT_EQ(v->findChild<QAction*>("EditCopy1")->toolTip(), "Copiar");
+    }
+
+    // A save dialog on a folder with a picture in it.
+    QTemporaryDir carpeta;
+    {
+        QFile f(carpeta.filePath("taxi-segmento.png"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("png");
+    }
+    QFileDialog d(v.get());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    FechasEnIdioma(d);
+    auto* ficheros = d.findChild<QFileSystemModel*>();
+    ASSERT_NE(ficheros, nullptr);
+    QSignalSpy cargada(ficheros, &QFileSystemModel::directoryLoaded);
+    d.setDirectory(carpeta.path());
+    ASSERT_TRUE(cargada.count() > 0 || cargada.wait(5000));
+    const QModelIndex fuente = ficheros->index(carpeta.filePath("taxi-segmento.png"));
+    ASSERT_TRUE(fuente.isValid());
+    const QModelIndex fecha = d.proxyModel()->mapFromSource(fuente.siblingAtColumn(3));
+    const QDateTime cuando = ficheros->lastModified(fuente);
+    EXPECT_EQ(fecha.data().toString(), QLocale(QLocale::Spanish, QLocale::Spain).toString(cuando, QLocale::ShortFormat));
+    const QString tipo = d.proxyModel()->mapFromSource(fuente.siblingAtColumn(2)).data().toString();
+    EXPECT_EQ(tipo, QMimeDatabase().mimeTypeForFile(carpeta.filePath("taxi-segmento.png")).comment());
+    if (QFile::exists("/usr/share/mime/packages/freedesktop.org.xml")) {  // the system's names of file types
+        EXPECT_EQ(tipo, "imagen PNG");
+    }
+    if (qtEnEspanol) {
+        const auto* nombre = d.findChild<QLabel*>("fileNameLabel");
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_EQ(nombre->text(), QCoreApplication::translate("QFileDialog", "File &name:"));
+        EXPECT_NE(nombre->text(), "File &name:");
+    }
+
+    // In English, all of it in English again.
+    v->PonIdioma(idIngles);
+    edicion.clear();
+    for (QAction* a : v->findChild<QMenu*>("Editar1")->actions()) edicion << a->text();
+    EXPECT_EQ(edicion, (QStringList{"Cu&t", "&Copy", "&Paste"}));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(fecha.data().toString(), QLocale(QLocale::English, QLocale::UnitedStates).toString(cuando, QLocale::ShortFormat));
+}
+
 TEST_F(IdiomaVentanaTest, LosDialogosDeImagenEnIngles)
 {
     QStringList preguntas, fallos;
@@ -224,16 +301,30 @@ TEST_F(IdiomaVentanaTest, LosDialogosDeImagenEnIngles)
         return TVentanaPrincipal::TDestino{};  // cancelled
     };
     v->AvisaFallo = [&fallos](const QString& titulo, const QString& texto) { fallos << titulo << texto; };
+    v->PideDestino = [&preguntas](const TVentanaPrincipal::TPregunta& p) {
+        preguntas << p.titulo << p.propuesta.section('/', -1);
+        return TVentanaPrincipal::TDestino{};  // cancelled
+    };
+    v->ItemMetrica(mTaxi)->trigger();
+    v->ItemFigura(tfSegmento)->trigger();
     v->PonIdioma(idIngles);
     v->GuardaImagen();
     v->GuardaHoja();
-    EXPECT_EQ(preguntas, (QStringList{"Save Picture", "Sheet of Metrics"}));
+    // The names proposed are English too; in Spanish they are the command line's.
+    v->PonIdioma(idEspanol);
+    v->GuardaImagen();
+    v->GuardaHoja();
+    EXPECT_EQ(preguntas, (QStringList{"Save Picture", "taxicab-segment.png", "Metrics Sheet",
+                                      "metrics-sheet-segment.png", "Guardar imagen", "taxi-segmento.png",
+                                      "Hoja de métricas", "hoja-segmento.png"}));
+    preguntas.clear();
+    v->PonIdioma(idIngles);
     // A radius a press would refuse refuses the sheet, in the window's language.
     v->ItemFigura(tfBolaFijadoRadio)->trigger();
     v->RadioBola()->setText("-1");
     v->GuardaHoja();
-    EXPECT_EQ(fallos, (QStringList{"Sheet of Metrics", "The radius of the ball must be greater than or equal to zero."}));
-    EXPECT_EQ(v->GuardaImagenEn("/nonexistent-folder/a.png", 1).section('\n', 0, 0), "Could not save the picture in");
+    EXPECT_EQ(fallos, (QStringList{"Metrics Sheet", "The radius cannot be negative."}));
+    EXPECT_EQ(v->GuardaImagenEn("/nonexistent-folder/a.png", 1).section('\n', 0, 0), "Could not save the picture to");
 }
 
 // zelvano-render --idioma: its help and messages in the language, the
@@ -272,11 +363,11 @@ TEST_F(RenderIdiomaTest, AyudaYMensajesEnElIdiomaElegido)
         {{"--metrica", "nada", "--figura", "segmento", "--p", "1,1", "--salida", "a.png"},
          "zelvano-render: --metrica: unknown metric 'nada'\n"},
         {{"--metrica", "taxi", "--figura", "bolafijadoradio", "--p", "1,1", "--radio", "x", "--salida", "a.png"},
-         "zelvano-render: --radio: The value for the Radius of the ball is missing or not valid. ('x')\n"},
+         "zelvano-render: --radio: Ball Radius is empty or not a number. ('x')\n"},
         {{"--metrica", "taxi", "--figura", "segmento", "--pm", "9,0", "--salida", "a.png"},
-         "zelvano-render: --pm: the point '9,0' falls outside the picture: x from -5 to 5, y from -5 to 5\n"},
+         "zelvano-render: --pm: the point '9,0' lies outside the picture: x from -5 to 5, y from -5 to 5\n"},
         {{"--metrica", "taxi", "--figura", "segmento", "--p", "1,1", "--salida", "a.gif"},
-         "zelvano-render: --salida: the file must end in .png or .ppm, not 'a.gif'\n"},
+         "zelvano-render: --salida: the file name must end in .png or .ppm, not 'a.gif'\n"},
     };
     for (const auto& c : casos) {
         const Resultado es = Ejecuta(c.argumentos);

@@ -73,7 +73,7 @@ struct VentanaTest : ::testing::Test {
 
 TEST_F(VentanaTest, AlEmpezarLaVentanaEstaComoSeDescribe)
 {
-    EXPECT_EQ(v->windowTitle(), "VentanaPrincipal");
+    EXPECT_EQ(v->windowTitle(), "Zelvano");
     EXPECT_EQ(v->centralWidget()->size(), QSize(663, 637));
     EXPECT_EQ(Dibujo()->geometry(), QRect(0, 0, 512, 512));
     EXPECT_EQ(v->Coordenadas()->geometry(), QRect(560, 28, 77, 33));
@@ -113,7 +113,11 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
         return r;
     };
     EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "Idioma", "-", "Salir"}));
-    EXPECT_EQ(items("Editar1"), (QStringList{"Cu&t", "&Copy", "&Paste"}));
+    // Qt's own captions, as the text fields' context menu has them: in
+    // Spanish where Qt's Spanish translation is installed.
+    EXPECT_EQ(items("Editar1"), (QStringList{QCoreApplication::translate("QLineEdit", "Cu&t"),
+                                             QCoreApplication::translate("QLineEdit", "&Copy"),
+                                             QCoreApplication::translate("QLineEdit", "&Paste")}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-"}));
     EXPECT_EQ(items("Metricas1"),

@@ -23,6 +23,7 @@
 #include "session/catalogue.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "session/system_error.h"
 #include "texts/recursoscadenas.h"
 #include "window/main_window.h"
 
@@ -196,6 +197,8 @@ TEST_F(ImagenTest, UnGuardadoFallidoLoDiceYNoDejaNada)
     // Root writes into read-only folders: a missing folder and a path through
     // a file fail for everyone.
     struct Caso { const char* ruta; int error; };
+    EXPECT_EQ(RazonDelSistema(ENOENT, idEspanol), "No existe el fichero o el directorio");
+    EXPECT_EQ(RazonDelSistema(ENOTDIR, idEspanol), "No es un directorio");
     for (const Caso& c : {Caso{"no/existe/x.png", ENOENT}, Caso{"fichero/x.png", ENOTDIR}}) {
         fallos.clear();
         respuesta = {Ruta(c.ruta), 2};
@@ -203,7 +206,9 @@ TEST_F(ImagenTest, UnGuardadoFallidoLoDiceYNoDejaNada)
         ASSERT_EQ(fallos.size(), 2) << c.ruta;
         EXPECT_EQ(fallos[0], "Guardar imagen");
         EXPECT_TRUE(fallos[1].contains(Ruta(c.ruta))) << fallos[1].toStdString();
-        EXPECT_TRUE(fallos[1].contains(QString::fromLocal8Bit(std::strerror(c.error)))) << fallos[1].toStdString();
+        // The system's reason in the window's language, whatever the machine's locale.
+        EXPECT_TRUE(fallos[1].contains(QString::fromStdString(RazonDelSistema(c.error, idEspanol))))
+            << fallos[1].toStdString();
         EXPECT_EQ(Ficheros(), (QStringList{"fichero"})) << "no picture, no temporary file";
         EXPECT_EQ(Superficie(), antes);
     }

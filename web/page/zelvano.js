@@ -350,6 +350,7 @@ function construyeMenus(menus) {
       el.setAttribute('role', 'menuitem');
       el.innerHTML = '<span class="marca"></span><span class="titulo"></span><span class="atajo"></span>';
       el.querySelector('.atajo').textContent = (item.atajos || [''])[0];
+      if (item.pista) el.title = item.pista;  // a metric's other names, as the window's tooltip
       el.addEventListener('click', (e) => {
         e.stopPropagation();
         if (!activo(item)) return;
