@@ -23,6 +23,7 @@ ArbolEsperado() {
     echo "$ZELVANO_BINDIR/zelvano-web"
     echo "$ZELVANO_DATAROOTDIR/applications/$ZELVANO_ID.desktop"
     echo "$ZELVANO_DATAROOTDIR/metainfo/$ZELVANO_ID.metainfo.xml"
+    echo "$ZELVANO_DATAROOTDIR/mime/packages/$ZELVANO_ID.xml"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/copyright"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/nginx/zelvano.conf"
     echo "lib/systemd/system/zelvano-web.service"
@@ -113,6 +114,23 @@ CompruebaArbol() {
   [ -n "$exposicion" ] && awk -v e="$exposicion" 'BEGIN { exit !(e <= 2.0) }' ||
     Falla "systemd-analyze security: exposición '${exposicion}' (más de 2.0)"
   echo "zelvano-web.service: exposure $exposicion"
+
+  # The lessons' type: valid for shared-mime-info, and in a database built
+  # from a copy of the tree, a .zelvano file is of that type.
+  Necesita update-mime-database gio
+  local mime
+  mime=$(mktemp -d)
+  mkdir -p "$mime/share/mime/packages"
+  cp "$prefijo/$ZELVANO_DATAROOTDIR/mime/packages/$ZELVANO_ID.xml" "$mime/share/mime/packages/"
+  informe=$(update-mime-database -V "$mime/share/mime" 2>&1) || Falla "update-mime-database: $informe"
+  grep -q '^application/x-zelvano-lesson:\*\.zelvano$' "$mime/share/mime/globs" ||
+    Falla "la base de tipos no da *.zelvano: $(cat "$mime/share/mime/globs")"
+  printf '{\n    "formato": "zelvano-leccion",\n    "version": 1\n}\n' >"$mime/clase.zelvano"
+  local tipo
+  tipo=$(XDG_DATA_DIRS="$mime/share" XDG_DATA_HOME="$mime/nada" gio info -a standard::content-type "$mime/clase.zelvano" 2>&1 |
+    sed -n 's/.*standard::content-type: //p')
+  [ "$tipo" = application/x-zelvano-lesson ] || Falla "gio ve $mime/clase.zelvano como '$tipo'"
+  rm -rf "$mime"
 
   for lado in $ZELVANO_LADOS; do
     local png="$prefijo/$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
