@@ -8,6 +8,7 @@
 //   xDistPeor     the distances alone at that point
 //   xMemsetMedio  the whole map, mean over the press points
 // Each time is the fastest of the benchmark's iterations, the control's too.
+// MapaEnHilos: the slow metrics' distances from the map job, on its threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "plane/surface.h"
 #include "session/catalogue.h"
 #include "session/distance_map.h"
+#include "session/map_job.h"
 #include "session/map_picture.h"
 
 namespace {
@@ -98,6 +100,43 @@ void Mapa(benchmark::State& estado, TMetrica m)
     estado.SetLabel("peor " + std::to_string(kPulsaciones[peor].X) + "," + std::to_string(kPulsaciones[peor].Y));
 }
 
+double SegundosDeReloj()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The distances of a map as a session gets them, from the map job on all its
+// worker threads (TCalculoMapa::Hilos), in wall-clock time: run it on the
+// cores to count (taskset -c 12,13 for two). The same press points as Mapa;
+// xMemsetPeor and xMemsetMedio are the distances alone over the control (in
+// thread CPU time, as Mapa's), the slowest press point and the mean.
+void MapaEnHilos(benchmark::State& estado, TMetrica m)
+{
+    const TMarco& marco = MarcoDeMetrica(m);
+    PreparaPeticionMapa(m, marco, {0, 0});
+    TBitmap32 escrita;
+    double memset = 1, tiempos[kNumPulsaciones];
+    std::fill(tiempos, tiempos + kNumPulsaciones, 1.0);
+    for (auto _ : estado) {
+        memset = std::min(memset, SegundosMemset(escrita));
+        for (int i = 0; i < kNumPulsaciones; ++i) {
+            TCalculoMapa calculo;  // keeps finished maps: a new one each time
+            const double t0 = SegundosDeReloj();
+            benchmark::DoNotOptimize(calculo.Pide(PreparaPeticionMapa(m, marco, kPulsaciones[i]), TCalculoMapa::kSiempre));
+            tiempos[i] = std::min(tiempos[i], SegundosDeReloj() - t0);
+        }
+    }
+    const int peor = static_cast<int>(std::max_element(tiempos, tiempos + kNumPulsaciones) - tiempos);
+    double suma = 0;
+    for (double t : tiempos) suma += t;
+    estado.counters["xMemsetPeor"] = tiempos[peor] / memset;
+    estado.counters["xMemsetMedio"] = suma / kNumPulsaciones / memset;
+    estado.counters["hilos"] = TCalculoMapa::Hilos();
+    estado.SetLabel("peor " + std::to_string(kPulsaciones[peor].X) + "," + std::to_string(kPulsaciones[peor].Y));
+}
+
 // The benchmark names the thirteen metrics have always had; a metric added
 // later goes by its short name.
 const char* const kNombres[] = {"Correos", "Radial",      "Ascensor", "Euclidea", "Taxi",
@@ -113,6 +152,12 @@ const int kRegistrados = [] {
     for (const TDescriptorMetrica& e : CatalogoMetricas)
         benchmark::RegisterBenchmark((std::string("Mapa/") + NombreMetrica(e)).c_str(), Mapa, e.indice)
             ->Unit(benchmark::kMillisecond);
+    // The two metrics whose maps take milliseconds, on the map job's threads.
+    for (TMetrica m : {mHiperbolica, mTierraMar})
+        benchmark::RegisterBenchmark((std::string("MapaEnHilos/") + NombreMetrica(CatalogoMetricas[m])).c_str(),
+                                     MapaEnHilos, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     return 0;
 }();
 

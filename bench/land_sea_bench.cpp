@@ -51,7 +51,34 @@ void RedibujoTierraMar(benchmark::State& estado, TCasoTierraMar caso)
     CuentaComoMemset(estado);
 }
 
+// The fixed-radius ball of radius 10 following the pointer: each redraw a
+// move of a drag, alternating between two pixels (one column, or one column
+// and one row, apart), on land and at sea.
+void ArrastreRadioDiez(benchmark::State& estado, TPoint a, TPoint b)
+{
+    const TDescriptorMetrica& e = CatalogoMetricas[mTierraMar];
+    TBitmap32 superficie;
+    const TContexto contexto = ContextoDeMetrica(mTierraMar, 0xFF3366CCu, &superficie);
+    const TBitmap32& vista = superficie;
+    const TPoint finales[2] = {a, b};
+    int n = 0;
+    for (auto _ : estado) {
+        TPoint inicial = finales[n & 1];
+        DibujaEscena(contexto, mTierraMar, e.dibuja, tfBolaFijadoRadio, inicial, finales[n & 1], 10, false);
+        ++n;
+        benchmark::DoNotOptimize(vista.Bits());
+        benchmark::ClobberMemory();
+    }
+    CuentaComoMemset(estado);
+}
+
 const int kRegistrados = [] {
+    benchmark::RegisterBenchmark("TierraMarPeor/BolaFijadoRadio/10arrastreTierra", ArrastreRadioDiez, TPoint{256, 300},
+                                 TPoint{257, 301})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TierraMarPeor/BolaFijadoRadio/10arrastreMar", ArrastreRadioDiez, TPoint{214, 190},
+                                 TPoint{215, 191})
+        ->Unit(benchmark::kMicrosecond);
     for (const TCasoTierraMar& c : kCasos)
         benchmark::RegisterBenchmark((std::string("TierraMarPeor/") + c.nombre).c_str(), RedibujoTierraMar, c)
             ->Unit(benchmark::kMicrosecond);

@@ -26,7 +26,7 @@ void Movimiento(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TCapas c
     if (capas.conservadas) {
         // Three kept balls around the drag, in other colours.
         s.PonConservar(true);
-        s.Peticion(tfBolaCentroPunto);
+        s.EligeFigura(tfBolaCentroPunto);
         const TPoint centros[3] = {{120, 120}, {380, 150}, {260, 400}};
         TColor32 colores[3] = {0xFF2E7D32u, 0xFFC05800u, 0xFF7B1FA2u};
         for (int i = 0; i < 3; ++i) {
@@ -37,7 +37,7 @@ void Movimiento(benchmark::State& estado, TMetrica m, TTipoFigura tipo, TCapas c
         }
         s.EligeColor = [] { return 0xFF3366CCu; };
     }
-    s.Peticion(tipo);
+    s.EligeFigura(tipo);
     s.PonMapa(capas.mapa);  // computed before it returns
     const TPoint p{200, 180}, finales[2] = {{330, 250}, {331, 250}};
     s.AlPisar(p);

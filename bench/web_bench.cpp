@@ -7,7 +7,10 @@
 // Each iteration is one move (manual time: its latency). Counters: the
 // median and the 99th percentile of the latencies in milliseconds, the bytes
 // received per move, and "xmemset", the mean latency over the memset control
-// (a wall-clock time, unlike the other benchmarks' CPU times).
+// (a wall-clock time, unlike the other benchmarks' CPU times). And what the
+// tail is made of: the CPU time and the involuntary context switches of the
+// slowest 1% of the moves (lentas_cpu_ms, lentas_desalojos) and the switches
+// of a move on average (desalojos).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -26,6 +29,9 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include "bench/control.h"
 #include "web/protocol.h"
@@ -70,13 +76,37 @@ struct TServidorEnHilo {
     }
 };
 
+// CPU time of the whole process, every thread.
+double SegundosDeProceso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Involuntary context switches of the process so far: its threads taken off
+// a core while they could still run, for another thread or process.
+long Desalojos()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nivcsw;
+}
+
+// Waits, asleep, until listo() holds after some event, or ms have passed.
+// processEvents with a time limit never sleeps (it returns at once when
+// nothing is pending), so the client would spin on a core the server and its
+// workers need; the untimed form sleeps until an event, and a timer bounds
+// the wait.
 bool Espera(const std::function<bool()>& listo, int ms = 5000)
 {
     QElapsedTimer reloj;
     reloj.start();
+    QTimer despertador;
+    despertador.start(ms);
     while (!listo()) {
         if (reloj.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -118,6 +148,14 @@ void Arrastre60Hz(benchmark::State& estado, TMetrica metrica, TTipoFigura figura
     const auto periodo = std::chrono::microseconds(16667);
     auto siguiente = std::chrono::steady_clock::now();
     std::vector<double> latencias;
+    // What each move's wait was made of: the CPU time the whole process
+    // (client, server and workers) spent in it, and how often its threads
+    // were taken off a core they still wanted (involuntary switches).
+    struct TMedida {
+        double latencia, cpu;
+        long desalojos;
+    };
+    std::vector<TMedida> medidas;
     int paso = 0;
     for (auto _ : estado) {
         std::this_thread::sleep_until(siguiente);
@@ -125,6 +163,8 @@ void Arrastre60Hz(benchmark::State& estado, TMetrica metrica, TTipoFigura figura
         const double angulo = paso++ * 0.05;
         const int x = 256 + static_cast<int>(std::lround(120 * std::cos(angulo)));
         const int y = 256 + static_cast<int>(std::lround(120 * std::sin(angulo)));
+        const double cpu0 = SegundosDeProceso();
+        const long desalojos0 = Desalojos();
         const auto t0 = std::chrono::steady_clock::now();
         envia({{"t", "mover"}, {"x", x}, {"y", y}, {"boton", true}});
         if (!Espera([&] { return hecho == n; })) {
@@ -132,6 +172,7 @@ void Arrastre60Hz(benchmark::State& estado, TMetrica metrica, TTipoFigura figura
             break;
         }
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        medidas.push_back({s, SegundosDeProceso() - cpu0, Desalojos() - desalojos0});
         latencias.push_back(s);
         estado.SetIterationTime(s);
         if (std::chrono::steady_clock::now() > siguiente) siguiente = std::chrono::steady_clock::now();
@@ -141,6 +182,20 @@ void Arrastre60Hz(benchmark::State& estado, TMetrica metrica, TTipoFigura figura
     std::sort(latencias.begin(), latencias.end());
     estado.counters["mediana_ms"] = latencias[latencias.size() / 2] * 1e3;
     estado.counters["p99_ms"] = latencias[std::min(latencias.size() - 1, latencias.size() * 99 / 100)] * 1e3;
+    // The slowest 1% of the moves: their CPU time and involuntary switches
+    // per move, beside the latency. A slow move that used no more CPU than a
+    // median one waited, and one with switches waited for a core.
+    std::sort(medidas.begin(), medidas.end(), [](const TMedida& a, const TMedida& b) { return a.latencia > b.latencia; });
+    const std::size_t lentas = std::max<std::size_t>(1, medidas.size() / 100);
+    double cpuLentas = 0, desalojosLentas = 0, desalojosTodas = 0;
+    for (std::size_t i = 0; i < lentas; ++i) {
+        cpuLentas += medidas[i].cpu;
+        desalojosLentas += static_cast<double>(medidas[i].desalojos);
+    }
+    for (const TMedida& m : medidas) desalojosTodas += static_cast<double>(m.desalojos);
+    estado.counters["lentas_cpu_ms"] = cpuLentas / static_cast<double>(lentas) * 1e3;
+    estado.counters["lentas_desalojos"] = desalojosLentas / static_cast<double>(lentas);
+    estado.counters["desalojos"] = desalojosTodas / static_cast<double>(medidas.size());
     estado.counters["bytes_por_movimiento"] = static_cast<double>(bytes) / static_cast<double>(latencias.size());
     // The memset control, against the mean latency (the time reported).
     double suma = 0;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "metrics/descriptor.h"
+#include "metrics/filtered_log.h"
 #include "metrics/map_tables.h"
 #include "metrics/euclidean_raster.h"
 #include "plane/circle_pixel.h"
@@ -29,18 +30,17 @@ constexpr int kCuerdas = 30;
 // is filled pixel by pixel: its pixel bounds would not fit the disk routine.
 constexpr double kFilasDisco = 3000;
 
-// |ln(|D / (N + g)| + g)|, extended throughout: the cross-ratio of the two
-// points with the ends of their half-circle.
-double LogaritmoGuardado(double D, double N)
-{
-    return static_cast<double>(fabsl(logl(fabsl(D / (N + kGuarda)) + kGuarda)));
-}
+// |D / (N + g)| + g, extended throughout: the cross-ratio of the two points
+// with the ends of their half-circle, whose |ln| is the distance.
+long double ArgumentoGuardado(double D, double N) { return fabsl(D / (N + kGuarda)) + kGuarda; }
 
-// |ln(|t| + g)| for two points of one vertical geodesic, t the ratio of heights.
-double LogaritmoVertical(double t)
-{
-    return static_cast<double>(fabsl(logl(fabsl(static_cast<long double>(t)) + kGuarda)));
-}
+// |t| + g for two points of one vertical geodesic, t the ratio of heights.
+long double ArgumentoVertical(double t) { return fabsl(static_cast<long double>(t)) + kGuarda; }
+
+// |ln| of those, rounded to double: logl's, found through the filter of
+// metrics/filtered_log.h.
+double LogaritmoGuardado(double D, double N) { return ModuloLogaritmo(ArgumentoGuardado(D, N)); }
+double LogaritmoVertical(double t) { return ModuloLogaritmo(ArgumentoVertical(t)); }
 
 // The half-circle of centre (c, 0) and radius R, in pixels; the arc's pixel
 // coordinates are those of the cosine and sine in extended, rounded straight
@@ -164,14 +164,21 @@ double DistanciaHiperbolica(const TPuntoReal& p, const TPuntoReal& q)
     return LogaritmoGuardado(D, N);
 }
 
-double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q)
+namespace {
+
+// The logarithm's argument of DistanciaPixelHiperbolica for p and q, as its
+// formula forms it: false for a pixel and itself, whose distance is 0.
+inline bool ArgumentoPixel(const TMarco& marco, TPoint p, TPoint q, long double& t)
 {
     // Offsets from the origin pixel; the heights are negative (rows grow
     // downwards), which the ratio's absolute value does not mind.
     const std::int32_t a1 = p.X - marco.ColumnaOrigen, a2 = p.Y - marco.FilaOrigen;
     const std::int32_t b1 = q.X - marco.ColumnaOrigen, b2 = q.Y - marco.FilaOrigen;
-    if (a1 == b1 && a2 == b2) return 0;
-    if (a1 == b1) return LogaritmoVertical(static_cast<double>(a2) / static_cast<double>(b2));
+    if (a1 == b1 && a2 == b2) return false;
+    if (a1 == b1) {
+        t = ArgumentoVertical(static_cast<double>(a2) / static_cast<double>(b2));
+        return true;
+    }
     const std::int64_t num = std::int64_t{b2 * b2} - std::int64_t{a2 * a2} + std::int64_t{b1 * b1} -
                              std::int64_t{a1 * a1};
     const std::int64_t den = 2 * (std::int64_t{b1} - a1);
@@ -180,7 +187,16 @@ double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q)
     const double r = static_cast<double>(sqrtl(static_cast<long double>(a2 * a2) + ac * ac));
     const double N = (b1 - c + r) * a2;
     const double D = (a1 - c + r) * b2;
-    return LogaritmoGuardado(D, N);
+    t = ArgumentoGuardado(D, N);
+    return true;
+}
+
+}  // namespace
+
+double DistanciaPixelHiperbolica(const TMarco& marco, TPoint p, TPoint q)
+{
+    long double t;
+    return ArgumentoPixel(marco, p, q, t) ? ModuloLogaritmo(t) : 0;
 }
 
 void DibujaHiperbolica(const TContexto& contexto, TPoint p, TPoint q, TTipoFigura tipo, double radio)
@@ -210,8 +226,15 @@ namespace {
 
 void FilaMapaHiperbolica(const TPeticionMapa& r, int y, double* fila)
 {
-    // No table helps: the pixel routine itself, pixel by pixel.
-    for (int x = 0; x < LadoMapa; ++x) fila[x] = DistanciaPixelHiperbolica(r.contexto.marco, r.centro, {x, y});
+    // No table helps: the pixel routine itself, in two passes over the row,
+    // the logarithms' arguments and then the logarithms. The same operations
+    // on the same values, but each pass's long chains (the divisions and the
+    // root, then the logarithm) overlap from one pixel to the next instead
+    // of waiting on each other: measured 1.7 times faster.
+    long double argumento[LadoMapa];
+    bool cero[LadoMapa];
+    for (int x = 0; x < LadoMapa; ++x) cero[x] = !ArgumentoPixel(r.contexto.marco, r.centro, {x, y}, argumento[x]);
+    for (int x = 0; x < LadoMapa; ++x) fila[x] = cero[x] ? 0 : ModuloLogaritmo(argumento[x]);
 }
 
 }  // namespace

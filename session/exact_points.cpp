@@ -8,6 +8,7 @@
 #include "plane/frame.h"
 #include "session/idioma.h"
 #include "session/readouts.h"
+#include "texts/menus.h"
 
 namespace {
 
@@ -86,4 +87,32 @@ std::string LimitesDelMarco(const TMarco& marco, TIdioma idioma)
     if (marco.FilaOrigen >= LadoSuperficie)
         t += Traduce(idioma, "Puntos", QT_TRANSLATE_NOOP("Puntos", " (y = 0 es el borde del semiplano, fuera de él)"));
     return t;
+}
+
+TLecturaPuntos LeePuntosExactos(const TMarco& marco, TTipoFigura tipo, const std::array<std::string, 4>& textos,
+                                TIdioma idioma)
+{
+    TLecturaPuntos l;
+    l.cuantos = PuntosDeFigura(tipo);
+    l.nota = Rellena(Traduce(idioma, "Menus", enotapuntos), {LimitesDelMarco(marco, idioma)});
+    if (l.cuantos == 1) l.nota += Traduce(idioma, "Menus", enotaradiofijo);
+    for (int i = 0; i < 2; ++i) {
+        const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo, i));
+        l.nombres[i] = (nombre + ":").toStdString();
+        if (i >= l.cuantos) continue;
+        const TPuntoEscrito p =
+            LeePuntoEscrito(marco, textos[2 * i], textos[2 * i + 1], nombre.toLower().toStdString(), idioma);
+        l.pixeles[i] = p.pixel;
+        if (p.pixel)
+            l.lecturas[i] = "\u2192 " + DescribePixel(marco, *p.pixel, idioma);
+        else if (l.mensaje.empty())
+            l.mensaje = p.mensaje;
+    }
+    return l;
+}
+
+std::array<const char*, 2> AlturasPropuestas(const TMarco& marco)
+{
+    const bool semiplano = marco.FilaOrigen >= LadoSuperficie;
+    return {semiplano ? "5" : "0", semiplano ? "6" : "1"};
 }

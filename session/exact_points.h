@@ -9,6 +9,7 @@
 // the pointer and its radius is the radius field's.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,3 +46,29 @@ std::string DescribePixel(const TMarco& marco, TPoint p, TIdioma idioma = idEspa
 // itself is not on it.
 std::string LimitesDelMarco(const TMarco& marco, TIdioma idioma = idEspanol);
 
+
+// What "Puntos exactos..." shows for the four texts x1, y1, x2, y2 typed
+// for a figure of kind tipo, in the window's dialog and the page's alike.
+struct TLecturaPuntos {
+    // The part of the plane the surface shows, and for the fixed-radius
+    // ball that its radius is the field's.
+    std::string nota;
+    int cuantos = 2;  // points the figure takes (PuntosDeFigura)
+    // Each point's label ("Centro:"), also of a point the figure does not take.
+    std::array<std::string, 2> nombres;
+    // The pixel each needed point rounds to, and its reading
+    // ("→ píxel (307, 154) = (0.996, 1.992)"), or nothing and "".
+    std::array<std::optional<TPoint>, 2> pixeles;
+    std::array<std::string, 2> lecturas;
+    std::string mensaje;  // the first fault; "" when every point needed is on the surface
+    // The drag through the points (the centre twice for the fixed-radius
+    // ball); only when mensaje is "".
+    TPoint Desde() const { return *pixeles[0]; }
+    TPoint Hasta() const { return cuantos == 2 ? *pixeles[1] : *pixeles[0]; }
+};
+TLecturaPuntos LeePuntosExactos(const TMarco& marco, TTipoFigura tipo, const std::array<std::string, 4>& textos,
+                                TIdioma idioma = idEspanol);
+
+// The heights proposed for a first opening whose y texts are empty: 0 and 1,
+// or 5 and 6 in the half-plane, which has no y = 0 on the surface.
+std::array<const char*, 2> AlturasPropuestas(const TMarco& marco);

@@ -1,55 +1,82 @@
 #include "session/history.h"
 
-#include <QUndoCommand>
-#include <QUndoStack>
 #include <utility>
 
 #include "session/catalogue.h"
+#include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
-namespace {
+TEstadoDibujo EstadoDibujo(const TEstadoSesion& e) { return {e.metrica, e.tipo, e.conservar, e.mapa, e.conservadas}; }
 
-class TPasoHistoria : public QUndoCommand {
-public:
-    TPasoHistoria(std::shared_ptr<const TEstadoDibujo> antes, std::shared_ptr<const TEstadoDibujo> despues,
-                  TRestauraEstado restaura, TIdioma idioma)
-        : QUndoCommand(QString::fromStdString(NombrePaso(*antes, *despues, idioma))),
-          antes_(std::move(antes)), despues_(std::move(despues)), restaura_(std::move(restaura))
-    {
-    }
-    void undo() override { restaura_(*antes_); }
-    void redo() override
-    {
-        // The stack redoes a step as it is pushed: the session is there already.
-        if (recienAnotado_) {
-            recienAnotado_ = false;
-            return;
-        }
-        restaura_(*despues_);
-    }
-    void Renombra(TIdioma idioma) { setText(QString::fromStdString(NombrePaso(*antes_, *despues_, idioma))); }
-
-private:
-    std::shared_ptr<const TEstadoDibujo> antes_, despues_;
-    TRestauraEstado restaura_;
-    bool recienAnotado_ = true;
-};
-
-}  // namespace
-
-void AnotaPaso(QUndoStack& pila, std::shared_ptr<const TEstadoDibujo> antes,
-               std::shared_ptr<const TEstadoDibujo> despues, TRestauraEstado restaura, TIdioma idioma)
+bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b)
 {
-    pila.push(new TPasoHistoria(std::move(antes), std::move(despues), std::move(restaura), idioma));
+    return a.metrica != b.metrica || a.tipo != b.tipo || a.conservar != b.conservar || a.mapa != b.mapa ||
+           a.conservadas != b.conservadas;
 }
 
-void RenombraPasos(QUndoStack& pila, TIdioma idioma)
+TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso)
 {
-    // The stack hands its steps out read-only; they are this file's own,
-    // made writable by new, and naming them changes nothing they restore.
-    for (int i = 0; i < pila.count(); ++i)
-        if (auto* paso = dynamic_cast<const TPasoHistoria*>(pila.command(i)))
-            const_cast<TPasoHistoria*>(paso)->Renombra(idioma);
+    TEstadoSesion e = actual;
+    e.metrica = paso.metrica;
+    e.tipo = paso.tipo;
+    e.conservar = paso.conservar;
+    e.mapa = paso.mapa;
+    e.conservadas = paso.conservadas;
+    if (BorraAlDeshacer(actual, paso)) {
+        e = ConSuperficieBorrada(std::move(e));
+        e.sinEjes = e.tipo == tfBolaFijadoRadio && ComprobacionRadio(e.textoRadio).erroneo;
+    }
+    return e;
+}
+
+bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso)
+{
+    return paso.metrica != actual.metrica || paso.conservadas != actual.conservadas;
+}
+
+void THistoria::Anota(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
+                      TIdioma idioma)
+{
+    pasos_.resize(hechos_);
+    std::string nombre = NombrePaso(EstadoDibujo(*antes), EstadoDibujo(*despues), idioma);
+    pasos_.push_back({std::move(antes), std::move(despues), std::move(nombre)});
+    if (pasos_.size() > static_cast<std::size_t>(PasosDeHistoria)) pasos_.erase(pasos_.begin());
+    hechos_ = static_cast<int>(pasos_.size());
+}
+
+const TEstadoSesion* THistoria::Deshaz()
+{
+    if (!PuedeDeshacer()) return nullptr;
+    return pasos_[--hechos_].antes.get();
+}
+
+const TEstadoSesion* THistoria::Rehaz()
+{
+    if (!PuedeRehacer()) return nullptr;
+    return pasos_[hechos_++].despues.get();
+}
+
+void THistoria::Renombra(TIdioma idioma)
+{
+    for (TPaso& p : pasos_) p.nombre = NombrePaso(EstadoDibujo(*p.antes), EstadoDibujo(*p.despues), idioma);
+}
+
+void THistoria::Vacia()
+{
+    pasos_.clear();
+    hechos_ = 0;
+}
+
+const std::string& THistoria::TextoDeshacer() const
+{
+    static const std::string kNinguno;
+    return PuedeDeshacer() ? pasos_[hechos_ - 1].nombre : kNinguno;
+}
+
+const std::string& THistoria::TextoRehacer() const
+{
+    static const std::string kNinguno;
+    return PuedeRehacer() ? pasos_[hechos_].nombre : kNinguno;
 }
 
 std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues, TIdioma idioma)

@@ -1,17 +1,18 @@
-// The undo history of a drawing session: what of a session lasts beyond a
-// drag (its picture's lasting state), and the steps between two such states
-// kept on a Qt undo stack.
+// The undo history of a drawing session: a bounded list of its lasting
+// states (session/state.h), one per user action that changed what undo
+// tracks, each step named for the "Deshacer ..." and "Rehacer ..." items.
+// A plain value, usable from any thread (one at a time), with no Qt object.
 //
 // A step holds the state before and the state after one user action that
-// changed it (a figure kept, "Borrar figuras", "Conservar figuras" on or off,
-// a change of metric or figure kind, the distance map on or off). Undoing
-// restores the state before, redoing the state after, through the restorer
-// the session gives; pushing a step does not restore anything, since the
-// session is already in its state after. Consecutive steps share their
-// states: the state after one is the state before the next.
+// changed its undoable part (a figure kept, "Borrar figuras", "Conservar
+// figuras" on or off, a change of metric or figure kind, the distance map on
+// or off). Undoing hands back the state before, redoing the state after;
+// the session restores it (TSesion::Deshaz, Rehaz). Consecutive steps share
+// their states: the state after one is the state before the next. A new
+// step after an undo drops what could be redone; past PasosDeHistoria steps
+// the oldest goes.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@
 #include "plane/types.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/state.h"
 
-class QUndoStack;
-
-// What lasts of a session between drags: the pointer, the readouts and the
-// figure being drawn are not part of it.
+// The part of the lasting state that undo and redo bring back: the
+// pointer, the readouts, the figure being drawn, the radius field, the grid
+// and the colours are not part of it.
 struct TEstadoDibujo {
     TMetrica metrica = mEuclidea;
     TTipoFigura tipo = tfBolaCentroPunto;
@@ -33,15 +34,18 @@ struct TEstadoDibujo {
     friend bool operator==(const TEstadoDibujo&, const TEstadoDibujo&) = default;
 };
 
-using TRestauraEstado = std::function<void(const TEstadoDibujo&)>;
+TEstadoDibujo EstadoDibujo(const TEstadoSesion& e);
+// Whether a and b differ in what undo brings back (compared in place).
+bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b);
 
-// Pushes the step from antes to despues (which must differ) on pila, named
-// by NombrePaso in idioma. Its undo and redo call restaura with antes and
-// despues.
-void AnotaPaso(QUndoStack& pila, std::shared_ptr<const TEstadoDibujo> antes,
-               std::shared_ptr<const TEstadoDibujo> despues, TRestauraEstado restaura, TIdioma idioma = idEspanol);
-// Names again every step of pila (pushed by AnotaPaso) in idioma.
-void RenombraPasos(QUndoStack& pila, TIdioma idioma);
+// The state an undo or redo of a step leads to from actual: actual with the
+// undoable part of paso. A new metric or other kept figures erase the
+// surface down to them; the rest keeps the figure on the surface.
+// The erase reads the radius field as every erase does (readouts.h:
+// ComprobacionRadio): without grey lines when it refuses the radius.
+TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso);
+// Whether that erases the surface.
+bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso);
 
 // What a step did, for the "Deshacer ..." and "Rehacer ..." items, UTF-8, in
 // idioma: "conservar figura", "borrar figuras", "métrica Del Taxi"...
@@ -50,3 +54,34 @@ std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues,
 // How many steps back the history goes: a state holds its kept figures, so
 // the history's memory grows with this times their number.
 inline constexpr int PasosDeHistoria = 100;
+
+class THistoria {
+public:
+    // Adds the step from antes to despues (which must differ in their
+    // undoable part), named in idioma, after the steps done.
+    void Anota(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
+               TIdioma idioma = idEspanol);
+    // Steps back (or forward) one step and returns the state to restore;
+    // nullptr, and nothing moves, when there is none.
+    const TEstadoSesion* Deshaz();
+    const TEstadoSesion* Rehaz();
+    // Names every step again in idioma.
+    void Renombra(TIdioma idioma);
+    void Vacia();
+
+    bool PuedeDeshacer() const { return hechos_ > 0; }
+    bool PuedeRehacer() const { return hechos_ < static_cast<int>(pasos_.size()); }
+    // The name of the step an undo (a redo) would take back (bring back), "" when none.
+    const std::string& TextoDeshacer() const;
+    const std::string& TextoRehacer() const;
+    int Cuantos() const { return static_cast<int>(pasos_.size()); }
+    int Hechos() const { return hechos_; }  // steps done: the rest can be redone
+
+private:
+    struct TPaso {
+        std::shared_ptr<const TEstadoSesion> antes, despues;
+        std::string nombre;
+    };
+    std::vector<TPaso> pasos_;
+    int hechos_ = 0;
+};

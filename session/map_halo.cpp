@@ -43,33 +43,52 @@ private:
 constexpr int kPalabras = N / 64;
 using TFilaBits = std::array<std::uint64_t, kPalabras>;
 
-// Sets in bits the pixels of [desde, hasta) where a and b differ, four at a
-// time with SSE2 (part of every x86-64): the figure's pixels are found by
-// reading its zone once, with no copy of the picture before it.
+// Sets in bits the pixels of [desde, hasta) where a differs from b (a row,
+// or one colour for every pixel), sixteen at a time with SSE2 (part of every
+// x86-64): the figure's pixels are found by reading its zone once, with no
+// copy of the picture before it. Each word of bits is built in a register
+// and written once (a word updated in memory at every step would make each
+// step wait for the last one's store). Whole groups of sixteen are read,
+// within the row; the bits outside [desde, hasta) are then dropped.
+template <class Segundo>
+void MarcaDistintosEn(const TColor32* a, const Segundo& b, int desde, int hasta, TFilaBits& bits)
+{
+    if (desde >= hasta) return;
+    for (int base = desde & ~63; base < hasta; base += 64) {
+        const int de = std::max(desde - base, 0), a64 = std::min(hasta - base, 64);
+        std::uint64_t iguales = 0;
+        for (int k = de & ~15; k < a64; k += 16) {
+            const int x = base + k;
+            const __m128i e0 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)), b(x));
+            const __m128i e1 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 4)), b(x + 4));
+            const __m128i e2 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 8)), b(x + 8));
+            const __m128i e3 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x + 12)), b(x + 12));
+            // All-ones or zero lanes keep their value through the saturating packs.
+            const __m128i e = _mm_packs_epi16(_mm_packs_epi32(e0, e1), _mm_packs_epi32(e2, e3));
+            iguales |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(e))} << k;
+        }
+        const std::uint64_t dentro = (a64 == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a64) - 1) &
+                                     (~std::uint64_t{0} << de);
+        bits[base >> 6] |= ~iguales & dentro;
+    }
+}
+
 void MarcaDistintos(const TColor32* a, const TColor32* b, int desde, int hasta, TFilaBits& bits)
 {
-    int x = desde;
-    for (; x < hasta && (x & 3) != 0; ++x) bits[x >> 6] |= std::uint64_t{a[x] != b[x]} << (x & 63);
-    for (; x + 4 <= hasta; x += 4) {
-        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
-        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
-        const unsigned iguales = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(va, vb))));
-        bits[x >> 6] |= std::uint64_t{~iguales & 0xFu} << (x & 63);  // x % 4 == 0: the four stay in one word
-    }
-    for (; x < hasta; ++x) bits[x >> 6] |= std::uint64_t{a[x] != b[x]} << (x & 63);
+    MarcaDistintosEn(
+        a, [b](int x) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)); }, desde, hasta, bits);
 }
 
 // The same against one colour.
 void MarcaDistintos(const TColor32* a, TColor32 c, int desde, int hasta, TFilaBits& bits)
 {
-    TColor32 fila[N];
-    std::fill(fila + desde, fila + hasta, c);
-    MarcaDistintos(a, fila, desde, hasta, bits);
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    MarcaDistintosEn(a, [v](int) { return v; }, desde, hasta, bits);
 }
 
 // marca(y, desde, hasta, pixeles, bits) sets the bits of the pixels of row y
 // in [desde, hasta) that differ from the picture before the figure;
-// limpio(y, x) is that picture's pixel; zona(y) gives the columns of row y
+// limpio(y)(x) is that picture's pixel; zona(y) gives the columns of row y
 // the figure may have changed.
 template <class Marca, class Limpio, class Zona>
 void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zona, const TBitmap32& mapa,
@@ -101,15 +120,28 @@ void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zo
         TFilaBits o;
         for (int i = 0; i < kPalabras; ++i) o[i] = figura[y][i] | figura[y + 1][i] | figura[y + 2][i];
         const TColor32* debajo = mapa.PixelRow(y);
+        const auto limpioFila = limpio(y);
+        // The row's candidates, each kept only when it passes: plain pairs,
+        // left unset until written (a TPoint array would be zeroed first).
+        struct TCandidato {
+            std::int32_t x, y;
+        };
+        TCandidato fila[N];
+        std::size_t n = 0;
         for (int i = 0; i < kPalabras; ++i) {
             const std::uint64_t izquierda = i > 0 ? o[i - 1] >> 63 : 0, derecha = i + 1 < kPalabras ? o[i + 1] << 63 : 0;
             const std::uint64_t junto = (o[i] | o[i] << 1 | izquierda | o[i] >> 1 | derecha) & ~figura[y + 1][i];
+            if (junto == 0) continue;
+            // Each candidate is written at the end and kept only when it
+            // passes (no branch: the test's outcome varies along a figure).
             for (std::uint64_t w = junto; w != 0; w &= w - 1) {
                 const int x = i * 64 + std::countr_zero(w);
-                const TColor32 v = limpio(y, x);
-                if (v == debajo[x] && v != color && corto(v)) halo.push_back({x, y});
+                const TColor32 v = limpioFila(x);
+                fila[n] = {x, y};
+                n += static_cast<std::size_t>((v == debajo[x]) & (v != color) & corto(v));
             }
         }
+        for (std::size_t k = 0; k < n; ++k) halo.push_back({fila[k].x, fila[k].y});
     }
     s.SetPixelsClipped(halo.data(), halo.size(), ColorHalo(color));
 }
@@ -137,12 +169,16 @@ void HaloSobreMapa(TBitmap32& s, const TFondo& antes, const TBitmap32& mapa, TCo
             MarcaDistintos(pixeles, antes.colorLineas, a, b, bits);
         }
     };
-    const auto limpio = [&antes](int y, int x) {
-        for (int i = antes.numLineas - 1; i >= 0; --i) {
-            const TRect& r = antes.lineas[i];
-            if (y >= r.Top && y < r.Bottom && x >= r.Left && x < r.Right) return antes.colorLineas;
-        }
-        return antes.raster ? antes.raster->PixelRow(y)[x] : clBlanco32;
+    const auto limpio = [&antes](int y) {
+        // The row's pixels of the raster, read once per row.
+        const TColor32* raster = antes.raster ? antes.raster->PixelRow(y) : nullptr;
+        return [&antes, y, raster](int x) {
+            for (int i = antes.numLineas - 1; i >= 0; --i) {
+                const TRect& r = antes.lineas[i];
+                if (y >= r.Top && y < r.Bottom && x >= r.Left && x < r.Right) return antes.colorLineas;
+            }
+            return raster ? raster[x] : clBlanco32;
+        };
     };
     const TZonaFilas& zona = s.ZonaEscrita();
     Halo(s, marca, limpio, [&zona](int y) { return zona.Tramo(y); }, mapa, color);
@@ -153,6 +189,9 @@ void HaloSobreMapa(TBitmap32& s, const TColor32* antes, const TBitmap32& mapa, T
     const auto marca = [antes](int y, int desde, int hasta, const TColor32* pixeles, TFilaBits& bits) {
         MarcaDistintos(pixeles, antes + std::size_t(y) * N, desde, hasta, bits);
     };
-    const auto limpio = [antes](int y, int x) { return antes[std::size_t(y) * N + x]; };
+    const auto limpio = [antes](int y) {
+        const TColor32* fila = antes + std::size_t(y) * N;
+        return [fila](int x) { return fila[x]; };
+    };
     Halo(s, marca, limpio, [](int) { return TTramo{0, N}; }, mapa, color);
 }

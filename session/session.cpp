@@ -1,6 +1,5 @@
 #include "session/session.h"
 
-#include <QUndoStack>
 #include <algorithm>
 #include <chrono>
 
@@ -20,19 +19,19 @@ struct TSesion::TLlamada {
     ~TLlamada()
     {
         if (--s.anidadas_ > 0) return;
-        s.AnotaHistoria();
+        s.AnotaPasoSiCambio();
         if (s.pendientes_ == 0) return;
         const unsigned cambios = s.pendientes_;
         s.pendientes_ = 0;
+        s.cambiosDelComando_ |= cambios;
         if (s.AlCambiar) s.AlCambiar(cambios);
     }
     TLlamada(const TLlamada&) = delete;
     TLlamada& operator=(const TLlamada&) = delete;
 };
 
-TSesion::TSesion() : historia_(std::make_unique<QUndoStack>())
+TSesion::TSesion()
 {
-    historia_->setUndoLimit(PasosDeHistoria);
     EligeColor = [this] {
         if (modoColor_ == mcElegido) return colorElegido_;
         std::vector<TColor32> usados;
@@ -58,7 +57,7 @@ TSesion::~TSesion() = default;
 bool TSesion::AlPisar(TPoint p)
 {
     TLlamada llamada(*this);
-    CompruebaEntorno();
+    CompruebaRadio();
     if (entornoErroneo_) return false;
     puntoInicial_ = p;
     puntoFinal_ = puntoInicial_;
@@ -108,10 +107,7 @@ void TSesion::CambiaMetrica(TMetrica m)
         // the default frame: kept figures would move.
         const bool otroMarco = !MismoMarco(metrica_, e.indice);
         const bool borradas = otroMarco && !conservadas_.empty();
-        metrica_ = e.indice;
-        dibujaFiguraActual_ = e.dibuja;
-        const TContexto nuevo = ContextoDeMetrica(e.indice, contexto_.ColorFigura, &superficie_);
-        contexto_ = nuevo;
+        InstalaMetrica(e.indice);
         PonInformacion(e.texto, borradas ? efigurasborradasmarco : nullptr);
         if (borradas) {
             conservadas_.clear();
@@ -129,15 +125,29 @@ void TSesion::CambiaMetrica(TMetrica m)
     pendientes_ |= cMenus;
 }
 
-void TSesion::Peticion(TTipoFigura tipo)
+void TSesion::InstalaMetrica(TMetrica m)
+{
+    metrica_ = m;
+    dibujaFiguraActual_ = CatalogoMetricas[m].dibuja;
+    contexto_ = ContextoDeMetrica(m, contexto_.ColorFigura, &superficie_);
+    pendientes_ |= cMenus;
+}
+
+void TSesion::EligeFigura(TTipoFigura tipo)
 {
     TLlamada llamada(*this);
+    InstalaFigura(tipo);
+    PonInformacion(EntradaFigura(tipo).texto);
+}
+
+void TSesion::InstalaFigura(TTipoFigura tipo)
+{
     tipoFigura_ = tipo;
+    // The fixed radius is not the distance of a drag.
     if (tipo == tfBolaFijadoRadio) {
         distancia_.clear();
         pendientes_ |= cDistancia;
     }
-    PonInformacion(EntradaFigura(tipo).texto);
     pendientes_ |= cMenus;
 }
 
@@ -157,7 +167,7 @@ void TSesion::PonTextoRadioBola(std::string texto)
     Repinta();
 }
 
-void TSesion::CompruebaEntorno()
+void TSesion::CompruebaRadio()
 {
     TLlamada llamada(*this);
     entornoErroneo_ = false;
@@ -177,7 +187,7 @@ void TSesion::CompruebaEntorno()
 void TSesion::Borra()
 {
     TLlamada llamada(*this);
-    CompruebaEntorno();
+    CompruebaRadio();
     PintaBorrado();
 }
 
@@ -188,15 +198,19 @@ void TSesion::PintaBorrado()
     else
         superficie_.Clear(clBlanco32);
     if (!entornoErroneo_) PintaEjesMetrica(superficie_, metrica_, contexto_.marco);
+    borradoSinEjes_ = entornoErroneo_;
     enSuperficie_.reset();
     pendientes_ |= cDibujo;
     ultimoBorrado_ = true;
+    figuraYaConservada_ = false;
 }
 
 void TSesion::DibujaTodo(bool soloInicio)
 {
     TLlamada llamada(*this);
     finalDibujado_ = puntoFinal_;
+    tipoDibujado_ = tipoFigura_;
+    radioDibujado_ = radio_;
     DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, tipoFigura_, puntoInicial_, puntoFinal_, radio_,
                  soloInicio, Fondo(), ImagenDelMapa());
     if (RedibujoConFigura(tipoFigura_, radio_, soloInicio))
@@ -206,6 +220,7 @@ void TSesion::DibujaTodo(bool soloInicio)
     pendientes_ |= cDibujo;
     ultimoBorrado_ = false;
     ultimoSoloInicio_ = soloInicio;
+    figuraYaConservada_ = false;
 }
 
 void TSesion::Repinta()
@@ -325,6 +340,7 @@ void TSesion::Conserva(const TFiguraConservada& f)
 {
     conservadas_.push_back(f);
     enSuperficie_.reset();  // now part of the background
+    figuraYaConservada_ = true;
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
@@ -368,7 +384,7 @@ void TSesion::PonIdioma(TIdioma idioma)
     idioma_ = idioma;
     if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
         PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
-    RenombraPasos(*historia_, idioma_);
+    historia_.Renombra(idioma_);
 }
 
 void TSesion::RecomponeFondo()
@@ -394,64 +410,162 @@ TEstadoDibujo TSesion::EstadoDibujo() const
     return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
 }
 
-void TSesion::AnotaHistoria()
+TEstadoSesion TSesion::Estado() const
+{
+    TEstadoSesion e;
+    e.metrica = metrica_;
+    e.tipo = tipoFigura_;
+    // An erased surface shows no figure: its fields keep their defaults.
+    e.muestra = ultimoBorrado_ ? msBorrado : ultimoSoloInicio_ ? msInicio : msFigura;
+    e.sinEjes = ultimoBorrado_ && borradoSinEjes_;
+    if (e.muestra != msBorrado) {
+        e.inicial = puntoInicial_;
+        e.final = finalDibujado_;
+        e.tipoDibujado = tipoDibujado_;
+        e.radio = radioDibujado_;
+        e.figuraYaConservada = figuraYaConservada_;
+        e.colorFigura = contexto_.ColorFigura;
+    }
+    e.textoRadio = radioBola_;
+    e.conservar = conservar_;
+    e.conservadas = conservadas_;
+    e.mapa = mapaActivo_;
+    if (hayCentroMapa_) e.centroMapa = centroMapa_;
+    e.pasoMapa = pasoMapa_;
+    e.cuadricula = cuadricula_;
+    e.modoColor = modoColor_;
+    e.colorElegido = colorElegido_;
+    return e;
+}
+
+void TSesion::AnotaPasoSiCambio()
 {
     // Every call ends here, every move of a drag too: compare in place
     // before copying anything.
     if (estado_ && estado_->metrica == metrica_ && estado_->tipo == tipoFigura_ && estado_->conservar == conservar_ &&
         estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_)
         return;
-    auto ahora = std::make_shared<const TEstadoDibujo>(EstadoDibujo());
+    auto ahora = std::make_shared<const TEstadoSesion>(Estado());
     // The state the constructor leaves is where the history starts.
-    if (estado_ && !restaurando_)
-        AnotaPaso(*historia_, estado_, ahora, [this](const TEstadoDibujo& e) { Restaura(e); }, idioma_);
+    if (estado_) {
+        historia_.Anota(estado_, ahora, idioma_);
+    }
     estado_ = std::move(ahora);
 }
 
-void TSesion::Restaura(const TEstadoDibujo& e)
-{
-    restaurando_ = true;
-    {
-        TLlamada llamada(*this);
-        const bool otraMetrica = e.metrica != metrica_;
-        const bool otroTipo = e.tipo != tipoFigura_;
-        const bool otrasFiguras = e.conservadas != conservadas_;
-        const bool otroMapa = e.mapa != mapaActivo_;
-        // Figures that go with a change of frame, as CambiaMetrica drops them.
-        const bool otroMarco = !MismoMarco(metrica_, e.metrica);
-        const bool perdidas = otroMarco && !conservadas_.empty() && e.conservadas.empty();
+void TSesion::Deshaz() { RecorreHistoria(true); }
+void TSesion::Rehaz() { RecorreHistoria(false); }
 
-        tipoFigura_ = e.tipo;
-        if (otroTipo && tipoFigura_ == tfBolaFijadoRadio) {
-            distancia_.clear();
-            pendientes_ |= cDistancia;
-        }
+void TSesion::RecorreHistoria(bool deshacer)
+{
+    TLlamada llamada(*this);
+    const TEstadoSesion* paso = deshacer ? historia_.Deshaz() : historia_.Rehaz();
+    if (!paso) return;
+    const TEstadoSesion actual = Estado();
+    Restablece(EstadoAlDeshacer(actual, *paso));
+    // An erase reads the radius field: its clamp to 10 and its message, as
+    // EstadoAlDeshacer foresaw for the grey lines.
+    if (BorraAlDeshacer(actual, *paso)) CompruebaRadio();
+}
+
+void TSesion::OlvidaHistoria()
+{
+    TLlamada llamada(*this);
+    historia_.Vacia();
+    estado_ = std::make_shared<const TEstadoSesion>(Estado());
+}
+
+void TSesion::Restablece(const TEstadoSesion& e)
+{
+    TLlamada llamada(*this);
+    const TEstadoSesion antes = Estado();
+    const bool otraMetrica = e.metrica != metrica_;
+    const bool otroTipo = e.tipo != tipoFigura_;
+    const bool otrasFiguras = e.conservadas != conservadas_;
+    const bool otroMapa = e.mapa != mapaActivo_;
+    const bool otroCentro = e.centroMapa != antes.centroMapa;
+    const bool otroPaso = e.pasoMapa != pasoMapa_;
+    const bool otraCuadricula = e.cuadricula != cuadricula_;
+    const bool otraFigura = !MismaFiguraEnSuperficie(e, antes);
+    // Figures that go with a change of frame, as CambiaMetrica drops them.
+    const bool perdidas = !MismoMarco(metrica_, e.metrica) && !conservadas_.empty() && e.conservadas.empty();
+
+    if (otroTipo) InstalaFigura(e.tipo);
+    if (otraMetrica) InstalaMetrica(e.metrica);
+    if (e.conservar != conservar_) {
         conservar_ = e.conservar;
         pendientes_ |= cMenus;
-        if (otraMetrica) {
-            metrica_ = e.metrica;
-            dibujaFiguraActual_ = CatalogoMetricas[metrica_].dibuja;
-            contexto_ = ContextoDeMetrica(metrica_, contexto_.ColorFigura, &superficie_);
-        }
-        const char* formula = CatalogoMetricas[metrica_].texto;
-        if (perdidas)
-            PonInformacion(formula, efigurasborradasmarco);
-        else
-            PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
-        if (otrasFiguras) {
-            conservadas_ = e.conservadas;
-            pendientes_ |= cConservadas;
-        }
-        mapaActivo_ = e.mapa;
-        if (otroMapa || (otraMetrica && mapaActivo_)) SolicitaMapa();
-
-        // A new frame or other kept figures: down to them, as a change of
-        // metric erases. Only the map: what the surface showed, over it.
-        if (otraMetrica || otrasFiguras || otroMapa) RecomponeFondo();
-        if (otraMetrica || otrasFiguras)
-            Borra();
-        else if (otroMapa)
-            Repinta();
     }
-    restaurando_ = false;
+    if (otrasFiguras) {
+        conservadas_ = e.conservadas;
+        pendientes_ |= cConservadas;
+    }
+    if (e.textoRadio != radioBola_) {
+        radioBola_ = e.textoRadio;
+        pendientes_ |= cRadioBola;
+    }
+    if (otraCuadricula) {
+        cuadricula_ = e.cuadricula;
+        pendientes_ |= cMenus;
+    }
+    if (e.modoColor != modoColor_ || e.colorElegido != colorElegido_) {
+        modoColor_ = e.modoColor;
+        colorElegido_ = e.colorElegido;
+        pendientes_ |= cColores;
+    }
+    const char* formula = CatalogoMetricas[metrica_].texto;
+    if (perdidas)
+        PonInformacion(formula, efigurasborradasmarco);
+    else
+        PonInformacion(otroTipo && !otraMetrica ? EntradaFigura(tipoFigura_).texto : formula);
+
+    mapaActivo_ = e.mapa;
+    hayCentroMapa_ = e.centroMapa.has_value();
+    if (hayCentroMapa_) centroMapa_ = *e.centroMapa;
+    pasoMapa_ = e.pasoMapa;
+    if (otroPaso && mapaActivo_) pendientes_ |= cMapa;
+    if (otroMapa || ((otraMetrica || otroCentro) && mapaActivo_)) SolicitaMapa();
+
+    // The layers first, then what lies over them: an erase, the figure of
+    // e, or what the surface showed.
+    const bool otrasCapas = otraMetrica || otrasFiguras || otroMapa || otraCuadricula ||
+                            (mapaActivo_ && (otroCentro || otroPaso));
+    if (otrasCapas) RecomponeFondo();
+    pulsado_ = false;
+    if (e.muestra == msBorrado) {
+        if (otraFigura || otraMetrica || otrasFiguras) {
+            // Without the grey lines where e's erase had found the radius
+            // refused (and pointer events refused with it, until a press).
+            entornoErroneo_ = e.sinEjes;
+            PintaBorrado();
+        }
+        else if (otrasCapas)
+            Repinta();
+    } else if (otraFigura || otraMetrica || otrasFiguras) {
+        puntoInicial_ = e.inicial;
+        puntoFinal_ = e.final;
+        radio_ = e.radio;
+        contexto_.ColorFigura = e.colorFigura;
+        // A figure kept as it was released was drawn over the figures kept
+        // before it, and then joined them.
+        const bool yaConservada = e.figuraYaConservada && !conservadas_.empty();
+        if (yaConservada) {
+            conservadas_.pop_back();
+            RecomponeFondo();
+        }
+        // Drawn in its own kind, with the readouts of the drag that drew it;
+        // then the kind chosen since, as it was chosen.
+        tipoFigura_ = e.tipoDibujado;
+        DibujaTodo(e.muestra == msInicio);
+        const bool conDistancia = e.muestra == msFigura && tipoFigura_ != tfBolaFijadoRadio;
+        const TPoint p = e.muestra == msFigura ? e.final : e.inicial;
+        EscribeCoordenadasYDistancia(p, conDistancia, radio_);
+        if (yaConservada) Conserva(e.conservadas.back());
+        if (e.tipo != tipoFigura_) InstalaFigura(e.tipo);
+        radioBola_ = e.textoRadio;  // the field reads as e has it
+    } else if (otrasCapas) {
+        Repinta();
+    }
+    // Where the history now stands: no new step from here.
+    estado_ = std::make_shared<const TEstadoSesion>(Estado());
 }

@@ -2,8 +2,10 @@
 // press and pointer pixels, the radius field and the texts of the readouts,
 // and the protocol that changes them (press, move, release, choice of metric
 // or figure kind, erase, redraw), with the undo history of what lasts of it.
-// The main window shows a session and passes the user's events to it; the
-// command-line renderer drives one directly.
+// Front ends send the user's actions as commands (session/command.h) through
+// Ejecuta and show what session/view.h works out; the lasting state is one
+// value (session/state.h: Estado, Restablece). The main window, the web
+// page's sessions and the command-line renderer all drive one this way.
 //
 // A session is self-contained: it owns its drawing context (the chosen
 // metric's frame and distances, the figure colour, its surface) and its
@@ -22,12 +24,12 @@
 #include "plane/surface.h"
 #include "plane/types.h"
 #include "session/figure_colours.h"
+#include "session/command.h"
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
 #include "session/map_job.h"
-
-class QUndoStack;
+#include "session/state.h"
 
 // What a call changed, so that observers refresh only that (a bit set).
 enum TCambio : unsigned {
@@ -52,6 +54,13 @@ public:
     TSesion& operator=(const TSesion&) = delete;
     ~TSesion();
 
+    // The one entry point of the user's actions (session/command.h): applies
+    // c by the operations below and returns what changed, which observers
+    // also hear through AlCambiar. Front ends send every action this way;
+    // the operations stay public for tools and tests that drive a session
+    // step by step.
+    TResultadoComando Ejecuta(const TComando& c);
+
     // A press of any button on pixel p. False when the radius field holds a
     // value the fixed-radius ball cannot use: the press is refused and
     // nothing changes but the information text (the window beeps).
@@ -70,14 +79,14 @@ public:
     // so on a line before the formula.
     void CambiaMetrica(TMetrica m);
     // Chooses the figure kind for the next press and shows its explanation.
-    void Peticion(TTipoFigura tipo);
+    void EligeFigura(TTipoFigura tipo);
     // The text of the radius field as the user typed it; read at the next
     // press or erase.
     void PonTextoRadioBola(std::string texto);
 
     // Reads the radius field when the fixed-radius ball is chosen: clamps a
     // value above 10, refuses one that is not a number or negative.
-    void CompruebaEntorno();
+    void CompruebaRadio();
     // Clears the surface and draws the current metric's axes (none while the
     // radius is refused).
     void Borra();
@@ -162,17 +171,33 @@ public:
     const std::string& TextoRadioBola() const { return radioBola_; }
     const std::string& TextoInformacion() const { return informacion_; }
 
-    // The undo history. Every public call that changes the lasting state
-    // (EstadoDibujo) adds one step when it ends; undoing or redoing a step
-    // brings that state back, and adds no step of its own. A new metric or
-    // other kept figures erase the surface down to the state (the kept
-    // figures, the map and the axes); the map alone redraws what the surface
-    // showed over the new background; the figure kind or "Conservar figuras"
-    // alone leave the surface as it is. The information box then shows the
-    // figure kind's explanation if the step changed the kind, else the
-    // metric's formula. The stack's signals say when there is something to
-    // undo or redo, and what.
-    QUndoStack& Historia() { return *historia_; }
+    // The lasting state (session/state.h), and the one way back to one:
+    // the metric and figure kind, the kept figures, the layers, the radius
+    // field, the colours and the figure on the surface become e's, and the
+    // surface is drawn again only as far as they changed (an erase when e
+    // shows one and the metric, the kept figures or the surface's figure
+    // changed, with or without grey lines as e says, the radius field not
+    // read again; e's figure redrawn, with its readouts, when it is another;
+    // what the surface showed, over the new layers, when only the map or
+    // grid changed). The information box then shows the figure kind's
+    // explanation if the kind changed and the metric did not, else the
+    // metric's formula (after the note that kept figures went with the
+    // frame, when they did). Undo, redo and opening a lesson all restore
+    // through this; it adds no step to the history.
+    TEstadoSesion Estado() const;
+    void Restablece(const TEstadoSesion& e);
+
+    // The undo history. Every public call that changes the undoable part
+    // of the lasting state (EstadoDibujo) adds one step when it ends;
+    // undoing or redoing a step brings that part back through Restablece
+    // (EstadoAlDeshacer says how), and adds no step of its own. A change of
+    // the history is told with whatever else the call changed: an observer
+    // compares the history's items with what it shows.
+    const THistoria& Historia() const { return historia_; }
+    void Deshaz();
+    void Rehaz();
+    // Forgets every step: the state now is where the history starts.
+    void OlvidaHistoria();
     TEstadoDibujo EstadoDibujo() const;
 
 
@@ -203,9 +228,14 @@ private:
     void PonInformacion(const char* texto, const char* antes = nullptr);
     struct TLlamada;  // tells the observer when the outermost call ends
     // At the end of each outermost call: a step from the last state to the
-    // current one, if they differ. The restorer of the history's steps.
-    void AnotaHistoria();
-    void Restaura(const TEstadoDibujo& e);
+    // current one, if their undoable parts differ.
+    void AnotaPasoSiCambio();
+    // What a change of metric and of figure kind install, shared by the
+    // user's choices and Restablece.
+    void InstalaMetrica(TMetrica m);
+    void InstalaFigura(TTipoFigura tipo);
+    // Undoes (deshacer) or redoes one step of the history.
+    void RecorreHistoria(bool deshacer);
 
     // What every redraw and erase starts from instead of white, when set.
     // RecomponeFondo builds it from the layers that are on.
@@ -234,6 +264,10 @@ private:
     TPoint puntoInicial_{};
     TPoint puntoFinal_{};
     TPoint finalDibujado_{512, 512};
+    // The kind and radius of the figure on the surface: a later choice of
+    // kind, or a radius read at a refused press, leave it as it is.
+    TTipoFigura tipoDibujado_ = tfBolaCentroPunto;
+    double radioDibujado_ = 0;
     double radio_ = 0;
     TMetrica metrica_ = mCorreos;
     TTipoFigura tipoFigura_ = tfBolaCentroPunto;
@@ -247,10 +281,10 @@ private:
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
+    unsigned cambiosDelComando_ = 0;  // what the outermost calls told, for Ejecuta
     int anidadas_ = 0;         // public calls under way; the outermost one tells
-    std::unique_ptr<QUndoStack> historia_;
-    std::shared_ptr<const TEstadoDibujo> estado_;  // the lasting state when the last call ended
-    bool restaurando_ = false;                      // a step is being undone or redone
+    THistoria historia_;
+    std::shared_ptr<const TEstadoSesion> estado_;  // the lasting state when the last step was made or undone
 
     bool mapaActivo_ = false;
     bool hayCentroMapa_ = false;  // a press was accepted: centroMapa_ holds it
@@ -262,6 +296,8 @@ private:
     double pasoPintado_ = 0;
     std::unique_ptr<TBitmap32> imagenMapa_;
     bool ultimoBorrado_ = true;  // the surface shows an erase, else a scene
+    bool borradoSinEjes_ = false;
+    bool figuraYaConservada_ = false;  // the figure drawn is the last kept one, kept since  // that erase left the grey lines out (the radius was refused)
     bool ultimoSoloInicio_ = false;
 
     TModoColor modoColor_ = mcAleatorio;

@@ -40,10 +40,10 @@ bool DibujaCelda(TMetrica metrica, const TArrastre& a, QImage& imagen, std::stri
     celda.EligeColor = [c = a.color] { return c; };
     celda.PonCuadricula(a.cuadricula);
     celda.CambiaMetrica(metrica);
-    celda.Peticion(a.tipo);
+    celda.EligeFigura(a.tipo);
     celda.PonTextoRadioBola(a.radio);
     // A radius a press would refuse refuses the sheet, even before any press.
-    celda.CompruebaEntorno();
+    celda.CompruebaRadio();
     if (celda.EntornoErroneo() || (a.p && !celda.AlPisar(*a.p))) {
         motivo = celda.TextoInformacion();
         return false;

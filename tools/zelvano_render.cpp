@@ -133,10 +133,10 @@ int main(int argc, char* argv[])
     const bool varias = figuras.size() > 1;
 
     TSesion sesion;
-    sesion.PonIdioma(idioma);  // the radius messages and the sheet's captions
-    sesion.PonConservar(varias);
-    sesion.PonMapa(a.mapa);  // computed at each press, before it returns
-    sesion.PonCuadricula(a.cuadricula);
+    sesion.Ejecuta(TComando::Idioma(idioma));  // the radius messages and the sheet's captions
+    sesion.Ejecuta(TComando::Conservar(varias));
+    sesion.Ejecuta(TComando::Mapa(a.mapa));  // computed at each press, before it returns
+    sesion.Ejecuta(TComando::Cuadricula(a.cuadricula));
     std::string lecturas;
     // A clamped radius is told once the picture is written: a failure is one line.
     std::string avisos;
@@ -144,14 +144,14 @@ int main(int argc, char* argv[])
         const TFiguraRender& f = *figuras[n];
         const std::string cual = varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), ""}) : "";
         sesion.EligeColor = [c = f.color] { return c; };
-        sesion.CambiaMetrica(a.hoja ? a.metricas.front() : f.metrica->indice);
-        sesion.Peticion(f.figura->tipo);
-        sesion.PonTextoRadioBola(f.radio);
-        if (!sesion.AlPisar(f.p))
+        sesion.Ejecuta(TComando::Metrica(a.hoja ? a.metricas.front() : f.metrica->indice));
+        sesion.Ejecuta(TComando::Figura(f.figura->tipo));
+        sesion.Ejecuta(TComando::Radio(f.radio));
+        if (sesion.Ejecuta(TComando::Pisar(f.p)).rechazado)
             return Falla(cual + "--radio: " + sesion.TextoInformacion() + " (" + Eco(f.radio) + ")", kRadioRechazado);
         if (sesion.RadioRecortado()) avisos += "zelvano-render: " + cual + "--radio: " + sesion.TextoInformacion() + "\n";
-        if (f.q) sesion.AlMover(*f.q, true);
-        if (varias) sesion.AlSoltar(f.q.value_or(f.p));
+        if (f.q) sesion.Ejecuta(TComando::Mover(*f.q, true));
+        if (varias) sesion.Ejecuta(TComando::Soltar(f.q.value_or(f.p)));
 
         if (varias) lecturas += "figura=" + std::to_string(n + 1) + "\n";
         const std::string& c = sesion.TextoCoordenadas();

@@ -1,7 +1,6 @@
 #include "web/page_session.h"
 
 #include <QJsonArray>
-#include <QUndoStack>
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
@@ -13,6 +12,7 @@
 #include "session/readouts.h"
 #include "session/sheet.h"
 #include "session/surface_image.h"
+#include "session/view.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
 #include "web/texts.h"
@@ -23,7 +23,7 @@ constexpr unsigned kTodo = cCoordenadas | cDistancia | cRadioBola | cInformacion
                            cMapa | cColores;
 // Everything the "estado" message says in words: what a change of language
 // sends again.
-constexpr unsigned kTextos = cInformacion | cConservadas;
+constexpr unsigned kTextos = cInformacion | cConservadas | cMapa;  // the map legend's step and progress lines
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
@@ -60,47 +60,17 @@ TRespuesta TSesionPagina::Ejecuta(const std::vector<TOrden>& ordenes)
 
 void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
 {
+    // What the session does itself (a refused press says why in the
+    // information box).
+    if (const std::optional<TComando> c = ComandoDeOrden(o)) {
+        sesion_.Ejecuta(*c);
+        if (o.tipo == TOrden::Idioma) {
+            r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
+            cambios_ |= kTextos;
+        }
+        return;
+    }
     switch (o.tipo) {
-    case TOrden::Pisar:
-        sesion_.AlPisar(o.p);  // a refused press says why in the information box
-        break;
-    case TOrden::Mover:
-        sesion_.AlMover(o.p, o.boton);
-        break;
-    case TOrden::Soltar:
-        sesion_.AlSoltar(o.p);
-        break;
-    case TOrden::Metrica:
-        sesion_.CambiaMetrica(static_cast<TMetrica>(o.valor));
-        break;
-    case TOrden::Figura:
-        sesion_.Peticion(static_cast<TTipoFigura>(o.valor));
-        break;
-    case TOrden::Radio:
-        sesion_.PonTextoRadioBola(o.texto);
-        break;
-    case TOrden::Conservar:
-        sesion_.PonConservar(o.si);
-        break;
-    case TOrden::BorrarFiguras:
-        sesion_.BorraConservadas();
-        break;
-    case TOrden::Mapa:
-        sesion_.PonMapa(o.si);
-        break;
-    case TOrden::Cuadricula:
-        sesion_.PonCuadricula(o.si);
-        break;
-    case TOrden::Deshacer:
-        sesion_.Historia().undo();
-        break;
-    case TOrden::Rehacer:
-        sesion_.Historia().redo();
-        break;
-    case TOrden::Color:
-        if (o.valor == mcElegido) sesion_.PonColorElegido(o.color);
-        sesion_.PonModoColor(static_cast<TModoColor>(o.valor));
-        break;
     case TOrden::Guardar:
     case TOrden::Copiar: {
         // The same picture the window saves and copies.
@@ -112,17 +82,11 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
                 Json(Aviso(Menu(etituloguardarimagen), motivo.empty() ? Menu(esinmemoriaampliada) : motivo)));
             break;
         }
-        const std::string nombre = NombreFicheroImagen(sesion_.Metrica(), sesion_.TipoFigura(), sesion_.Idioma());
-        r.binarios.push_back(TramaFichero(nombre, datos, o.tipo == TOrden::Copiar));
+        r.binarios.push_back(TramaFichero(NombreImagen(sesion_), datos, o.tipo == TOrden::Copiar));
         break;
     }
     case TOrden::Puntos:
         r.textos.push_back(Json(PuntosExactos(o)));
-        break;
-    case TOrden::Idioma:
-        sesion_.PonIdioma(static_cast<TIdioma>(o.valor));
-        r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
-        cambios_ |= kTextos;
         break;
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
@@ -140,111 +104,86 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
             r.textos.push_back(Json(Aviso(Menu(etitulohoja), motivo)));
             break;
         }
-        r.binarios.push_back(
-            TramaFichero(NombreFicheroHoja(sesion_.TipoFigura(), sesion_.Idioma()), datos, false));
+        r.binarios.push_back(TramaFichero(NombreHoja(sesion_), datos, false));
         break;
     }
+    default:  // the session's commands, above
+        break;
     }
 }
 
 QJsonObject TSesionPagina::PuntosExactos(const TOrden& o)
 {
     const TMarco& marco = sesion_.Contexto().marco;
-    const TTipoFigura tipo = sesion_.TipoFigura();
-    const int n = PuntosDeFigura(tipo);
-    const TIdioma idioma = sesion_.Idioma();
-    QString nota = TraduceQ(idioma, "Menus", enotapuntos).arg(U(LimitesDelMarco(marco, idioma)));
-    if (n == 1) nota += TraduceQ(idioma, "Menus", enotaradiofijo);
-    QJsonObject r{{"t", "puntos"}, {"nota", nota}, {"cuantos", n}};
-    // The half-plane has no y = 0 on the surface: heights inside it.
+    const std::array<std::string, 4> textos{o.textos[0], o.textos[1], o.textos[2], o.textos[3]};
+    const TLecturaPuntos l = LeePuntosExactos(marco, sesion_.TipoFigura(), textos, sesion_.Idioma());
+    QJsonObject r{{"t", "puntos"}, {"nota", U(l.nota)}, {"cuantos", l.cuantos}};
     if (o.textos[1].empty() && o.textos[3].empty()) {
-        const bool semiplano = marco.FilaOrigen >= LadoSuperficie;
-        r["propuesta"] = QJsonArray{semiplano ? "5" : "0", semiplano ? "6" : "1"};
+        const std::array<const char*, 2> alturas = AlturasPropuestas(marco);
+        r["propuesta"] = QJsonArray{alturas[0], alturas[1]};
     }
-    QJsonArray nombres, pixeles;
-    std::optional<TPoint> pixel[2];
-    std::string fallo;
-    for (int i = 0; i < 2; ++i) {
-        const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo, i));
-        nombres.append(nombre + ":");
-        if (i >= n) {
-            pixeles.append("");
-            continue;
-        }
-        const TPuntoEscrito p = LeePuntoEscrito(marco, o.textos[2 * i], o.textos[2 * i + 1], nombre.toLower().toStdString(),
-                                                  idioma);
-        pixel[i] = p.pixel;
-        pixeles.append(p.pixel ? QString::fromUtf8("→ ") + U(DescribePixel(marco, *p.pixel, idioma)) : QString());
-        if (!p.pixel && fallo.empty()) fallo = p.mensaje;
-    }
+    std::string fallo = l.mensaje;
     bool dibujado = false;
     if (o.dibujar && fallo.empty()) {
-        // The drag the mouse would make through those pixels.
-        const TPoint p = *pixel[0], q = n == 2 ? *pixel[1] : p;
-        if (sesion_.AlPisar(p)) {
-            sesion_.AlMover(q, true);
-            sesion_.AlSoltar(q);
-            dibujado = true;
-        } else {
-            fallo = sesion_.TextoInformacion();
-        }
+        const TResultadoComando hecho = sesion_.Ejecuta(TComando::Arrastre(l.Desde(), l.Hasta()));
+        dibujado = !hecho.rechazado;
+        fallo = hecho.motivo;
     }
-    r["nombres"] = nombres;
-    r["pixeles"] = pixeles;
+    r["nombres"] = QJsonArray{U(l.nombres[0]), U(l.nombres[1])};
+    r["pixeles"] = QJsonArray{U(l.lecturas[0]), U(l.lecturas[1])};
     r["mensaje"] = U(fallo);
     r["dibujado"] = dibujado;
     return r;
 }
 
-QJsonObject TSesionPagina::Estado(unsigned cambios)
+QJsonObject TSesionPagina::MensajeEstado(unsigned cambios)
 {
     QJsonObject e;
     if (cambios & cCoordenadas) e["coordenadas"] = U(sesion_.TextoCoordenadas());
     if (cambios & cDistancia) e["distancia"] = U(sesion_.TextoDistancia());
     if (cambios & cRadioBola) e["radioBola"] = U(sesion_.TextoRadioBola());
     if (cambios & cInformacion) e["informacion"] = U(sesion_.TextoInformacion());
+    const TVistaMenus v = VistaDeMenus(sesion_);
     if (cambios & cMenus) {
-        e["metrica"] = sesion_.Metrica();
-        e["figura"] = sesion_.TipoFigura();
-        e["cuadricula"] = sesion_.Cuadricula();
+        e["metrica"] = v.metrica;
+        e["figura"] = v.figura;
+        e["cuadricula"] = v.cuadricula;
     }
     if (cambios & (cMenus | cConservadas)) {
-        e["conservar"] = sesion_.Conservando();
+        e["conservar"] = v.conservar;
         QJsonArray figuras;
-        for (const TFiguraConservada& f : sesion_.FigurasConservadas())
-            figuras.append(QJsonObject{{"color", ColorCss(f.color)},
-                                       {"metrica", TraduceQ(sesion_.Idioma(), "Catalogo", CatalogoMetricas[f.metrica].titulo)},
-                                       {"rotulo", U(RotuloFigura(f, sesion_.Idioma()))}});
+        for (const TEntradaLeyenda& f : LeyendaDeFiguras(sesion_))
+            figuras.append(QJsonObject{{"color", ColorCss(f.color)}, {"metrica", U(f.metrica)}, {"rotulo", U(f.rotulo)}});
         e["conservadas"] = figuras;
     }
     if (cambios & cMapa) {
-        QJsonObject m{{"activo", sesion_.MapaActivo()},
-                      {"pendiente", sesion_.MapaPendiente()},
-                      {"progreso", sesion_.ProgresoMapa()},
-                      {"paso", sesion_.PasoMapa()},
-                      {"textoPaso", U(FormatoLectura(sesion_.PasoMapa()))},
-                      {"textoCero", U(FormatoLectura(0))}};
-        if (const TMapaDistancias* mapa = sesion_.Mapa()) {
-            m["maximo"] = mapa->rango.maximo;
-            m["textoMaximo"] = U(FormatoLectura(mapa->rango.maximo));
+        const TVistaMapa mapa = VistaDelMapa(sesion_);
+        QJsonArray marcas;
+        for (double f : mapa.marcas) marcas.append(f);
+        QJsonObject m{{"activo", mapa.activo},
+                      {"pendiente", mapa.pendiente},
+                      {"progreso", mapa.progreso},
+                      {"paso", mapa.paso},
+                      {"textoPaso", U(mapa.textoPaso)},
+                      {"rotuloPaso", U(mapa.rotuloPaso)},
+                      {"textoCero", U(mapa.textoCero)},
+                      {"marcas", marcas},
+                      {"estado", U(mapa.estado)}};
+        if (mapa.hayMaximo) {
+            m["maximo"] = mapa.maximo;
+            m["textoMaximo"] = U(mapa.textoMaximo);
         }
         e["mapa"] = m;
     }
     if (cambios & cColores) {
-        e["modoColor"] = NombreModoColor(sesion_.ModoColor());
-        e["colorElegido"] = ColorCss(sesion_.ColorElegido());
+        e["modoColor"] = NombreModoColor(v.modoColor);
+        e["colorElegido"] = ColorCss(v.colorElegido);
     }
-    // The undo items follow the history, which any call may have changed;
-    // captioned as Qt's undo actions caption them in the window.
-    QUndoStack& h = sesion_.Historia();
-    const auto titulo = [this](const char* prefijo, const QString& paso) {
-        const QString palabra = TraduceQ(sesion_.Idioma(), "Textos", prefijo);
-        return paso.isEmpty() ? palabra : palabra + " " + paso;
-    };
-    const QJsonObject historia{{"puedeDeshacer", h.canUndo()},
-                               {"deshacer", titulo(edeshacer, h.undoText())},
-                               {"puedeRehacer", h.canRedo()},
-                               {"rehacer", titulo(erehacer, h.redoText())}};
+    // The undo items follow the history, which any call may have changed.
+    const QJsonObject historia{{"puedeDeshacer", v.puedeDeshacer},
+                               {"deshacer", U(v.deshacer)},
+                               {"puedeRehacer", v.puedeRehacer},
+                               {"rehacer", U(v.rehacer)}};
     if (historia != historiaEnviada_) {
         e["historia"] = historia;
         historiaEnviada_ = historia;
@@ -254,7 +193,7 @@ QJsonObject TSesionPagina::Estado(unsigned cambios)
 
 TRespuesta TSesionPagina::Cierra(TRespuesta r, unsigned cambios, std::int64_t n)
 {
-    const QJsonObject e = Estado(cambios);
+    const QJsonObject e = MensajeEstado(cambios);
     if (!e.isEmpty()) {
         QJsonObject m = e;
         m["t"] = "estado";

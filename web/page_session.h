@@ -1,5 +1,6 @@
 // The drawing session of one page: a TSesion, driven by the page's orders
-// and answered with the messages that bring the page up to date (what
+// (the session's commands, as ComandoDeOrden reads them, and the page's own
+// requests for files and "Puntos exactos...") and answered with the messages that bring the page up to date (what
 // changed of the readouts and choices, the changed rectangles of the
 // surface, files asked for). Used from one thread at a time (a pool task of
 // the server), never from the network thread, and touching nothing shared.
@@ -45,7 +46,7 @@ private:
     QJsonObject PuntosExactos(const TOrden& o);
     // The "estado" message of what cambios says changed, and of the undo
     // items when they differ from what was last sent; empty when nothing did.
-    QJsonObject Estado(unsigned cambios);
+    QJsonObject MensajeEstado(unsigned cambios);
     TRespuesta Cierra(TRespuesta r, unsigned cambios, std::int64_t n);
     // A caption of texts/menus.h in the session's language.
     std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }

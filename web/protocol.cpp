@@ -211,6 +211,35 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
     return orden;
 }
 
+std::optional<TComando> ComandoDeOrden(const TOrden& o)
+{
+    switch (o.tipo) {
+    case TOrden::Pisar: return TComando::Pisar(o.p);
+    case TOrden::Mover: return TComando::Mover(o.p, o.boton);
+    case TOrden::Soltar: return TComando::Soltar(o.p);
+    case TOrden::Metrica: return TComando::Metrica(static_cast<TMetrica>(o.valor));
+    case TOrden::Figura: return TComando::Figura(static_cast<TTipoFigura>(o.valor));
+    case TOrden::Radio: return TComando::Radio(o.texto);
+    case TOrden::Conservar: return TComando::Conservar(o.si);
+    case TOrden::BorrarFiguras: return TComando::BorrarFiguras();
+    case TOrden::Mapa: return TComando::Mapa(o.si);
+    case TOrden::Cuadricula: return TComando::Cuadricula(o.si);
+    case TOrden::Deshacer: return TComando::Deshacer();
+    case TOrden::Rehacer: return TComando::Rehacer();
+    case TOrden::Color: {
+        const auto modo = static_cast<TModoColor>(o.valor);
+        return modo == mcElegido ? TComando::Colores(modo, o.color) : TComando::Colores(modo);
+    }
+    case TOrden::Idioma: return TComando::Idioma(static_cast<TIdioma>(o.valor));
+    case TOrden::Guardar:
+    case TOrden::Hoja:
+    case TOrden::Copiar:
+    case TOrden::Puntos:
+    case TOrden::Codigo: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool SeFunden(const TOrden& a, const TOrden& b)
 {
     return a.tipo == TOrden::Mover && b.tipo == TOrden::Mover && a.boton == b.boton;

@@ -59,11 +59,13 @@
 #include <QByteArrayView>
 #include <QJsonObject>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "plane/types.h"
+#include "session/command.h"
 
 // One order of the page, checked: every field present, of its type and in
 // its range.
@@ -94,6 +96,11 @@ inline constexpr int LongitudMaximaCodigo = 256;
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
 std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
+
+// The session's command an order is (session/command.h), or nullopt for
+// what the page asks of the server itself: pictures, "Puntos exactos..."
+// (whose drag is a command once its texts are read), the class code.
+std::optional<TComando> ComandoDeOrden(const TOrden& o);
 
 // Whether b may take the place of a waiting order a: both moves with the
 // same button state, so that only the newest position need be drawn.

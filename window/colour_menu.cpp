@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSettings>
 
+#include "session/view.h"
 #include "texts/menus.h"
 #include "window/main_window.h"
 #include "window/translators.h"
@@ -41,11 +42,11 @@ void TVentanaPrincipal::CreaMenuColores()
     coloresFijos_ = item("ColoresFijos1", eitemcoloresfijos);
     connect(colorFigura_, &QAction::triggered, this, [this] { EligeColorFigura(); });
     connect(aleatorio_, &QAction::triggered, this, [this] {
-        sesion_.PonModoColor(mcAleatorio);
+        sesion_.Ejecuta(TComando::Colores(mcAleatorio));
         GuardaColores();
     });
     connect(coloresFijos_, &QAction::triggered, this, [this] {
-        sesion_.PonModoColor(mcFijos);
+        sesion_.Ejecuta(TComando::Colores(mcFijos));
         GuardaColores();
     });
 
@@ -53,13 +54,12 @@ void TVentanaPrincipal::CreaMenuColores()
     const QSettings ajustes(kOrganizacion, "Zelvano");
     const QColor elegido = QColor::fromString(ajustes.value(kClaveElegido).toString());
     const QString modo = ajustes.value(kClaveModo).toString();
-    if (elegido.isValid()) sesion_.PonColorElegido(elegido.rgb());
     TModoColor m = mcAleatorio;
     if (modo == NombreModoColor(mcFijos))
         m = mcFijos;
     else if (modo == NombreModoColor(mcElegido) && elegido.isValid())
         m = mcElegido;
-    sesion_.PonModoColor(m);
+    sesion_.Ejecuta(elegido.isValid() ? TComando::Colores(m, elegido.rgb()) : TComando::Colores(m));
     MuestraColores();
 }
 
@@ -67,7 +67,7 @@ void TVentanaPrincipal::EligeColorFigura()
 {
     const QColor c = PideColor(QColor::fromRgb(sesion_.ColorElegido()));
     if (c.isValid()) {
-        sesion_.PonColorElegido(c.rgb());
+        sesion_.Ejecuta(TComando::Colores(mcElegido, c.rgb()));
         GuardaColores();
     }
     MuestraColores();  // cancelled: the check goes back where it was
@@ -75,12 +75,13 @@ void TVentanaPrincipal::EligeColorFigura()
 
 void TVentanaPrincipal::MuestraColores()
 {
-    colorFigura_->setChecked(sesion_.ModoColor() == mcElegido);
-    aleatorio_->setChecked(sesion_.ModoColor() == mcAleatorio);
-    coloresFijos_->setChecked(sesion_.ModoColor() == mcFijos);
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    colorFigura_->setChecked(v.modoColor == mcElegido);
+    aleatorio_->setChecked(v.modoColor == mcAleatorio);
+    coloresFijos_->setChecked(v.modoColor == mcFijos);
     // The chosen colour as a swatch beside its item.
     QPixmap muestra(16, 16);
-    muestra.fill(QColor::fromRgb(sesion_.ColorElegido()));
+    muestra.fill(QColor::fromRgb(v.colorElegido));
     colorFigura_->setIcon(QIcon(muestra));
 }
 

@@ -98,11 +98,10 @@ void TDialogoPuntosExactos::Prepara()
     tipo_ = sesion_.TipoFigura();
     const int n = PuntosDeFigura(tipo_);
     for (int i = 0; i < 2; ++i) fila_[i]->setVisible(i < n);
-    // The half-plane has no y = 0 on the surface: propose heights inside it.
     if (y_[0]->text().isEmpty() && y_[1]->text().isEmpty()) {
-        const bool semiplano = sesion_.Contexto().marco.FilaOrigen >= LadoSuperficie;
-        y_[0]->setText(semiplano ? "5" : "0");
-        y_[1]->setText(semiplano ? "6" : "1");
+        const std::array<const char*, 2> alturas = AlturasPropuestas(sesion_.Contexto().marco);
+        y_[0]->setText(alturas[0]);
+        y_[1]->setText(alturas[1]);
     }
     Escribe();
     mensaje_->clear();
@@ -111,45 +110,39 @@ void TDialogoPuntosExactos::Prepara()
     x_[0]->selectAll();
 }
 
+TLecturaPuntos TDialogoPuntosExactos::Lectura() const
+{
+    std::array<std::string, 4> textos;
+    for (int i = 0; i < 2; ++i) {
+        textos[2 * i] = x_[i]->text().toStdString();
+        textos[2 * i + 1] = y_[i]->text().toStdString();
+    }
+    return LeePuntosExactos(sesion_.Contexto().marco, tipo_, textos, sesion_.Idioma());
+}
+
 void TDialogoPuntosExactos::Escribe()
 {
-    const TIdioma idioma = sesion_.Idioma();
-    for (int i = 0; i < 2; ++i) nombre_[i]->setText(TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)) + ":");
-    QString nota = TextoMenu(enotapuntos)
-                       .arg(QString::fromStdString(LimitesDelMarco(sesion_.Contexto().marco, idioma)));
-    if (PuntosDeFigura(tipo_) == 1) nota += TextoMenu(enotaradiofijo);
-    nota_->setText(nota);
+    const TLecturaPuntos l = Lectura();
+    for (int i = 0; i < 2; ++i) nombre_[i]->setText(QString::fromStdString(l.nombres[i]));
+    nota_->setText(QString::fromStdString(l.nota));
 }
 
 void TDialogoPuntosExactos::Lee()
 {
-    const TIdioma idioma = sesion_.Idioma();
-    const int n = PuntosDeFigura(tipo_);
-    QString primerFallo;
+    const TLecturaPuntos l = Lectura();
     for (int i = 0; i < 2; ++i) {
-        pixeles_[i].reset();
-        pixel_[i]->clear();
-        if (i >= n) continue;
-        const std::string nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(tipo_, i)).toLower().toStdString();
-        const TPuntoEscrito p = LeePuntoEscrito(sesion_.Contexto().marco, x_[i]->text().toStdString(),
-                                                y_[i]->text().toStdString(), nombre, idioma);
-        pixeles_[i] = p.pixel;
-        if (p.pixel)
-            pixel_[i]->setText("→ " + QString::fromStdString(DescribePixel(sesion_.Contexto().marco, *p.pixel, idioma)));
-        else if (primerFallo.isEmpty())
-            primerFallo = QString::fromStdString(p.mensaje);
+        pixel_[i]->setText(QString::fromStdString(l.lecturas[i]));
     }
-    mensaje_->setText(primerFallo);
-    dibujar_->setEnabled(primerFallo.isEmpty());
+    mensaje_->setText(QString::fromStdString(l.mensaje));
+    dibujar_->setEnabled(l.mensaje.empty());
 }
 
 void TDialogoPuntosExactos::AlDibujar()
 {
     Lee();
-    const int n = PuntosDeFigura(tipo_);
-    if (!pixeles_[0] || (n == 2 && !pixeles_[1])) return;  // the message says why
-    const TPoint p = *pixeles_[0], q = n == 2 ? *pixeles_[1] : p;
-    const std::string rechazo = dibuja_(p, q);
+    const TLecturaPuntos l = Lectura();
+    if (!l.mensaje.empty()) return;  // the message says why
+    const std::string rechazo = dibuja_(l.Desde(), l.Hasta());
     if (!rechazo.empty()) {
         mensaje_->setText(QString::fromStdString(rechazo));
         return;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "plane/types.h"
+#include "session/exact_points.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -54,11 +55,12 @@ private:
     // "Dibujar" when every point the figure needs is on the surface.
     void Lee();
     void AlDibujar();
+    // What the four texts read as, for the figure kind and the frame.
+    TLecturaPuntos Lectura() const;
 
     const TSesion& sesion_;
     std::function<std::string(TPoint, TPoint)> dibuja_;
     TTipoFigura tipo_ = tfBolaCentroPunto;
-    std::array<std::optional<TPoint>, 2> pixeles_{};
     std::array<QLabel*, 2> nombre_{};
     std::array<QLineEdit*, 2> x_{}, y_{};
     std::array<QLabel*, 2> pixel_{};

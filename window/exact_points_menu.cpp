@@ -26,9 +26,7 @@ void TVentanaPrincipal::AbrePuntosExactos()
 
 std::string TVentanaPrincipal::ArrastraEntre(TPoint p, TPoint q)
 {
-    AlPisar(Qt::LeftButton, Qt::LeftButton, p.X, p.Y);
-    if (sesion_.EntornoErroneo()) return sesion_.TextoInformacion();
-    AlMover(Qt::LeftButton, q.X, q.Y);
-    AlSoltar(Qt::LeftButton, Qt::NoButton, q.X, q.Y);
-    return {};
+    const TResultadoComando r = sesion_.Ejecuta(TComando::Arrastre(p, q));
+    if (r.rechazado) Pita();
+    return r.motivo;
 }

@@ -14,5 +14,5 @@ void TVentanaPrincipal::CreaCuadricula()
     itemCuadricula_->setObjectName("Cuadricula1");
     itemCuadricula_->setCheckable(true);
     itemCuadricula_->setChecked(sesion_.Cuadricula());
-    connect(itemCuadricula_, &QAction::triggered, this, [this](bool si) { sesion_.PonCuadricula(si); });
+    connect(itemCuadricula_, &QAction::triggered, this, [this](bool si) { sesion_.Ejecuta(TComando::Cuadricula(si)); });
 }

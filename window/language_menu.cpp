@@ -38,7 +38,7 @@ void TVentanaPrincipal::CreaMenuIdioma(QMenu* general)
 void TVentanaPrincipal::PonIdioma(TIdioma idioma)
 {
     InstalaTraductores(idioma);
-    sesion_.PonIdioma(idioma);
+    sesion_.Ejecuta(TComando::Idioma(idioma));
     itemsIdioma_[idioma]->setChecked(true);
     Retraduce();
 }

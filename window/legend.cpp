@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "session/catalogue.h"
 
 namespace {
 
@@ -37,14 +36,11 @@ TLeyenda::TLeyenda(QWidget* parent) : QListWidget(parent)
     hide();
 }
 
-void TLeyenda::Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma)
+void TLeyenda::PonEntradas(const std::vector<TEntradaLeyenda>& entradas)
 {
     clear();
-    for (const TFiguraConservada& fig : figuras) {
-        const QString texto = TraduceQ(idioma, "Catalogo", CatalogoMetricas[fig.metrica].titulo) + "\n" +
-                              QString::fromUtf8(RotuloFigura(fig, idioma));
-        addItem(new QListWidgetItem(Icono(fig.color), texto));
-    }
-    setVisible(!figuras.empty());
+    for (const TEntradaLeyenda& e : entradas)
+        addItem(new QListWidgetItem(Icono(e.color), QString::fromStdString(e.metrica + "\n" + e.rotulo)));
+    setVisible(!entradas.empty());
     scrollToBottom();
 }

@@ -6,14 +6,13 @@
 #include <QListWidget>
 #include <vector>
 
-#include "session/kept_figures.h"
+#include "session/view.h"
 
 class TLeyenda : public QListWidget {
     Q_OBJECT
 public:
     explicit TLeyenda(QWidget* parent = nullptr);
 
-    // Shows these figures (the session's list) and nothing else, named in
-    // idioma (the session's).
-    void Muestra(const std::vector<TFiguraConservada>& figuras, TIdioma idioma = idEspanol);
+    // Shows these entries (session/view.h: LeyendaDeFiguras) and nothing else.
+    void PonEntradas(const std::vector<TEntradaLeyenda>& entradas);
 };

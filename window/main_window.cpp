@@ -14,6 +14,7 @@
 
 #include "session/catalogue.h"
 #include "session/metric_names.h"
+#include "session/view.h"
 #include "texts/recursoscadenas.h"
 #include "texts/menus.h"
 #include "window/about.h"
@@ -87,8 +88,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* parent) : QMainWindow(parent)
     CreaControles();
     CreaMenus();
     move(211, 20);
-    sesion_.AlCambiar = [this](unsigned cambios) { Muestra(cambios); };
-    Muestra(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
+    sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
+    PresentaCambios(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -128,7 +129,7 @@ void TVentanaPrincipal::CreaControles()
     radioBola_->setObjectName("RadioBola");
     radioBola_->setGeometry(568, 268, 61, 25);
     connect(radioBola_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { sesion_.PonTextoRadioBola(t.toStdString()); });
+            [this](const QString& t) { sesion_.Ejecuta(TComando::Radio(t.toStdString())); });
     QLabel* etiquetaInformacion = Etiqueta(cliente, "Label6", {}, 544, 500, 88, 17);
     Rotula([etiquetaInformacion] { etiquetaInformacion->setText(TextoMenu(eetiquetainformacion)); });
     TCaja* informacion = Caja(cliente, "Informacion", 8, 521, 653, 108, bordeInactivo);
@@ -227,7 +228,7 @@ void TVentanaPrincipal::CreaMenus()
         a->setCheckable(true);
         if (*f.atajo) a->setShortcut(QKeySequence(f.atajo));
         grupoFiguras->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { Peticion(a); });
+        connect(a, &QAction::triggered, this, [this, a] { EligeFigura(a); });
         itemsFigura_[f.tipo] = a;
     }
     preferencias->addSeparator()->setObjectName("N1");
@@ -281,12 +282,12 @@ void TVentanaPrincipal::CreaConservar()
     conservar_->setObjectName("ConservarFiguras1");
     conservar_->setCheckable(true);
     conservar_->setShortcut(QKeySequence(atajoconservar));
-    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.PonConservar(si); });
+    connect(conservar_, &QAction::triggered, this, [this](bool si) { sesion_.Ejecuta(TComando::Conservar(si)); });
     borrarFiguras_ = imagen_->addAction(QString());
     Rotula([this] { borrarFiguras_->setText(TextoMenu(eitemborrarfiguras)); });
     borrarFiguras_->setObjectName("BorrarFiguras1");
     borrarFiguras_->setShortcut(QKeySequence(atajoborrarfiguras));
-    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.BorraConservadas(); });
+    connect(borrarFiguras_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::BorrarFiguras()); });
     // The free part of the right column, between the radius field and the
     // "Información" label.
     leyenda_ = new TLeyenda(centralWidget());
@@ -295,9 +296,10 @@ void TVentanaPrincipal::CreaConservar()
 
 void TVentanaPrincipal::MuestraConservar()
 {
-    conservar_->setChecked(sesion_.Conservando());
-    borrarFiguras_->setEnabled(!sesion_.FigurasConservadas().empty());
-    leyenda_->Muestra(sesion_.FigurasConservadas(), sesion_.Idioma());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    conservar_->setChecked(v.conservar);
+    borrarFiguras_->setEnabled(v.puedeBorrarFiguras);
+    leyenda_->PonEntradas(LeyendaDeFiguras(sesion_));
     ColocaLeyendas();
 }
 
@@ -315,7 +317,7 @@ void TVentanaPrincipal::CreaMapaDeDistancias()
     leyendaMapa_ = new TLeyendaMapa(centralWidget());
     leyendaMapa_->setObjectName("LeyendaMapa");
     leyendaMapa_->move(520, 300);
-    leyendaMapa_->Muestra(&sesion_);
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
     leyendaMapa_->hide();
 
     // A slow map is computed while the window goes on; this takes it when
@@ -324,19 +326,20 @@ void TVentanaPrincipal::CreaMapaDeDistancias()
     recogeMapa_ = new QTimer(this);
     recogeMapa_->setInterval(15);
     connect(recogeMapa_, &QTimer::timeout, this, [this] {
-        sesion_.RecogeMapa();
+        sesion_.Ejecuta(TComando::RecogeMapa());
         if (!sesion_.MapaPendiente()) recogeMapa_->stop();
-        leyendaMapa_->update();
+        leyendaMapa_->PonVista(VistaDelMapa(sesion_));  // the progress moves on
     });
 }
 
-void TVentanaPrincipal::AlMapa(bool activo) { sesion_.PonMapa(activo); }
+void TVentanaPrincipal::AlMapa(bool activo) { sesion_.Ejecuta(TComando::Mapa(activo)); }
 
 void TVentanaPrincipal::MuestraMapa()
 {
-    itemMapa_->setChecked(sesion_.MapaActivo());
-    leyendaMapa_->setVisible(sesion_.MapaActivo());
-    leyendaMapa_->update();
+    const TVistaMapa v = VistaDelMapa(sesion_);
+    itemMapa_->setChecked(v.activo);
+    leyendaMapa_->setVisible(v.activo);
+    leyendaMapa_->PonVista(v);
     ColocaLeyendas();
     if (sesion_.MapaPendiente() && !recogeMapa_->isActive()) recogeMapa_->start();
 }
@@ -376,7 +379,11 @@ void TVentanaPrincipal::ActualizaEdicion()
 
 void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 {
-    if (sesion_.AlPisar({X, Y})) return;
+    if (sesion_.Ejecuta(TComando::Pisar({X, Y})).rechazado) Pita();
+}
+
+void TVentanaPrincipal::Pita()
+{
     // A refused press beeps: the bell character on standard output.
     std::fputc(7, stdout);
     std::fflush(stdout);
@@ -385,10 +392,13 @@ void TVentanaPrincipal::AlPisar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
 
 void TVentanaPrincipal::AlMover(Qt::MouseButtons botones, int X, int Y)
 {
-    sesion_.AlMover({X, Y}, botones.testFlag(Qt::LeftButton));
+    sesion_.Ejecuta(TComando::Mover({X, Y}, botones.testFlag(Qt::LeftButton)));
 }
 
-void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y) { sesion_.AlSoltar({X, Y}); }
+void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y)
+{
+    sesion_.Ejecuta(TComando::Soltar({X, Y}));
+}
 
 void TVentanaPrincipal::AbreAbout()
 {
@@ -403,23 +413,24 @@ void TVentanaPrincipal::AlCerrar() { close(); }
 void TVentanaPrincipal::CambiaMetrica(QAction* sender)
 {
     for (int i = 0; i < NumeroDeMetricas; ++i)
-        if (sender == itemsMetrica_[i]) sesion_.CambiaMetrica(static_cast<TMetrica>(i));
+        if (sender == itemsMetrica_[i]) sesion_.Ejecuta(TComando::Metrica(static_cast<TMetrica>(i)));
 }
 
-void TVentanaPrincipal::Peticion(QAction* sender)
+void TVentanaPrincipal::EligeFigura(QAction* sender)
 {
     for (int t = 0; t < 4; ++t)
-        if (sender == itemsFigura_[t]) sesion_.Peticion(static_cast<TTipoFigura>(t));
+        if (sender == itemsFigura_[t]) sesion_.Ejecuta(TComando::Figura(static_cast<TTipoFigura>(t)));
 }
 
 void TVentanaPrincipal::GestionaMenus()
 {
-    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(sesion_.Metrica() == i);
-    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(sesion_.TipoFigura() == t);
-    itemCuadricula_->setChecked(sesion_.Cuadricula());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    for (int i = 0; i < NumeroDeMetricas; ++i) itemsMetrica_[i]->setChecked(v.metrica == i);
+    for (int t = 0; t < 4; ++t) itemsFigura_[t]->setChecked(v.figura == t);
+    itemCuadricula_->setChecked(v.cuadricula);
 }
 
-void TVentanaPrincipal::Muestra(unsigned cambios)
+void TVentanaPrincipal::PresentaCambios(unsigned cambios)
 {
     if (cambios & cCoordenadas) PonTexto(coordenadas_, sesion_.TextoCoordenadas());
     if (cambios & cDistancia) PonTexto(distancia_, sesion_.TextoDistancia());
@@ -430,6 +441,7 @@ void TVentanaPrincipal::Muestra(unsigned cambios)
     if (cambios & (cMenus | cConservadas)) MuestraConservar();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cColores) MuestraColores();
+    ActualizaDeshacer();  // any call may have changed the history; same texts are no change
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
 }
 
@@ -460,7 +472,7 @@ void TVentanaPrincipal::Retraduce()
     ActualizaDeshacer();
     MuestraConservar();  // the legend names metrics and figures
     ActualizaMenuVer();  // the tooltips of the scales that do not fit
-    leyendaMapa_->update();
+    leyendaMapa_->PonVista(VistaDelMapa(sesion_));
 }
 
 void TVentanaPrincipal::changeEvent(QEvent* event)

@@ -42,7 +42,7 @@ public:
     TAbout1* About() const { return about_.get(); }
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
-    void Peticion(QAction* sender);
+    void EligeFigura(QAction* sender);
     void GestionaMenus();
     void AlMapa(bool activo);
 
@@ -189,7 +189,8 @@ private:
     int Crecimiento() const;  // how much wider and taller the surface is than at 1x
     void CreaPuntosExactos();
     // Brings the widgets in line with what the session says changed.
-    void Muestra(unsigned cambios);
+    void PresentaCambios(unsigned cambios);
+    void Pita();  // a refused press
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
 
     TSesion sesion_;

@@ -7,15 +7,15 @@
 
 #include <QWidget>
 
-class TSesion;
+#include "session/view.h"
 
 class TLeyendaMapa : public QWidget {
     Q_OBJECT
 public:
     explicit TLeyendaMapa(QWidget* parent = nullptr);
 
-    // The session shown; it outlives the legend.
-    void Muestra(const TSesion* sesion) { sesion_ = sesion; }
+    // Shows v (session/view.h: VistaDelMapa) from the next paint on.
+    void PonVista(TVistaMapa v);
 
     // Where the colour bar is drawn, in the legend's pixels.
     static QRect Barra();
@@ -24,5 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TSesion* sesion_ = nullptr;
+    TVistaMapa vista_;
+    bool hayVista_ = false;
 };

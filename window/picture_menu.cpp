@@ -16,7 +16,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
-#include "session/file_names.h"
+#include "session/view.h"
 #include "session/image_file.h"
 #include "session/pixel_scale.h"
 #include "session/sheet.h"
@@ -96,10 +96,7 @@ void TVentanaPrincipal::CreaMenuImagen()
     accion("HojaDeMetricas1", eitemhoja, "", &TVentanaPrincipal::GuardaHoja);
 }
 
-QString TVentanaPrincipal::NombreImagen() const
-{
-    return QString::fromStdString(NombreFicheroImagen(sesion_.Metrica(), sesion_.TipoFigura(), sesion_.Idioma()));
-}
+QString TVentanaPrincipal::NombreImagen() const { return QString::fromStdString(::NombreImagen(sesion_)); }
 
 void TVentanaPrincipal::PideYGuarda(TPregunta pregunta, const char* claveEscala,
                                      const std::function<QString(const QString&, int)>& guarda)
@@ -154,7 +151,7 @@ void TVentanaPrincipal::GuardaHoja()
     QList<int> escalas;
     for (int e : EscalasPermitidas)
         if (CabeHoja(NumeroDeMetricas, e)) escalas << e;
-    PideYGuarda({TextoMenu(etitulohoja), QString::fromStdString(NombreFicheroHoja(sesion_.TipoFigura(), sesion_.Idioma())),
+    PideYGuarda({TextoMenu(etitulohoja), QString::fromStdString(NombreHoja(sesion_)),
                  TamanoHoja(NumeroDeMetricas, 1), escalas, 1},
                 kClaveEscalaHoja, [this](const QString& ruta, int escala) { return GuardaHojaEn(ruta, escala); });
 }

@@ -1,36 +1,29 @@
 // "Deshacer" and "Rehacer" in the "Imagen" menu: the session's undo history,
 // enabled only when there is a step to undo or redo, and naming it:
-// "Deshacer conservar figura". They follow the history's signals, as the
-// actions Qt makes for an undo stack do, and the window's language too.
+// "Deshacer conservar figura". They follow the session's history after every
+// change it tells, and the window's language too.
 //
 // Their shortcuts are window-wide, but a focused text field that takes the
 // same keys for its own typing (the radius field) overrides them: there
 // Ctrl+Z undoes the typing, and the menu items still undo the picture.
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QUndoStack>
 
-#include "texts/recursoscadenas.h"
 #include "texts/menus.h"
+#include "session/view.h"
 #include "window/main_window.h"
 
 void TVentanaPrincipal::CreaDeshacer()
 {
-    QUndoStack& historia = sesion_.Historia();
     deshacer_ = new QAction(this);
     deshacer_->setObjectName("Deshacer1");
     deshacer_->setShortcut(QKeySequence(atajodeshacer));
     rehacer_ = new QAction(this);
     rehacer_->setObjectName("Rehacer1");
     rehacer_->setShortcuts({QKeySequence(atajorehacer), QKeySequence(atajorehacer2)});
-    connect(deshacer_, &QAction::triggered, &historia, &QUndoStack::undo);
-    connect(rehacer_, &QAction::triggered, &historia, &QUndoStack::redo);
-    for (auto senal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-        connect(&historia, senal, this, [this] { ActualizaDeshacer(); });
-    for (auto senal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
-        connect(&historia, senal, this, [this] { ActualizaDeshacer(); });
+    connect(deshacer_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::Deshacer()); });
+    connect(rehacer_, &QAction::triggered, this, [this] { sesion_.Ejecuta(TComando::Rehacer()); });
     ActualizaDeshacer();
     imagen_->addAction(deshacer_);
     imagen_->addAction(rehacer_);
@@ -38,15 +31,9 @@ void TVentanaPrincipal::CreaDeshacer()
 
 void TVentanaPrincipal::ActualizaDeshacer()
 {
-    const QUndoStack& historia = sesion_.Historia();
-    // The item's word, then the step's name when there is one.
-    const auto texto = [](const char* palabra, const QString& paso) {
-        QString t = QCoreApplication::translate("Textos", palabra);
-        if (!paso.isEmpty()) t += u' ' + paso;
-        return t;
-    };
-    deshacer_->setText(texto(edeshacer, historia.undoText()));
-    deshacer_->setEnabled(historia.canUndo());
-    rehacer_->setText(texto(erehacer, historia.redoText()));
-    rehacer_->setEnabled(historia.canRedo());
+    const TVistaMenus v = VistaDeMenus(sesion_);
+    deshacer_->setText(QString::fromStdString(v.deshacer));
+    deshacer_->setEnabled(v.puedeDeshacer);
+    rehacer_->setText(QString::fromStdString(v.rehacer));
+    rehacer_->setEnabled(v.puedeRehacer);
 }

@@ -71,6 +71,75 @@ TRaizFila Biseccion(Funcion phi, double lo, double hi, int limite)
     return raiz;
 }
 
+// Biseccion for several rows at once, each with its own function phi(j, u)
+// (j the row in the batch) on the same [lo, hi]: every row takes exactly the
+// steps Biseccion takes for it, but the rows' steps alternate, so that the
+// extended divisions and roots of one row overlap those of the others
+// instead of waiting on each other.
+template <int Filas, class Funcion>
+void BiseccionEnLote(const Funcion& phi, double lo0, double hi0, int limite, int cuantos, TRaizFila* raices)
+{
+    double lo[Filas], hi[Filas], flo[Filas], fhi[Filas], u[Filas];
+    int n[Filas];
+    bool activa[Filas];
+    for (int j = 0; j < Filas; ++j) {
+        if (j < cuantos) raices[j] = TRaizFila{};  // only cuantos of them are the caller's
+        activa[j] = j < cuantos;
+        lo[j] = lo0;
+        hi[j] = hi0;
+        n[j] = 0;
+        u[j] = 0;
+    }
+    for (int j = 0; j < Filas; ++j)
+        if (activa[j]) flo[j] = phi(j, lo0);
+    for (int j = 0; j < Filas; ++j)
+        if (activa[j] && std::fabs(flo[j]) <= 1e-8) {
+            raices[j].hallada = true;
+            raices[j].u = lo0;
+            activa[j] = false;
+        }
+    for (int j = 0; j < Filas; ++j)
+        if (activa[j]) fhi[j] = phi(j, hi0);
+    int quedan = 0;
+    for (int j = 0; j < Filas; ++j) {
+        if (!activa[j]) continue;
+        if (std::fabs(fhi[j]) <= 1e-8) {
+            raices[j].hallada = true;
+            raices[j].u = hi0;
+            activa[j] = false;
+        } else if (static_cast<long double>(flo[j]) * fhi[j] > 0) {
+            activa[j] = false;
+        } else {
+            ++quedan;
+        }
+    }
+    while (quedan > 0) {
+        for (int j = 0; j < Filas; ++j) {
+            if (!activa[j]) continue;
+            ++n[j];
+            u[j] = (lo[j] + hi[j]) / 2;
+            const double fu = phi(j, u[j]);
+            if (static_cast<long double>(fu) * flo[j] > 0) {
+                lo[j] = u[j];
+                flo[j] = fu;
+            } else {
+                hi[j] = u[j];
+            }
+            if (std::fabs(fu) < 1e-8 || n[j] > limite) {
+                raices[j].hallada = true;
+                raices[j].u = u[j];
+                raices[j].iteraciones = n[j];
+                activa[j] = false;
+                --quedan;
+            }
+        }
+    }
+}
+
+// Rows solved together by BiseccionEnLote: measured the fastest for the
+// land rows (one root and one division a step).
+constexpr int kFilasEnLote = 4;
+
 // First row at or below the lowest point of a ball reaching depth yFondo (<0),
 // the floor of its fractional row.
 std::int32_t FilaDelFondo(const TMarco& marco, double yFondo)
@@ -108,6 +177,8 @@ void BuscaFilasSobreOrilla(const TMarco& marco, double cy, double r, const TVisi
     if (s2 < 1e-12) return;
     const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);  // ray reaching the shore at time r
     const std::int32_t hasta = std::min(F, 511);
+    // Row by row: this function, with two roots a step, keeps the x87 unit
+    // busy alone (solving rows side by side measured slower).
     for (std::int32_t i = std::max(rtop, 0); i <= hasta; ++i) visita(i, RaizSobreOrilla(cy, r, k, marco.AlturaDeFila(i)));
 }
 
@@ -117,7 +188,14 @@ void BuscaFilasBajoOrilla(const TMarco& marco, double cy, double r, double u0, c
     const std::int32_t rbot = FilaDelFondo(marco, 2 * (cy - r));  // land leg straight down
     if (F >= rbot) return;
     const std::int32_t hasta = std::min(rbot, 511);
-    for (std::int32_t i = std::max(F, 0); i <= hasta; ++i) visita(i, RaizBajoOrilla(cy, r, u0, marco.AlturaDeFila(i)));
+    for (std::int32_t i0 = std::max(F, 0); i0 <= hasta; i0 += kFilasEnLote) {
+        const int cuantos = std::min<std::int32_t>(kFilasEnLote, hasta - i0 + 1);
+        double y[kFilasEnLote];
+        TRaizFila raices[kFilasEnLote];
+        for (int j = 0; j < cuantos; ++j) y[j] = marco.AlturaDeFila(i0 + j);
+        RaicesBajoOrilla(cy, r, u0, y, cuantos, raices);
+        for (int j = 0; j < cuantos; ++j) visita(i0 + j, raices[j]);
+    }
 }
 
 void BuscaFilasDeBola(const TMarco& marco, double cy, double r, const TVisitaFila& visita)
@@ -129,17 +207,31 @@ void BuscaFilasDeBola(const TMarco& marco, double cy, double r, const TVisitaFil
     }
 }
 
+namespace {
+
+// Height reached at time r by the ray of parameter u (tan^2 of the land
+// angle), doubled, less 2 y: the land leg ends on the shore, the sea leg
+// follows Snell's law.
+inline double PhiSobreOrilla(double cy, double r, double y, double u)
+{
+    const long double ul = u;
+    return static_cast<double>(2 * static_cast<long double>(y) -
+                               (r / sqrtl(1 + ul) + static_cast<long double>(cy) / 2) * sqrtl(3 * ul + 4));
+}
+
+// Depth reached at time r by the ray whose land leg has cosine u, plus y: the
+// sea leg, of cosine sqrt((u^2 + 3) / 4), takes 2 cy / sqrt(u^2 + 3).
+inline double PsiBajoOrilla(double cy, double r, double y, double u)
+{
+    const long double ul = u;
+    return static_cast<double>((r - 2 * static_cast<long double>(cy) / sqrtl(ul * ul + 3)) * 2 * ul + y);
+}
+
+}  // namespace
+
 TRaizFila RaizSobreOrilla(double cy, double r, double k, double y, int limite)
 {
-    // Height reached at time r by the ray of parameter u (tan^2 of the land
-    // angle), doubled: the land leg ends on the shore, the sea leg follows
-    // Snell's law.
-    const auto phi = [cy, r, y](double u) {
-        const long double ul = u;
-        return static_cast<double>(2 * static_cast<long double>(y) -
-                                   (r / sqrtl(1 + ul) + static_cast<long double>(cy) / 2) * sqrtl(3 * ul + 4));
-    };
-    return Biseccion(phi, 0, k, limite);
+    return Biseccion([cy, r, y](double u) { return PhiSobreOrilla(cy, r, y, u); }, 0, k, limite);
 }
 
 double SemiAnchoSobreOrilla(double cy, double r, double u)
@@ -153,13 +245,14 @@ double SemiAnchoSobreOrilla(double cy, double r, double u)
 
 TRaizFila RaizBajoOrilla(double cy, double r, double u0, double y, int limite)
 {
-    // Depth reached at time r by the ray whose land leg has cosine u: the sea
-    // leg, of cosine sqrt((u^2 + 3) / 4), takes 2 cy / sqrt(u^2 + 3).
-    const auto psi = [cy, r, y](double u) {
-        const long double ul = u;
-        return static_cast<double>((r - 2 * static_cast<long double>(cy) / sqrtl(ul * ul + 3)) * 2 * ul + y);
-    };
-    return Biseccion(psi, u0, 1, limite);
+    return Biseccion([cy, r, y](double u) { return PsiBajoOrilla(cy, r, y, u); }, u0, 1, limite);
+}
+
+void RaicesBajoOrilla(double cy, double r, double u0, const double* y, int cuantos, TRaizFila* raices, int limite)
+{
+    for (int i = 0; i < cuantos; i += kFilasEnLote)
+        BiseccionEnLote<kFilasEnLote>([cy, r, y = y + i](int j, double u) { return PsiBajoOrilla(cy, r, y[j], u); },
+                                      u0, 1, limite, std::min(kFilasEnLote, cuantos - i), raices + i);
 }
 
 double SemiAnchoBajoOrilla(double cy, double r, double u)

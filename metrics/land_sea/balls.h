@@ -54,6 +54,10 @@ double SemiAnchoSobreOrilla(double cy, double r, double u);
 // Row at height y <= 0 of the ball of a centre at height cy >= 0: u is the
 // cosine of the land leg's angle from the vertical, searched on [u0, 1].
 TRaizFila RaizBajoOrilla(double cy, double r, double u0, double y, int limite = LimiteBiseccion);
+// The same for the rows at heights y[0..cuantos-1], solved side by side:
+// raices[j] is RaizBajoOrilla(cy, r, u0, y[j], limite), step for step.
+void RaicesBajoOrilla(double cy, double r, double u0, const double* y, int cuantos, TRaizFila* raices,
+                      int limite = LimiteBiseccion);
 // Half-width, in world units, of that row's span for the root u.
 double SemiAnchoBajoOrilla(double cy, double r, double u);
 

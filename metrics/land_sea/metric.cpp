@@ -14,18 +14,17 @@ namespace {
 
 void FilaMapaTierraMar(const TPeticionMapa& r, int y, double* fila)
 {
-    // The world routine, which the pixel routine equals on window pixels
-    // (and which, unlike it, reads no frame), on the points of the captured
-    // frame. Pixel abscissas are multiples of 5/256, so their differences
-    // are exact and the routine takes only their absolute value: each time
+    // The pixel routine itself, on the captured frame (with its own
+    // hypotenuse, exact for offsets on the surface, in place of hypotl's).
+    // Pixel abscissas are multiples of 5/256, so their differences are
+    // exact and the routine takes only their absolute value: each time
     // serves both pixels at that distance from the centre's column.
     const TMarco& marco = r.contexto.marco;
-    const TPuntoReal p = marco.PixelAPunto(r.centro);
     const int cx = r.centro.X;
     const int alcance = std::max(cx, LadoMapa - 1 - cx);
     for (int a = 0; a <= alcance; ++a) {
         const int x = cx + a <= LadoMapa - 1 ? cx + a : cx - a;
-        const double d = DistanciaTierraMar(p, marco.PixelAPunto(x, y));
+        const double d = DistanciaPixelTierraMar(marco, r.centro, {x, y});
         if (cx + a <= LadoMapa - 1) fila[cx + a] = d;
         if (cx - a >= 0) fila[cx - a] = d;
     }

@@ -77,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         }
         // Merging only ever joins two moves of one button state.
         EXIGE(SeFunden(o, o) == (o.tipo == TOrden::Mover));
+        // Every order but the page's own requests is a command of the
+        // session, with the values it was read with.
+        const std::optional<TComando> c = ComandoDeOrden(o);
+        const bool propia = o.tipo == TOrden::Guardar || o.tipo == TOrden::Hoja || o.tipo == TOrden::Copiar ||
+                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo;
+        EXIGE(c.has_value() == !propia);
+        if (c && (c->tipo == coPisar || c->tipo == coMover || c->tipo == coSoltar)) EXIGE(c->p == o.p);
+        if (c && c->tipo == coRadio) EXIGE(c->texto == o.texto);
     }
 
     // A pixels frame read back, raw or packed (its claimed length a lie, its

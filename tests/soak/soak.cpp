@@ -2,14 +2,15 @@
 // too, up to the 32-bit extremes), releases, choices of metric and figure
 // kind and radius texts, kept figures and their undo history, driven through
 // the same calls the window makes, with the session's invariants checked
-// after every step.
+// after every step; now and then a new session restored to the lasting
+// state must draw the same picture.
 //
 //   zelvano_soak [--semilla N] [--segundos S]
 //
 // Prints the seed, the steps and redraws done, and the first broken invariant
 // (exit 1). Sanitizer builds catch what the invariants cannot see, such as a
 // write outside the surface.
-#include <QUndoStack>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -78,7 +79,7 @@ struct TSoak {
             ++redibujos;
             break;
         case 1:
-            s.Peticion(static_cast<TTipoFigura>(azar() % 4));
+            s.EligeFigura(static_cast<TTipoFigura>(azar() % 4));
             break;
         case 2:
             s.PonTextoRadioBola(kRadios[azar() % std::size(kRadios)]);
@@ -96,6 +97,10 @@ struct TSoak {
                 s.PonConservar(!s.Conservando());
             break;
         case 7: Historia(); break;
+        case 8:
+            if (azar() % 8 == 0) Restaura();
+            else Mueve();
+            break;
         default: Mueve(); break;
         }
     }
@@ -104,22 +109,34 @@ struct TSoak {
     // an undo and its redo come back to the same one.
     void Historia()
     {
-        QUndoStack& h = s.Historia();
+        const THistoria& h = s.Historia();
         const TEstadoDibujo antes = s.EstadoDibujo();
-        const int paso = h.index();
+        const int paso = h.Hechos();
         bool deshacer = azar() % 2 == 0;
-        if (!(deshacer ? h.canUndo() : h.canRedo())) deshacer = !deshacer;
-        if (!(deshacer ? h.canUndo() : h.canRedo())) return;
-        deshacer ? h.undo() : h.redo();
-        Comprueba(h.index() == paso + (deshacer ? -1 : 1), "an undo or redo moves one step");
+        if (!(deshacer ? h.PuedeDeshacer() : h.PuedeRehacer())) deshacer = !deshacer;
+        if (!(deshacer ? h.PuedeDeshacer() : h.PuedeRehacer())) return;
+        deshacer ? s.Deshaz() : s.Rehaz();
+        Comprueba(h.Hechos() == paso + (deshacer ? -1 : 1), "an undo or redo moves one step");
         Comprueba(!(s.EstadoDibujo() == antes), "a step changes the lasting state");
         for (const TFiguraConservada& f : s.FigurasConservadas())
             Comprueba((f.metrica == mHiperbolica) == (s.Metrica() == mHiperbolica),
                       "kept figures share the frame of the metric");
         Comprueba(s.Conservando() || s.FigurasConservadas().empty(), "figures are kept only while Conservar is on");
         if (azar() % 2) return;
-        deshacer ? h.redo() : h.undo();
-        Comprueba(s.EstadoDibujo() == antes && h.index() == paso, "an undo and its redo come back");
+        deshacer ? s.Rehaz() : s.Deshaz();
+        Comprueba(s.EstadoDibujo() == antes && h.Hechos() == paso, "an undo and its redo come back");
+    }
+
+    // The lasting state is all the picture needs.
+    void Restaura()
+    {
+        TSesion r;
+        const TEstadoSesion e = s.Estado();
+        r.Restablece(e);
+        Comprueba(r.Estado() == e, "a restored session has the state it was given");
+        const std::vector<TColor32> pixeles = Pixeles();
+        Comprueba(std::equal(pixeles.begin(), pixeles.end(), r.Superficie().Bits()),
+                  "a restored session draws the same picture");
     }
 
     void Pisa()

@@ -14,7 +14,6 @@
 // invariant (exit 1). Bounded: P pages at once (8), S seconds (10).
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QUndoStack>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +96,7 @@ struct TPagina {
             break;
         case 1:
             if (const auto f = static_cast<TTipoFigura>(azar() % 4); true)
-                Ambos({{"t", "figura"}, {"f", f}}, [&] { directa.Peticion(f); });
+                Ambos({{"t", "figura"}, {"f", f}}, [&] { directa.EligeFigura(f); });
             break;
         case 2:
             if (const char* r = kRadios[azar() % std::size(kRadios)]; true)
@@ -115,10 +114,10 @@ struct TPagina {
                 Ambos({{"t", "cuadricula"}, {"si", si}}, [&] { directa.PonCuadricula(si); });
             break;
         case 6:
-            Ambos({{"t", "deshacer"}}, [&] { directa.Historia().undo(); });
+            Ambos({{"t", "deshacer"}}, [&] { directa.Deshaz(); });
             break;
         case 7:
-            Ambos({{"t", "rehacer"}}, [&] { directa.Historia().redo(); });
+            Ambos({{"t", "rehacer"}}, [&] { directa.Rehaz(); });
             break;
         case 8:
             Ambos({{"t", "borrarFiguras"}}, [&] { directa.BorraConservadas(); });

@@ -19,7 +19,7 @@ struct ModosColorTest : ::testing::Test {
     static std::vector<TColor32> Dibuja(TSesion& s, int n)
     {
         s.PonConservar(true);
-        s.Peticion(tfBolaFijadoRadio);
+        s.EligeFigura(tfBolaFijadoRadio);
         s.PonTextoRadioBola("0.1");
         std::vector<TColor32> colores;
         for (int i = 0; i < n; ++i) {
@@ -94,7 +94,7 @@ TEST_F(ModosColorTest, LaSecuenciaSigueALasFigurasConservadas)
     // A figure kept in the second colour: the second figure takes the third.
     TSesion fija;
     fija.PonConservar(true);
-    fija.Peticion(tfBolaFijadoRadio);
+    fija.EligeFigura(tfBolaFijadoRadio);
     fija.PonColorElegido(ColoresFijos[1]);
     ASSERT_TRUE(fija.AlPisar({50, 50}));
     fija.AlSoltar({50, 50});

@@ -40,7 +40,7 @@ struct DiscretaSobreCapasTest : ::testing::Test {
     TPixeles Ahora() const { return Pixeles(s.Superficie()); }
     void BolaFija(const char* radio, TPoint centro)
     {
-        s.Peticion(tfBolaFijadoRadio);
+        s.EligeFigura(tfBolaFijadoRadio);
         s.PonTextoRadioBola(radio);
         ASSERT_TRUE(s.AlPisar(centro));
         s.AlSoltar(centro);
@@ -71,7 +71,7 @@ TEST_F(DiscretaSobreCapasTest, LaBolaDeSoloElCentroDejaLasConservadasAhoraYDespu
 
     s.CambiaMetrica(mDiscreta);  // no axes: the kept ball alone
     EXPECT_EQ(Diferencias(Ahora(), bola), "");
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("0.5");
     ASSERT_TRUE(s.AlPisar({100, 100}));
     const TPixeles conCruz = ConCruces(bola, {{100, 100}});
@@ -84,7 +84,7 @@ TEST_F(DiscretaSobreCapasTest, LaBolaDeSoloElCentroDejaLasConservadasAhoraYDespu
     EXPECT_EQ(Diferencias(Ahora(), conCruz), "") << "released";
 
     // Every later redraw, in this metric and others, starts from both.
-    s.Peticion(tfSegmento);
+    s.EligeFigura(tfSegmento);
     ASSERT_TRUE(s.AlPisar({400, 60}));
     EXPECT_EQ(Diferencias(Ahora(), ConCruces(conCruz, {{400, 60}})), "") << "next press";
     s.AlSoltar({400, 60});
@@ -106,7 +106,7 @@ TEST_F(DiscretaSobreCapasTest, LaBolaDeTodoElPlanoCubreMientrasSeDibujaYLuegoVue
     s.CambiaMetrica(mDiscreta);
 
     // Centre and point: radius 1 as soon as the pointer leaves the press.
-    s.Peticion(tfBolaCentroPunto);
+    s.EligeFigura(tfBolaCentroPunto);
     ASSERT_TRUE(s.AlPisar({100, 100}));
     s.AlMover({300, 320}, true);
     const TColor32 color = colores[1];
@@ -124,12 +124,12 @@ TEST_F(DiscretaSobreCapasTest, LaBolaDeTodoElPlanoCubreMientrasSeDibujaYLuegoVue
         s.PonConservar(false);  // this time the Euclidean ball is the only kept figure
         const TPixeles debajo = ConservaBolaEuclidea();
         s.CambiaMetrica(mDiscreta);
-        s.Peticion(tfBolaFijadoRadio);
+        s.EligeFigura(tfBolaFijadoRadio);
         s.PonTextoRadioBola(radio);
         ASSERT_TRUE(s.AlPisar({40, 40}));
         s.AlMover({50, 45}, true);
         EXPECT_EQ(Cuenta(Ahora(), s.FigurasConservadas()[0].color), 0) << radio;
-        s.Peticion(tfSegmento);
+        s.EligeFigura(tfSegmento);
         ASSERT_TRUE(s.AlPisar({40, 40}));  // another press before the release: not kept
         EXPECT_EQ(Diferencias(Ahora(), ConCruces(debajo, {{40, 40}})), "") << radio;
         s.AlSoltar({40, 40});
@@ -138,7 +138,7 @@ TEST_F(DiscretaSobreCapasTest, LaBolaDeTodoElPlanoCubreMientrasSeDibujaYLuegoVue
 
     // Kept, the whole plane covers the figures kept before it, as any figure
     // covers what it is drawn over; "Borrar figuras" takes it away.
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("2");
     ASSERT_TRUE(s.AlPisar({40, 40}));
     s.AlSoltar({40, 40});
@@ -156,7 +156,7 @@ TEST_F(DiscretaSobreCapasTest, ElMapaQuedaBajoLaBolaYVuelveTrasElla)
     s.CambiaMetrica(mDiscreta);
 
     // Below 1: the map and the marker, at every redraw (a new step redraws).
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("0.5");
     ASSERT_TRUE(s.AlPisar({200, 150}));
     ASSERT_NE(s.Mapa(), nullptr);
@@ -173,12 +173,12 @@ TEST_F(DiscretaSobreCapasTest, ElMapaQuedaBajoLaBolaYVuelveTrasElla)
     const TColor32 color = s.Contexto().ColorFigura;
     EXPECT_EQ(Diferencias(Ahora(), ConCruces(TPixeles(512 * 512, color), {{200, 150}})), "");
     s.AlSoltar({200, 150});
-    s.Peticion(tfSegmento);
+    s.EligeFigura(tfSegmento);
     ASSERT_TRUE(s.AlPisar({200, 150}));
     EXPECT_EQ(Diferencias(Ahora(), ConCruces(Mapa(), {{200, 150}})), "") << "after the whole plane";
 
     // And the map of another metric, after one more ball below 1.
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("0.5");
     ASSERT_TRUE(s.AlPisar({300, 300}));
     s.AlSoltar({300, 300});

@@ -42,7 +42,7 @@ struct CuadriculaTest : ::testing::Test {
         s.EligeColor = [] { return kColor; };
         s.PonCuadricula(cuadricula);
         s.CambiaMetrica(m);
-        s.Peticion(tipo);
+        s.EligeFigura(tipo);
     }
     static void Arrastra(TSesion& s, TPoint p, TPoint q)
     {

@@ -4,7 +4,6 @@
 // that change nothing lasting add no step.
 #include <gtest/gtest.h>
 
-#include <QUndoStack>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,18 +45,18 @@ void Lleva(TSesion& r, const TEstadoDibujo& e, std::optional<TPoint> centroMapa)
     r.PonConservar(true);
     for (const TFiguraConservada& f : e.conservadas) {
         r.CambiaMetrica(f.metrica);
-        r.Peticion(f.tipo);
+        r.EligeFigura(f.tipo);
         if (f.tipo == tfBolaFijadoRadio) r.PonTextoRadioBola(std::to_string(f.radio));
         Arrastra(r, f.inicial, f.final);
     }
     ASSERT_EQ(r.FigurasConservadas(), e.conservadas);
     if (centroMapa) {
-        r.Peticion(tfSegmento);  // a press without a move keeps nothing
+        r.EligeFigura(tfSegmento);  // a press without a move keeps nothing
         ASSERT_TRUE(r.AlPisar(*centroMapa));
         r.AlSoltar(*centroMapa);
     }
     r.CambiaMetrica(e.metrica);
-    r.Peticion(e.tipo);
+    r.EligeFigura(e.tipo);
     r.PonConservar(e.conservar);
     r.PonMapa(e.mapa);
     r.Borra();
@@ -79,7 +78,7 @@ struct HistoriaTest : ::testing::Test {
         s.Borra();  // the axes, as every restored picture has them
     }
 
-    QUndoStack& Historia() { return s.Historia(); }
+    const THistoria& Historia() { return s.Historia(); }
 
     // What a session brought straight to e shows. The frame and routines
     // are globals: they go back to the tested session's afterwards.
@@ -117,7 +116,7 @@ TEST_F(HistoriaTest, CadaPasoDeshechoYRehechoDaElDibujoDeSuEstado)
         {"activar Conservar figuras", [](TSesion& s) { s.PonConservar(true); }},
         {"conservar figura", [&](TSesion& s) { Arrastra(s, A1, A2); }},
         {"métrica Del Taxi", [](TSesion& s) { s.CambiaMetrica(mTaxi); }},
-        {"figura Segmento", [](TSesion& s) { s.Peticion(tfSegmento); }},
+        {"figura Segmento", [](TSesion& s) { s.EligeFigura(tfSegmento); }},
         {"conservar figura", [&](TSesion& s) { Arrastra(s, B1, B2); }},
         // Off drops both; a figure drawn then is kept when it goes on again.
         {"desactivar Conservar figuras", [](TSesion& s) { s.PonConservar(false); }},
@@ -128,13 +127,13 @@ TEST_F(HistoriaTest, CadaPasoDeshechoYRehechoDaElDibujoDeSuEstado)
          }},
         // Into the half-plane and out of it, each dropping what was kept.
         {"métrica Plano Hiperbólico", [](TSesion& s) { s.CambiaMetrica(mHiperbolica); }},
-        {"figura Línea", [](TSesion& s) { s.Peticion(tfLinea); }},
+        {"figura Línea", [](TSesion& s) { s.EligeFigura(tfLinea); }},
         {"conservar figura", [&](TSesion& s) { Arrastra(s, D1, D2); }},
         {"métrica Euclídea", [](TSesion& s) { s.CambiaMetrica(mEuclidea); }},
         {"figura Bola Fijado el Radio",
          [](TSesion& s) {
              s.PonTextoRadioBola("1.5");
-             s.Peticion(tfBolaFijadoRadio);
+             s.EligeFigura(tfBolaFijadoRadio);
          }},
         {"conservar figura", [&](TSesion& s) { Arrastra(s, E, E); }},
         {"borrar figuras", [](TSesion& s) { s.BorraConservadas(); }},
@@ -143,10 +142,10 @@ TEST_F(HistoriaTest, CadaPasoDeshechoYRehechoDaElDibujoDeSuEstado)
     std::vector<TEstadoDibujo> estados = {s.EstadoDibujo()};
     for (const TPaso& p : pasos) {
         p.hace(s);
-        EXPECT_EQ(Historia().undoText().toStdString(), p.nombre);
+        EXPECT_EQ(Historia().TextoDeshacer(), p.nombre);
         estados.push_back(s.EstadoDibujo());
     }
-    ASSERT_EQ(Historia().count(), static_cast<int>(pasos.size()));
+    ASSERT_EQ(Historia().Cuantos(), static_cast<int>(pasos.size()));
     // The states the steps go through include the drops themselves.
     EXPECT_EQ(estados[5].conservadas.size(), 2u);
     EXPECT_TRUE(estados[6].conservadas.empty());
@@ -157,17 +156,17 @@ TEST_F(HistoriaTest, CadaPasoDeshechoYRehechoDaElDibujoDeSuEstado)
     for (const TEstadoDibujo& e : estados) fotos.push_back(Referencia(e));
 
     for (size_t i = pasos.size(); i-- > 0;) {
-        Historia().undo();
+        s.Deshaz();
         EsComo(fotos[i], "undo back to state " + std::to_string(i));
     }
-    EXPECT_FALSE(Historia().canUndo());
+    EXPECT_FALSE(Historia().PuedeDeshacer());
     for (size_t i = 1; i <= pasos.size(); ++i) {
-        Historia().redo();
+        s.Rehaz();
         EsComo(fotos[i], "redo to state " + std::to_string(i));
     }
-    EXPECT_FALSE(Historia().canRedo());
+    EXPECT_FALSE(Historia().PuedeRehacer());
     // Undoing and redoing recorded nothing of its own.
-    EXPECT_EQ(Historia().count(), static_cast<int>(pasos.size()));
+    EXPECT_EQ(Historia().Cuantos(), static_cast<int>(pasos.size()));
 }
 
 // The map on, a change of metric under it, the map off: each undone and
@@ -175,39 +174,39 @@ TEST_F(HistoriaTest, CadaPasoDeshechoYRehechoDaElDibujoDeSuEstado)
 TEST_F(HistoriaTest, ElMapaYLaMetricaBajoElVuelven)
 {
     centroMapa = TPoint{180, 300};
-    s.Peticion(tfSegmento);
+    s.EligeFigura(tfSegmento);
     ASSERT_TRUE(s.AlPisar(*centroMapa));
     s.AlSoltar(*centroMapa);
     s.PonConservar(true);
     Arrastra(s, {60, 60}, {90, 40});  // a kept figure over the map
-    s.Peticion(tfSegmento);
+    s.EligeFigura(tfSegmento);
     ASSERT_TRUE(s.AlPisar(*centroMapa));
     s.AlSoltar(*centroMapa);
     s.Borra();
-    Historia().clear();
+    s.OlvidaHistoria();
 
     std::vector<TEstadoDibujo> estados = {s.EstadoDibujo()};
     s.PonMapa(true);
-    EXPECT_EQ(Historia().undoText().toStdString(), epasomapasi);
+    EXPECT_EQ(Historia().TextoDeshacer(), epasomapasi);
     estados.push_back(s.EstadoDibujo());
     s.CambiaMetrica(mAjedrez);
     estados.push_back(s.EstadoDibujo());
     s.PonMapa(false);
-    EXPECT_EQ(Historia().undoText().toStdString(), epasomapano);
+    EXPECT_EQ(Historia().TextoDeshacer(), epasomapano);
     estados.push_back(s.EstadoDibujo());
 
     std::vector<TFoto> fotos;
     for (const TEstadoDibujo& e : estados) fotos.push_back(Referencia(e));
     for (int i = 2; i >= 0; --i) {
-        Historia().undo();
+        s.Deshaz();
         EsComo(fotos[i], "undo back to state " + std::to_string(i));
     }
     for (int i = 1; i <= 3; ++i) {
-        Historia().redo();
+        s.Rehaz();
         EsComo(fotos[i], "redo to state " + std::to_string(i));
     }
     // The map shown between is the one of its metric.
-    Historia().undo();
+    s.Deshaz();
     ASSERT_NE(s.Mapa(), nullptr);
     EXPECT_EQ(s.Mapa()->peticion.metrica, mAjedrez);
 }
@@ -217,15 +216,15 @@ TEST_F(HistoriaTest, UnPasoNuevoTrasDeshacerQuitaLoQueSePodiaRehacer)
     s.PonConservar(true);
     Arrastra(s, {100, 100}, {150, 150});
     Arrastra(s, {300, 300}, {320, 280});
-    Historia().undo();
-    Historia().undo();
-    ASSERT_TRUE(Historia().canRedo());
+    s.Deshaz();
+    s.Deshaz();
+    ASSERT_TRUE(Historia().PuedeRehacer());
     Arrastra(s, {400, 100}, {420, 130});
-    EXPECT_FALSE(Historia().canRedo());
-    EXPECT_EQ(Historia().count(), 2);
+    EXPECT_FALSE(Historia().PuedeRehacer());
+    EXPECT_EQ(Historia().Cuantos(), 2);
     ASSERT_EQ(s.FigurasConservadas().size(), 1u);
     EXPECT_EQ(s.FigurasConservadas()[0].inicial, (TPoint{400, 100}));
-    Historia().undo();
+    s.Deshaz();
     EXPECT_TRUE(s.FigurasConservadas().empty());
     EXPECT_TRUE(s.Conservando());
 }
@@ -238,7 +237,7 @@ TEST_F(HistoriaTest, LoQueNoDuraNoAnotaPasos)
     s.AlMover({200, 200}, false);
     s.PonTextoRadioBola("2");
     s.CambiaMetrica(mEuclidea);
-    s.Peticion(tfBolaCentroPunto);
+    s.EligeFigura(tfBolaCentroPunto);
     s.BorraConservadas();
     s.PonConservar(false);
     s.PonMapa(false);
@@ -248,12 +247,12 @@ TEST_F(HistoriaTest, LoQueNoDuraNoAnotaPasos)
     ASSERT_TRUE(s.AlPisar({300, 300}));
     s.AlMover({330, 300}, true);
     s.PonConservar(true);
-    EXPECT_EQ(Historia().count(), 1);
+    EXPECT_EQ(Historia().Cuantos(), 1);
     s.AlMover({340, 300}, true);
-    EXPECT_EQ(Historia().count(), 1);
+    EXPECT_EQ(Historia().Cuantos(), 1);
     s.AlSoltar({340, 300});
-    EXPECT_EQ(Historia().count(), 2);
-    EXPECT_EQ(Historia().undoText().toStdString(), epasoconservar);
+    EXPECT_EQ(Historia().Cuantos(), 2);
+    EXPECT_EQ(Historia().TextoDeshacer(), epasoconservar);
 }
 
 // After an undo or a redo the information box shows the metric's formula,
@@ -265,26 +264,26 @@ TEST_F(HistoriaTest, LaInformacionYLosAvisosTrasDeshacer)
     s.AlCambiar = [&](unsigned c) { avisos.push_back(c); };
     s.PonConservar(true);
     Arrastra(s, {100, 100}, {150, 150});
-    s.Peticion(tfLinea);
+    s.EligeFigura(tfLinea);
     s.CambiaMetrica(mHiperbolica);
     const std::string aviso = s.TextoInformacion();
     ASSERT_EQ(aviso, std::string(efigurasborradasmarco) + "\r\n" + emetricahiperbolica);
 
     avisos.clear();
-    Historia().undo();
+    s.Deshaz();
     EXPECT_EQ(s.TextoInformacion(), emetricaeuclidea);
     ASSERT_EQ(avisos.size(), 1u);  // one notice, with all that changed
     EXPECT_EQ(avisos[0] & (cMenus | cConservadas | cDibujo | cInformacion),
               cMenus | cConservadas | cDibujo | cInformacion);
-    Historia().undo();
+    s.Deshaz();
     EXPECT_EQ(s.TextoInformacion(), ebolacentropunto);
-    Historia().redo();
+    s.Rehaz();
     EXPECT_EQ(s.TextoInformacion(), elinea);
-    Historia().redo();
+    s.Rehaz();
     EXPECT_EQ(s.TextoInformacion(), aviso);
-    Historia().undo();
-    Historia().undo();
-    Historia().undo();  // the kept figure goes: the surface is erased
+    s.Deshaz();
+    s.Deshaz();
+    s.Deshaz();  // the kept figure goes: the surface is erased
     EXPECT_EQ(s.TextoInformacion(), emetricaeuclidea);
     EXPECT_EQ(avisos.back() & (cConservadas | cDibujo), cConservadas | cDibujo);
 }

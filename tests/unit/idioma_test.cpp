@@ -3,7 +3,6 @@
 // language each while drawing the same pixels.
 #include <gtest/gtest.h>
 
-#include <QUndoStack>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -306,8 +305,8 @@ TEST(Idioma, UnaSesionPorIdiomaConLosMismosPixeles)
     EXPECT_EQ(en.TextoInformacion(),
               "Kept figures cleared: the hyperbolic half-plane uses a different coordinate frame.\r\n" +
                   Traduce(idIngles, "Textos", emetricahiperbolica));
-    EXPECT_EQ(en.Historia().undoText().toStdString(), "Metric Change (Hyperbolic Half-Plane)");
-    EXPECT_EQ(es.Historia().undoText().toStdString(), "métrica Plano Hiperbólico");
+    EXPECT_EQ(en.Historia().TextoDeshacer(), "Metric Change (Hyperbolic Half-Plane)");
+    EXPECT_EQ(es.Historia().TextoDeshacer(), "métrica Plano Hiperbólico");
 }
 
 TEST(Idioma, CambiarDeIdiomaReescribeLosTextosYVolverLosDejaComoEran)
@@ -316,11 +315,11 @@ TEST(Idioma, CambiarDeIdiomaReescribeLosTextosYVolverLosDejaComoEran)
     std::vector<unsigned> avisos;
     s.AlCambiar = [&avisos](unsigned c) { avisos.push_back(c); };
     s.CambiaMetrica(mCorreos);
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("abc");
     EXPECT_FALSE(s.AlPisar({10, 10}));
     const std::string informacion = s.TextoInformacion();
-    const std::string deshacer = s.Historia().undoText().toStdString();
+    const std::string deshacer = s.Historia().TextoDeshacer();
     const std::vector<TColor32> pixeles(s.Superficie().Bits(), s.Superficie().Bits() + LadoSuperficie * LadoSuperficie);
     EXPECT_EQ(informacion, eradioinvalido);
 
@@ -328,17 +327,17 @@ TEST(Idioma, CambiarDeIdiomaReescribeLosTextosYVolverLosDejaComoEran)
     s.PonIdioma(idIngles);
     EXPECT_EQ(s.Idioma(), idIngles);
     EXPECT_EQ(s.TextoInformacion(), "Ball Radius is empty or not a number.");
-    EXPECT_EQ(s.Historia().undoText().toStdString(), "Figure Change (Fixed-Radius Ball)");
-    s.Historia().undo();
-    EXPECT_EQ(s.Historia().undoText().toStdString(), "Metric Change (Post Office)");
-    EXPECT_EQ(s.Historia().redoText().toStdString(), "Figure Change (Fixed-Radius Ball)");
-    s.Historia().redo();
+    EXPECT_EQ(s.Historia().TextoDeshacer(), "Figure Change (Fixed-Radius Ball)");
+    s.Deshaz();
+    EXPECT_EQ(s.Historia().TextoDeshacer(), "Metric Change (Post Office)");
+    EXPECT_EQ(s.Historia().TextoRehacer(), "Figure Change (Fixed-Radius Ball)");
+    s.Rehaz();
     ASSERT_FALSE(avisos.empty());
     EXPECT_TRUE(avisos.front() & cInformacion);
     EXPECT_TRUE(std::equal(pixeles.begin(), pixeles.end(), s.Superficie().Bits()));
 
     s.PonIdioma(idEspanol);
-    EXPECT_EQ(s.Historia().undoText().toStdString(), deshacer);
+    EXPECT_EQ(s.Historia().TextoDeshacer(), deshacer);
     // The explanation of the figure kind came back with the redo.
     EXPECT_EQ(s.TextoInformacion(), ebolafijadoradio);
     const std::size_t n = avisos.size();  // the same language again: nothing to tell
@@ -365,7 +364,7 @@ TEST(SesionesIndependientes, CadaUnaEnSuIdiomaDesdeSuHilo)
                 s.AlSoltar({260, 240});
             }
             informacion[h] = s.TextoInformacion();
-            deshacer[h] = s.Historia().undoText().toStdString();
+            deshacer[h] = s.Historia().TextoDeshacer();
         });
     for (std::thread& t : hilos) t.join();
     for (int h = 0; h < kHilos; ++h) {

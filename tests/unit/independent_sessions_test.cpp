@@ -47,7 +47,7 @@ public:
         const auto punto = [this] { return TPoint{Entero(512), Entero(512)}; };
         switch (Entero(16)) {
         case 0: sesion_.CambiaMetrica(static_cast<TMetrica>(Entero(NumeroDeMetricas))); break;
-        case 1: sesion_.Peticion(static_cast<TTipoFigura>(Entero(4))); break;
+        case 1: sesion_.EligeFigura(static_cast<TTipoFigura>(Entero(4))); break;
         case 2: sesion_.PonTextoRadioBola(std::to_string(Entero(40) * 0.25)); break;
         case 3: sesion_.PonConservar(!sesion_.Conservando()); break;
         case 4: sesion_.PonMapa(Entero(3) == 0 && !sesion_.MapaActivo()); break;

@@ -44,7 +44,7 @@ struct ConservarTest : ::testing::Test {
     }
     void BolaFija(const char* radio, TPoint centro)
     {
-        s.Peticion(tfBolaFijadoRadio);
+        s.EligeFigura(tfBolaFijadoRadio);
         s.PonTextoRadioBola(radio);
         ASSERT_TRUE(s.AlPisar(centro));
         s.AlSoltar(centro);
@@ -74,7 +74,7 @@ TEST_F(ConservarTest, LasFigurasSobrevivenCambiosDeMetricaYDeFiguraPixelAPixel)
     // and distances (the chess line is sampled with the current distance).
     s.CambiaMetrica(mAjedrez);
     EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), bola), "");
-    s.Peticion(tfLinea);
+    s.EligeFigura(tfLinea);
     Arrastra({100, 400}, {220, 460});
     ASSERT_EQ(s.FigurasConservadas().size(), 2u);
     const TPixeles dos = Pixeles(s.Superficie());
@@ -137,7 +137,7 @@ TEST_F(ConservarTest, LasSiguientesSeDibujanEncimaYDuranHastaSoltar)
     s.PonConservar(true);
     BolaFija("1", {200, 200});
     const TPixeles bola = Pixeles(s.Superficie());
-    s.Peticion(tfBolaCentroPunto);
+    s.EligeFigura(tfBolaCentroPunto);
     ASSERT_TRUE(s.AlPisar({300, 300}));
     s.AlMover({330, 300}, true);
     EXPECT_EQ(s.Superficie().Pixel(200, 200 - 40), colores[0]);  // the kept ball stays under the drag
@@ -174,7 +174,7 @@ TEST_F(ConservarTest, SoloSeConservaUnaFiguraDibujada)
     s.PonConservar(true);
     for (const Caso& c : casos) {
         s.BorraConservadas();
-        s.Peticion(c.tipo);
+        s.EligeFigura(c.tipo);
         s.PonTextoRadioBola(c.radio);
         ASSERT_TRUE(s.AlPisar({100, 100}));
         if (c.q != TPoint{100, 100}) s.AlMover(c.q, true);
@@ -186,7 +186,7 @@ TEST_F(ConservarTest, SoloSeConservaUnaFiguraDibujada)
     }
     // A refused press keeps nothing, nor does its release.
     s.BorraConservadas();
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("x");
     EXPECT_FALSE(s.AlPisar({50, 50}));
     s.AlSoltar({50, 50});
@@ -235,7 +235,7 @@ TEST_F(ConservarTest, EncenderConservaLaFiguraYaSoltada)
 
     // Turned on in the middle of a drag, the figure is kept at the release, once.
     s.PonConservar(false);
-    s.Peticion(tfSegmento);
+    s.EligeFigura(tfSegmento);
     ASSERT_TRUE(s.AlPisar({10, 10}));
     s.AlMover({60, 10}, true);
     s.PonConservar(true);
@@ -286,7 +286,7 @@ TEST_F(ConservarTest, ApagadoCadaDibujoEsComoSiempre)
         if (usadoAntes) {
             s.PonConservar(true);
             BolaFija("2", {256, 256});
-            s.Peticion(tfSegmento);
+            s.EligeFigura(tfSegmento);
             Arrastra({0, 0}, {400, 300});
             ASSERT_EQ(s.FigurasConservadas().size(), 3u);  // and the first run's last ball
             s.PonConservar(false);
@@ -307,7 +307,7 @@ TEST_F(ConservarTest, ApagadoCadaDibujoEsComoSiempre)
             borrado.Clear(clBlanco32);
             PintaEjesMetrica(borrado, p.m, MarcoDeMetrica(p.m));
             EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(borrado)), "") << p.m;
-            s.Peticion(p.tipo);
+            s.EligeFigura(p.tipo);
             s.PonTextoRadioBola("1.25");
             ASSERT_TRUE(s.AlPisar(p.p));
             const TColor32 color = s.Contexto().ColorFigura;
@@ -330,7 +330,7 @@ TEST_F(ConservarTest, ElColorPorOmisionEsLegibleYDistintoDeLosConservados)
 {
     TSesion propia;  // its own default chooser
     propia.PonConservar(true);
-    propia.Peticion(tfBolaFijadoRadio);
+    propia.EligeFigura(tfBolaFijadoRadio);
     propia.Colores().SiembraColores(2024);
     for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(propia.AlPisar({40 + 50 * i, 100}));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -216,6 +220,40 @@ TEST_F(BolaTierraMarTest, CuadradoJustoBajoTresTomaElRayoRasante)
         for (std::int32_t x = 0; x < 512; ++x) ASSERT_EQ(s.Pixel(x, y), onda.Pixel(x, y)) << x << "," << y;
     for (std::int32_t y = 257; y <= 279; ++y) EXPECT_TRUE(Pintado(256, y)) << y;
     EXPECT_FALSE(Pintado(256, 280));
+}
+
+// The land rows solved side by side take each row's own steps: the same
+// root, found or not, after the same number of halvings, as the one-row
+// search; for centres at sea and on the shore, with and without head waves,
+// batches of any size and a search cut short by its limit.
+TEST_F(BolaTierraMarTest, LasFilasJuntasDanLoQueCadaFilaSola)
+{
+    struct Caso { double cy, r; };
+    int halladas = 0;
+    for (const Caso c : {Caso{1.25, 1.4}, Caso{0.5, 2}, Caso{0, 1}, Caso{2.5, 4}, Caso{0.01, 10}, Caso{4.9, 10},
+                         Caso{0.3, 0.35}}) {
+        const bool onda = 2 * c.cy < c.r * std::sqrt(3.0);
+        const double u0 = onda ? 0 : ParametroDeOrilla(c.cy, c.r);
+        for (const int limite : {LimiteBiseccion, 3}) {
+            std::vector<double> y;
+            for (std::int32_t i = 250; i < 512; ++i) y.push_back(AlturaDeFila(i));
+            for (const int cuantos : {1, 3, 4, 7, static_cast<int>(y.size())}) {
+                std::vector<TRaizFila> juntas(y.size());
+                for (std::size_t i = 0; i < y.size(); i += cuantos)
+                    RaicesBajoOrilla(c.cy, c.r, u0, y.data() + i, std::min<int>(cuantos, static_cast<int>(y.size() - i)),
+                                     juntas.data() + i, limite);
+                for (std::size_t i = 0; i < y.size(); ++i) {
+                    const TRaizFila sola = RaizBajoOrilla(c.cy, c.r, u0, y[i], limite);
+                    ASSERT_EQ(juntas[i].hallada, sola.hallada) << c.cy << " " << c.r << " row " << i;
+                    ASSERT_EQ(juntas[i].iteraciones, sola.iteraciones) << c.cy << " " << c.r << " row " << i;
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(juntas[i].u), std::bit_cast<std::uint64_t>(sola.u))
+                        << c.cy << " " << c.r << " row " << i;
+                    halladas += sola.hallada;
+                }
+            }
+        }
+    }
+    EXPECT_GT(halladas, 1000);
 }
 
 TEST_F(BolaTierraMarTest, BiseccionConvergePronto)

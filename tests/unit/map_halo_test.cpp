@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plane/frame.h"
@@ -13,7 +14,10 @@
 #include "session/catalogue.h"
 #include "session/figure_colours.h"
 #include "session/map_halo.h"
+#include "session/distance_map.h"
 #include "session/map_picture.h"
+#include "session/redraw.h"
+#include "plane/surface.h"
 #include "session/session.h"
 
 namespace {
@@ -21,6 +25,7 @@ namespace {
 using TPixeles = std::vector<TColor32>;
 
 TPixeles Pixeles(const TSesion& s) { return {s.Superficie().Bits(), s.Superficie().Bits() + 512 * 512}; }
+TPixeles Pixeles(const TBitmap32& b) { return {b.Bits(), b.Bits() + 512 * 512}; }
 
 TPixeles ImagenDelMapa(const TSesion& s)
 {
@@ -73,6 +78,87 @@ TEST(ColorHalo, NegroOBlancoElQueMasContrasta)
             }
 }
 
+// The halo the plain way, pixel by pixel, from the picture before the figure
+// (limpio) and after it (despues): each pixel that still shows limpio, next
+// to one that does not, where limpio shows the map with too little contrast.
+TPixeles HaloLlano(const TPixeles& limpio, const TPixeles& despues, const TPixeles& mapa, TColor32 color)
+{
+    TPixeles r = despues;
+    const auto figura = [&](int x, int y) {
+        const std::size_t i = std::size_t(y) * 512 + x;
+        return despues[i] != limpio[i];
+    };
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const std::size_t i = std::size_t(y) * 512 + x;
+            if (figura(x, y)) continue;
+            bool junto = false;
+            for (int vy = std::max(y - 1, 0); vy <= std::min(y + 1, 511); ++vy)
+                for (int vx = std::max(x - 1, 0); vx <= std::min(x + 1, 511); ++vx) junto = junto || figura(vx, vy);
+            const TColor32 v = limpio[i];
+            if (junto && v == mapa[i] && v != color && Contraste(color, v) < kContrasteFiguras) r[i] = ColorHalo(color);
+        }
+    return r;
+}
+
+// The halo's fast path (the figure's pixels found sixteen at a time, within
+// the written zone, over the axes) against the plain one, pixel for pixel:
+// figures of every kind, on maps of several metrics, with and without their
+// axes and a background under part of the map, and over any picture.
+TEST(HaloExacto, ElMismoQueElLlanoPixelAPixel)
+{
+    struct Caso { TMetrica m; TTipoFigura t; TPoint p, q; TColor32 color; };
+    const Caso casos[] = {
+        {mEuclidea, tfBolaCentroPunto, {200, 180}, {330, 250}, 0xFF3366CCu},
+        {mEuclidea, tfSegmento, {3, 500}, {508, 8}, ColoresFijos[4]},
+        {mTaxi, tfLinea, {200, 180}, {331, 250}, 0xFF3366CCu},
+        {mTaxi, tfBolaCentroPunto, {0, 0}, {60, 511}, ColoresFijos[1]},
+        {mAjedrez, tfSegmento, {3, 500}, {508, 8}, ColoresFijos[3]},
+        {mAjedrez, tfLinea, {100, 300}, {180, 260}, 0xFFF0E000u},
+        {mCorreos, tfBolaCentroPunto, {300, 100}, {150, 400}, 0xFF3A9B8Au},
+        {mHiperbolica, tfLinea, {150, 400}, {300, 350}, ColoresFijos[2]},
+        {mPuerta, tfSegmento, {63, 17}, {450, 501}, ColoresFijos[5]},
+        {mRadial, tfBolaCentroPunto, {511, 511}, {256, 250}, 0xFF202020u},
+    };
+    int halos = 0;
+    for (const Caso& c : casos) {
+        const TMarco& marco = MarcoDeMetrica(c.m);
+        std::vector<double> d(PixelesMapa);
+        const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(c.m, marco, c.p), 0, 512, d.data());
+        TBitmap32 mapa;
+        PintaFilasMapa(d.data(), rango, 1, 0, 512, mapa);
+        const TPixeles pixelesMapa(std::as_const(mapa).Bits(), std::as_const(mapa).Bits() + 512 * 512);
+        // A background that is the map, but for a white band across it.
+        TBitmap32 raster = mapa;
+        raster.FillRectS(0, 200, 512, 230, clBlanco32);
+        for (const bool conEjes : {false, true}) {
+            const std::string nombre = std::string(CatalogoMetricas[c.m].nombre) + (conEjes ? " with axes" : "");
+            TFondo fondo = FondoMetrica(c.m, marco, &raster);
+            if (!conEjes) fondo.numLineas = 0;
+            TBitmap32 s;
+            s.Restaura(fondo);
+            s.Asienta();
+            const TPixeles limpio(std::as_const(s).Bits(), std::as_const(s).Bits() + 512 * 512);
+            s.Restaura(fondo);  // the same picture: the written zone is empty again
+            const TContexto contexto = ContextoDeMetrica(c.m, c.color, &s);
+            const double radio = CatalogoMetricas[c.m].distanciaPixel(marco, c.p, c.q);
+            CatalogoMetricas[c.m].dibuja(contexto, c.p, c.q, c.t, radio);
+            const TPixeles despues(std::as_const(s).Bits(), std::as_const(s).Bits() + 512 * 512);
+            const TPixeles esperado = HaloLlano(limpio, despues, pixelesMapa, c.color);
+            HaloSobreMapa(s, fondo, mapa, c.color);
+            EXPECT_TRUE(Pixeles(s) == esperado) << nombre;
+            // Over any picture: the same figure over the clean one as an array.
+            TBitmap32 otra;
+            std::copy(limpio.begin(), limpio.end(), otra.Bits());
+            CatalogoMetricas[c.m].dibuja(ContextoDeMetrica(c.m, c.color, &otra), c.p, c.q, c.t, radio);
+            HaloSobreMapa(otra, limpio.data(), mapa, c.color);
+            EXPECT_TRUE(Pixeles(otra) == esperado) << nombre << " over a picture";
+            for (std::size_t i = 0; i < esperado.size(); ++i) halos += esperado[i] != despues[i];
+        }
+    }
+    EXPECT_GT(halos, 5000);
+}
+
 // Figures of every kind, in colours from every part of the map's range,
 // drawn by drags over real maps.
 TEST_F(HaloTest, NingunaFiguraTocaElMapaSinContraste)
@@ -95,7 +181,7 @@ TEST_F(HaloTest, NingunaFiguraTocaElMapaSinContraste)
         s.EligeColor = [&c] { return c.color; };
         s.PonMapa(true);
         s.CambiaMetrica(c.m);
-        s.Peticion(c.t);
+        s.EligeFigura(c.t);
         s.PonTextoRadioBola("1.5");
         ASSERT_TRUE(s.AlPisar(c.p));
         s.AlMover({(c.p.X + c.q.X) / 2, (c.p.Y + c.q.Y) / 2}, true);

@@ -127,7 +127,7 @@ TEST_F(SesionMapaTest, LaFiguraSobreElMapaEsLaMismaQueSinEl)
     for (const Caso& c : casos) {
         for (TSesion* t : {&s, &sin}) {
             t->CambiaMetrica(c.m);
-            t->Peticion(c.t);
+            t->EligeFigura(c.t);
             ASSERT_TRUE(t->AlPisar(c.p));
             t->AlMover({(c.p.X + c.q.X) / 2, (c.p.Y + c.q.Y) / 2}, true);
             t->AlMover(c.q, true);
@@ -187,7 +187,7 @@ TEST_F(SesionMapaTest, ApagadoTodoEsComoSinMapa)
     ambas([](TSesion& t) { t.AlMover({300, 260}, true); });
     ambas([](TSesion& t) { t.PonTextoRadioBola("0.25"); });
     ambas([](TSesion& t) { t.CambiaMetrica(mToro); });
-    ambas([](TSesion& t) { t.Peticion(tfSegmento); });
+    ambas([](TSesion& t) { t.EligeFigura(tfSegmento); });
     ambas([](TSesion& t) { t.AlPisar({10, 500}); });
     ambas([](TSesion& t) { t.AlMover({40, 480}, true); });
     igual("después de apagarlo");
@@ -269,7 +269,7 @@ TEST_F(SesionMapaTest, UnaPulsacionRechazadaNoMueveElMapa)
 {
     s.PonMapa(true);
     ASSERT_TRUE(s.AlPisar({50, 60}));
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("abc");
     EXPECT_FALSE(s.AlPisar({300, 300}));
     EXPECT_EQ(s.Mapa()->peticion.centro, (TPoint{50, 60}));

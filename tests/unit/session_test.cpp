@@ -30,7 +30,7 @@ struct SesionTest : ::testing::Test {
     }
     void RadioFijo(const char* texto)
     {
-        s.Peticion(tfBolaFijadoRadio);
+        s.EligeFigura(tfBolaFijadoRadio);
         s.PonTextoRadioBola(texto);
     }
 };
@@ -150,7 +150,7 @@ TEST_F(SesionTest, ElegirBolaDeRadioFijoVaciaLaDistanciaYNoDibuja)
     s.AlMover({120, 100}, true);
     ASSERT_FALSE(s.TextoDistancia().empty());
     avisos.clear();
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     EXPECT_EQ(s.TextoDistancia(), "");
     EXPECT_EQ(s.TextoInformacion(), ebolafijadoradio);
     ASSERT_EQ(avisos.size(), 1u);

@@ -40,7 +40,7 @@ TEST(LeeNumeroEscrito, ElRadioYElPasoDelMapaConComa)
     TSesion s;
     s.EligeColor = [] { return 0xFF3366CCu; };
     s.PonMapa(true);
-    s.Peticion(tfBolaFijadoRadio);
+    s.EligeFigura(tfBolaFijadoRadio);
     s.PonTextoRadioBola("1,5");
     EXPECT_EQ(s.PasoMapa(), 1.5);
     ASSERT_TRUE(s.AlPisar({256, 256}));

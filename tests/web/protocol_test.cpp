@@ -96,7 +96,7 @@ TEST_P(ArrastreTest, ElDibujoYLasLecturasSonLosDeUnaSesionDirecta)
     };
     ambos(Orden("color", {{"modo", "fijos"}}), [&] { directa.PonModoColor(mcFijos); });
     ambos(Orden("metrica", {{"m", a.metrica}}), [&] { directa.CambiaMetrica(a.metrica); });
-    ambos(Orden("figura", {{"f", a.figura}}), [&] { directa.Peticion(a.figura); });
+    ambos(Orden("figura", {{"f", a.figura}}), [&] { directa.EligeFigura(a.figura); });
     ambos(Orden("radio", {{"texto", a.radio}}), [&] { directa.PonTextoRadioBola(a.radio); });
     if (a.conservar) ambos(Orden("conservar", {{"si", true}}), [&] { directa.PonConservar(true); });
     if (a.mapa) ambos(Orden("mapa", {{"si", true}}), [&] { directa.PonMapa(true); });

@@ -82,13 +82,13 @@ TEST_F(DiscretaImagenTest, GuardarYCopiarTrasLaBolaDiscretaTienenLasConservadasY
     sin.EligeColor = [] { return kColor; };
     sin.PonMapa(true);
     sin.PonConservar(true);
-    sin.Peticion(tfBolaFijadoRadio);
+    sin.EligeFigura(tfBolaFijadoRadio);
     sin.PonTextoRadioBola("1.5");
     ASSERT_TRUE(sin.AlPisar({256, 256}));
     sin.AlSoltar({256, 256});
     sin.PonTextoRadioBola("0.5");  // the map's step
     sin.CambiaMetrica(mTaxi);
-    sin.Peticion(tfSegmento);
+    sin.EligeFigura(tfSegmento);
     ASSERT_TRUE(sin.AlPisar({380, 60}));
     sin.AlMover({470, 150}, true);
     sin.AlSoltar({470, 150});

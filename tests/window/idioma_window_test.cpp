@@ -105,7 +105,7 @@ TEST_F(IdiomaVentanaTest, EnInglesNoQuedaNingunRotuloEnEspanolYAlVolverTodoEsCom
     v->Sesion().AlPisar({100, 100});
     v->Sesion().AlMover({150, 120}, true);
     v->Sesion().AlSoltar({150, 120});
-    v->Sesion().Peticion(tfSegmento);  // its explanation in the information box
+    v->Sesion().EligeFigura(tfSegmento);  // its explanation in the information box
     const std::map<QString, QString> espanol = Rotulos(*v);
     ASSERT_GT(espanol.size(), 50u);
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,8 +115,8 @@ TEST_F(DeshacerVentanaTest, ElCampoDelRadioDeshaceSuPropioTexto)
 {
     v->ItemConservar()->trigger();
     Arrastra(200, 200, 240, 200);
-    QUndoStack& historia = v->Sesion().Historia();
-    const int paso = historia.index();
+    const THistoria& historia = v->Sesion().Historia();
+    const int paso = historia.Hechos();
 
     QLineEdit* radio = v->RadioBola();
     const QString antes = radio->text();
@@ -127,12 +126,12 @@ TEST_F(DeshacerVentanaTest, ElCampoDelRadioDeshaceSuPropioTexto)
     ASSERT_EQ(radio->text(), "3");
     Teclea(radio, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(radio->text(), antes);
-    EXPECT_EQ(historia.index(), paso);
+    EXPECT_EQ(historia.Hechos(), paso);
     EXPECT_EQ(Conservadas(), 1u);
 
     v->ItemDeshacer()->trigger();
     EXPECT_EQ(Conservadas(), 0u);
-    EXPECT_EQ(historia.index(), paso - 1);
+    EXPECT_EQ(historia.Hechos(), paso - 1);
 }
 
 }  // namespace

@@ -557,24 +557,19 @@ function pintaLeyendaMapa(m) {
   if ('maximo' in m) {
     c.fillText(m.textoMaximo, xTexto, b.y);
     c.fillText(m.textoCero, xTexto, b.y + b.h - 1);
-    if (m.maximo > 0 && m.maximo / m.paso <= 40) {
-      c.fillStyle = t.lineaNivel;
-      for (let k = 1; k * m.paso <= m.maximo; k++) {
-        const y = b.y + b.h - 1 - Math.round(k * m.paso / m.maximo * (b.h - 1));
-        c.fillRect(b.x + b.w, y, 4, 1);
-      }
-    }
+    // The server says where the ticks fall, as fractions of the bar.
+    c.fillStyle = t.lineaNivel;
+    for (const f of m.marcas) c.fillRect(b.x + b.w, b.y + b.h - 1 - Math.round(f * (b.h - 1)), 4, 1);
   }
   const yPaso = b.y + b.h + 11;
   c.fillStyle = t.lineaNivel;
   c.fillRect(b.x, yPaso - 1, b.w, 2);
   c.fillStyle = '#000';
-  c.fillText(t.paso + ' ' + m.textoPaso, xTexto, yPaso);
+  c.fillText(m.rotuloPaso, xTexto, yPaso);
   const yNeutro = yPaso + 16;
   c.fillStyle = t.neutro;
   c.fillRect(b.x, yNeutro - 5, b.w, 10);
   c.fillStyle = '#000';
   c.fillText(t.sinFinita, xTexto, yNeutro);
-  if (!('maximo' in m))
-    c.fillText(m.pendiente ? t.calculando + ' ' + Math.floor(m.progreso * 100) + ' %' : t.pulse, 0, yNeutro + 18);
+  if (m.estado) c.fillText(m.estado, 0, yNeutro + 18);
 }
