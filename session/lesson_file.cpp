@@ -39,9 +39,13 @@ QJsonObject PuntoJson(const TMarco& marco, TPoint p)
     return QJsonObject{{"pixel", QJsonArray{p.X, p.Y}}, {"plano", QJsonArray{w.x, w.y}}};
 }
 
-// Whether the fixed-radius ball's typed radius is what the figure keeps:
-// every other kind's radius is the distance of its pixels.
+// How a figure's radius is known: the constant typed for the fixed-radius
+// ball (at most 10); the distance of its two pixels for every other kind,
+// computed again on reading.
 bool RadioEscrito(TTipoFigura tipo) { return tipo == tfBolaFijadoRadio; }
+double RadioMaximo(TTipoFigura) { return 10; }
+
+const char* NombreMuestra(TMuestraSuperficie m) { return m == msInicio ? "inicio" : "figura"; }
 
 // A failed read: the message of the first fault found, in the reader's
 // language. Faults are found in the order of the fields in the file.
@@ -88,6 +92,18 @@ public:
         if (t.size() > maximo)
             Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" pasa de %2 caracteres"), {donde + nombre, std::to_string(maximo)});
         return t.toStdString();
+    }
+
+    double Numero(const QJsonObject& o, const char* nombre, const std::string& donde, double minimo, double maximo,
+                  double porDefecto, bool exigido = false) const
+    {
+        const QJsonValue v = exigido ? Campo(o, nombre, donde) : o.value(QLatin1String(nombre));
+        if (v.isUndefined()) return porDefecto;
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !(d >= minimo && d <= maximo))
+            Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número de %2 a %3"),
+                  {donde + nombre, Corto(minimo), Corto(maximo)});
+        return d;
     }
 
     TMetrica Metrica(const QJsonObject& o, const std::string& donde) const
@@ -148,6 +164,8 @@ public:
     std::string LimitesDelMarcoEn(const TMarco& marco) const;
 
 private:
+    static std::string Corto(double v) { return QString::number(v, 'g', 10).toStdString(); }
+
     static bool EnteroDePixel(const QJsonValue& v)
     {
         if (!v.isDouble()) return false;
@@ -175,21 +193,29 @@ std::string TLector::LimitesDelMarcoEn(const TMarco& marco) const { return Limit
 
 QByteArray EscribeLeccion(const TLeccion& l)
 {
-    const TMarco& marco = MarcoDeMetrica(l.metrica);
+    const TEstadoSesion& e = l.estado;
+    const TMarco& marco = MarcoDeMetrica(e.metrica);
     QJsonObject o;
     o.insert("titulo", QString::fromStdString(l.titulo));
     o.insert("notas", QString::fromStdString(l.notas));
-    o.insert("metrica", CatalogoMetricas[l.metrica].nombre);
-    o.insert("figura", EntradaFigura(l.tipo).nombre);
-    if (l.iniciado) {
-        o.insert("p", PuntoJson(marco, l.inicial));
-        o.insert("q", PuntoJson(marco, l.final));
-        o.insert("colorFigura", Hex(l.colorFigura));
+    o.insert("metrica", CatalogoMetricas[e.metrica].nombre);
+    o.insert("figura", EntradaFigura(e.tipo).nombre);
+    if (e.muestra == msBorrado) {
+        if (e.sinEjes) o.insert("sinEjes", true);
+    } else {
+        QJsonObject d{{"muestra", NombreMuestra(e.muestra)},
+                      {"figura", EntradaFigura(e.tipoDibujado).nombre},
+                      {"p", PuntoJson(marco, e.inicial)},
+                      {"q", PuntoJson(marco, e.final)},
+                      {"radio", e.radio},
+                      {"color", Hex(e.colorFigura)}};
+        if (e.figuraYaConservada) d.insert("conservada", true);
+        o.insert("dibujo", d);
     }
-    o.insert("radioBola", QString::fromStdString(l.radioBola));
-    o.insert("conservar", l.conservar);
+    o.insert("radioBola", QString::fromStdString(e.textoRadio));
+    o.insert("conservar", e.conservar);
     QJsonArray conservadas;
-    for (const TFiguraConservada& f : l.conservadas) {
+    for (const TFiguraConservada& f : e.conservadas) {
         QJsonObject c{{"metrica", CatalogoMetricas[f.metrica].nombre},
                       {"figura", EntradaFigura(f.tipo).nombre},
                       {"p", PuntoJson(marco, f.inicial)},
@@ -199,9 +225,11 @@ QByteArray EscribeLeccion(const TLeccion& l)
         conservadas.append(c);
     }
     o.insert("conservadas", conservadas);
-    o.insert("mapa", QJsonObject{{"activo", l.mapa}, {"paso", l.pasoMapa}});
-    o.insert("cuadricula", l.cuadricula);
-    o.insert("colores", QJsonObject{{"modo", NombreModoColor(l.modoColor)}, {"elegido", Hex(l.colorElegido)}});
+    QJsonObject mapa{{"activo", e.mapa}, {"paso", e.pasoMapa}};
+    if (e.centroMapa) mapa.insert("centro", PuntoJson(marco, *e.centroMapa));
+    o.insert("mapa", mapa);
+    o.insert("cuadricula", e.cuadricula);
+    o.insert("colores", QJsonObject{{"modo", NombreModoColor(e.modoColor)}, {"elegido", Hex(e.colorElegido)}});
     // Qt writes an object's keys sorted; the format and the version, which
     // a reader (or a person) looks at first, go first whatever their names.
     QByteArray cuerpo = QJsonDocument(o).toJson(QJsonDocument::Indented);
@@ -236,19 +264,39 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                           std::to_string(VersionLeccion)});
 
         TLeccion l;
+        TEstadoSesion& e = l.estado;
         l.titulo = lector.Texto(o, "titulo", "", TituloMaximo, "");
         l.notas = lector.Texto(o, "notas", "", NotasMaximas, "");
-        l.metrica = lector.Metrica(o, "");
-        l.tipo = lector.Figura(o, "");
-        const TMarco& marco = MarcoDeMetrica(l.metrica);
-        l.iniciado = o.contains("p") || o.contains("q");
-        if (l.iniciado) {
-            l.inicial = lector.Punto(o, "p", "", marco);
-            l.final = lector.Punto(o, "q", "", marco);
-            l.colorFigura = lector.Color(o, "colorFigura", "", ColoresFijos[0]);
+        e.metrica = lector.Metrica(o, "");
+        e.tipo = lector.Figura(o, "");
+        const TMarco& marco = MarcoDeMetrica(e.metrica);
+        const TContexto contexto = ContextoDeMetrica(e.metrica);
+
+        const QJsonValue dibujo = o.value("dibujo");
+        if (dibujo.isUndefined()) {
+            e.sinEjes = lector.Booleano(o, "sinEjes", "", false);
+        } else {
+            lector.Tipo(dibujo.isObject(), "dibujo", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto"));
+            const QJsonObject d = dibujo.toObject();
+            const std::string muestra = lector.Texto(d, "muestra", "dibujo.", 20, "figura");
+            if (muestra != "figura" && muestra != "inicio")
+                lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser \"figura\" o \"inicio\""), {"dibujo.muestra"});
+            e.muestra = muestra == "inicio" ? msInicio : msFigura;
+            e.tipoDibujado = lector.Figura(d, "dibujo.");
+            e.inicial = lector.Punto(d, "p", "dibujo.", marco);
+            e.final = lector.Punto(d, "q", "dibujo.", marco);
+            e.colorFigura = lector.Color(d, "color", "dibujo.", ColoresFijos[0]);
+            e.figuraYaConservada = lector.Booleano(d, "conservada", "dibujo.", false);
+            // The distance of a drawn drag, as the drag measured it; any
+            // other radius as the session held it.
+            if (e.muestra == msFigura && !RadioEscrito(e.tipoDibujado))
+                e.radio = contexto.DistanciaPixelActual(e.inicial, e.final);
+            else
+                e.radio = lector.Numero(d, "radio", "dibujo.", 0,
+                                        RadioEscrito(e.tipoDibujado) ? RadioMaximo(e.tipoDibujado) : 1e6, 0, true);
         }
-        l.radioBola = lector.Texto(o, "radioBola", "", 100, "1");
-        l.conservar = lector.Booleano(o, "conservar", "", false);
+        e.textoRadio = lector.Texto(o, "radioBola", "", 100, "1");
+        e.conservar = lector.Booleano(o, "conservar", "", false);
 
         const QJsonValue conservadas = o.value("conservadas");
         if (!conservadas.isUndefined()) {
@@ -258,6 +306,8 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
             if (a.size() > ConservadasMaximas)
                 lector.Falla(QT_TRANSLATE_NOOP("Leccion", "tiene %1 figuras conservadas; se leen %2 como mucho"),
                              {std::to_string(a.size()), std::to_string(ConservadasMaximas)});
+            if (!a.isEmpty() && !e.conservar)
+                lector.Falla(QT_TRANSLATE_NOOP("Leccion", "tiene figuras conservadas con \"conservar\": false"));
             for (qsizetype i = 0; i < a.size(); ++i) {
                 const std::string donde = "conservadas[" + std::to_string(i) + "].";
                 lector.Tipo(a[i].isObject(), donde.substr(0, donde.size() - 1),
@@ -265,7 +315,7 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 const QJsonObject c = a[i].toObject();
                 TFiguraConservada f;
                 f.metrica = lector.Metrica(c, donde);
-                if (!MismoMarco(f.metrica, l.metrica))
+                if (!MismoMarco(f.metrica, e.metrica))
                     lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": el semiplano hiperbólico no comparte el dibujo con las demás métricas"),
                                  {donde + "metrica"});
                 f.tipo = lector.Figura(c, donde);
@@ -273,35 +323,30 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 f.final = lector.Punto(c, "q", donde, marco);
                 f.color = lector.Color(c, "color", donde, ColoresFijos[0]);
                 if (RadioEscrito(f.tipo)) {
-                    const QJsonValue radio = lector.Campo(c, "radio", donde);
-                    const double v = radio.toDouble(-1);
-                    if (!radio.isDouble() || !(v > 0 && v <= 10))
-                        lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número mayor que 0 y hasta 10"),
-                                     {donde + "radio"});
-                    f.radio = v;
+                    // A ball of its radius, kept only above 0.
+                    f.radio = lector.Numero(c, "radio", donde, 0, RadioMaximo(f.tipo), 0, true);
+                    if (!(f.radio > 0))
+                        lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser mayor que 0"), {donde + "radio"});
                     f.final = f.inicial;
                 } else {
                     f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
                 }
-                l.conservadas.push_back(f);
+                e.conservadas.push_back(f);
             }
         }
+        if (e.figuraYaConservada && e.conservadas.empty())
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" necesita figuras conservadas"), {"dibujo.conservada"});
 
         const QJsonValue mapa = o.value("mapa");
         if (!mapa.isUndefined()) {
             lector.Tipo(mapa.isObject(), "mapa", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto"));
             const QJsonObject m = mapa.toObject();
-            l.mapa = lector.Booleano(m, "activo", "mapa.", false);
-            const QJsonValue paso = m.value("paso");
-            if (!paso.isUndefined()) {
-                const double v = paso.toDouble(-1);
-                if (!paso.isDouble() || !(v > 0 && v <= 1e6))
-                    lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un número mayor que 0 y hasta 1000000"),
-                                 {"mapa.paso"});
-                l.pasoMapa = v;
-            }
+            e.mapa = lector.Booleano(m, "activo", "mapa.", false);
+            e.pasoMapa = lector.Numero(m, "paso", "mapa.", 0, 1e6, 1);
+            if (!(e.pasoMapa > 0)) lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser mayor que 0"), {"mapa.paso"});
+            if (m.contains("centro")) e.centroMapa = lector.Punto(m, "centro", "mapa.", marco);
         }
-        l.cuadricula = lector.Booleano(o, "cuadricula", "", false);
+        e.cuadricula = lector.Booleano(o, "cuadricula", "", false);
 
         const QJsonValue colores = o.value("colores");
         if (!colores.isUndefined()) {
@@ -312,14 +357,14 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 bool hallado = false;
                 for (TModoColor m : {mcAleatorio, mcFijos, mcElegido})
                     if (modo.isString() && modo.toString() == QLatin1String(NombreModoColor(m))) {
-                        l.modoColor = m;
+                        e.modoColor = m;
                         hallado = true;
                     }
                 if (!hallado)
                     lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser \"aleatorio\", \"fijos\" o \"elegido\""),
                                  {"colores.modo"});
             }
-            l.colorElegido = lector.Color(c, "elegido", "colores.", ColoresFijos[0]);
+            e.colorElegido = lector.Color(c, "elegido", "colores.", ColoresFijos[0]);
         }
         r.leccion = std::move(l);
     } catch (const TFallo& f) {

@@ -14,9 +14,10 @@
 // version is refused with a message that says so. Points are pixels (the
 // world coordinates written beside them are for people and other tools; a
 // point given only in world coordinates is rounded to its pixel as the exact
-// points dialog rounds it). The radius of a kept figure is written for the
-// fixed-radius ball only: every other kind's is the distance of its pixels,
-// computed again on reading, so it can never disagree with them.
+// points dialog rounds it). A figure's radius is written as the session
+// holds it; for a kind whose radius is the distance of its pixels, a drawn
+// or kept figure's is computed again on reading, so it never disagrees
+// with them.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +29,7 @@
 #include "session/figure_colours.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/state.h"
 
 // The name in the "formato" field and the version this program writes.
 inline constexpr const char* FormatoLeccion = "zelvano-leccion";
@@ -41,24 +43,12 @@ inline constexpr int NotasMaximas = 20000;     // characters
 inline constexpr int ConservadasMaximas = 500;
 inline constexpr int EnlaceMaximo = 8000;      // characters of the fragment's value
 
+// A lesson: the session's lasting state (session/state.h) and the teacher's
+// title and notes.
 struct TLeccion {
     std::string titulo;  // UTF-8, may be empty
     std::string notas;   // UTF-8, may be empty: shown in the information box
-    TMetrica metrica = mEuclidea;
-    TTipoFigura tipo = tfBolaCentroPunto;
-    // The figure on the surface: none before the first press.
-    bool iniciado = false;
-    TPoint inicial{};          // the press pixel
-    TPoint final{};            // the pointer pixel the figure was drawn to
-    TColor32 colorFigura = 0;  // its colour
-    std::string radioBola = "1";  // the radius field's text, as typed
-    bool conservar = false;
-    std::vector<TFiguraConservada> conservadas;  // first kept first
-    bool mapa = false;
-    double pasoMapa = 1;  // the map's level step, above 0
-    bool cuadricula = false;
-    TModoColor modoColor = mcAleatorio;
-    TColor32 colorElegido = ColoresFijos[0];
+    TEstadoSesion estado;
     friend bool operator==(const TLeccion&, const TLeccion&) = default;
 };
 

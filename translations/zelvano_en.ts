@@ -193,14 +193,6 @@
         <translation>&quot;%1&quot;: the hyperbolic half-plane cannot share a picture with the other metrics</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; debe ser un número mayor que 0 y hasta 10</source>
-        <translation>&quot;%1&quot; must be a number above 0 and at most 10</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; debe ser un número mayor que 0 y hasta 1000000</source>
-        <translation>&quot;%1&quot; must be a number above 0 and at most 1000000</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; debe ser &quot;aleatorio&quot;, &quot;fijos&quot; o &quot;elegido&quot;</source>
         <translation>&quot;%1&quot; must be &quot;aleatorio&quot;, &quot;fijos&quot; or &quot;elegido&quot;</translation>
     </message>
@@ -211,6 +203,26 @@
     <message>
         <source>el enlace no lleva una lección (está cortado o mal copiado)</source>
         <translation>the link holds no lesson (it is cut short or miscopied)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser un número de %2 a %3</source>
+        <translation>&quot;%1&quot; must be a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser &quot;figura&quot; o &quot;inicio&quot;</source>
+        <translation>&quot;%1&quot; must be &quot;figura&quot; or &quot;inicio&quot;</translation>
+    </message>
+    <message>
+        <source>tiene figuras conservadas con &quot;conservar&quot;: false</source>
+        <translation>has kept figures with &quot;conservar&quot;: false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser mayor que 0</source>
+        <translation>&quot;%1&quot; must be above 0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; necesita figuras conservadas</source>
+        <translation>&quot;%1&quot; needs kept figures</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,14 @@ void Comprueba(const TLecturaLeccion& r)
         return;
     }
     const TLeccion& l = *r.leccion;
-    EXIGE(l.metrica >= 0 && l.metrica < NumeroDeMetricas);
-    EXIGE(!l.iniciado || (EnLaSuperficie(l.inicial) && EnLaSuperficie(l.final)));
-    EXIGE(l.conservadas.size() <= static_cast<std::size_t>(ConservadasMaximas));
-    for (const TFiguraConservada& f : l.conservadas) EXIGE(EnLaSuperficie(f.inicial) && EnLaSuperficie(f.final));
-    EXIGE(l.pasoMapa > 0);
+    const TEstadoSesion& e = l.estado;
+    EXIGE(e.metrica >= 0 && e.metrica < NumeroDeMetricas);
+    EXIGE(e.muestra == msBorrado || (EnLaSuperficie(e.inicial) && EnLaSuperficie(e.final)));
+    EXIGE(e.conservadas.size() <= static_cast<std::size_t>(ConservadasMaximas));
+    EXIGE(e.conservar || e.conservadas.empty());
+    for (const TFiguraConservada& f : e.conservadas) EXIGE(EnLaSuperficie(f.inicial) && EnLaSuperficie(f.final));
+    EXIGE(!e.centroMapa || EnLaSuperficie(*e.centroMapa));
+    EXIGE(e.pasoMapa > 0);
     const TLecturaLeccion otra = LeeLeccion(EscribeLeccion(l));
     EXIGE(otra.leccion && *otra.leccion == l);
 }

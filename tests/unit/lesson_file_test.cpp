@@ -11,86 +11,83 @@
 
 #include "session/catalogue.h"
 #include "session/lesson_file.h"
+#include "session/session.h"
+#include "tests/unit/state_cases.h"
 
 namespace {
 
-TLeccion Leccion(TMetrica m, TTipoFigura t)
-{
-    TLeccion l;
-    l.metrica = m;
-    l.tipo = t;
-    l.iniciado = true;
-    l.inicial = {200, 300};
-    l.final = t == tfBolaFijadoRadio ? TPoint{200, 300} : TPoint{310, 180};
-    l.colorFigura = 0xFF123456u;
-    l.radioBola = "2,5";
-    return l;
-}
-
+// Every state of the shared table, with a title and notes: written, read
+// back (from the file and from a link) to the same value, and a session
+// opened on it draws the same pixels and readouts as the session saved.
 TEST(LeccionTest, CadaEstadoVuelveIgualDelFicheroYDelEnlace)
 {
-    std::vector<TLeccion> casos;
-    for (const TDescriptorMetrica& m : CatalogoMetricas)
-        for (const TEntradaFigura& f : CatalogoFiguras) casos.push_back(Leccion(m.indice, f.tipo));
-    TLeccion llena = Leccion(mTaxi, tfSegmento);
-    llena.titulo = "Círculos del taxi";
-    llena.notas = "Dibuja la bola de radio 2.\nMide su perímetro: ¿cuánto vale π?\t\"comillas\"";
-    llena.conservar = true;
-    llena.conservadas = {{mTaxi, tfBolaCentroPunto, {256, 256}, {300, 256}, 0, 0xFF3366CCu},
-                         {mEuclidea, tfBolaFijadoRadio, {100, 100}, {100, 100}, 1.7, 0xFF2E7D32u},
-                         {mToro, tfLinea, {10, 500}, {500, 10}, 0, 0xFFC05800u}};
-    for (TFiguraConservada& f : llena.conservadas)
-        if (f.tipo != tfBolaFijadoRadio) f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
-    llena.mapa = true;
-    llena.pasoMapa = 0.1;
-    llena.cuadricula = true;
-    llena.modoColor = mcElegido;
-    llena.colorElegido = 0xFFAD1457u;
-    casos.push_back(llena);
-    TLeccion vacia;  // before any press
-    casos.push_back(vacia);
-    TLeccion hiperbolica = Leccion(mHiperbolica, tfBolaCentroPunto);
-    hiperbolica.conservadas = {{mHiperbolica, tfSegmento, {0, 0}, {511, 511}, 0, 0xFF000000u}};
-    hiperbolica.conservadas[0].radio = ContextoDeMetrica(mHiperbolica).DistanciaPixelActual({0, 0}, {511, 511});
-    casos.push_back(hiperbolica);
+    const std::vector<casos_estado::TCaso>& casos = casos_estado::Casos();
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i) + ": " + casos[i].nombre);
+        TSesion s;
+        casos_estado::ColoresPorPixel(s);
+        casos[i].hace(s);
+        TLeccion l{i % 2 ? "Círculos del taxi" : "", i % 3 ? "Mide el perímetro:\n¿cuánto vale π?\t\"sí\"" : "", s.Estado()};
 
-    for (const TLeccion& l : casos) {
-        SCOPED_TRACE(std::string(CatalogoMetricas[l.metrica].nombre) + " " + EntradaFigura(l.tipo).nombre);
         const QByteArray fichero = EscribeLeccion(l);
-        EXPECT_TRUE(fichero.startsWith("{\n    \"formato\": \"zelvano-leccion\",\n    \"version\": 1,\n")) << fichero.left(80).data();
+        EXPECT_TRUE(fichero.startsWith("{\n    \"formato\": \"zelvano-leccion\",\n    \"version\": 1,\n"))
+            << fichero.left(80).data();
         const TLecturaLeccion leida = LeeLeccion(fichero);
         ASSERT_TRUE(leida.leccion) << leida.error;
         EXPECT_EQ(*leida.leccion, l);
         const std::string enlace = EnlaceLeccion(l);
         ASSERT_FALSE(enlace.empty());
-        EXPECT_EQ(enlace.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+        EXPECT_EQ(enlace.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
         const TLecturaLeccion delEnlace = LeccionDeEnlace(enlace);
         ASSERT_TRUE(delEnlace.leccion) << delEnlace.error;
         EXPECT_EQ(*delEnlace.leccion, l);
+
+        TSesion abierta;
+        abierta.Restablece(leida.leccion->estado);
+        casos_estado::EsComo(abierta, s);
     }
 }
 
 TEST(LeccionTest, UnPuntoDadoSoloEnElPlanoVaAlPixelQueLeToca)
 {
     const QByteArray f = R"({"formato": "zelvano-leccion", "version": 1, "metrica": "taxi", "figura": "segmento",
-        "p": {"plano": [1, 2]}, "q": {"plano": [0, 0], "pixel": [10, 20]}, "futuro": {"campo": [1, 2, 3]}})";
+        "dibujo": {"figura": "segmento", "p": {"plano": [1, 2]}, "q": {"plano": [0, 0], "pixel": [10, 20]}, "radio": 99},
+        "futuro": {"campo": [1, 2, 3]}})";
     const TLecturaLeccion r = LeeLeccion(f);
     ASSERT_TRUE(r.leccion) << r.error;
-    EXPECT_EQ(r.leccion->inicial, (TPoint{307, 154}));
-    EXPECT_EQ(r.leccion->final, (TPoint{10, 20}));  // the pixel, when both are given
-    EXPECT_EQ(r.leccion->radioBola, "1");           // what is missing takes the start's value
-    EXPECT_FALSE(r.leccion->mapa);
+    const TEstadoSesion& e = r.leccion->estado;
+    EXPECT_EQ(e.muestra, msFigura);
+    EXPECT_EQ(e.inicial, (TPoint{307, 154}));
+    EXPECT_EQ(e.final, (TPoint{10, 20}));  // the pixel, when both are given
+    EXPECT_EQ(e.radio, ContextoDeMetrica(mTaxi).DistanciaPixelActual(e.inicial, e.final));  // computed again
+    EXPECT_EQ(e.textoRadio, "1");           // what is missing takes the start's value
+    EXPECT_FALSE(e.mapa);
 }
 
-// A minimal valid lesson with one field replaced (or removed, with nullptr).
-QByteArray Con(const char* campo, const char* valor)
+// A minimal valid lesson with one field replaced (or removed, with nullptr),
+// and kept figures when given.
+QByteArray Con(const char* campo, const char* valor, const char* conservadas = nullptr)
 {
     QJsonObject o = QJsonDocument::fromJson(R"({"formato": "zelvano-leccion", "version": 1, "metrica": "taxi",
-        "figura": "segmento", "p": {"pixel": [1, 2]}, "q": {"pixel": [3, 4]}})").object();
+        "figura": "segmento", "conservar": true,
+        "dibujo": {"figura": "segmento", "p": {"pixel": [1, 2]}, "q": {"pixel": [3, 4]}}})").object();
+    if (conservadas) o.insert("conservadas", QJsonDocument::fromJson(conservadas).array());
     if (valor)
         o.insert(campo, QJsonDocument::fromJson(QByteArray("[") + valor + "]").array().at(0));
     else
         o.remove(campo);
+    return QJsonDocument(o).toJson();
+}
+
+// The same with one field of the figure drawn replaced.
+QByteArray Dibujo(const char* campo)
+{
+    QJsonObject o = QJsonDocument::fromJson(Con("x", nullptr)).object();
+    QJsonObject d = o.value("dibujo").toObject();
+    const QJsonObject nuevo = QJsonDocument::fromJson(QByteArray("{") + campo + "}").object();
+    for (auto i = nuevo.begin(); i != nuevo.end(); ++i) d.insert(i.key(), i.value());
+    o.insert("dibujo", d);
     return QJsonDocument(o).toJson();
 }
 
@@ -120,13 +117,20 @@ TEST(LeccionTest, UnFicheroMaloDiceQueTieneYNoDaNada)
         {"métrica desconocida", Con("metrica", "\"mesa\\u0007\""), "métrica desconocida 'mesa?'"},
         {"figura desconocida", Con("figura", "\"círculo\""), "figura desconocida 'círculo'"},
         {"figura número", Con("figura", "3"), "\"figura\" debe ser un texto"},
-        {"píxel fuera", Con("p", R"({"pixel": [512, 0]})"), "\"p\": el píxel debe ser [X, Y]"},
-        {"píxel negativo", Con("q", R"({"pixel": [0, -1]})"), "\"q\": el píxel debe ser [X, Y]"},
-        {"píxel con decimales", Con("q", R"({"pixel": [1.5, 0]})"), "\"q\": el píxel debe ser [X, Y]"},
-        {"píxel enorme", Con("q", R"({"pixel": [1e300, 0]})"), "\"q\": el píxel debe ser [X, Y]"},
-        {"punto fuera", Con("p", R"({"plano": [7, 1]})"), "\"p\": el punto queda fuera del dibujo (x de -5 a 5"},
-        {"punto texto", Con("p", R"({"plano": ["1", "2"]})"), "\"p\" debe ser un objeto con"},
-        {"punto lista", Con("p", "[1, 2]"), "\"p\" debe ser un objeto con"},
+        {"píxel fuera", Dibujo("\"p\": {\"pixel\": [512, 0]}"), "\"dibujo.p\": el píxel debe ser [X, Y]"},
+        {"píxel negativo", Dibujo("\"q\": {\"pixel\": [0, -1]}"), "\"dibujo.q\": el píxel debe ser [X, Y]"},
+        {"píxel con decimales", Dibujo("\"q\": {\"pixel\": [1.5, 0]}"), "\"dibujo.q\": el píxel debe ser [X, Y]"},
+        {"píxel enorme", Dibujo("\"q\": {\"pixel\": [1e300, 0]}"), "\"dibujo.q\": el píxel debe ser [X, Y]"},
+        {"punto fuera", Dibujo("\"p\": {\"plano\": [7, 1]}"), "\"dibujo.p\": el punto queda fuera del dibujo (x de -5 a 5"},
+        {"punto texto", Dibujo("\"p\": {\"plano\": [\"1\", \"2\"]}"), "\"dibujo.p\" debe ser un objeto con"},
+        {"punto lista", Dibujo("\"p\": [1, 2]"), "\"dibujo.p\" debe ser un objeto con"},
+        {"sin q", Con("dibujo", R"({"figura": "segmento", "p": {"pixel": [1, 1]}})"), "falta el campo \"dibujo.q\""},
+        {"muestra rara", Dibujo("\"muestra\": \"media\""), "\"dibujo.muestra\" debe ser \"figura\" o \"inicio\""},
+        {"bola sin radio", Con("dibujo", R"({"figura": "bolafijadoradio", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}})"),
+         "falta el campo \"dibujo.radio\""},
+        {"conservada sin conservadas", Dibujo("\"conservada\": true"), "\"dibujo.conservada\" necesita figuras conservadas"},
+        {"conservadas sin conservar", Con("conservar", "false", R"([{"metrica": "taxi", "figura": "segmento", "p": {"pixel": [1, 1]}, "q": {"pixel": [2, 2]}}])"),
+         "tiene figuras conservadas con \"conservar\": false"},
         {"título largo", Con("titulo", ("\"" + std::string(TituloMaximo + 1, 'a') + "\"").c_str()), "\"titulo\" pasa de 200 caracteres"},
         {"notas número", Con("notas", "7"), "\"notas\" debe ser un texto"},
         {"conservar texto", Con("conservar", "\"sí\""), "\"conservar\" debe ser true o false"},
@@ -137,13 +141,14 @@ TEST(LeccionTest, UnFicheroMaloDiceQueTieneYNoDaNada)
         {"conservada de otro marco", Con("conservadas", R"([{"metrica": "hiperbolica", "figura": "segmento", "p": {"pixel": [1, 1]}, "q": {"pixel": [2, 2]}}])"),
          "\"conservadas[0].metrica\": el semiplano hiperbólico"},
         {"radio de más", Con("conservadas", R"([{"metrica": "taxi", "figura": "bolafijadoradio", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}, "radio": 11}])"),
-         "\"conservadas[0].radio\" debe ser un número mayor que 0 y hasta 10"},
+         "\"conservadas[0].radio\" debe ser un número de 0 a 10"},
         {"radio nulo", Con("conservadas", R"([{"metrica": "taxi", "figura": "bolafijadoradio", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}, "radio": null}])"),
          "\"conservadas[0].radio\" debe ser un número"},
         {"color malo", Con("conservadas", R"([{"metrica": "taxi", "figura": "segmento", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}, "color": "rojo"}])"),
          "\"conservadas[0].color\" debe ser un color"},
         {"demasiadas conservadas", muchas, "tiene 501 figuras conservadas; se leen 500 como mucho"},
-        {"paso cero", Con("mapa", R"({"activo": true, "paso": 0})"), "\"mapa.paso\" debe ser un número mayor que 0"},
+        {"paso cero", Con("mapa", R"({"activo": true, "paso": 0})"), "\"mapa.paso\" debe ser mayor que 0"},
+        {"centro fuera", Con("mapa", R"({"activo": true, "centro": {"pixel": [600, 1]}})"), "\"mapa.centro\": el píxel"},
         {"modo raro", Con("colores", R"({"modo": "arcoíris"})"), "\"colores.modo\" debe ser"},
     };
     for (const auto& c : casos) {
@@ -160,7 +165,9 @@ TEST(LeccionTest, UnFicheroMaloDiceQueTieneYNoDaNada)
 
 TEST(LeccionTest, UnEnlaceMaloNoLlevaNada)
 {
-    const std::string bueno = EnlaceLeccion(Leccion(mTaxi, tfSegmento));
+    TSesion s;
+    casos_estado::Arrastra(s, {100, 100}, {200, 150});
+    const std::string bueno = EnlaceLeccion(TLeccion{"", "", s.Estado()});
     // A deflated bomb: an empty lesson claiming to inflate to 1 GiB.
     QByteArray bomba = qCompress(QByteArray("{}"));
     bomba[0] = 0x40;
