@@ -52,8 +52,8 @@ ctest --test-dir build-san --output-on-failure -j "$jobs"
 
 echo "== The tests that use threads, with ThreadSanitizer =="
 # Many sessions at once, the worker pool the distance map and the web server
-# share (the server's tests and its soak): only what starts threads, so that the build and
-# the run stay short. Qt and GLib are not built for the checker (their own
+# share, and the server's tests and soak: only what starts threads, so that
+# the build and the run stay short. Qt and GLib are not built for the checker (their own
 # threads are suppressed), and the tests that start programs are left out:
 # a child started by Qt shares the parent's memory until it runs the
 # program, and that confuses the checker's record of locks.
