@@ -10,11 +10,13 @@ ZELVANO_PAQUETES=(
   fonts-liberation fontconfig
   qt6-translations-l10n  # Qt's own dialogs and buttons in the program's language
   qt6-l10n-tools         # lrelease builds the translations into the programs; lupdate checks them
-  qt6-httpserver-dev qt6-websockets-dev zlib1g-dev  # zelvano-web (zlib packs its frames)
+  zlib1g-dev  # zelvano-web packs its frames
+  libboost1.81-dev libssl-dev  # zelvano-web's network: Boost.Beast and Boost.Asio, OpenSSL for https
 )
 if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
   ZELVANO_PAQUETES+=(
     libgtest-dev libgmock-dev libbenchmark-dev locales
+    qt6-websockets-dev  # the web tests' and benchmarks' WebSocket clients
     clang libclang-rt-14-dev  # libFuzzer, for the fuzz targets
     # The install and package checks: the desktop entry's and the metainfo's
     # validators, dpkg-shlibdeps for the package's Depends, and what reads

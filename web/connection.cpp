@@ -1,90 +1,211 @@
 #include "web/connection.h"
 
-#include <QPointer>
-#include <QWebSocket>
 #include <algorithm>
 
-#include "web/page_session.h"
 #include "web/texts.h"
 #include "web/workers.h"
 
 namespace {
 
+using TReloj = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 // Wrong class codes a page may send before it is closed: enough for typing
 // slips, too few to guess by trying.
 constexpr int kCodigosErroneos = 5;
+// Wrong codes from one address wait before the next is checked: this, doubled
+// with each, up to the most (2,432 guesses a second become one every 30 s).
+constexpr auto kFrenoCodigo = milliseconds(100);
+constexpr auto kFrenoMaximo = milliseconds(30000);
+// Addresses remembered for their wrong codes; past it, those whose wait
+// is over are forgotten.
+constexpr std::size_t kFrenosRecordados = 4096;
 // How long a closed page has to answer the close before it is cut off.
-constexpr int kMsCierre = 2000;
+constexpr auto kCierre = milliseconds(2000);
+// Costly orders refused in a row to a page past its share, before it is
+// taken for a flood and closed: a student clicking twice is only told.
+constexpr int kRechazosCostosas = 32;
 // The workers' deadlines (the earliest is drawn first). A batch is due this
 // long after its oldest order came: drags are answered in the order they
 // have waited.
-constexpr auto kPlazoLote = std::chrono::milliseconds(100);
+constexpr auto kPlazoLote = milliseconds(100);
 // A page just let in is due its first picture within this: a session's
 // first task is its costliest (megabytes of new pictures), and a class that
 // arrives at once would hold up the drags of those already in; the
 // newcomers take the time the drags leave, and go first once this is up.
-constexpr auto kPlazoInicio = std::chrono::milliseconds(2000);
+constexpr auto kPlazoInicio = milliseconds(2000);
+// A costly order (a sheet takes seconds) behind every drag due before it.
+constexpr auto kPlazoCostosa = milliseconds(1000);
+
+// A picture the server draws and sends as a file: a sheet takes seconds.
+bool EsFichero(const TOrden& o) { return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar; }
 
 }  // namespace
 
-TConexion::TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma,
-                     TTrabajadores& trabajadores, const TLimitesWeb& limites, QObject* parent)
-    : QObject(parent), socket_(std::move(socket)), trabajadores_(trabajadores), limites_(limites), idioma_(idioma),
-      admitida_(limites.codigo.empty()),
-      fichas_(2.0 * limites.mensajesPorSegundo)
+TAula::TAula(boost::asio::io_context& red_, TTrabajadores& trabajadores_, const TLimitesWeb& limites_, int hilos)
+    : red(red_), trabajadores(trabajadores_), limites(limites_),
+      costosasALaVez(limites_.costosasALaVez > 0 ? limites_.costosasALaVez : std::max(1, hilos / 2))
 {
-    const int maximo = std::min(limites_.bytesMensaje, LongitudMaximaMensaje);
-    socket_->setMaxAllowedIncomingMessageSize(maximo);
-    socket_->setMaxAllowedIncomingFrameSize(maximo);
-    reloj_.start();
-    connect(socket_.get(), &QWebSocket::textMessageReceived, this, &TConexion::AlMensaje);
-    connect(socket_.get(), &QWebSocket::binaryMessageReceived, this, [this] {
-        if (DentroDelRitmo()) Envia(Json(Error("mensaje no válido: se esperaba texto JSON")));
-    });
-    connect(socket_.get(), &QWebSocket::disconnected, this, &TConexion::Cerrada);
-    // A page that has read what was sent may get the next answer.
-    connect(socket_.get(), &QWebSocket::bytesWritten, this, [this] { Arranca(); });
-    connect(socket_.get(), &QWebSocket::pong, this, [this] { pongPendiente_ = false; });
-    if (limites_.msInactiva > 0) {
-        inactiva_.setSingleShot(true);
-        inactiva_.setInterval(std::chrono::milliseconds(limites_.msInactiva));
-        connect(&inactiva_, &QTimer::timeout, this, [this] {
-            const qint64 minutos = std::max<qint64>(1, (limites_.msInactiva + 30000) / 60000);
-            Termina("inactiva", Rellena(Dice(esesioninactiva), {std::to_string(minutos)}));
-        });
-        inactiva_.start();
-    }
-    if (limites_.msLatido > 0) {
-        latido_.setInterval(std::chrono::milliseconds(limites_.msLatido));
-        connect(&latido_, &QTimer::timeout, this, &TConexion::Late);
-        latido_.start();
-    }
-    Envia(textos);
 }
+
+void TAula::LiberaCostosa()
+{
+    --costosasEnCurso;
+    while (costosasEnCurso < costosasALaVez && !esperandoCostosa.empty()) {
+        const std::shared_ptr<TConexion> c = esperandoCostosa.front().lock();
+        esperandoCostosa.pop_front();
+        if (!c) continue;  // a page gone is skipped
+        c->esperaCostosa_ = false;
+        c->Arranca();
+    }
+}
+
+TReloj::duration TAula::EsperaCodigo(const std::string& direccion)
+{
+    const auto f = frenos.find(direccion);
+    return f == frenos.end() ? TReloj::duration::zero() : std::max(TReloj::duration::zero(), f->second.proximo - TReloj::now());
+}
+
+void TAula::CodigoErroneo(const std::string& direccion)
+{
+    const TReloj::time_point ahora = TReloj::now();
+    if (frenos.size() >= kFrenosRecordados && !frenos.count(direccion))
+        std::erase_if(frenos, [&](const auto& f) { return f.second.proximo < ahora; });
+    if (frenos.size() >= kFrenosRecordados && !frenos.count(direccion)) return;  // every one still waiting
+    TFreno& f = frenos[direccion];
+    const int fallos = std::min(f.fallos++, 20);
+    f.proximo = ahora + std::min<TReloj::duration>(kFrenoMaximo, kFrenoCodigo * (1LL << fallos));
+}
+
+TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion)
+    : aula_(aula), limites_(aula.limites), textos_(std::move(textos)), idioma_(idioma), direccion_(std::move(direccion)),
+      admitida_(aula.limites.codigo.empty()), fichas_(2.0 * aula.limites.mensajesPorSegundo),
+      ultimaRecarga_(TReloj::now()), inactiva_(aula.red), plazoCodigo_(aula.red), freno_(aula.red), vigia_(aula.red),
+      cierre_(aula.red)
+{
+    fichasCostosas_ = 2.0 * limites_.costosasPorSesion;
+    recargaCostosas_ = TReloj::now();
+}
+
+TConexion::~TConexion() { aula_.bytesPorEnviar -= bytesEnSalida_; }
+
+std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
 
 void TConexion::Empieza()
 {
     empezada_ = true;
-    if (admitida_)
-        Arranca();
-    else
-        Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
+    LeeCanal();
+    Pon(QByteArray::fromStdString(textos_), true);
+    textos_.clear();
+    Vigila();
+    if (admitida_) {
+        Admite();
+        return;
+    }
+    Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
+    // Without the code the page holds no seat, and not for long.
+    plazoCodigo_.expires_after(milliseconds(limites_.msCodigo));
+    plazoCodigo_.async_wait([w = weak_from_this()](boost::system::error_code e) {
+        if (auto c = w.lock(); c && !e && !c->admitida_) c->Termina("codigo", c->Dice(ecodigotarde));
+    });
 }
 
-TConexion::~TConexion()
+void TConexion::Admite()
 {
-    // The socket goes with the connection: its last signals (disconnected
-    // among them) must not reach a connection half destroyed.
-    if (socket_) socket_->disconnect(this);
+    admitida_ = true;
+    plazoCodigo_.cancel();
+    // One page too many: told so, with the captions to say it in, and
+    // closed with no session.
+    if (aula_.sesiones >= limites_.maxSesiones) {
+        Termina("completa", Dice(eaulacompleta));
+        return;
+    }
+    plaza_ = true;
+    aula_.sesionesPublicadas = ++aula_.sesiones;
+    if (aula_.alCambiarSesiones) aula_.alCambiarSesiones(aula_.sesiones);
+    ReiniciaInactividad();
+    Arranca();
 }
 
-std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
+void TConexion::ReiniciaInactividad()
+{
+    if (limites_.msInactiva <= 0 || terminada_) return;
+    inactiva_.expires_after(milliseconds(limites_.msInactiva));
+    inactiva_.async_wait([w = weak_from_this()](boost::system::error_code e) {
+        auto c = w.lock();
+        if (!c || e) return;
+        const qint64 minutos = std::max<qint64>(1, (c->limites_.msInactiva + 30000) / 60000);
+        c->Termina("inactiva", Rellena(c->Dice(esesioninactiva), {std::to_string(minutos)}));
+    });
+}
 
-qint64 TConexion::BytesPorEnviar() const { return socket_->bytesToWrite(); }
+// Every so often: a write the page has not taken for too long (it reads
+// nothing) cuts the connection off.
+void TConexion::Vigila()
+{
+    if (perdida_) return;
+    const auto periodo = milliseconds(std::clamp<qint64>(limites_.msEscritura / 4, 10, 1000));
+    vigia_.expires_after(periodo);
+    vigia_.async_wait([w = weak_from_this()](boost::system::error_code e) {
+        auto c = w.lock();
+        if (!c || e) return;
+        if (c->escribiendo_ && TReloj::now() - c->inicioEscritura_ > milliseconds(c->limites_.msEscritura)) {
+            c->terminada_ = true;
+            c->AbortaCanal();
+            return;
+        }
+        c->Vigila();
+    });
+}
 
 void TConexion::Envia(const QByteArray& json)
 {
-    if (!terminada_) socket_->sendTextMessage(QString::fromUtf8(json));
+    if (terminada_) return;
+    // Answers wait while the page does not read (Arranca), so only notices
+    // can pile up past the limit: a page that lets that many pile up is not reading.
+    if (bytesEnSalida_ + json.size() > 8 * limites_.bytesPendientes + (1 << 20)) {
+        terminada_ = true;
+        AbortaCanal();
+        return;
+    }
+    Pon(json, true);
+}
+
+void TConexion::Pon(const QByteArray& datos, bool texto)
+{
+    if (perdida_) return;
+    const qint64 n = datos.size();
+    bytesEnSalida_ += n;
+    aula_.bytesPorEnviar += n;
+    salida_.push_back({datos, texto});
+    Escribe();
+}
+
+void TConexion::Escribe()
+{
+    if (escribiendo_ || perdida_) return;
+    if (salida_.empty()) {
+        if (cerrar_) {
+            cerrar_ = false;
+            CierraCanal(motivo_);
+        }
+        return;
+    }
+    escribiendo_ = true;
+    inicioEscritura_ = TReloj::now();
+    EscribeCanal(salida_.front().datos, salida_.front().texto, [w = weak_from_this()](bool ok) {
+        auto c = w.lock();
+        if (!c) return;
+        c->escribiendo_ = false;
+        const qint64 n = c->salida_.front().datos.size();
+        c->salida_.pop_front();
+        c->bytesEnSalida_ -= n;
+        c->aula_.bytesPorEnviar -= n;
+        if (!ok) return;
+        c->Escribe();
+        // A page that has read what was sent may get the next answer.
+        c->Arranca();
+    });
 }
 
 void TConexion::Termina(const char* motivo, const std::string& texto)
@@ -92,50 +213,80 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     if (terminada_) return;
     Envia(Json(Fin(motivo, texto)));
     terminada_ = true;
-    inactiva_.stop();
-    latido_.stop();
+    inactiva_.cancel();
+    plazoCodigo_.cancel();
+    freno_.cancel();
     pendientes_.clear();
-    socket_->close(QWebSocketProtocol::CloseCodeGoingAway, QString::fromLatin1(motivo));
-    // A page that does not answer the close is not waited for.
-    QWebSocket* s = socket_.get();
-    QTimer::singleShot(kMsCierre, s, [s] { s->abort(); });
+    costosas_.clear();
+    costosasEnCola_ = 0;
+    codigos_.clear();
+    motivo_ = motivo;
+    cerrar_ = true;
+    Escribe();
+    // A page that does not read or answer the close is not waited for.
+    cierre_.expires_after(kCierre);
+    cierre_.async_wait([w = weak_from_this()](boost::system::error_code e) {
+        if (auto c = w.lock(); c && !e) c->AbortaCanal();
+    });
 }
 
-void TConexion::Late()
+void TConexion::AlPerderse()
 {
-    // No answer to the last ping in a whole period: nobody is there.
-    if (pongPendiente_) {
-        terminada_ = true;
-        socket_->abort();
-        return;
+    if (perdida_) return;
+    perdida_ = terminada_ = true;
+    for (boost::asio::steady_timer* t : {&inactiva_, &plazoCodigo_, &freno_, &vigia_, &cierre_}) t->cancel();
+    pendientes_.clear();
+    codigos_.clear();
+    if (plaza_) {
+        plaza_ = false;
+        aula_.sesionesPublicadas = --aula_.sesiones;
+        if (aula_.alCambiarSesiones) aula_.alCambiarSesiones(aula_.sesiones);
     }
-    pongPendiente_ = true;
-    socket_->ping();
+    if (AlCerrar) {
+        // The server lets this go: not while this call is on the stack.
+        auto cerrar = std::move(AlCerrar);
+        AlCerrar = nullptr;
+        boost::asio::post(aula_.red, std::move(cerrar));
+    }
 }
 
-bool TConexion::DentroDelRitmo()
+bool TConexion::DentroDelRitmo(bool ping)
 {
-    const qint64 ahora = reloj_.elapsed();
+    const TReloj::time_point ahora = TReloj::now();
     const double tasa = limites_.mensajesPorSegundo;
-    fichas_ = std::min(2.0 * tasa, fichas_ + (ahora - ultimaRecarga_) * tasa / 1000.0);
+    fichas_ = std::min(2.0 * tasa, fichas_ + std::chrono::duration<double>(ahora - ultimaRecarga_).count() * tasa);
     ultimaRecarga_ = ahora;
     if (fichas_ >= 1) {
         fichas_ -= 1;
         return true;
     }
+    if (ping) return false;
     // Dropped; said once a second at most, so that the answer is no flood.
-    if (ahora - ultimoAvisoRitmo_ >= 1000) {
+    if (ahora - ultimoAvisoRitmo_ >= milliseconds(1000)) {
         ultimoAvisoRitmo_ = ahora;
         Envia(Json(Error(Rellena(Dice(edemasiadosmensajes), {std::to_string(limites_.mensajesPorSegundo)}))));
     }
     return false;
 }
 
-void TConexion::AlMensaje(const QString& texto)
+bool TConexion::AlPing()
 {
-    if (terminada_ || !DentroDelRitmo()) return;
-    if (limites_.msInactiva > 0) inactiva_.start();
-    const auto lectura = LeeOrden(texto.toUtf8());
+    if (terminada_) return false;
+    // Each ping is answered with a pong: past the rate, nothing more is.
+    if (DentroDelRitmo(true)) return true;
+    Termina("abuso", Dice(edemasiadospings));
+    return false;
+}
+
+void TConexion::AlBinario()
+{
+    if (!terminada_ && DentroDelRitmo(false)) Envia(Json(Error("mensaje no válido: se esperaba texto JSON")));
+}
+
+void TConexion::AlTexto(const std::string& texto)
+{
+    if (terminada_ || !DentroDelRitmo(false)) return;
+    const auto lectura = LeeOrden(QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())));
     if (const auto* error = std::get_if<std::string>(&lectura)) {
         Envia(Json(Error(*error)));
         return;
@@ -146,37 +297,109 @@ void TConexion::AlMensaje(const QString& texto)
         return;
     }
     // The language may come before the class code: the server's words
-    // follow it at once, the session once it starts.
+    // follow it at once, the session once it starts. It is no activity.
     if (o.tipo == TOrden::Idioma) idioma_ = static_cast<TIdioma>(o.valor);
     if (!admitida_ && o.tipo != TOrden::Idioma) {
         Envia(Json(Error("mensaje no válido: falta el código de la clase")));
         return;
     }
+    if (o.tipo != TOrden::Idioma) ReiniciaInactividad();
     Encola(o);
 }
 
 void TConexion::AlCodigo(const std::string& codigo)
 {
-    if (admitida_) return;
-    if (codigo == limites_.codigo) {
-        admitida_ = true;
-        Arranca();
-        return;
+    if (admitida_ || static_cast<int>(codigos_.size()) >= kCodigosErroneos) return;
+    codigos_.push_back(codigo);
+    PruebaCodigos();
+}
+
+// The codes in turn, each once the address's throttle lets it: every
+// connection of one address waits for the same time.
+void TConexion::PruebaCodigos()
+{
+    while (!probando_ && !codigos_.empty() && !terminada_ && !admitida_) {
+        const TReloj::duration espera = aula_.EsperaCodigo(direccion_);
+        if (espera > TReloj::duration::zero()) {
+            probando_ = true;
+            freno_.expires_after(espera);
+            freno_.async_wait([w = weak_from_this()](boost::system::error_code e) {
+                auto c = w.lock();
+                if (!c || e) return;
+                c->probando_ = false;
+                c->PruebaCodigos();
+            });
+            return;
+        }
+        const std::string codigo = std::move(codigos_.front());
+        codigos_.pop_front();
+        if (codigo == limites_.codigo) {
+            aula_.CodigoBueno(direccion_);
+            codigos_.clear();
+            Admite();
+            return;
+        }
+        aula_.CodigoErroneo(direccion_);
+        if (++codigosErroneos_ >= kCodigosErroneos) {
+            Termina("codigo", Dice(ecodigoagotado));
+            return;
+        }
+        Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(ecodigoerroneo))}}));
     }
-    if (++codigosErroneos_ >= kCodigosErroneos) {
-        Termina("codigo", Dice(ecodigoagotado));
-        return;
+}
+
+bool TConexion::EsCostosa(const TOrden& o) const
+{
+    switch (o.tipo) {
+    case TOrden::Hoja:
+    case TOrden::Guardar:
+    case TOrden::Copiar:
+        return true;
+    case TOrden::Mapa:
+        return o.si;
+    // With the map on, a new map for each press, metric and step.
+    case TOrden::Pisar:
+    case TOrden::Metrica:
+    case TOrden::Radio:
+        return mapa_;
+    default:
+        return false;
     }
-    Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(ecodigoerroneo))}}));
 }
 
 void TConexion::Encola(const TOrden& o)
 {
-    if (pendientes_.empty()) desde_ = TTrabajadores::TReloj::now();
-    if (!pendientes_.empty() && SeFunden(pendientes_.back(), o))
-        pendientes_.back() = o;
-    else
+    const bool costosa = EsCostosa(o);
+    // Only files are refused past the page's share: a map (turned on, or
+    // new for a press) waits in the costly lane, but is never lost.
+    // A page's share: so many waiting, and so many a second (twice as
+    // many in a burst), however fast the workers refuse or make them.
+    const bool cuenta = EsFichero(o);
+    if (cuenta) {
+        const TReloj::time_point ahora = TReloj::now();
+        const double tasa = limites_.costosasPorSesion;
+        fichasCostosas_ = std::min(2 * tasa, fichasCostosas_ + std::chrono::duration<double>(ahora - recargaCostosas_).count() * tasa);
+        recargaCostosas_ = ahora;
+        if (costosasEnCola_ >= limites_.costosasPorSesion || fichasCostosas_ < 1) {
+            if (++rechazosCostosas_ > kRechazosCostosas) {
+                Termina("abuso", Dice(edemasiadasordenes));
+                return;
+            }
+            Envia(Json(Error(Rellena(Dice(edemasiadascostosas), {std::to_string(limites_.costosasPorSesion)}))));
+            return;
+        }
+        fichasCostosas_ -= 1;
+        rechazosCostosas_ = 0;
+    }
+    if (o.tipo == TOrden::Mapa) mapa_ = o.si;
+    if (pendientes_.empty()) desde_ = TReloj::now();
+    if (!pendientes_.empty() && SeFunden(pendientes_.back(), o)) {
+        pendientes_.back() = o;  // moves: never costly
+    } else {
         pendientes_.push_back(o);
+        costosas_.push_back(costosa);
+    }
+    if (cuenta) ++costosasEnCola_;
     if (static_cast<int>(pendientes_.size()) > limites_.ordenesEnCola) {
         Termina("abuso", Dice(edemasiadasordenes));
         return;
@@ -186,39 +409,80 @@ void TConexion::Encola(const TOrden& o)
 
 void TConexion::Arranca()
 {
-    if (terminada_ || !empezada_ || !admitida_ || ocupada_ || (iniciada_ && pendientes_.empty())) return;
+    if (esperaCostosa_) return;  // its place in the class's queue comes first
+    if (terminada_ || !empezada_ || !plaza_ || ocupada_ || (iniciada_ && pendientes_.empty())) return;
     // The page has not read the last answers: the session's changes wait
     // and merge there, and go in one answer once it has.
-    if (socket_->bytesToWrite() > limites_.bytesPendientes) return;
+    if (bytesEnSalida_ > limites_.bytesPendientes) return;
+    if (!iniciada_) {
+        // The first task only starts the session: orders wait for the next.
+        iniciada_ = true;
+        Encarga({}, true, false);
+        return;
+    }
+    // The cheap orders before the first costly one; or that one alone, once
+    // the class has a costly place for it.
+    const auto primera = std::find(costosas_.begin(), costosas_.end(), true);
+    if (primera != costosas_.begin()) {
+        const auto k = primera - costosas_.begin();
+        std::vector<TOrden> lote(pendientes_.begin(), pendientes_.begin() + k);
+        pendientes_.erase(pendientes_.begin(), pendientes_.begin() + k);
+        costosas_.erase(costosas_.begin(), primera);
+        Encarga(std::move(lote), false, false);
+        return;
+    }
+    if (aula_.costosasEnCurso >= aula_.costosasALaVez) {
+        esperaCostosa_ = true;
+        aula_.esperandoCostosa.push_back(weak_from_this());
+        return;
+    }
+    ++aula_.costosasEnCurso;
+    std::vector<TOrden> lote{pendientes_.front()};
+    pendientes_.erase(pendientes_.begin());
+    costosas_.erase(costosas_.begin());
+    if (EsFichero(lote.front())) --costosasEnCola_;
+    Encarga(std::move(lote), false, true);
+}
+
+void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
+{
     ocupada_ = true;
-    const bool inicio = !iniciada_;
-    iniciada_ = true;
-    std::vector<TOrden> lote;  // the first task only starts the session: orders wait for the next
-    if (!inicio) lote.swap(pendientes_);
+    costosa_ = costosa;
     // The first task makes the session too (megabytes of pictures to fault
     // in: a worker's time, not the network thread's). The answer comes back
-    // on the network thread, where the QPointer drops it if the connection
-    // is gone by then; the session, made or not, goes back with it.
+    // to the network thread straight from the worker, and is dropped there
+    // if the connection is gone by then; the session, made or not, goes
+    // back with it.
     auto t = std::make_shared<TTanda>();
     t->sesion = sesion_;
     t->ordenes = std::move(lote);
-    QPointer<TConexion> yo(this);
-    const auto plazo = inicio ? TTrabajadores::TReloj::now() + kPlazoInicio : desde_ + kPlazoLote;
-    trabajadores_.Encarga([t, inicio] {
+    const auto ahora = TReloj::now();
+    const auto plazo = inicio ? ahora + kPlazoInicio : costosa ? ahora + kPlazoCostosa : desde_ + kPlazoLote;
+    std::weak_ptr<TConexion> yo = weak_from_this();
+    boost::asio::io_context& red = aula_.red;
+    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_] {
         if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>();
         t->respuesta = inicio ? t->sesion->Inicio() : t->sesion->Ejecuta(t->ordenes);
-    }, [yo, t] {
-        if (yo) yo->Entrega(*t);
-    }, plazo);
+        boost::asio::post(red, [yo, t, costosa, &aula] {
+            if (auto c = yo.lock())
+                c->Entrega(*t);
+            else if (costosa)
+                aula.LiberaCostosa();  // its page is gone: the place is free
+        });
+    }, [] {}, plazo);
 }
 
 void TConexion::Entrega(const TTanda& t)
 {
     ocupada_ = false;
     sesion_ = t.sesion;
-    const TRespuesta& r = t.respuesta;
+    if (costosa_) {
+        costosa_ = false;
+        aula_.LiberaCostosa();
+    }
     if (terminada_) return;
-    for (const QByteArray& texto : r.textos) socket_->sendTextMessage(QString::fromUtf8(texto));
-    for (const QByteArray& b : r.binarios) socket_->sendBinaryMessage(b);
+    const TRespuesta& r = t.respuesta;
+    for (const QByteArray& texto : r.textos) Pon(texto, true);
+    for (const QByteArray& b : r.binarios) Pon(b, false);
     Arranca();
 }

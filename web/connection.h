@@ -1,23 +1,40 @@
 // One page's connection: its WebSocket and its drawing session. Orders are
 // read and checked on the network thread as they arrive and queued; the
 // session carries them out on a task of the server's workers (web/workers.h),
-// one batch at a time, and the answers are sent back from the network thread. While a
-// batch is being drawn, a move that arrives takes the place of a waiting
-// move (same button state), so the queue never grows with the pointer: the
-// page always gets the newest position drawn, never a backlog.
+// one batch at a time, and the answers are sent back from the network thread.
+// While a batch is being drawn, a move that arrives takes the place of a
+// waiting move (same button state), so the queue never grows with the
+// pointer: the page always gets the newest position drawn, never a backlog.
+//
+// Costly orders (sheets, pictures to save or copy, maps) go alone, one task
+// each, when the class has a costly place free (TAula): the moves before them
+// go first, and the moves of every other page never wait behind them. A page
+// holds a few of them waiting at most; a page that leaves takes its waiting
+// ones with it.
 //
 // The connection also holds the page to the server's limits (web/limits.h):
-// the class code before the session starts, the size and rate of messages,
+// the class code before the session starts (wrong codes slowed for the whole
+// address), a seat only once let in, the size and rate of messages and pings,
 // idleness, a ping that finds half-open connections, and the bytes waiting
 // to be sent: while a page does not read, no batch starts, so its changes
-// merge in the session's changed zone instead of piling up here.
+// merge in the session's changed zone instead of piling up here; a page that
+// reads nothing at all for long, or lets far too much pile up, is cut off.
+//
+// Everything here runs on the network thread; the WebSocket itself (over TCP
+// or TLS) is the server's (web/server.cpp), behind the few calls below.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <QByteArray>
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "session/idioma.h"
@@ -25,38 +42,95 @@
 #include "web/page_session.h"
 #include "web/protocol.h"
 
-class QWebSocket;
 class TTrabajadores;
+class TConexion;
 
-class TConexion : public QObject {
-    Q_OBJECT
+// What the pages of one server share, on the network thread: seats, the
+// costly places, and each address's wrong class codes.
+struct TAula {
+    TAula(boost::asio::io_context& red, TTrabajadores& trabajadores, const TLimitesWeb& limites, int hilos);
+
+    boost::asio::io_context& red;
+    TTrabajadores& trabajadores;
+    const TLimitesWeb& limites;
+    // Seats held; published for other threads, each change told.
+    int sesiones = 0;
+    std::atomic<int> sesionesPublicadas{0};
+    std::function<void(int)> alCambiarSesiones;
+    std::atomic<qint64> bytesPorEnviar{0};
+
+    // Costly tasks running, their most, and the pages waiting for a place
+    // (in the order they asked).
+    int costosasEnCurso = 0;
+    int costosasALaVez = 1;
+    std::deque<std::weak_ptr<TConexion>> esperandoCostosa;
+    void LiberaCostosa();
+
+    // Wrong codes by address: the next code from it is checked no sooner
+    // than proximo, which doubles with each wrong one.
+    struct TFreno {
+        int fallos = 0;
+        std::chrono::steady_clock::time_point proximo{};
+    };
+    std::map<std::string, TFreno> frenos;
+    std::chrono::steady_clock::duration EsperaCodigo(const std::string& direccion);
+    void CodigoErroneo(const std::string& direccion);
+    void CodigoBueno(const std::string& direccion) { frenos.erase(direccion); }
+};
+
+class TConexion : public std::enable_shared_from_this<TConexion> {
+    friend struct TAula;
+
 public:
-    // Takes the socket and sends it textos (the "textos" message, in idioma,
-    // the language its own notices start in). The workers must outlive it.
-    TConexion(std::unique_ptr<QWebSocket> socket, const QByteArray& textos, TIdioma idioma,
-              TTrabajadores& trabajadores, const TLimitesWeb& limites, QObject* parent = nullptr);
-    ~TConexion() override;
+    // textos: the "textos" message in idioma, the language its own notices
+    // start in; direccion: the page's address, as the throttles know it.
+    TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion);
+    virtual ~TConexion();
+    TConexion(const TConexion&) = delete;
+    TConexion& operator=(const TConexion&) = delete;
 
-    // Makes and starts the session (its first answer: the whole state and
-    // surface), or first asks for the class code. A page turned away is
-    // never started.
+    // Starts reading; makes and starts the session (its first answer: the
+    // whole state and surface), or first asks for the class code. A page
+    // turned away is never started.
     void Empieza();
-    // Bytes waiting in the socket to go to the page.
-    qint64 BytesPorEnviar() const;
-    // Tells the page why ({"t":"fin"}) and closes; Cerrada follows.
+    // Tells the page why ({"t":"fin"}) and closes.
     void Termina(const char* motivo, const std::string& texto);
     // A notice of the server's (web/texts.h) in the page's language.
     std::string Dice(const char* texto) const;
+    // Once, when the connection is gone (the server lets it go).
+    std::function<void()> AlCerrar;
+    // A costly place came free for this page.
+    void Arranca();
 
-signals:
-    void Cerrada();
+protected:
+    // The WebSocket, given by the server. One write at a time; hecho on
+    // completion (false: the connection is gone). CierraCanal sends a close
+    // (going away, with the motive); AbortaCanal cuts the TCP connection.
+    virtual void LeeCanal() = 0;
+    virtual void EscribeCanal(QByteArray datos, bool texto, std::function<void(bool)> hecho) = 0;
+    virtual void CierraCanal(const std::string& motivo) = 0;
+    virtual void AbortaCanal() = 0;
+    // What the WebSocket read.
+    void AlTexto(const std::string& texto);
+    void AlBinario();
+    // A ping came: false when the page is past its rate (it is being cut off).
+    bool AlPing();
+    // The read failed or the close was answered: the connection is gone.
+    void AlPerderse();
 
 private:
-    void AlMensaje(const QString& texto);
+    void AlMensaje(const std::string& texto);
     void Encola(const TOrden& o);
-    // Hands the waiting orders to a worker, unless one is running, the
-    // session has not been let in, or the page has not read what was sent.
-    void Arranca();
+    bool EsCostosa(const TOrden& o) const;
+    void Admite();
+    void AlCodigo(const std::string& codigo);
+    void PruebaCodigos();
+    void Envia(const QByteArray& json);
+    void Pon(const QByteArray& datos, bool texto);
+    void Escribe();
+    bool DentroDelRitmo(bool ping);
+    void ReiniciaInactividad();
+    void Vigila();
     // One task's work: the session (made by the first), its orders and
     // what they answered.
     struct TTanda {
@@ -64,35 +138,53 @@ private:
         std::vector<TOrden> ordenes;
         TRespuesta respuesta;
     };
+    void Encarga(std::vector<TOrden> lote, bool inicio, bool costosa);
     void Entrega(const TTanda& t);
-    void AlCodigo(const std::string& codigo);
-    void Envia(const QByteArray& json);
-    bool DentroDelRitmo();
-    void Late();
 
-    std::unique_ptr<QWebSocket> socket_;
-    TTrabajadores& trabajadores_;
+    TAula& aula_;
     const TLimitesWeb& limites_;
+    std::string textos_;
     TIdioma idioma_;  // the page's: from its address, then from its idioma orders
+    std::string direccion_;
     // Made by the first task once the page is let in (none for a page turned
-    // away). Shared with the running task, which may outlive the connection
-    // (and is let go on the network thread).
+    // away). Shared with the running task, which may outlive the connection.
     std::shared_ptr<TSesionPagina> sesion_;
     std::vector<TOrden> pendientes_;
+    std::vector<bool> costosas_;  // which of pendientes_ are costly
+    int costosasEnCola_ = 0;  // of pendientes_
+    int rechazosCostosas_ = 0;  // refused in a row
+    // The costly orders' own bucket: so many a second, twice that in a burst.
+    double fichasCostosas_ = 0;
+    std::chrono::steady_clock::time_point recargaCostosas_;
+    bool mapa_ = false;       // the map is on, as the page last asked
     std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;
+    bool costosa_ = false;            // the running task holds a costly place
+    bool esperaCostosa_ = false;      // in the class's queue for one
     bool iniciada_ = false;
     bool admitida_ = false;  // the class code given (or none asked)
+    bool plaza_ = false;     // holds a seat
     bool terminada_ = false;
+    bool perdida_ = false;
     bool empezada_ = false;
     int codigosErroneos_ = 0;
+    std::deque<std::string> codigos_;  // waiting for the address's throttle
+    bool probando_ = false;
+    // What waits to be written, the first being written when escribiendo_.
+    struct TSalida {
+        QByteArray datos;
+        bool texto;
+    };
+    std::deque<TSalida> salida_;
+    qint64 bytesEnSalida_ = 0;
+    bool escribiendo_ = false;
+    bool cerrar_ = false;  // close once what waits is written
+    std::string motivo_;
+    std::chrono::steady_clock::time_point inicioEscritura_;
     // The rate limit, a token bucket: fichas_ messages may come now; it
     // refills at the allowed rate up to twice that.
     double fichas_ = 0;
-    QElapsedTimer reloj_;
-    qint64 ultimaRecarga_ = 0;
-    qint64 ultimoAvisoRitmo_ = -1000000;
-    QTimer inactiva_;
-    QTimer latido_;
-    bool pongPendiente_ = false;
+    std::chrono::steady_clock::time_point ultimaRecarga_;
+    std::chrono::steady_clock::time_point ultimoAvisoRitmo_{};
+    boost::asio::steady_timer inactiva_, plazoCodigo_, freno_, vigia_, cierre_;
 };

@@ -91,7 +91,14 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
             return 2;
         }
-        servidor.UsaTls(*c);
+        if (!servidor.UsaTls(*c)) {
+            // A key of the certificate's kind, but not its own.
+            std::fprintf(stderr, "zelvano-web: %s\n",
+                         Rellena(t(QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'")),
+                                 {o.clave, o.certificado})
+                             .c_str());
+            return 2;
+        }
     }
     const QHostAddress direccion(QString::fromStdString(o.direccion));
     const quint16 puerto = servidor.Escucha(direccion, static_cast<quint16>(o.puerto));

@@ -12,6 +12,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
+    "                  [--origen NOMBRE]... [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -33,14 +34,72 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         10000 (240); los que sobran se descartan\n"
     "  --certificado FICHERO  el certificado del servidor (PEM), para servir por https\n"
     "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
+    "  --origen NOMBRE        otro nombre de este ordenador por el que se le llama\n"
+    "                         (aula.local); se puede repetir\n"
+    "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
+    "                         X-Forwarded-For; se puede repetir\n"
     "  --help                 esta ayuda\n"
-    "  --version              la versión\n");
+    "  --version              la versión\n"
+    "\n"
+    "Límites (los que sobrepasa un cliente no molestan a los demás):\n"
+    "  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)\n"
+    "  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)\n"
+    "  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)\n"
+    "  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)\n"
+    "  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,\n"
+    "                         de 1 a 3600 (15)\n"
+    "  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)\n"
+    "  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a\n"
+    "                         100000 (64)\n"
+    "  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)\n"
+    "  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,\n"
+    "                         de 0 a 3600 (15; 0: ninguno)\n"
+    "  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus\n"
+    "                         dibujos esperen, de 65536 a 268435456 (4194304)\n"
+    "  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,\n"
+    "                         de 1 a 3600 (60)\n"
+    "  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000\n"
+    "                         (256)\n"
+    "  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a\n"
+    "                         100 (4)\n"
+    "  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0\n"
+    "                         a 1024 (0: la mitad de los procesadores)\n");
 
 namespace {
 
-const std::vector<TOpcionLinea> kOpciones = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"},
-                                             {"--max-sesiones"}, {"--inactiva"}, {"--max-mensaje"},
-                                             {"--mensajes-por-segundo"}, {"--certificado"}, {"--clave"}};
+// The limits set by a whole number, each in its range, and how it is stored.
+struct TLimiteNumerico {
+    const char* opcion;
+    int desde, hasta;
+    void (*pon)(TLimitesWeb&, int);
+};
+constexpr qint64 kSegundo = 1000;
+const TLimiteNumerico kLimites[] = {
+    {"--max-linea", 256, 65536, [](TLimitesWeb& l, int n) { l.bytesLinea = n; }},
+    {"--max-cabecera", 1024, 1 << 20, [](TLimitesWeb& l, int n) { l.bytesCabecera = n; }},
+    {"--max-cuerpo", 0, 1 << 20, [](TLimitesWeb& l, int n) { l.bytesCuerpo = n; }},
+    {"--plazo-peticion", 1, 600, [](TLimitesWeb& l, int n) { l.msPeticion = n * kSegundo; }},
+    {"--espera", 1, 3600, [](TLimitesWeb& l, int n) { l.msEspera = n * kSegundo; }},
+    {"--max-conexiones", 1, 100000, [](TLimitesWeb& l, int n) { l.maxConexiones = n; }},
+    {"--max-por-direccion", 1, 100000, [](TLimitesWeb& l, int n) { l.conexionesPorDireccion = n; }},
+    {"--plazo-codigo", 1, 3600, [](TLimitesWeb& l, int n) { l.msCodigo = n * kSegundo; }},
+    {"--latido", 0, 3600, [](TLimitesWeb& l, int n) { l.msLatido = n * kSegundo; }},
+    {"--max-pendiente", 65536, 1 << 28, [](TLimitesWeb& l, int n) { l.bytesPendientes = n; }},
+    {"--plazo-escritura", 1, 3600, [](TLimitesWeb& l, int n) { l.msEscritura = n * kSegundo; }},
+    {"--max-ordenes", 16, 100000, [](TLimitesWeb& l, int n) { l.ordenesEnCola = n; }},
+    {"--max-encargos", 1, 100, [](TLimitesWeb& l, int n) { l.costosasPorSesion = n; }},
+    {"--encargos-a-la-vez", 0, 1024, [](TLimitesWeb& l, int n) { l.costosasALaVez = n; }},
+};
+
+// Every option, each with a value: those above and the others.
+std::vector<TOpcionLinea> Opciones()
+{
+    std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
+                                   {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}};
+    for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
+    return r;
+}
 
 }  // namespace
 
@@ -59,13 +118,13 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
     std::vector<std::string> dadas;
     // A whole number in [desde, hasta], or the message why not.
     const auto entero = [&t](const std::string& opcion, const std::string& v, int desde, int hasta, int& n) {
-        const bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 6;
+        const bool ok = v.find_first_not_of("0123456789") == std::string::npos && !v.empty() && v.size() <= 9;
         n = ok ? std::stoi(v) : -1;
         if (ok && n >= desde && n <= hasta) return std::string();
         return Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: se esperaba un número de %2 a %3, no %4")),
                        {opcion, std::to_string(desde), std::to_string(hasta), Eco(v)});
     };
-    for (const TPasoLinea& paso : PasosDeLaLinea(args, kOpciones, TValorLinea::Cualquiera)) {
+    for (const TPasoLinea& paso : PasosDeLaLinea(args, Opciones(), TValorLinea::Cualquiera)) {
         const std::string& a = paso.opcion;
         switch (paso.tipo) {
         case TPasoLinea::Ayuda:
@@ -83,12 +142,14 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
             break;
         }
         const std::string& v = paso.valor;
+        const TLimiteNumerico* numerico = std::find_if(std::begin(kLimites), std::end(kLimites),
+                                                       [&](const TLimiteNumerico& l) { return a == l.opcion; });
         const auto dadaDosVeces = [&](bool& vista) {
             const bool antes = vista;
             vista = true;
             return antes;
         };
-        if (a != "--puerto" && a != "--escuchar" && a != "--idioma") {
+        if (a != "--puerto" && a != "--escuchar" && a != "--idioma" && a != "--origen" && a != "--proxy-de-confianza") {
             if (std::find(dadas.begin(), dadas.end(), a) != dadas.end())
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             dadas.push_back(a);
@@ -96,7 +157,27 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         TLimitesWeb& l = o.limites;
         int n = 0;
         std::string e;
-        if (a == "--idioma") {
+        if (numerico != std::end(kLimites)) {
+            if (!(e = entero(a, v, numerico->desde, numerico->hasta, n)).empty()) return falla(e);
+            numerico->pon(l, n);
+        } else if (a == "--origen") {
+            // A host name or address as a Host header gives it, without a port.
+            const bool bueno = !v.empty() && v.size() <= 253 &&
+                               v.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
+                                   std::string::npos;
+            if (!bueno)
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--origen: se esperaba un nombre de este ordenador en la red (aula.local), no %1")),
+                    {Eco(v)}));
+            l.nombres.push_back(v);
+        } else if (a == "--proxy-de-confianza") {
+            const QHostAddress d(QString::fromStdString(v));
+            if (v.find_first_not_of("0123456789abcdefABCDEF.:") != std::string::npos || d.isNull())
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--proxy-de-confianza: se esperaba una dirección IP (127.0.0.1), no %1")),
+                    {Eco(v)}));
+            l.proxies.push_back(d.toString().toStdString());
+        } else if (a == "--idioma") {
             if (dadaDosVeces(idioma)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: dado dos veces")), {a}));
             if (!IdiomaDeCodigo(v))
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "--idioma: se esperaba es o en, no %1")), {Eco(v)}));

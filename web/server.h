@@ -1,22 +1,23 @@
 // The zelvano-web server: the page's files over HTTP, built into the program
 // (web/page, a Qt resource), and one drawing session per WebSocket
-// connection (web/connection.h), all on Qt's HttpServer and WebSockets.
-// The network thread only reads, checks and sends; sessions draw on a
-// fixed number of worker threads.
+// connection (web/connection.h), on Boost.Beast and Boost.Asio: one network
+// thread of its own reads, checks and sends, under explicit limits on every
+// request, connection and message (web/limits.h, web/http.h); sessions draw
+// on a fixed number of worker threads, which hand their answers straight
+// back to the network thread. The thread that makes the server hears of its
+// seats (SesionesCambiadas) through its Qt event loop.
 #pragma once
 
 #include <QByteArray>
 #include <QHostAddress>
-#include <QHttpServer>
 #include <QObject>
 #include <QSslConfiguration>
+#include <memory>
 #include <optional>
 
 #include "session/idioma.h"
 #include "web/limits.h"
 #include "web/workers.h"
-
-class TConexion;
 
 class TServidorWeb : public QObject {
     Q_OBJECT
@@ -24,33 +25,37 @@ public:
     explicit TServidorWeb(const TLimitesWeb& limites = {}, QObject* parent = nullptr);
     ~TServidorWeb() override;
 
-    // Serves over TLS (https and wss) with this configuration: before Escucha.
-    void UsaTls(const QSslConfiguration& configuracion);
+    // Serves over TLS (https and wss) with this configuration: before
+    // Escucha. False (and no TLS) when its key is not its certificate's.
+    bool UsaTls(const QSslConfiguration& configuracion);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
-    // The pages connected now with a session (not those turned away).
-    int Sesiones() const { return static_cast<int>(conexiones_.size()) - rechazadas_; }
+    // The pages connected now with a seat (not those turned away or waiting
+    // for the class code).
+    int Sesiones() const;
     // Tells every page the server stops and closes it (Ctrl+C); the
     // connections are gone once SesionesCambiadas(0) has come or the event
     // loop has run a little.
     void Detiene();
-    // Bytes waiting in every page's socket (to see that a page that stops
+    // Bytes waiting to go to every page (to see that a page that stops
     // reading holds only so much).
     qint64 BytesPorEnviar() const;
+    // TCP connections open now, HTTP and WebSocket.
+    int Conexiones() const;
+
+    struct TRed;  // everything of the network thread (web/server.cpp)
 
 signals:
-    // A connection opened or closed (for tests).
+    // The pages with a seat, when their number changes.
     void SesionesCambiadas(int cuantas);
 
 private:
-    void AlConectar();
+    // On this thread, when the network's count of seats has changed.
+    Q_INVOKABLE void AvisaSesiones();
 
-    QHttpServer http_;
-    std::optional<QSslConfiguration> tls_;
-    QByteArray textos_[NumeroDeIdiomas];  // the "textos" message in each language
+    std::unique_ptr<TRed> red_;
+    int sesionesAvisadas_ = 0;
     const TLimitesWeb limites_;
-    std::vector<TConexion*> conexiones_;  // every page, those turned away too
-    int rechazadas_ = 0;                   // of conexiones_, turned away and closing
     // Where sessions draw: as many threads as processors, never more,
     // whatever the number of pages. Last, so that it goes first.
     TTrabajadores trabajadores_;
@@ -62,7 +67,7 @@ struct TFicheroPagina {
     const char* recurso;
     const char* tipo;
 };
-extern const TFicheroPagina FicherosPagina[3];
+extern const TFicheroPagina FicherosPagina[4];
 
 // Whether a WebSocket upgrade may go on: a browser's page names the site it
 // comes from (Origin), which must be this server's own address as the

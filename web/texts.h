@@ -39,3 +39,9 @@ inline constexpr char edemasiadasordenes[] =
     QT_TRANSLATE_NOOP("Web", "Demasiadas órdenes sin dibujar: la página envía más de lo que el servidor puede atender.");
 inline constexpr char enuevasesion[] = QT_TRANSLATE_NOOP("Web", "Nueva sesión");
 inline constexpr char ereconectando[] = QT_TRANSLATE_NOOP("Web", "Se perdió la conexión con el servidor; reintentando…");
+inline constexpr char edemasiadascostosas[] =
+    QT_TRANSLATE_NOOP("Web", "Espere: la página tiene ya %1 hojas o imágenes por hacer.");
+inline constexpr char ecodigotarde[] =
+    QT_TRANSLATE_NOOP("Web", "No se dio el código de la clase a tiempo: la conexión se cierra.");
+inline constexpr char edemasiadospings[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

@@ -6,10 +6,29 @@
 #include <QSslKey>
 #include <QSslSocket>
 
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
 #include "session/idioma.h"
 #include "session/system_error.h"
 
 namespace {
+
+// Whether the PEM key is the private half of the PEM certificate's key (a
+// key of the same kind may be another's).
+bool ClaveDelCertificado(const QByteArray& certificado, const QByteArray& clave)
+{
+    BIO* bc = BIO_new_mem_buf(certificado.constData(), static_cast<int>(certificado.size()));
+    BIO* bk = BIO_new_mem_buf(clave.constData(), static_cast<int>(clave.size()));
+    X509* x = bc ? PEM_read_bio_X509(bc, nullptr, nullptr, nullptr) : nullptr;
+    EVP_PKEY* k = bk ? PEM_read_bio_PrivateKey(bk, nullptr, nullptr, nullptr) : nullptr;
+    const bool suya = x && k && X509_check_private_key(x, k) == 1;
+    EVP_PKEY_free(k);
+    X509_free(x);
+    BIO_free(bk);
+    BIO_free(bc);
+    return suya;
+}
 
 // A PEM certificate or key is a few kilobytes; a chain a few more.
 constexpr qint64 kBytesPem = 1 << 20;
@@ -76,7 +95,7 @@ std::optional<QSslConfiguration> LeeTls(const std::string& certificado, const st
         error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es una clave privada PEM sin contraseña"), {Ruta(clave)});
         return std::nullopt;
     }
-    if (k.algorithm() != cadena.front().publicKey().algorithm()) {
+    if (k.algorithm() != cadena.front().publicKey().algorithm() || !ClaveDelCertificado(cadena.front().toPem(), k.toPem())) {
         error = Dice(idioma, QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'"), {Ruta(clave), Ruta(certificado)});
         return std::nullopt;
     }

@@ -161,7 +161,9 @@ int main(int argc, char* argv[])
     reloj.start();
 
     QProcess servidor;
-    servidor.start(programa, {"--puerto", "0", "--max-sesiones", QString::number(clientes)});
+    // Every simulated student comes from this one address.
+    servidor.start(programa, {"--puerto", "0", "--max-sesiones", QString::number(clientes), "--max-por-direccion",
+                              QString::number(clientes + 16), "--max-conexiones", QString::number(clientes + 64)});
     if (!servidor.waitForStarted() || !servidor.waitForReadyRead(10000)) {
         std::fprintf(stderr, "no arranca %s\n", qPrintable(programa));
         return 2;

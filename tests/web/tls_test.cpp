@@ -52,7 +52,7 @@ TEST_F(TlsTest, UnaPaginaPorWssRecibeSuPrimeraImagen)
     const std::optional<QSslConfiguration> c = LeeTls(certificado_, clave_, error);
     ASSERT_TRUE(c) << error;
     TServidorWeb servidor;
-    servidor.UsaTls(*c);
+    ASSERT_TRUE(servidor.UsaTls(*c));
     const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
     ASSERT_NE(puerto, 0);
 
@@ -100,6 +100,13 @@ TEST_F(TlsTest, UnCertificadoOUnaClaveQueNoSirvenSonUnaLineaYEstado2)
         std::string certificado, clave;
         const char* dice;
     };
+    // A key of the same kind, another's.
+    const std::string otraClave = dir_.filePath("otra.pem").toStdString();
+    QProcess openssl;
+    openssl.start("openssl", {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out",
+                              QString::fromStdString(otraClave)});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0);
     const TCaso casos[] = {
         {falta, clave_, "--certificado: no se puede leer"},
         {falta, clave_, "no-existe.pem': No existe el fichero o el directorio"},  // whatever the machine's locale
@@ -109,6 +116,7 @@ TEST_F(TlsTest, UnCertificadoOUnaClaveQueNoSirvenSonUnaLineaYEstado2)
         {certificado_, certificado_, "no es una clave privada PEM"},
         {partida, clave_, "dos?lineas.pem' no es un certificado PEM"},
         {certificado_, dir_.filePath("otra\nlinea.pem").toStdString(), "otra?linea.pem': "},
+        {certificado_, otraClave, "no es la del certificado"},
     };
     for (const TCaso& k : casos) {
         SCOPED_TRACE(k.dice);
