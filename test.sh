@@ -33,6 +33,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# Every generator must build, not only Ninja: a Makefiles build of the
+# generated files that need no compiler (Ninja makes an output's folder,
+# Make does not), which takes a second.
+echo "== Generated files under Unix Makefiles =="
+cmake -S . -B build-make -G "Unix Makefiles" -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-make --target zelvano_qm zelvano_manuales >/dev/null
+
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DBUILD_TESTING=ON \
   -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror -DZELVANO_SOAK_SECONDS=60 $launcher >/dev/null
@@ -44,9 +51,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
 echo "== The tests that use threads, with ThreadSanitizer =="
-# Many sessions at once, the distance map's workers and the web server's
-# (its tests and its soak): only what starts threads, so that the build and
-# the run stay short. Qt and GLib are not built for the checker (their own
+# Many sessions at once, the worker pool the distance map and the web server
+# share, and the server's tests and soak: only what starts threads, so that
+# the build and the run stay short. Qt and GLib are not built for the checker (their own
 # threads are suppressed), and the tests that start programs are left out:
 # a child started by Qt shares the parent's memory until it runs the
 # program, and that confuses the checker's record of locks.
@@ -54,7 +61,7 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANO_TS
   -DZELVANO_BENCH=OFF -DZELVANO_WERROR=$werror $launcher >/dev/null
 cmake --build build-tsan -j "$jobs" --target zelvano_unit_tests zelvano_web_tests zelvano_web_soak
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
-./build-tsan/zelvano_unit_tests --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*' --gtest_brief=1
+./build-tsan/zelvano_unit_tests --gtest_filter='SesionesIndependientes.*:SesionMapaTest.*:PoolDeHilos.*' --gtest_brief=1
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_tests --gtest_brief=1 \
   --gtest_filter='-ProgramaWeb.*:OpcionesWeb*:Tls*:OpcionesTls.*'
 QT_QPA_PLATFORM=offscreen ./build-tsan/zelvano_web_soak --segundos 20

@@ -4,7 +4,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+
+#include "session/worker_pool.h"
 
 namespace {
 
@@ -19,43 +20,51 @@ bool MismaPeticion(const TPeticionMapa& a, const TPeticionMapa& b)
 
 }  // namespace
 
-// One computation: a coordinating thread that works on the rows with
-// Hilos() - 1 helpers, then hands the map over under the lock.
+// One computation: Hilos() tasks of the pool, and the caller when it waits
+// for as long as it takes, take rows in turns until none is left; whoever
+// finishes the last row hands the map over under the lock.
 struct TCalculoMapa::TTrabajo {
     TPeticionMapa peticion;
     std::shared_ptr<TMapaDistancias> mapa;
     std::atomic<bool> cancelado{false};
     std::atomic<int> siguiente{0};  // the next row to take
-    std::atomic<int> hechas{0};     // rows finished
+    std::atomic<int> hechas{0};     // rows finished, for the progress shown
     std::mutex cerrojo;
     std::condition_variable aviso;
-    bool terminado = false;         // under cerrojo
-    std::thread hilo;
+    int dentro = 0;                 // under cerrojo: threads taking rows now
+    int juntadas = 0;               // under cerrojo: rows whose range is in rango
+    TRangoMapa rango;               // under cerrojo
+    bool terminado = false;         // under cerrojo: every row done, mapa->rango set
 
-    void Filas(TRangoMapa& rango)
+    // Rows until none is left or the computation is cancelled. Never touches
+    // peticion or mapa once cancelled: the session they came from may be gone.
+    void Filas()
     {
+        {
+            std::lock_guard<std::mutex> l(cerrojo);
+            if (cancelado.load(std::memory_order_relaxed) || terminado) return;
+            ++dentro;
+        }
+        TRangoMapa propio;
+        int mias = 0;
         for (;;) {
-            if (cancelado.load(std::memory_order_relaxed)) return;
+            if (cancelado.load(std::memory_order_relaxed)) break;
             const int y = siguiente.fetch_add(kFilasPorTurno);
-            if (y >= kFilas) return;
+            if (y >= kFilas) break;
             const int hasta = std::min(y + kFilasPorTurno, kFilas);
-            rango = Une(rango, FilasDeDistancias(peticion, y, hasta, mapa->distancias.data()));
+            propio = Une(propio, FilasDeDistancias(peticion, y, hasta, mapa->distancias.data()));
+            mias += hasta - y;
             hechas.fetch_add(hasta - y, std::memory_order_relaxed);
         }
-    }
-
-    void Calcula()
-    {
-        const int ayudantes = Hilos() - 1;
-        std::vector<TRangoMapa> rangos(ayudantes + 1);
-        std::vector<std::thread> hilos;
-        for (int i = 0; i < ayudantes; ++i) hilos.emplace_back([this, &rangos, i] { Filas(rangos[i + 1]); });
-        Filas(rangos[0]);
-        for (std::thread& h : hilos) h.join();
-        for (const TRangoMapa& r : rangos) mapa->rango = Une(mapa->rango, r);
         std::lock_guard<std::mutex> l(cerrojo);
-        terminado = true;
-        aviso.notify_all();
+        rango = Une(rango, propio);
+        juntadas += mias;
+        --dentro;
+        if (juntadas == kFilas && !terminado && !cancelado.load(std::memory_order_relaxed)) {
+            mapa->rango = rango;
+            terminado = true;
+        }
+        if (terminado || dentro == 0) aviso.notify_all();
     }
 };
 
@@ -63,11 +72,7 @@ TCalculoMapa::TCalculoMapa() = default;
 
 TCalculoMapa::~TCalculoMapa() { Cancela(); }
 
-int TCalculoMapa::Hilos()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 8u));
-}
+int TCalculoMapa::Hilos() { return std::clamp(TPoolDeHilos::DelProceso().Hilos(), 1, 8); }
 
 std::shared_ptr<const TMapaDistancias> TCalculoMapa::Pide(const TPeticionMapa& peticion,
                                                            std::chrono::milliseconds espera)
@@ -85,18 +90,22 @@ std::shared_ptr<const TMapaDistancias> TCalculoMapa::Pide(const TPeticionMapa& p
         return Recoge();
     }
     Cancela();
-    trabajo_ = std::make_unique<TTrabajo>();
+    trabajo_ = std::make_shared<TTrabajo>();
     trabajo_->peticion = peticion;
     trabajo_->mapa = std::make_shared<TMapaDistancias>();
     trabajo_->mapa->peticion = peticion;
     trabajo_->mapa->distancias.resize(PixelesMapa);
-    trabajo_->hilo = std::thread([t = trabajo_.get()] { t->Calcula(); });
+    // Before the tasks already waiting for a later deadline: the map is
+    // what its caller is waiting for now.
+    TPoolDeHilos& pool = TPoolDeHilos::DelProceso();
+    for (int i = 0; i < Hilos(); ++i) pool.Encarga([t = trabajo_] { t->Filas(); }, TPoolDeHilos::TReloj::now());
     Espera(espera);
     return Recoge();
 }
 
 void TCalculoMapa::Espera(std::chrono::milliseconds espera)
 {
+    if (espera == kSiempre) trabajo_->Filas();  // the rows no worker has taken yet
     std::unique_lock<std::mutex> l(trabajo_->cerrojo);
     if (espera == kSiempre)
         trabajo_->aviso.wait(l, [this] { return trabajo_->terminado; });
@@ -111,7 +120,6 @@ std::shared_ptr<const TMapaDistancias> TCalculoMapa::Recoge()
         std::lock_guard<std::mutex> l(trabajo_->cerrojo);
         if (!trabajo_->terminado) return nullptr;
     }
-    trabajo_->hilo.join();
     std::shared_ptr<const TMapaDistancias> m = std::move(trabajo_->mapa);
     trabajo_.reset();
     guardados_.push_back(m);
@@ -129,7 +137,10 @@ double TCalculoMapa::Progreso() const
 void TCalculoMapa::Cancela()
 {
     if (!trabajo_) return;
-    trabajo_->cancelado = true;
-    trabajo_->hilo.join();
+    {
+        std::unique_lock<std::mutex> l(trabajo_->cerrojo);
+        trabajo_->cancelado = true;
+        trabajo_->aviso.wait(l, [this] { return trabajo_->dentro == 0; });
+    }
     trabajo_.reset();
 }

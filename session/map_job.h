@@ -1,7 +1,9 @@
 // The distance map's computation away from the window's thread: the rows are
-// shared among worker threads, a new request cancels a stale one, and the
-// last few finished maps are kept, since a map depends only on the metric
-// (with its frame) and the press pixel.
+// shared among the process's worker pool (session/worker_pool.h), a new
+// request cancels a stale one, and the last few finished maps are kept,
+// since a map depends only on the metric (with its frame) and the press
+// pixel. A caller that waits for as long as it takes computes rows itself
+// too, so a map asked for from a pool task finishes however busy the pool.
 #pragma once
 
 #include <chrono>
@@ -23,7 +25,7 @@ public:
     static constexpr std::chrono::milliseconds kSiempre = std::chrono::milliseconds::max();
 
     TCalculoMapa();
-    ~TCalculoMapa();  // cancels the computation under way and waits for its threads
+    ~TCalculoMapa();  // cancels the computation under way and waits for the rows being computed
     TCalculoMapa(const TCalculoMapa&) = delete;
     TCalculoMapa& operator=(const TCalculoMapa&) = delete;
 
@@ -38,15 +40,18 @@ public:
     bool Pendiente() const;
     // The share of the rows done, 0 to 1, of the computation under way.
     double Progreso() const;
-    // Stops the computation under way, if any, and waits for its threads.
+    // Stops the computation under way, if any, and waits for the rows being
+    // computed; no row is started after it returns.
     void Cancela();
 
-    // The worker threads a computation uses: one per processor, at most 8.
+    // The pool's workers a computation asks for: one per processor, at most 8.
     static int Hilos();
 
 private:
     struct TTrabajo;
     void Espera(std::chrono::milliseconds espera);
-    std::unique_ptr<TTrabajo> trabajo_;
+    // Shared with the pool's tasks, which may start after it was cancelled
+    // (and then do nothing).
+    std::shared_ptr<TTrabajo> trabajo_;
     std::vector<std::shared_ptr<const TMapaDistancias>> guardados_;  // newest last
 };

@@ -31,8 +31,6 @@ namespace {
 
 // The metric's own frame.
 const TMarco& kMarco = MarcoPorDefecto;
-double FilaDeAltura(double y) { return kMarco.FilaDeAltura(y); }
-double AlturaDeFila(std::int32_t i) { return kMarco.AlturaDeFila(i); }
 
 struct TMaximo {
     int iteraciones = -1;
@@ -52,36 +50,12 @@ void Anota(TMaximo& m, const TRaizFila& raiz, double cy, double r, double y)
 }
 
 // The row searches a ball of centre height cy and radius r makes, in the
-// order and with the brackets the ball drawings use.
+// order and with the brackets the ball drawings use (they share them).
 void BuscaFilasDeBola(double cy, double r, TMaximo& m)
 {
-    const std::int32_t F = kMarco.FilaOrigen;
-    if (cy < 0) {
-        if (!(2 * r > -cy)) return;
-        const double t = FilaDeAltura(cy / 2 + r);
-        std::int32_t rtop = Redondea(t);
-        if (rtop < t) ++rtop;
-        if (rtop >= F) return;
-        const double q = cy / (2 * r);
-        const double s2 = static_cast<double>(static_cast<long double>(q) * q);
-        if (s2 < 1e-12) return;
-        const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);
-        for (std::int32_t i = rtop < 0 ? 0 : rtop; i <= F && i <= 511; ++i) {
-            const double y = AlturaDeFila(i);
-            Anota(m, RaizSobreOrilla(cy, r, k, y), cy, r, y);
-        }
-        return;
-    }
-    if (!(r > cy)) return;
-    const double u0 = 2 * cy < r * Raiz3 ? 0 : ParametroDeOrilla(cy, r);
-    const double t = FilaDeAltura(2 * (cy - r));
-    std::int32_t rbot = Redondea(t);
-    if (rbot > t) --rbot;
-    if (F >= rbot) return;
-    for (std::int32_t i = F; i <= rbot && i <= 511; ++i) {
-        const double y = AlturaDeFila(i);
-        Anota(m, RaizBajoOrilla(cy, r, u0, y), cy, r, y);
-    }
+    BuscaFilasDeBola(kMarco, cy, r, [&](std::int32_t fila, const TRaizFila& raiz) {
+        Anota(m, raiz, cy, r, kMarco.AlturaDeFila(fila));
+    });
 }
 
 void Refraccion()

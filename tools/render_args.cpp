@@ -6,6 +6,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/command_line.h"
 #include "session/exact_points.h"
 #include "session/idioma.h"
 #include "session/readouts.h"
@@ -27,23 +28,6 @@ const char UsoRender[] = QT_TRANSLATE_NOOP(
     "--q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale\n"
     "para todas.\n"
     "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n");
-
-namespace {
-// Longer values are echoed cut, so that a message stays one readable line.
-constexpr std::size_t kEcoMaximo = 40;
-}  // namespace
-
-std::string Eco(std::string t)
-{
-    if (t.size() > kEcoMaximo) {
-        std::size_t n = kEcoMaximo;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;  // not inside a UTF-8 character
-        t = t.substr(0, n) + "...";
-    }
-    for (char& c : t)  // a line break or a control character would break the one-line message
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return "'" + t + "'";
-}
 
 namespace {
 
@@ -89,9 +73,9 @@ bool TerminaEn(const std::string& s, const std::string& fin)
     return true;
 }
 
-const char* const kOpciones[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color",
-                                 "--salida", "--escala", "--metricas", "--idioma"};
-const char* const kBanderas[] = {"--hoja", "--mapa", "--cuadricula"};  // options without a value
+const std::vector<TOpcionLinea> kOpciones = {
+    {"--metrica"}, {"--figura"}, {"--p"}, {"--q"}, {"--pm"}, {"--qm"}, {"--radio"}, {"--color"}, {"--salida"},
+    {"--escala"}, {"--metricas"}, {"--idioma"}, {"--hoja", false}, {"--mapa", false}, {"--cuadricula", false}};
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color"};
 
@@ -165,46 +149,40 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
     };
     // The language first, so that every message is in it; a value that is
     // no language is reported in the default one.
-    r.idioma = porDefecto;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--idioma") {
-            if (const std::optional<TIdioma> idioma = IdiomaDeCodigo(args[i + 1])) r.idioma = *idioma;
-            break;
-        }
+    r.idioma = IdiomaDeLaLinea(args, porDefecto, TIdiomaLinea::ElPrimero);
     const auto t = [&r](const char* fuente) { return Traduce(r.idioma, "Render", fuente); };
 
     // The picture's options; those before the first --figura, shared by every
     // figure; and each figure's own.
     TValores vistos, comunes;
     std::vector<TValores> grupos;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& opcion = args[i];
-        if (opcion == "--help" || opcion == "-h") {
+    // No value starts with "--": what follows is the next option.
+    for (const TPasoLinea& paso : PasosDeLaLinea(args, kOpciones, TValorLinea::SinGuiones)) {
+        const std::string& opcion = paso.opcion;
+        switch (paso.tipo) {
+        case TPasoLinea::Ayuda:
             r.peticion = TLecturaArgumentos::Ayuda;
             return r;
-        }
-        if (opcion == "--version") {
+        case TPasoLinea::Version:
             r.peticion = TLecturaArgumentos::Version;
             return r;
+        case TPasoLinea::Desconocida:
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "argumento desconocido %1 (zelvano-render --help muestra el uso)")), {Eco(opcion)}));
+        case TPasoLinea::SinValor:
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 necesita un valor")), {opcion}));
+        case TPasoLinea::Opcion:
+            break;
         }
-        bool conocida = false, bandera = false;
-        for (const char* c : kOpciones) conocida = conocida || opcion == c;
-        for (const char* c : kBanderas) bandera = bandera || opcion == c;
-        if (bandera) {
+        if (opcion == "--hoja" || opcion == "--mapa" || opcion == "--cuadricula") {  // no value
             if (vistos.count(opcion)) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: dado más de una vez")), {opcion}));
             vistos[opcion];
             continue;
         }
-        if (!conocida)
-            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "argumento desconocido %1 (zelvano-render --help muestra el uso)")), {Eco(opcion)}));
-        // No value starts with "--": what follows is the next option.
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 necesita un valor")), {opcion}));
         if (opcion == "--figura") grupos.emplace_back();
         TValores& destino = !DeFigura(opcion) ? vistos : grupos.empty() ? comunes : grupos.back();
         if (destino.count(opcion) || (&destino != &vistos && comunes.count(opcion)))
             return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: dado más de una vez")), {opcion}));
-        destino[opcion] = args[++i];
+        destino[opcion] = paso.valor;
     }
     auto valor = [&](const char* o) { return Valor(vistos, o); };
     if (const std::string* idioma = valor("--idioma"); idioma && !IdiomaDeCodigo(*idioma))

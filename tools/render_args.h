@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plane/types.h"
+#include "session/command_line.h"  // Eco, which the tool's own messages use too
 #include "session/figure_colours.h"
 #include "session/idioma.h"
 
@@ -60,11 +61,6 @@ struct TLecturaArgumentos {
 // --idioma es|en, wherever it is, chooses the language; without it,
 // porDefecto (the tool passes the environment's, IdiomaDelEntorno).
 TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TIdioma porDefecto = idEspanol);
-
-// A value as a message quotes it: between single quotes, control characters
-// (a line break, an escape) as '?', cut after 40 bytes (never inside a UTF-8
-// character) with "...", so that every message stays one readable line.
-std::string Eco(std::string valor);
 
 // The usage text printed by --help, a Spanish source of the context
 // "Render" to translate.

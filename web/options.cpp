@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "session/command_line.h"
+
 const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
@@ -65,20 +67,6 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
 
 namespace {
 
-// A value as a message quotes it: in single quotes, control characters as
-// '?', cut after 40 bytes, so that the message stays one readable line.
-std::string Eco(std::string v)
-{
-    if (v.size() > 40) {
-        std::size_t corte = 40;
-        while (corte > 0 && (static_cast<unsigned char>(v[corte]) & 0xC0) == 0x80) --corte;
-        v = v.substr(0, corte) + "...";
-    }
-    for (char& c : v)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return "'" + v + "'";
-}
-
 // The limits set by a whole number, each in its range, and how it is stored.
 struct TLimiteNumerico {
     const char* opcion;
@@ -103,16 +91,23 @@ const TLimiteNumerico kLimites[] = {
     {"--encargos-a-la-vez", 0, 1024, [](TLimitesWeb& l, int n) { l.costosasALaVez = n; }},
 };
 
+// Every option, each with a value: those above and the others.
+std::vector<TOpcionLinea> Opciones()
+{
+    std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
+                                   {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}};
+    for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
+    return r;
+}
+
 }  // namespace
 
 TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDefecto)
 {
     TOpcionesWeb o;
     // The language first, so that every message is in it.
-    o.idioma = porDefecto;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--idioma")
-            if (const std::optional<TIdioma> idioma = IdiomaDeCodigo(args[i + 1])) o.idioma = *idioma;
+    o.idioma = IdiomaDeLaLinea(args, porDefecto, TIdiomaLinea::ElUltimoValido);
     const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
     const auto falla = [&o](std::string mensaje) {
         o.peticion = TOpcionesWeb::Error;
@@ -129,26 +124,26 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         return Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: se esperaba un número de %2 a %3, no %4")),
                        {opcion, std::to_string(desde), std::to_string(hasta), Eco(v)});
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    for (const TPasoLinea& paso : PasosDeLaLinea(args, Opciones(), TValorLinea::Cualquiera)) {
+        const std::string& a = paso.opcion;
+        switch (paso.tipo) {
+        case TPasoLinea::Ayuda:
             o.peticion = TOpcionesWeb::Ayuda;
             return o;
-        }
-        if (a == "--version") {
+        case TPasoLinea::Version:
             o.peticion = TOpcionesWeb::Version;
             return o;
-        }
-        static const char* const conValor[] = {"--puerto", "--escuchar", "--idioma", "--codigo", "--max-sesiones",
-                                               "--inactiva", "--max-mensaje", "--mensajes-por-segundo",
-                                               "--certificado", "--clave", "--origen", "--proxy-de-confianza"};
-        const TLimiteNumerico* numerico = std::find_if(std::begin(kLimites), std::end(kLimites),
-                                                       [&](const TLimiteNumerico& l) { return a == l.opcion; });
-        if (std::find(std::begin(conValor), std::end(conValor), a) == std::end(conValor) && numerico == std::end(kLimites))
+        case TPasoLinea::Desconocida:
             return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "opción desconocida %1 (zelvano-web --help dice cuáles hay)")),
                                  {Eco(a)}));
-        if (i + 1 == args.size()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el valor")), {a}));
-        const std::string& v = args[++i];
+        case TPasoLinea::SinValor:
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el valor")), {a}));
+        case TPasoLinea::Opcion:
+            break;
+        }
+        const std::string& v = paso.valor;
+        const TLimiteNumerico* numerico = std::find_if(std::begin(kLimites), std::end(kLimites),
+                                                       [&](const TLimiteNumerico& l) { return a == l.opcion; });
         const auto dadaDosVeces = [&](bool& vista) {
             const bool antes = vista;
             vista = true;

@@ -26,7 +26,6 @@ constexpr unsigned kTodo = cCoordenadas | cDistancia | cRadioBola | cInformacion
 constexpr unsigned kTextos = cInformacion | cConservadas | cMapa;  // the map legend's step and progress lines
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
-QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
 bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 {

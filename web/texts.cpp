@@ -14,9 +14,9 @@
 #include "texts/recursoscadenas.h"
 #include "texts/version.h"
 
-namespace {
-
 QString ColorCss(TColor32 c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
+
+namespace {
 
 // How the page carries out an item: "accion", a routine of its own (a
 // dialog, its zoom, its language), or "orden", the order it sends as it

@@ -21,7 +21,9 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
+#include "plane/types.h"
 #include "session/idioma.h"
 #include "session/menu_model.h"
 
@@ -36,6 +38,9 @@ QJsonObject TextosDeLaPagina(TIdioma idioma = idEspanol, const TCatalogoFiguras&
 // items whose caption differs from the "textos" message's (the undo items
 // naming their steps); the page's local items are left out.
 QJsonObject EstadoDeMenus(const TVistaMenus& vista, TIdioma idioma);
+
+// A colour as the page's CSS writes it, "#rrggbb" (the alpha left out).
+QString ColorCss(TColor32 c);
 
 // What the server tells a page it closes or holds back, one line each.
 inline constexpr char eaulacompleta[] =

@@ -1,56 +1,52 @@
 #include "web/workers.h"
 
-#include <algorithm>
+#include "session/worker_pool.h"
 
-TTrabajadores::TTrabajadores(int hilos, QObject* parent) : QObject(parent)
+TTrabajadores::TTrabajadores(int hilos, QObject* parent)
+    : QObject(parent), hilos_(hilos > 0 ? hilos : TPoolDeHilos::DelProceso().Hilos())
 {
-    if (hilos <= 0) hilos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (int i = 0; i < hilos; ++i) hilos_.emplace_back([this] { Trabaja(); });
 }
 
-TTrabajadores::~TTrabajadores()
-{
-    EsperaTodas();
-    {
-        std::lock_guard<std::mutex> l(cerrojo_);
-        fin_ = true;
-    }
-    hayTarea_.notify_all();
-    for (std::thread& h : hilos_) h.join();
-}
+TTrabajadores::~TTrabajadores() { EsperaTodas(); }
 
 void TTrabajadores::Encarga(std::function<void()> tarea, std::function<void()> luego, TReloj::time_point plazo)
 {
-    {
-        std::lock_guard<std::mutex> l(cerrojo_);
-        cola_.emplace(std::make_pair(plazo, llegadas_++), TEncargo{std::move(tarea), std::move(luego)});
-    }
-    hayTarea_.notify_one();
+    std::lock_guard<std::mutex> l(cerrojo_);
+    const std::uint64_t n = llegadas_++;
+    cola_.emplace(std::make_pair(plazo, n), TEncargo{std::move(tarea), std::move(luego), plazo});
+    Lanza();
 }
 
 void TTrabajadores::EsperaTodas()
 {
     std::unique_lock<std::mutex> l(cerrojo_);
-    ociosos_.wait(l, [this] { return cola_.empty() && enCurso_ == 0; });
+    ociosos_.wait(l, [this] { return cola_.empty() && enCurso_.empty(); });
 }
 
-void TTrabajadores::Trabaja()
+void TTrabajadores::Lanza()
+{
+    while (!cola_.empty() && static_cast<int>(enCurso_.size()) < hilos_) {
+        auto nodo = cola_.extract(cola_.begin());
+        const std::uint64_t n = nodo.key().second;
+        const TReloj::time_point plazo = nodo.mapped().plazo;
+        enCurso_.emplace(n, std::move(nodo.mapped()));
+        TPoolDeHilos::DelProceso().Encarga([this, n] { Trabaja(n); }, plazo);
+    }
+}
+
+void TTrabajadores::Trabaja(std::uint64_t n)
 {
     std::unique_lock<std::mutex> l(cerrojo_);
-    for (;;) {
-        hayTarea_.wait(l, [this] { return fin_ || !cola_.empty(); });
-        if (cola_.empty()) return;  // fin_, and nothing left
-        TEncargo e = std::move(cola_.extract(cola_.begin()).mapped());
-        ++enCurso_;
-        l.unlock();
-        e.tarea();
-        l.lock();
-        hechos_.push_back(std::move(e));
-        // One wake-up for a run of answers: the owner takes them all.
-        if (hechos_.size() == 1) QMetaObject::invokeMethod(this, "Reparte", Qt::QueuedConnection);
-        --enCurso_;
-        if (cola_.empty() && enCurso_ == 0) ociosos_.notify_all();
-    }
+    TEncargo& e = enCurso_.at(n);
+    l.unlock();
+    e.tarea();
+    l.lock();
+    hechos_.push_back(std::move(e));
+    enCurso_.erase(n);
+    // One wake-up for a run of answers: the owner takes them all.
+    if (hechos_.size() == 1) QMetaObject::invokeMethod(this, "Reparte", Qt::QueuedConnection);
+    Lanza();
+    if (cola_.empty() && enCurso_.empty()) ociosos_.notify_all();
 }
 
 void TTrabajadores::Reparte()

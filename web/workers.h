@@ -1,14 +1,17 @@
-// The threads sessions draw on: a fixed number, one per processor, whatever
-// the number of pages. Each task has a deadline and the earliest goes first
-// (in the order given among equals): a page's drag is answered before a page
-// that has just come in gets its first picture, unless that page has waited
-// longer than its own, longer, deadline. A task's answer comes back to the
-// thread that owns the workers (the network thread), from its event loop.
+// The web server's face of the process's worker pool (session/worker_pool.h),
+// which the distance maps share: at most a fixed number of its tasks at once,
+// one per processor, whatever the number of pages. Each task has a deadline
+// and the earliest goes first (in the order given among equals): a page's
+// drag is answered before a page that has just come in gets its first
+// picture, unless that page has waited longer than its own, longer,
+// deadline. A task's answer comes back to the thread that owns this object
+// (the network thread), from its event loop.
 //
 // Everything that passes between threads passes under one standard mutex,
 // and the call that wakes the owner carries nothing: so the hand-over is
 // ordered for the thread checker as much as for the program. Both closures
-// of a task are destroyed on the owner's thread, never on a worker.
+// of a task are destroyed on the owner's thread, never on a worker: the pool
+// is given only a pointer to them.
 #pragma once
 
 #include <QObject>
@@ -18,13 +21,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class TTrabajadores : public QObject {
     Q_OBJECT
 public:
-    // hilos: 0 for one per processor.
+    // hilos: the tasks run at once; 0 for as many as the pool has workers.
     explicit TTrabajadores(int hilos = 0, QObject* parent = nullptr);
     // Waits for every task given; the answers not yet delivered are dropped.
     ~TTrabajadores() override;
@@ -36,22 +38,24 @@ public:
     void Encarga(std::function<void()> tarea, std::function<void()> luego, TReloj::time_point plazo);
     // Until no task is waiting or running (their luego may still be due).
     void EsperaTodas();
-    int Hilos() const { return static_cast<int>(hilos_.size()); }
+    int Hilos() const { return hilos_; }
 
 private:
     Q_INVOKABLE void Reparte();
-    void Trabaja();
+    void Lanza();             // under cerrojo_: hands the pool what may run now
+    void Trabaja(std::uint64_t n);  // on a worker: runs the task numbered n
 
     struct TEncargo {
         std::function<void()> tarea, luego;
+        TReloj::time_point plazo;
     };
+    int hilos_;
     std::mutex cerrojo_;
-    std::condition_variable hayTarea_, ociosos_;
-    // Under cerrojo_, by deadline, then by arrival.
+    std::condition_variable ociosos_;
+    // Under cerrojo_: waiting, by deadline, then by arrival; with the pool,
+    // by arrival number (their nodes stay where they are while they run).
     std::map<std::pair<TReloj::time_point, std::uint64_t>, TEncargo> cola_;
+    std::map<std::uint64_t, TEncargo> enCurso_;
     std::uint64_t llegadas_ = 0;     // under cerrojo_
     std::vector<TEncargo> hechos_;   // under cerrojo_: their luego is due
-    int enCurso_ = 0;                // under cerrojo_
-    bool fin_ = false;               // under cerrojo_
-    std::vector<std::thread> hilos_;
 };

@@ -13,8 +13,6 @@
 #include "window/mosaic.h"
 #include "window/translators.h"
 
-TAbout1* About1 = nullptr;
-
 namespace {
 
 QFont Fuente(const QStringList& familias, int pixeles, bool negrita)

@@ -1,6 +1,6 @@
 // The About window: the program's name, version, a picture, its authors and
-// a few lines about its maker. Created hidden at start, shown without
-// blocking the main window; Esc closes it.
+// a few lines about its maker. The main window makes it the first time it is
+// opened and owns it; shown without blocking the main window; Esc closes it.
 #pragma once
 
 #include <QWidget>
@@ -28,5 +28,3 @@ private:
     QLabel* autor2_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
 };
-
-extern TAbout1* About1;

@@ -48,14 +48,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(ZELVANO_ID_APLICACION);  // ties the window to its menu entry
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TAbout1::Mosaico())));
     TVentanaPrincipal ventana;
-    TAbout1 about;
-    About1 = &about;
     // The language chosen last time in General > Idioma, else the
     // environment's: Spanish unless it asks for English. Qt's own dialogs
     // and buttons follow, where their translation is installed.
     ventana.PonIdioma(IdiomaPreferido());
     ventana.show();
-    const int codigo = QApplication::exec();
-    About1 = nullptr;
-    return codigo;
+    return QApplication::exec();
 }

@@ -271,10 +271,10 @@ void TVentanaPrincipal::AlSoltar(Qt::MouseButton, Qt::MouseButtons, int X, int Y
 
 void TVentanaPrincipal::AbreAbout()
 {
-    if (!About1) About1 = new TAbout1();
-    About1->show();
-    About1->raise();
-    About1->activateWindow();
+    if (!about_) about_ = std::make_unique<TAbout1>();
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 void TVentanaPrincipal::AlCerrar() { close(); }

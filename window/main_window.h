@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ class QTimer;
 class TLeyendaMapa;
 class TPaintBox32;
 class TDialogoPuntosExactos;
+class TAbout1;
 
 class TVentanaPrincipal : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     void AlMover(Qt::MouseButtons botones, int X, int Y);
     void AlSoltar(Qt::MouseButton boton, Qt::MouseButtons botones, int X, int Y);
     void AbreAbout();
+    // The About window, made the first time it is opened; nullptr before.
+    TAbout1* About() const { return about_.get(); }
     void AlCerrar();
     void CambiaMetrica(QAction* sender);
     void EligeFigura(QAction* sender);
@@ -155,6 +159,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A window of its own (not a child of this one), which goes with it.
+    std::unique_ptr<TAbout1> about_;
     // Sets a caption now and again at every change of language: pon writes
     // it with tr(), so each caption is written in one place.
     void Rotula(std::function<void()> pon);

@@ -153,9 +153,37 @@ std::int32_t FilaDelFondo(const TMarco& marco, double yFondo)
 // The land rows of a ball whose centre (cx, cy) lies at sea or on the shore,
 // the land legs searched on [u0, 1]. The shore row's root is u0; a root at 0
 // is the grazing ray, which leaves the row to the head waves.
-void FilasBajoOrilla(const TContexto& contexto, double cx, double cy, double r, double u0)
+void PintaFilasBajoOrilla(const TContexto& contexto, double cx, double cy, double r, double u0)
 {
-    const TMarco& marco = contexto.marco;
+    BuscaFilasBajoOrilla(contexto.marco, cy, r, u0, [&](std::int32_t i, const TRaizFila& raiz) {
+        if (!raiz.hallada || std::fabs(raiz.u) <= 1e-12) return;
+        PintaTramo(contexto, i, cx, SemiAnchoBajoOrilla(cy, r, raiz.u));
+    });
+}
+
+}  // namespace
+
+void BuscaFilasSobreOrilla(const TMarco& marco, double cy, double r, const TVisitaFila& visita)
+{
+    const std::int32_t F = marco.FilaOrigen;
+    // The top: straight up, half the depth's time to the shore, then speed 1.
+    const double t = marco.FilaDeAltura(cy / 2 + r);
+    std::int32_t rtop = Redondea(t);
+    if (rtop < t) ++rtop;
+    if (rtop >= F) return;
+
+    const double q = cy / (2 * r);
+    const double s2 = static_cast<double>(static_cast<long double>(q) * q);
+    if (s2 < 1e-12) return;
+    const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);  // ray reaching the shore at time r
+    const std::int32_t hasta = std::min(F, 511);
+    // Row by row: this function, with two roots a step, keeps the x87 unit
+    // busy alone (solving rows side by side measured slower).
+    for (std::int32_t i = std::max(rtop, 0); i <= hasta; ++i) visita(i, RaizSobreOrilla(cy, r, k, marco.AlturaDeFila(i)));
+}
+
+void BuscaFilasBajoOrilla(const TMarco& marco, double cy, double r, double u0, const TVisitaFila& visita)
+{
     const std::int32_t F = marco.FilaOrigen;
     const std::int32_t rbot = FilaDelFondo(marco, 2 * (cy - r));  // land leg straight down
     if (F >= rbot) return;
@@ -166,15 +194,18 @@ void FilasBajoOrilla(const TContexto& contexto, double cx, double cy, double r, 
         TRaizFila raices[kFilasEnLote];
         for (int j = 0; j < cuantos; ++j) y[j] = marco.AlturaDeFila(i0 + j);
         RaicesBajoOrilla(cy, r, u0, y, cuantos, raices);
-        for (int j = 0; j < cuantos; ++j) {
-            const TRaizFila& raiz = raices[j];
-            if (!raiz.hallada || std::fabs(raiz.u) <= 1e-12) continue;
-            PintaTramo(contexto, i0 + j, cx, SemiAnchoBajoOrilla(cy, r, raiz.u));
-        }
+        for (int j = 0; j < cuantos; ++j) visita(i0 + j, raices[j]);
     }
 }
 
-}  // namespace
+void BuscaFilasDeBola(const TMarco& marco, double cy, double r, const TVisitaFila& visita)
+{
+    if (cy < 0) {
+        if (2 * r > -cy) BuscaFilasSobreOrilla(marco, cy, r, visita);
+    } else if (r > cy) {
+        BuscaFilasBajoOrilla(marco, cy, r, 2 * cy < r * Raiz3 ? 0 : ParametroDeOrilla(cy, r), visita);
+    }
+}
 
 namespace {
 
@@ -250,32 +281,16 @@ void BolaDesdeTierra(const TContexto& contexto, TPuntoReal c, double r)
     const std::int32_t F = marco.FilaOrigen;
     const double cx = c.x, cy = c.y;
     DiscoReal(contexto, c, TRect{0, F, 512, 512}, 2 * r);  // the land part, shore row included
-
-    // The top: straight up, half the depth's time to the shore, then speed 1.
-    const double t = marco.FilaDeAltura(cy / 2 + r);
-    std::int32_t rtop = Redondea(t);
-    if (rtop < t) ++rtop;
-    if (rtop >= F) return;
-
-    const double q = cy / (2 * r);
-    const double s2 = static_cast<double>(static_cast<long double>(q) * q);
-    if (s2 < 1e-12) return;
-    const double k = static_cast<double>((1 - static_cast<long double>(s2)) / s2);  // ray reaching the shore at time r
-    const std::int32_t hasta = std::min(F, 511);
-    // Row by row: this function, with two roots a step, keeps the x87 unit
-    // busy alone (solving rows side by side measured slower).
-    for (std::int32_t i = std::max(rtop, 0); i <= hasta; ++i) {
-        const TRaizFila raiz = RaizSobreOrilla(cy, r, k, marco.AlturaDeFila(i));
-        if (!raiz.hallada) continue;
-        PintaTramo(contexto, i, cx, SemiAnchoSobreOrilla(cy, r, raiz.u));
-    }
+    BuscaFilasSobreOrilla(marco, cy, r, [&](std::int32_t i, const TRaizFila& raiz) {
+        if (raiz.hallada) PintaTramo(contexto, i, cx, SemiAnchoSobreOrilla(cy, r, raiz.u));
+    });
 }
 
 void BolaDesdeMar(const TContexto& contexto, TPuntoReal c, double r)
 {
     const TMarco& marco = contexto.marco;
     DiscoReal(contexto, c, TRect{0, 0, 512, marco.FilaOrigen}, r);  // the sea part
-    FilasBajoOrilla(contexto, c.x, c.y, r, ParametroDeOrilla(c.y, r));
+    PintaFilasBajoOrilla(contexto, c.x, c.y, r, ParametroDeOrilla(c.y, r));
 }
 
 void BolaConOndaLateral(const TContexto& contexto, TPuntoReal c, double r)
@@ -300,7 +315,7 @@ void BolaConOndaLateral(const TContexto& contexto, TPuntoReal c, double r)
         PintaColumnas(contexto, i, RedondeaExtendido(izquierda - subida), RedondeaExtendido(derecha + subida));
     }
 
-    FilasBajoOrilla(contexto, cx, cy, r, 0);  // u = 0 leaves at the critical angle
+    PintaFilasBajoOrilla(contexto, cx, cy, r, 0);  // u = 0 leaves at the critical angle
 }
 
 void BolaTierraMar(const TContexto& contexto, TPoint centro, double r)

@@ -13,6 +13,9 @@
 // (column 0 is left to the disks) and rows 0 to 511.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "plane/types.h"
 
 // Most bisection steps on one row (the search stops after the step that
@@ -57,6 +60,20 @@ void RaicesBajoOrilla(double cy, double r, double u0, const double* y, int cuant
                       int limite = LimiteBiseccion);
 // Half-width, in world units, of that row's span for the root u.
 double SemiAnchoBajoOrilla(double cy, double r, double u);
+
+// The row searches of the drawings below, in their order and with their
+// brackets: visita(fila, raiz) for every row searched, found or not. The
+// drawings paint from them; tools/land_sea_iterations counts them.
+using TVisitaFila = std::function<void(std::int32_t fila, const TRaizFila& raiz)>;
+// A land centre at height cy < 0 whose ball reaches the sea: from the top of
+// the ball down to the shore row, on [0, k].
+void BuscaFilasSobreOrilla(const TMarco& marco, double cy, double r, const TVisitaFila& visita);
+// A centre at sea or on the shore (cy >= 0) whose ball reaches land: from the
+// shore row down to the ball's bottom, on [u0, 1].
+void BuscaFilasBajoOrilla(const TMarco& marco, double cy, double r, double u0, const TVisitaFila& visita);
+// Those of the ball of centre height cy and radius r, whichever drawing
+// BolaTierraMar picks for it (none for a ball that stays on its side).
+void BuscaFilasDeBola(const TMarco& marco, double cy, double r, const TVisitaFila& visita);
 
 // u0 for a sea centre without head waves: the ray that reaches the shore
 // exactly at time r, sqrt((2 cy / r)^2 - 3); 0 when rounding makes the square

@@ -168,6 +168,7 @@ const TTablasMar& TablasMar()
 
 bool HayDistanciasEnFila(const TMarco& marco, TPoint u, std::int32_t fila)
 {
+    // The tables hold the default frame's pixel widths (TablasMar).
     return marco == MarcoPorDefecto && u.X >= 0 && u.X < 512 && u.Y >= 0 && u.Y <= marco.FilaOrigen && fila >= 0 &&
            fila <= marco.FilaOrigen;
 }

@@ -69,13 +69,15 @@ std::vector<std::string> Mutables(const fs::path& archivo)
 TEST(SinGlobales, NingunaVariableMutableFueraDeContextosYSesiones)
 {
     // Two thread-safe sources of unique numbers, which no picture depends
-    // on: the surfaces' version counter and the temporary files' counter.
-    // And two caches of pure functions, per thread: the distances from a
+    // on: the surfaces' version counter and the temporary files' counter;
+    // the process's worker pool, which holds threads, not drawing state;
+    // and two caches of pure functions, per thread: the distances from a
     // drag's press point and the least distances to a diagram's kept sites,
     // which give the same pixels whether kept or not.
     const std::vector<std::string> permitidos = {"std::atomic<std::uint64_t> UltimaVersion",
                                                  "static std::atomic<unsigned> contador",
-                                                 "thread_local TDistanciasGuardadas", "thread_local TVoronoiGuardado"};
+                                                 "static TPoolDeHilos pool{", "thread_local TDistanciasGuardadas",
+                                                 "thread_local TVoronoiGuardado"};
     std::vector<std::string> hallados;
     int archivos = 0;
     for (const char* carpeta : {"plane", "metrics", "session"})

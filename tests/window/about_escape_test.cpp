@@ -20,15 +20,15 @@ TEST(AboutEscape, EscCierraSobreZelvano)
     v->show();
     for (const bool enElTexto : {false, true}) {
         v->findChild<QAction*>("SobreZelvano1")->trigger();
-        ASSERT_NE(About1, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(About1));
-        QWidget* foco = About1;
+        ASSERT_NE(v->About(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v->About()));
+        QWidget* foco = v->About();
         if (enElTexto) {
-            About1->Memo1()->setFocus();
-            foco = About1->Memo1();
+            v->About()->Memo1()->setFocus();
+            foco = v->About()->Memo1();
         }
         QTest::keyClick(foco, Qt::Key_Escape);
-        EXPECT_FALSE(About1->isVisible()) << (enElTexto ? "focus in the text" : "focus on the window");
+        EXPECT_FALSE(v->About()->isVisible()) << (enElTexto ? "focus in the text" : "focus on the window");
     }
     EXPECT_TRUE(v->isVisible());
 

@@ -416,22 +416,22 @@ TEST_F(VentanaTest, SobreZelvanoAbreUnaSolaVentanaSinBloquear)
     int abiertas = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) abiertas += qobject_cast<TAbout1*>(w) && w->isVisible();
     EXPECT_EQ(abiertas, 1);
-    ASSERT_NE(About1, nullptr);
-    EXPECT_FALSE(About1->isModal());
-    EXPECT_EQ(About1->windowTitle(), "Acerca de...");
-    EXPECT_EQ(About1->size(), QSize(384, 168));
-    EXPECT_EQ(About1->Label2()->text(), QString::fromUtf8("versión 2.4 (Marzo 2014)"));
-    EXPECT_EQ(About1->Memo1()->blockCount(), 5);
-    EXPECT_TRUE(About1->Memo1()->isReadOnly());
-    EXPECT_TRUE(About1->Memo1()->toPlainText().split('\n').last().startsWith("Zelvano"));
-    EXPECT_TRUE(About1->Memo1()->toPlainText().split('\n').at(3).startsWith("email: "));
+    ASSERT_NE(v->About(), nullptr);
+    EXPECT_FALSE(v->About()->isModal());
+    EXPECT_EQ(v->About()->windowTitle(), "Acerca de...");
+    EXPECT_EQ(v->About()->size(), QSize(384, 168));
+    EXPECT_EQ(v->About()->Label2()->text(), QString::fromUtf8("versión 2.4 (Marzo 2014)"));
+    EXPECT_EQ(v->About()->Memo1()->blockCount(), 5);
+    EXPECT_TRUE(v->About()->Memo1()->isReadOnly());
+    EXPECT_TRUE(v->About()->Memo1()->toPlainText().split('\n').last().startsWith("Zelvano"));
+    EXPECT_TRUE(v->About()->Memo1()->toPlainText().split('\n').at(3).startsWith("email: "));
     const QImage mosaico = TAbout1::Mosaico();
     EXPECT_EQ(mosaico.size(), QSize(64, 64));
     EXPECT_NE(mosaico.pixel(0, 0), mosaico.pixel(8, 0));
-    About1->close();
+    v->About()->close();
     v->AbreAbout();  // can be shown again
-    EXPECT_TRUE(About1->isVisible());
-    About1->close();
+    EXPECT_TRUE(v->About()->isVisible());
+    v->About()->close();
     Pisa(10, 10);  // the main window stays usable
     EXPECT_EQ(v->Sesion().PuntoInicial(), (TPoint{10, 10}));
 }
