@@ -126,7 +126,9 @@ def main():
         assert estado == 200 and cab.get("content-encoding") == "gzip", (estado, cab)
         estado, _, _ = pide(puerto, "POST", "/", cabeceras={"Content-Type": "text/plain", "Content-Length": "100000"})
         assert estado == 413, estado
-        estado, _, _ = pide(puerto, "GET", "/?" + "a" * 40000)
+        # Just over nginx's 8 kB of header buffers: a request that fits in the
+        # socket's buffer is sent whole before nginx answers and closes.
+        estado, _, _ = pide(puerto, "GET", "/?" + "a" * 9000)
         assert estado in (400, 414), estado
         print("ok  page files over https, compressed; oversized requests refused by nginx")
 
