@@ -202,6 +202,7 @@ void TConexion::Escribe()
         c->bytesEnSalida_ -= n;
         c->aula_.bytesPorEnviar -= n;
         if (!ok) return;
+        c->aula_.bytesEnviados += static_cast<std::uint64_t>(n);
         c->Escribe();
         // A page that has read what was sent may get the next answer.
         c->Arranca();
@@ -212,6 +213,7 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
 {
     if (terminada_) return;
     Envia(Json(Fin(motivo, texto)));
+    ++aula_.despedidas[motivo];
     terminada_ = true;
     inactiva_.cancel();
     plazoCodigo_.cancel();
@@ -304,6 +306,7 @@ void TConexion::AlTexto(const std::string& texto)
         return;
     }
     if (o.tipo != TOrden::Idioma) ReiniciaInactividad();
+    ++aula_.ordenes;
     Encola(o);
 }
 

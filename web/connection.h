@@ -58,6 +58,11 @@ struct TAula {
     std::atomic<int> sesionesPublicadas{0};
     std::function<void(int)> alCambiarSesiones;
     std::atomic<qint64> bytesPorEnviar{0};
+    // What /metricas counts, on the network thread: orders read, bytes
+    // written to pages, and pages turned away, by the motive they were told.
+    std::uint64_t ordenes = 0;
+    std::uint64_t bytesEnviados = 0;
+    std::map<std::string, std::uint64_t> despedidas;
 
     // Costly tasks running, their most, and the pages waiting for a place
     // (in the order they asked).

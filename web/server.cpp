@@ -202,6 +202,15 @@ struct TServidorWeb::TRed {
     TAula aula;
     std::map<std::string, int> porDireccion;
     int conexiones = 0;
+    // Connections refused and HTTP answers of 400 and above, by cause.
+    std::map<std::string, std::uint64_t> rechazos;
+    // /metricas, in Prometheus's text format.
+    std::string Metricas() const;
+    // Who may read /metricas: this machine itself or a trusted proxy.
+    bool VeMetricas(const std::string& direccion) const
+    {
+        return direccion == "127.0.0.1" || direccion == "::1" || DeConfianza(direccion);
+    }
     std::atomic<int> conexionesPublicadas{0};
     bool parando = false;
     int reserva = -1;
@@ -291,6 +300,7 @@ private:
         if (e) return Responde(RespuestaAErrorHttp(e));
         pedido_ = parser_->release();
         TRespuestaHttp respuesta;
+        if (AtiendeServicio(respuesta)) return Responde(std::move(respuesta));
         if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) return Responde(std::move(respuesta));
         // Through a trusted proxy, the student is the last address it forwards.
         if (red_.DeConfianza(cupo_->direccion) && !cupo_->Reasigna(ClienteReenviado(pedido_, cupo_->direccion)))
@@ -300,8 +310,43 @@ private:
         red_.AbreSesion(std::move(ws), pedido_, cupo_);
     }
 
+    // The proxy's and the monitors' paths, for a host served: /salud (200
+    // while the server accepts) and /metricas (only for this machine and
+    // the trusted proxies, 403 for anyone else). False for any other path.
+    bool AtiendeServicio(TRespuestaHttp& respuesta)
+    {
+        std::string_view ruta = pedido_.target();
+        if (const std::size_t q = ruta.find('?'); q != std::string_view::npos) ruta = ruta.substr(0, q);
+        if (ruta != "/salud" && ruta != "/metricas") return false;
+        const auto host = pedido_.find(http::field::host);
+        if (host != pedido_.end() && !HostServido(host->value(), red_.sitio.nombres)) return false;  // 421 as any page
+        if (pedido_.method() != http::verb::get && pedido_.method() != http::verb::head) return false;  // 405 likewise
+        const bool mantener = pedido_.keep_alive();
+        const unsigned version = pedido_.version() == 10 ? 10 : 11;
+        if (ruta == "/metricas" && !red_.VeMetricas(cupo_->direccion)) {
+            respuesta = RespuestaHttp(http::status::forbidden, mantener, version);
+            return true;
+        }
+        respuesta = RespuestaHttp(red_.parando ? http::status::service_unavailable : http::status::ok, mantener, version);
+        if (ruta == "/metricas") {
+            respuesta.set(http::field::content_type, "text/plain; version=0.0.4; charset=utf-8");
+            respuesta.body() = red_.Metricas();
+        } else {
+            respuesta.body() = red_.parando ? "parando\n" : "ok\n";
+        }
+        if (pedido_.method() == http::verb::head) {
+            const std::size_t n = respuesta.body().size();
+            respuesta.body().clear();
+            respuesta.content_length(n);
+        } else {
+            respuesta.prepare_payload();
+        }
+        return true;
+    }
+
     void Responde(TRespuestaHttp r)
     {
+        if (r.result_int() >= 400) ++red_.rechazos["http_" + std::to_string(r.result_int())];
         respuesta_ = std::move(r);
         Tcp(flujo_).expires_after(milliseconds(red_.limites.msEscritura));
         http::async_write(flujo_, respuesta_, [yo = this->shared_from_this()](beast::error_code e, std::size_t) {
@@ -426,18 +471,52 @@ void TServidorWeb::TRed::Acepta(TEscucha& e)
     });
 }
 
+std::string TServidorWeb::TRed::Metricas() const
+{
+    std::string t;
+    const auto una = [&t](const char* nombre, const char* tipo, const char* ayuda, auto valor) {
+        t += std::string("# HELP ") + nombre + " " + ayuda + "\n# TYPE " + nombre + " " + tipo + "\n" + nombre + " " +
+             std::to_string(valor) + "\n";
+    };
+    una("zelvano_sesiones", "gauge", "Pages drawing, each with its seat in the class.", aula.sesiones);
+    una("zelvano_clases", "gauge", "Classes this instance serves.", 1);
+    una("zelvano_conexiones", "gauge", "Open connections, pages and requests.", conexiones);
+    una("zelvano_ordenes_total", "counter", "Orders read from the pages (moves, choices, pictures).", aula.ordenes);
+    una("zelvano_encargos_en_curso", "gauge", "Costly orders (sheets, pictures, maps) being made.", aula.costosasEnCurso);
+    una("zelvano_encargos_en_espera", "gauge", "Pages waiting for a place for a costly order.", aula.esperandoCostosa.size());
+    una("zelvano_bytes_enviados_total", "counter", "Bytes written to the pages.", aula.bytesEnviados);
+    una("zelvano_bytes_pendientes", "gauge", "Bytes waiting to be written to the pages.", aula.bytesPorEnviar.load());
+    t += "# HELP zelvano_rechazos_total Connections refused, requests answered 400 or above, pages turned away.\n"
+         "# TYPE zelvano_rechazos_total counter\n";
+    for (const auto& [causa, n] : rechazos) t += "zelvano_rechazos_total{causa=\"" + causa + "\"} " + std::to_string(n) + "\n";
+    for (const auto& [motivo, n] : aula.despedidas)
+        t += "zelvano_rechazos_total{causa=\"fin_" + motivo + "\"} " + std::to_string(n) + "\n";
+    return t;
+}
+
 void TServidorWeb::TRed::AlAceptar(tcp::socket socket)
 {
     beast::error_code e;
     const tcp::endpoint otro = socket.remote_endpoint(e);
     if (e || parando) return;
-    const std::string direccion = otro.address().to_string();
+    // An IPv4 client of a listener on both families comes as ::ffff:a.b.c.d:
+    // named as itself, so that its limits and a trusted proxy's address
+    // (given as a.b.c.d) are the same whichever socket it reached.
+    asio::ip::address desde = otro.address();
+    if (desde.is_v6() && desde.to_v6().is_v4_mapped())
+        desde = asio::ip::make_address_v4(asio::ip::v4_mapped, desde.to_v6());
+    const std::string direccion = desde.to_string();
     // Too many from this address, or in all: closed as it comes.
     const auto suyas = porDireccion.find(direccion);
     const bool proxy = DeConfianza(direccion);
-    if (conexiones >= limites.maxConexiones ||
-        (!proxy && suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion))
+    if (conexiones >= limites.maxConexiones) {
+        ++rechazos["conexiones"];
         return;
+    }
+    if (!proxy && suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion) {
+        ++rechazos["por_direccion"];
+        return;
+    }
     // An answer goes out as a few writes (its texts, then its pixels): with
     // Nagle's algorithm the last would wait for the page's acknowledgement
     // of the first, which a page sends with its next move, a whole frame later.

@@ -130,7 +130,12 @@ def main():
         # socket's buffer is sent whole before nginx answers and closes.
         estado, _, _ = pide(puerto, "GET", "/?" + "a" * 9000)
         assert estado in (400, 414), estado
-        print("ok  page files over https, compressed; oversized requests refused by nginx")
+        # Health and numbers for the school's monitoring, through nginx from this machine.
+        estado, _, cuerpo = pide(puerto, "GET", "/salud")
+        assert estado == 200 and cuerpo == b"ok\n", (estado, cuerpo)
+        estado, cab, cuerpo = pide(puerto, "GET", "/metricas")
+        assert estado == 200 and b"\nzelvano_sesiones 0\n" in cuerpo and cab["content-type"].startswith("text/plain"), (estado, cuerpo[:200])
+        print("ok  page files over https, compressed; oversized requests refused by nginx; /salud and /metricas")
 
         base = "https://127.0.0.1:%d/" % puerto
         pagina = bt.Pagina(["--ignore-certificate-errors"])

@@ -97,8 +97,52 @@ INSTANTIATE_TEST_SUITE_P(
         TPeticionHttp{"Favicon", "GET /favicon.ico HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false,
                       {"Content-Type: image/png", "\x89PNG"}},
         TPeticionHttp{"Http10SeQuedaSiLoPide", "GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", "HTTP/1.0 200", false,
-                      {"Connection: keep-alive"}}),
+                      {"Connection: keep-alive"}},
+        TPeticionHttp{"Salud", "GET /salud HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false, {"\r\n\r\nok\n"}},
+        TPeticionHttp{"SaludDeOtroHost", "GET /salud HTTP/1.1\r\nHost: malo.example\r\n\r\n", "HTTP/1.1 421", true, {}},
+        TPeticionHttp{"Metricas", "GET /metricas?x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false,
+                      {"text/plain; version=0.0.4", "# TYPE zelvano_sesiones gauge\nzelvano_sesiones 0\n",
+                       "zelvano_clases 1", "# TYPE zelvano_ordenes_total counter", "zelvano_bytes_enviados_total 0",
+                       "zelvano_encargos_en_espera 0", "# TYPE zelvano_rechazos_total counter"}},
+        TPeticionHttp{"MetricasSinCuerpo", "HEAD /metricas HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", false,
+                      {"Content-Length: "}},
+        TPeticionHttp{"MetricasPost", "POST /metricas HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n",
+                      "HTTP/1.1 40", false, {}}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// /metricas answers this machine and the trusted proxies only; /salud
+// anyone; and what was refused is counted by its cause.
+TEST(Http, LasMetricasSoloParaEsteOrdenadorYSusProxies)
+{
+    TLimitesWeb l;
+    l.proxies = {"127.0.0.3"};
+    TServidorWeb servidor(l);
+    const quint16 puerto = servidor.Escucha(QHostAddress::Any, 0);
+    ASSERT_NE(puerto, 0);
+    const auto pide = [puerto](const char* desde, const std::string& ruta) {
+        const int fd = Abre(puerto, desde);
+        EXPECT_GE(fd, 0);
+        Envia(fd, "GET " + ruta + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        std::string r;
+        bool cerrada = false;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1500 && !cerrada) {
+            r += Recibe(fd, 50, &cerrada);
+            QCoreApplication::processEvents();
+        }
+        ::close(fd);
+        return r;
+    };
+    EXPECT_EQ(pide("127.0.0.2", "/metricas").rfind("HTTP/1.1 403", 0), 0u);
+    EXPECT_EQ(pide("127.0.0.2", "/salud").rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_EQ(pide("127.0.0.2", "/nada").rfind("HTTP/1.1 404", 0), 0u);
+    EXPECT_EQ(pide("127.0.0.3", "/metricas").rfind("HTTP/1.1 200", 0), 0u);
+    const std::string r = pide("127.0.0.1", "/metricas");
+    EXPECT_EQ(r.rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_NE(r.find("zelvano_rechazos_total{causa=\"http_403\"} 1\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("zelvano_rechazos_total{causa=\"http_404\"} 1\n"), std::string::npos) << r;
+}
 
 TEST(Http, UnaConexionOciosaSeCierraTrasSuEspera)
 {
