@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             EXIGE(o.valor >= 0 && o.valor < NumeroDeMetricas);
             break;
         case TOrden::Figura:
-            EXIGE(o.valor >= 0 && o.valor <= 3);
+            EXIGE(CatalogoFiguras.Busca(static_cast<TTipoFigura>(o.valor)) != nullptr);
             break;
         case TOrden::Radio:
             EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaRadio));
