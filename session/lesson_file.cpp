@@ -10,6 +10,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/command_line.h"
 #include "session/exact_points.h"
 #include "session/figure_kind.h"
 #include "session/readouts.h"
@@ -115,7 +116,7 @@ public:
         Tipo(v.isString(), donde + "metrica", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
         const std::string nombre = v.toString().toStdString();
         const TDescriptorMetrica* m = BuscaMetrica(nombre.c_str());
-        if (!m) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": métrica desconocida '%2'"), {donde + "metrica", Visible(nombre)});
+        if (!m) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": métrica desconocida %2"), {donde + "metrica", Eco(nombre)});
         return m->indice;
     }
 
@@ -125,7 +126,7 @@ public:
         Tipo(v.isString(), donde + "figura", QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un texto"));
         const std::string nombre = v.toString().toStdString();
         const TDescriptorFigura* f = BuscaFigura(nombre.c_str());
-        if (!f) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": figura desconocida '%2'"), {donde + "figura", Visible(nombre)});
+        if (!f) Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": figura desconocida %2"), {donde + "figura", Eco(nombre)});
         return f->tipo;
     }
 
@@ -174,16 +175,6 @@ private:
         if (!v.isDouble()) return false;
         const double d = v.toDouble();
         return d >= 0 && d < LadoSuperficie && d == std::floor(d);
-    }
-
-    // A value as a message shows it: control characters as '?', at most 40
-    // characters (the rest is the file's, not the message's).
-    static std::string Visible(std::string t)
-    {
-        if (t.size() > 40) t = t.substr(0, 40) + "...";
-        for (char& c : t)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        return t;
     }
 
     TIdioma idioma_;

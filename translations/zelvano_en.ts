@@ -145,12 +145,12 @@
         <translation>&quot;%1&quot; is longer than %2 characters</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: métrica desconocida &apos;%2&apos;</source>
-        <translation>&quot;%1&quot;: unknown metric &apos;%2&apos;</translation>
+        <source>&quot;%1&quot;: métrica desconocida %2</source>
+        <translation>&quot;%1&quot;: unknown metric %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: figura desconocida &apos;%2&apos;</source>
-        <translation>&quot;%1&quot;: unknown figure &apos;%2&apos;</translation>
+        <source>&quot;%1&quot;: figura desconocida %2</source>
+        <translation>&quot;%1&quot;: unknown figure %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; debe ser un objeto con &quot;pixel&quot; o &quot;plano&quot;</source>

@@ -1,6 +1,5 @@
 #include "session/figures/ellipse.h"
 
-#include "session/figure_kind.h"
 #include "session/figures/loci.h"
 #include "session/readouts.h"
 #include "texts/recursoscadenas.h"
@@ -10,19 +9,15 @@ namespace {
 const char kTexto[] = QT_TRANSLATE_NOOP("Textos", "Se dibuja la elipse de focos p, donde se aprieta el ratón, y q, donde está el puntero: los puntos x con d(p,x) + d(q,x) = k, siendo k el valor de Radio Bola. El color claro sombrea las regiones enteras donde se cumple la igualdad. Si k es menor que d(p,q), la elipse está vacía.");
 const char kRotulo[] = QT_TRANSLATE_NOOP("Textos", "elipse k=");
 
-void Generico(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
-{
-    DibujaLugar(contexto, metrica, TLugar::Elipse, t.p, t.q, t.radio);
-}
-
 }  // namespace
 
 const TDescriptorFigura FiguraElipse = {
-    .tipo = tfElipse, .item = "Elipse1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Elipse"), .atajo = "", .nombre = "elipse", .nombreIngles = "ellipse",
+    .tipo = tfElipse, .item = "Elipse1", .titulo = QT_TRANSLATE_NOOP("Catalogo", "Elipse"),
+    .atajo = "", .nombre = "elipse", .nombreIngles = "ellipse",
     .texto = kTexto, .separadorAntes = false,
     .puntos = TPuntosFigura::Dos,
     .nombresPuntos = {QT_TRANSLATE_NOOP("Puntos", "Foco p"), QT_TRANSLATE_NOOP("Puntos", "Foco q")},
     .leeConstante = ComprobacionConstante, .radioEnCampo = false, .muestraDistancia = true, .marcaAlPisar = true,
     .rotulo = kRotulo, .rotuloConRadio = true,
-    .generico = Generico,
+    .generico = DibujoDeLugar<TLugar::Elipse>,
 };

@@ -24,6 +24,7 @@
 
 #include "plane/context.h"
 #include "plane/types.h"
+#include "session/figure_kind.h"
 
 struct TDescriptorMetrica;
 
@@ -51,6 +52,14 @@ void ClasesDeLugar(TLugar lugar, const double* a, const double* b, double k, TCl
 // keeps its press point), so a move computes those from q alone.
 void DibujaLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, TLugar lugar, TPoint p, TPoint q,
                  double k);
+
+// The generic drawer of a locus kind (session/figure_kind.h): p and q from
+// the drag, the constant typed as its radius.
+template <TLugar L>
+void DibujoDeLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
+{
+    DibujaLugar(contexto, metrica, L, t.p, t.q, t.radio);
+}
 
 // The same rule, pixel by pixel from DistanciaPixelActual: the plain routine
 // the fast one is tested against.

@@ -41,22 +41,32 @@ protected:
     quint16 puerto_ = 0;
 };
 
-TEST_P(HttpTest, ContestaComoDiceLaNorma)
+// Sends peticion from the address desde and reads for 1.5 s or until the
+// server closes: what came, and whether it closed. The server runs on its
+// own thread; this one only waits for its answers.
+std::string Pregunta(quint16 puerto, const char* desde, const std::string& peticion, bool* cerrada = nullptr)
 {
-    const TPeticionHttp& p = GetParam();
-    const int fd = Abre(puerto_, "127.0.0.1");
-    ASSERT_GE(fd, 0);
-    ASSERT_TRUE(Envia(fd, p.peticion));
+    const int fd = Abre(puerto, desde);
+    EXPECT_GE(fd, 0);
+    EXPECT_TRUE(Envia(fd, peticion));
     std::string r;
-    bool cerrada = false;
+    bool cerro = false;
     QElapsedTimer t;
     t.start();
-    // The server runs on its own thread; this one only waits for its answers.
-    while (t.elapsed() < 1500 && !cerrada) {
-        r += Recibe(fd, 50, &cerrada);
+    while (t.elapsed() < 1500 && !cerro) {
+        r += Recibe(fd, 50, &cerro);
         QCoreApplication::processEvents();
     }
     ::close(fd);
+    if (cerrada) *cerrada = cerro;
+    return r;
+}
+
+TEST_P(HttpTest, ContestaComoDiceLaNorma)
+{
+    const TPeticionHttp& p = GetParam();
+    bool cerrada = false;
+    const std::string r = Pregunta(puerto_, "127.0.0.1", p.peticion, &cerrada);
     EXPECT_EQ(r.rfind(p.estado, 0), 0u) << r.substr(0, 200);
     EXPECT_EQ(cerrada, p.cerrada) << r.substr(0, 200);
     for (const std::string& s : p.tiene) EXPECT_NE(r.find(s), std::string::npos) << "no '" << s << "' in " << r.substr(0, 600);
@@ -120,19 +130,7 @@ TEST(Http, LasMetricasSoloParaEsteOrdenadorYSusProxies)
     const quint16 puerto = servidor.Escucha(QHostAddress::Any, 0);
     ASSERT_NE(puerto, 0);
     const auto pide = [puerto](const char* desde, const std::string& ruta) {
-        const int fd = Abre(puerto, desde);
-        EXPECT_GE(fd, 0);
-        Envia(fd, "GET " + ruta + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-        std::string r;
-        bool cerrada = false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 1500 && !cerrada) {
-            r += Recibe(fd, 50, &cerrada);
-            QCoreApplication::processEvents();
-        }
-        ::close(fd);
-        return r;
+        return Pregunta(puerto, desde, "GET " + ruta + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     };
     EXPECT_EQ(pide("127.0.0.2", "/metricas").rfind("HTTP/1.1 403", 0), 0u);
     EXPECT_EQ(pide("127.0.0.2", "/salud").rfind("HTTP/1.1 200", 0), 0u);
