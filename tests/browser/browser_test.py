@@ -368,8 +368,10 @@ def main():
         pagina.menu("Metricas1", "MetricaDelAjedrez1")
         pagina.menu("Preferencias1", "BolaCentroPunto1")
         pagina.d.set_window_size(430, 900)
+        # The page fits its canvas on the resize event, which may come after
+        # the window has its new size.
+        pagina.espera("return Dibujo.getBoundingClientRect().width < 512", 10)
         ancho = pagina.d.execute_script("return Dibujo.getBoundingClientRect().width")
-        assert ancho < 512, "the canvas was not scaled down: %s" % ancho
         css = [(150, 160), (230, 250)]
         caja = pagina.d.execute_script("const r = Dibujo.getBoundingClientRect(); return [r.left, r.top];")
         # Where the pointer lands (whole viewport pixels) and the surface pixel under it.
