@@ -1,10 +1,13 @@
 // The surface's damage books: which pixels may differ from the clean
-// picture it was last restored to (the written zone), which may have changed
-// since a widget last asked (the changed zone), and a version that moves
-// whenever anything may have been written. They hold no pixels: the surface
+// picture it was last restored to (the written zone, and the same finer as
+// blocks of eight columns: a ring's row is two short runs, not one span
+// across it), which may have changed since a widget last asked (the changed
+// zone), and a version that moves whenever anything may have been written. They hold no pixels: the surface
 // (plane/surface.h) keeps them beside its raster and enters every write.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "plane/zone.h"
@@ -18,20 +21,57 @@ public:
     // surface) was written.
     void Escribe(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
-        escrita_.AnotaRectangulo(x1, y1, x2, y2);
+        EscribeSinCambio(x1, y1, x2, y2);
         modificada_.AnotaRectangulo(x1, y1, x2, y2);
         Toca();
     }
     void EscribePixel(std::int32_t x, std::int32_t y)
     {
         escrita_.Anota(y, x, x + 1);
+        bloques_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << (x >> 3);
         modificada_.Anota(y, x, x + 1);
+    }
+    // Pixels x[0] < ... < x[n-1] (n > 0) of row y (all on the surface) were written.
+    void EscribePixelesFila(std::int32_t y, const std::int32_t* x, std::size_t n)
+    {
+        escrita_.Anota(y, x[0], x[n - 1] + 1);
+        modificada_.Anota(y, x[0], x[n - 1] + 1);
+        std::uint64_t b = 0;
+        for (std::size_t i = 0; i < n; ++i) b |= std::uint64_t{1} << (x[i] >> 3);
+        bloques_[static_cast<std::size_t>(y)] |= b;
+        Toca();
     }
     void EscribeTodo()
     {
         escrita_.Llena();
+        bloques_.fill(~std::uint64_t{0});
         modificada_.Llena();
         Toca();
+    }
+    // The rectangle (clipped) joins the written zone alone: its changes are
+    // entered apart, with Cambia.
+    void EscribeSinCambio(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    {
+        escrita_.AnotaRectangulo(x1, y1, x2, y2);
+        x1 = std::max<std::int64_t>(x1, 0);
+        x2 = std::min<std::int64_t>(x2, TZonaFilas::Columnas);
+        y1 = std::max<std::int64_t>(y1, 0);
+        y2 = std::min<std::int64_t>(y2, TZonaFilas::Filas);
+        if (x1 >= x2) return;
+        // Blocks x1 / 8 .. (x2 - 1) / 8.
+        const int b1 = static_cast<int>(x1 >> 3), b2 = static_cast<int>((x2 - 1) >> 3);
+        const std::uint64_t mascara = (~std::uint64_t{0} >> (63 - b2)) & (~std::uint64_t{0} << b1);
+        for (std::int64_t y = y1; y < y2; ++y) bloques_[static_cast<std::size_t>(y)] |= mascara;
+    }
+    // Bit b of row y's word: columns 8b..8b+7 may have been written since the
+    // written zone was last emptied (every pixel of the written zone that
+    // was written lies in a block; a block may hold columns outside it).
+    std::uint64_t BloquesEscritos(std::int32_t y) const { return bloques_[static_cast<std::size_t>(y)]; }
+    // The written zone and its blocks emptied (a restore has taken them).
+    void VaciaEscrita()
+    {
+        escrita_.Vacia();
+        bloques_.fill(0);
     }
     // Where the surface may differ from its clean picture, to enter and
     // clear on a restore.
@@ -61,6 +101,7 @@ public:
 
 private:
     TZonaFilas escrita_;
+    std::array<std::uint64_t, TZonaFilas::Filas> bloques_{};
     TZonaFilas modificada_;
     bool tocada_ = true;  // written since version_ was drawn
     std::uint64_t version_ = 0;
