@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "plane/zone.h"
 
@@ -28,23 +29,26 @@ public:
     void EscribePixel(std::int32_t x, std::int32_t y)
     {
         escrita_.Anota(y, x, x + 1);
-        bloques_[static_cast<std::size_t>(y)] |= std::uint64_t{1} << (x >> 3);
         modificada_.Anota(y, x, x + 1);
     }
+    // Pixels are about to be written one by one (EscribePixel): entered once
+    // for all of them, not at each.
+    void EscribeSueltos() { sueltos_ = true; }
     // Pixels x[0] < ... < x[n-1] (n > 0) of row y (all on the surface) were written.
     void EscribePixelesFila(std::int32_t y, const std::int32_t* x, std::size_t n)
     {
         escrita_.Anota(y, x[0], x[n - 1] + 1);
         modificada_.Anota(y, x[0], x[n - 1] + 1);
+        Toca();
+        if (!conBloques_) return;
         std::uint64_t b = 0;
         for (std::size_t i = 0; i < n; ++i) b |= std::uint64_t{1} << (x[i] >> 3);
-        bloques_[static_cast<std::size_t>(y)] |= b;
-        Toca();
+        (*bloques_)[static_cast<std::size_t>(y)] |= b;
     }
     void EscribeTodo()
     {
         escrita_.Llena();
-        bloques_.fill(~std::uint64_t{0});
+        if (conBloques_) bloques_->fill(~std::uint64_t{0});
         modificada_.Llena();
         Toca();
     }
@@ -53,6 +57,7 @@ public:
     void EscribeSinCambio(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
         escrita_.AnotaRectangulo(x1, y1, x2, y2);
+        if (!conBloques_) return;
         x1 = std::max<std::int64_t>(x1, 0);
         x2 = std::min<std::int64_t>(x2, TZonaFilas::Columnas);
         y1 = std::max<std::int64_t>(y1, 0);
@@ -61,17 +66,29 @@ public:
         // Blocks x1 / 8 .. (x2 - 1) / 8.
         const int b1 = static_cast<int>(x1 >> 3), b2 = static_cast<int>((x2 - 1) >> 3);
         const std::uint64_t mascara = (~std::uint64_t{0} >> (63 - b2)) & (~std::uint64_t{0} << b1);
-        for (std::int64_t y = y1; y < y2; ++y) bloques_[static_cast<std::size_t>(y)] |= mascara;
+        for (std::int64_t y = y1; y < y2; ++y) (*bloques_)[static_cast<std::size_t>(y)] |= mascara;
     }
     // Bit b of row y's word: columns 8b..8b+7 may have been written since the
     // written zone was last emptied (every pixel of the written zone that
     // was written lies in a block; a block may hold columns outside it).
-    std::uint64_t BloquesEscritos(std::int32_t y) const { return bloques_[static_cast<std::size_t>(y)]; }
-    // The written zone and its blocks emptied (a restore has taken them).
-    void VaciaEscrita()
+    // Kept only while asked for (ConBloques), and for spans and rectangles
+    // alone: after a pixel written by itself, or when not asked for, every
+    // block counts as written.
+    std::uint64_t BloquesEscritos(std::int32_t y) const
     {
-        escrita_.Vacia();
-        bloques_.fill(0);
+        return conBloques_ && !sueltos_ ? (*bloques_)[static_cast<std::size_t>(y)] : ~std::uint64_t{0};
+    }
+    void ConBloques(bool si)
+    {
+        if (si && !bloques_) bloques_ = std::make_unique<std::array<std::uint64_t, TZonaFilas::Filas>>();
+        if (si && !conBloques_) bloques_->fill(~std::uint64_t{0});  // what came before is not known
+        conBloques_ = si;
+    }
+    // The blocks emptied, with the written zone (a restore has taken it).
+    void VaciaBloques()
+    {
+        if (conBloques_) bloques_->fill(0);
+        sueltos_ = false;
     }
     // Where the surface may differ from its clean picture, to enter and
     // clear on a restore.
@@ -101,8 +118,11 @@ public:
 
 private:
     TZonaFilas escrita_;
-    std::array<std::uint64_t, TZonaFilas::Filas> bloques_{};
     TZonaFilas modificada_;
     bool tocada_ = true;  // written since version_ was drawn
+    bool conBloques_ = false;
+    bool sueltos_ = true;  // a pixel written by itself since the blocks were emptied
     std::uint64_t version_ = 0;
+    // Made when first asked for: most surfaces never keep blocks.
+    std::unique_ptr<std::array<std::uint64_t, TZonaFilas::Filas>> bloques_;
 };

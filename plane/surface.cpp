@@ -39,16 +39,18 @@ bool TBitmap32::PuedeTenerColor(TColor32 color) const
     static_assert(kBitsColores == 1 << 14);
     const TColor32* p = Bits();  // settled first: the version is the pixels'
     const std::uint64_t version = Version();
-    if (versionColores_ != version) {
-        std::fill(std::begin(coloresPresentes_), std::end(coloresPresentes_), std::uint64_t{0});
+    if (!colores_) colores_ = std::make_unique<TColoresPresentes>(TColoresPresentes{{}, 0});
+    if (colores_->version != version) {
+        std::uint64_t* bits = colores_->bits;
+        std::fill(bits, bits + kBitsColores / 64, std::uint64_t{0});
         for (std::size_t i = 0; i < TRaster::Pixeles; ++i) {
             const std::uint32_t b = BitDeColor(p[i]);
-            coloresPresentes_[b >> 6] |= std::uint64_t{1} << (b & 63);
+            bits[b >> 6] |= std::uint64_t{1} << (b & 63);
         }
-        versionColores_ = version;
+        colores_->version = version;
     }
     const std::uint32_t b = BitDeColor(color);
-    return (coloresPresentes_[b >> 6] >> (b & 63) & 1) != 0;
+    return (colores_->bits[b >> 6] >> (b & 63) & 1) != 0;
 }
 
 TBitmap32::TBitmap32(const TBitmap32& otra)
@@ -158,10 +160,15 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
     }
 }
 
-void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color) { EscribePixel(x, y, color); }
+void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
+{
+    libros_.EscribeSueltos();
+    EscribePixel(x, y, color);
+}
 
 void TBitmap32::SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color)
 {
+    libros_.EscribeSueltos();
     for (std::size_t i = 0; i < n; ++i) EscribePixel(pixeles[i].X, pixeles[i].Y, color);
 }
 
@@ -203,7 +210,7 @@ void TBitmap32::Restaura(const TFondo& fondo)
     const TColor32* pixelesFondo = fondo.raster ? fondo.raster->Bits() : nullptr;
     libros_.Toca();
     restaurador_.Restaura(fondo, version, pixelesFondo, Piezas());
-    libros_.VaciaEscrita();  // the restorer took its spans; their blocks go with them
+    libros_.VaciaBloques();  // the restorer took the written zone; its blocks go with it
 }
 
 void TBitmap32::Asienta() const { restaurador_.Asienta(Piezas()); }
@@ -220,6 +227,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
 {
     const std::int64_t x0 = pen_.X, y0 = pen_.Y;
     pen_ = {x, y};
+    libros_.EscribeSueltos();
     const std::int64_t dx = std::int64_t{x} - x0, dy = std::int64_t{y} - y0;
     if (dx == 0 && dy == 0) return;
 

@@ -69,12 +69,18 @@ public:
     TColor32* PixelRow(std::int32_t y, std::int32_t desde, std::int32_t hasta);
     const TColor32* PixelRow(std::int32_t y) const;
     // Columns desde..hasta-1 of row y (on the surface, desde < hasta) :=
-    // colour: the one-row fill, so that the surface knows the span as one
-    // colour (TramoSolido) and writes of the same colour over it next time
-    // write only what changes.
-    void LlenaTramo(std::int32_t y, std::int32_t desde, std::int32_t hasta, TColor32 color)
+    // colour. A long span is a one-row fill, so that the surface knows it as
+    // one colour (TramoSolido) and a fill of the same colour over it next
+    // time writes only what changes; a short one (below kTramoSolido) is
+    // written at once, where a fill's bookkeeping would cost more than it
+    // saves.
+    static constexpr std::int32_t kTramoSolido = 256;
+    [[gnu::always_inline]] void LlenaTramo(std::int32_t y, std::int32_t desde, std::int32_t hasta, TColor32 color)
     {
-        FillRectS(desde, y, hasta, y + 1, color);
+        if (hasta - desde >= kTramoSolido)
+            FillRectS(desde, y, hasta, y + 1, color);
+        else
+            LlenaPixeles(PixelRow(y, desde, hasta) + desde, static_cast<std::size_t>(hasta - desde), color);
     }
     // A span of row y every pixel of which holds colour (set only when the
     // span is not empty), as far as the surface knows: what a fill or a
@@ -131,7 +137,10 @@ public:
     const TZonaFilas& ZonaEscrita() const { return libros_.Escrita(); }
     // The same finer, as blocks of eight columns: bit b of row y's word holds
     // columns 8b..8b+7 (damage.h).
+    // Kept only while asked for (a redraw that reads its figure's pixels
+    // back asks); otherwise every block counts as written.
     std::uint64_t BloquesEscritos(std::int32_t y) const { return libros_.BloquesEscritos(y); }
+    void ConBloques(bool si) { libros_.ConBloques(si); }
     // The spans that may have changed since the last call (the whole surface
     // at the first): the region a widget showing the surface must update.
     // What waits is restored first, so that the region holds it.
@@ -192,10 +201,13 @@ private:
     mutable TLibrosDanos libros_;
     mutable TTramosSolidos solidos_;
     mutable TRestaurador restaurador_;
-    // The colours PuedeTenerColor saw, at versionColores_ (0: none yet).
+    // The colours PuedeTenerColor saw, at versionColores_; made on first use.
     static constexpr int kBitsColores = 16384;
-    mutable std::uint64_t coloresPresentes_[kBitsColores / 64] = {};
-    mutable std::uint64_t versionColores_ = 0;
+    struct TColoresPresentes {
+        std::uint64_t bits[kBitsColores / 64];
+        std::uint64_t version;
+    };
+    mutable std::unique_ptr<TColoresPresentes> colores_;
     std::vector<TColor32> scratchRow_;
     TPoint pen_{};
 };

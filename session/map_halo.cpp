@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plane/colour_difference.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
@@ -15,24 +16,50 @@ namespace {
 
 constexpr int N = 512;
 
+// Contraste(a, b) < kContrasteFiguras for a fixed a, without a call per
+// colour: the sRGB channel values read once from CanalLineal into a table of
+// this file's, then the very operations, in the very order, of
+// LuminanciaRelativa and Contraste (plane/marker.cpp): the same doubles.
+class TContrasteCon {
+public:
+    explicit TContrasteCon(TColor32 a) : la_(Luminancia(a)) {}
+    bool Corto(TColor32 b) const
+    {
+        const double lb = Luminancia(b);
+        return (std::max(la_, lb) + 0.05) / (std::min(la_, lb) + 0.05) < kContrasteFiguras;
+    }
+
+private:
+    static double Luminancia(TColor32 c)
+    {
+        static const std::array<double, 256> kLineal = [] {
+            std::array<double, 256> t{};
+            for (TColor32 i = 0; i < 256; ++i) t[i] = CanalLineal(i, 0);
+            return t;
+        }();
+        return 0.2126 * kLineal[(c >> 16) & 0xFFu] + 0.7152 * kLineal[(c >> 8) & 0xFFu] + 0.0722 * kLineal[c & 0xFFu];
+    }
+    double la_;
+};
+
 // Whether a map colour is too close to the figure's in contrast, worked out
 // once per colour and kept in a small direct-mapped table (a map has at most
 // 258 colours; a colour that collides is only worked out again). Each entry
 // is one word, the colour above its verdict, so a lookup is one load.
 class TContrasteCorto {
 public:
-    explicit TContrasteCorto(TColor32 color) : color_(color) { entradas_.fill(0); }
+    explicit TContrasteCorto(TColor32 color) : contraste_(color) { entradas_.fill(0); }
     bool operator()(TColor32 mapa)
     {
         const std::size_t i = (mapa * 2654435761u) >> 22;  // Knuth's multiplicative hash, 10 bits
         const std::uint64_t clave = std::uint64_t{mapa} << 2 | 2;  // bit 1: entry in use, bit 0: the verdict
         std::uint64_t& e = entradas_[i];
-        if ((e & ~std::uint64_t{1}) != clave) e = clave | (Contraste(color_, mapa) < kContrasteFiguras ? 1 : 0);
+        if ((e & ~std::uint64_t{1}) != clave) e = clave | (contraste_.Corto(mapa) ? 1 : 0);
         return (e & 1) != 0;
     }
 
 private:
-    TColor32 color_;
+    TContrasteCon contraste_;
     std::array<std::uint64_t, 1024> entradas_;
 };
 

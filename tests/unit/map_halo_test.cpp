@@ -212,6 +212,7 @@ TEST(HaloExacto, CadaMovimientoDeUnArrastreComoElLlano)
                         DibujaEscena(contexto, c.m, e.dibuja, c.t, inicial, q, radio, false, &raster, &mapa);
                     } else {
                         // The same redraw over the background without its axes.
+                        s.ConBloques(true);
                         s.Restaura(fondo);
                         e.dibuja(contexto, c.p, q, c.t, radio);
                         HaloSobreMapa(s, fondo, mapa, c.color);
