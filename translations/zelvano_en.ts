@@ -1122,6 +1122,14 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
         <source>100 es el máximo valor permitido para la constante, más que cualquier suma de dos distancias en el dibujo</source>
         <translation>The largest constant allowed is 100, more than any sum of two distances on the picture; 100 was used.</translation>
     </message>
+    <message>
+        <source>abrir lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>lección nueva</source>
+        <translation>New Lesson</translation>
+    </message>
 </context>
 <context>
     <name>Ventana</name>
