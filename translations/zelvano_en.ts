@@ -451,6 +451,38 @@
         <source>Este navegador no deja copiar imágenes aquí: use Guardar imagen.</source>
         <translation>This browser does not allow copying pictures here: use Save Picture.</translation>
     </message>
+    <message>
+        <source>Nueva lección</source>
+        <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>Abrir lección...</source>
+        <translation>Open Lesson...</translation>
+    </message>
+    <message>
+        <source>Lecciones recientes</source>
+        <translation>Recent Lessons</translation>
+    </message>
+    <message>
+        <source>Guardar lección</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Guardar lección como...</source>
+        <translation>Save Lesson As...</translation>
+    </message>
+    <message>
+        <source>Copiar enlace</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Título y notas...</source>
+        <translation>Title and Notes...</translation>
+    </message>
+    <message>
+        <source>Notas de la lección</source>
+        <translation>Lesson Notes</translation>
+    </message>
 </context>
 <context>
     <name>Puntos</name>
