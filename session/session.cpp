@@ -683,4 +683,11 @@ void TSesion::MarcaGuardada()
     pendientes_ |= cLeccion;
 }
 
+void TSesion::OlvidaGuardada()
+{
+    TLlamada llamada(*this);
+    guardada_.reset();
+    pendientes_ |= cLeccion;
+}
+
 bool TSesion::SinGuardar() const { return !guardada_ || *guardada_ != Leccion(); }

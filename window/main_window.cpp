@@ -86,7 +86,8 @@ TVentanaPrincipal::TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* p
     // Qt's own texts (the Edit menu's, the dialogs') in the session's
     // language from the start, as General > Idioma installs them.
     InstalaTraductores(sesion_.Idioma());
-    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
+    PreparaLeccion();
+    Rotula([this] { MuestraTitulo(); });
     CreaControles();
     PreparaDialogosImagen();
     CreaLeyenda();
@@ -97,6 +98,9 @@ TVentanaPrincipal::TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* p
     move(211, 20);
     sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
     PresentaCambios(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
+    // The colours taken up from last time are no change of the user's.
+    sesion_.MarcaGuardada();
+    MuestraTitulo();
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -312,6 +316,10 @@ void TVentanaPrincipal::PresentaCambios(unsigned cambios)
     if (cambios & (cMenus | cConservadas)) MuestraLeyenda();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
+    if (cambios) {
+        MuestraTitulo();
+        ProgramaRecuperacion();
+    }
 }
 
 void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const std::string& texto)
