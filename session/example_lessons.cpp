@@ -1,6 +1,5 @@
 #include "session/example_lessons.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
