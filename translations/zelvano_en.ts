@@ -856,7 +856,7 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     </message>
     <message>
         <source>El enunciado de un ejercicio, o lo que se quiera que lea quien abra la lección: se muestra en «Información».</source>
-        <translation>An exercise's statement, or whatever whoever opens the lesson should read: it shows in “Information”.</translation>
+        <translation>An exercise&apos;s statement, or anything else for whoever opens the lesson to read: it shows in “Information”.</translation>
     </message>
     <message>
         <source>Título:</source>
