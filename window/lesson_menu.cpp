@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -41,13 +42,22 @@ constexpr int kRecientesMaximas = 8;
 // once a second, never at every move.
 constexpr int kEsperaRecuperacion = 1000;  // ms
 constexpr char kExtension[] = ".zelvano";
+// Places aside for windows running at once: more than a teacher opens.
+constexpr int kLugaresRecuperacion = 8;
 
 QString Visible(const QString& ruta) { return QString::fromStdString(RutaVisible(ruta.toStdString())); }
 
 bool EsLeccion(const QUrl& url) { return url.isLocalFile() && url.toLocalFile().endsWith(kExtension); }
 
-// The file beside the copy aside that names the lesson's own file.
-QString ArchivoOrigen() { return TVentanaPrincipal::ArchivoRecuperacion() + ".origen"; }
+// The file beside a copy aside that names the lesson's own file.
+QString Origen(const QString& recuperacion) { return recuperacion + ".origen"; }
+
+// The dragged files, when they are one lesson.
+bool LlevaLeccion(const QMimeData* datos)
+{
+    const QList<QUrl> urls = datos ? datos->urls() : QList<QUrl>();
+    return urls.size() == 1 && EsLeccion(urls.front());
+}
 
 // A title made a file name: no folders, no control characters, not too long.
 QString NombreDeTitulo(QString t)
@@ -141,6 +151,7 @@ void TVentanaPrincipal::PreparaLeccion()
     };
 
     setAcceptDrops(true);
+    TomaRecuperacion();
     recuperacion_ = new QTimer(this);
     recuperacion_->setSingleShot(true);
     recuperacion_->setInterval(kEsperaRecuperacion);
@@ -341,23 +352,61 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* event)
 
 void TVentanaPrincipal::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && EsLeccion(urls.front())) event->acceptProposedAction();
+    if (LlevaLeccion(event->mimeData())) event->acceptProposedAction();
 }
 
 void TVentanaPrincipal::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !EsLeccion(urls.front())) return;
+    if (!LlevaLeccion(event->mimeData())) return;
     event->acceptProposedAction();
     // Asked after the drop has ended, so the file manager is not kept waiting.
-    const QString ruta = urls.front().toLocalFile();
+    const QString ruta = event->mimeData()->urls().front().toLocalFile();
     QTimer::singleShot(0, this, [this, ruta] { AbreLeccionDe(ruta); });
 }
 
-QString TVentanaPrincipal::ArchivoRecuperacion()
+bool TVentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("recuperacion.zelvano");
+    // A lesson dropped on a text box (which would take its name as text) is
+    // the window's, as anywhere else on it.
+    switch (evento->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (auto* e = static_cast<QDragMoveEvent*>(evento); LlevaLeccion(e->mimeData())) {
+            e->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (auto* e = static_cast<QDropEvent*>(evento); LlevaLeccion(e->mimeData())) {
+            dropEvent(e);
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TVentanaPrincipal::TomaRecuperacion()
+{
+    const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!QDir().mkpath(carpeta.path())) return;
+    const auto lugar = [&](int n) {
+        return carpeta.filePath(n == 1 ? QString("recuperacion.zelvano") : QString("recuperacion-%1.zelvano").arg(n));
+    };
+    const auto toma = [&](int n) {
+        auto cerrojo = std::make_unique<QLockFile>(lugar(n) + ".cerrojo");
+        cerrojo->setStaleLockTime(0);  // stale only when its window's process is gone, however old
+        if (!cerrojo->tryLock(0)) return false;
+        cerrojo_ = std::move(cerrojo);
+        archivoRecuperacion_ = lugar(n);
+        return true;
+    };
+    // A place with a copy left by a window that died, then any free one.
+    for (int n = 1; n <= kLugaresRecuperacion; ++n)
+        if (QFile::exists(lugar(n)) && toma(n)) return;
+    for (int n = 1; n <= kLugaresRecuperacion; ++n)
+        if (toma(n)) return;
 }
 
 void TVentanaPrincipal::ProgramaRecuperacion()
@@ -373,31 +422,33 @@ void TVentanaPrincipal::GuardaRecuperacion()
         return;
     }
     TLeccion l = sesion_.Leccion();
-    if (recuperada_ == l && QFile::exists(ArchivoRecuperacion())) return;
-    QDir().mkpath(QFileInfo(ArchivoRecuperacion()).absolutePath());
+    if (archivoRecuperacion_.isEmpty() || (recuperada_ == l && QFile::exists(archivoRecuperacion_))) return;
     // The file it belongs to first: a lesson aside always has its own.
     std::string motivo;
-    if (EscribeFicheroEntero(QFile::encodeName(ArchivoOrigen()).toStdString(), rutaLeccion_.toUtf8(), motivo) &&
+    if (EscribeFicheroEntero(QFile::encodeName(Origen(archivoRecuperacion_)).toStdString(), rutaLeccion_.toUtf8(),
+                             motivo) &&
         EscribeFicheroEntero(QFile::encodeName(ArchivoRecuperacion()).toStdString(), EscribeLeccion(l), motivo))
         recuperada_ = std::move(l);
     else
-        qWarning("zelvano: %s: %s", qPrintable(ArchivoRecuperacion()), motivo.c_str());
+        qWarning("zelvano: %s: %s", qPrintable(archivoRecuperacion_), motivo.c_str());
 }
 
 void TVentanaPrincipal::QuitaRecuperacion()
 {
-    QFile::remove(ArchivoRecuperacion());
-    QFile::remove(ArchivoOrigen());
     recuperada_.reset();
+    if (archivoRecuperacion_.isEmpty()) return;
+    QFile::remove(archivoRecuperacion_);
+    QFile::remove(Origen(archivoRecuperacion_));
 }
 
 bool TVentanaPrincipal::OfreceRecuperacion()
 {
-    QFile f(ArchivoRecuperacion());
+    if (archivoRecuperacion_.isEmpty()) return false;
+    QFile f(archivoRecuperacion_);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.read(TamanoMaximoLeccion + 1);
     f.close();
-    QFile o(ArchivoOrigen());
+    QFile o(Origen(archivoRecuperacion_));
     const QString origen = o.open(QIODevice::ReadOnly) ? QString::fromUtf8(o.read(4096)) : QString();
     if (!PreguntaRecuperar(origen)) {
         QuitaRecuperacion();
@@ -405,7 +456,7 @@ bool TVentanaPrincipal::OfreceRecuperacion()
     }
     const TLecturaLeccion lectura = LeeLeccion(bytes, sesion_.Idioma());
     if (!lectura.leccion) {
-        AvisaFallo(tr("Recuperar lección"), Visible(ArchivoRecuperacion()) + ": " + QString::fromStdString(lectura.error));
+        AvisaFallo(tr("Recuperar lección"), Visible(archivoRecuperacion_) + ": " + QString::fromStdString(lectura.error));
         QuitaRecuperacion();
         return false;
     }

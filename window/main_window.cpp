@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -168,6 +169,9 @@ void TVentanaPrincipal::CreaControles()
     setTabOrder(coordenadas_, distancia_);
     setTabOrder(distancia_, radioBola_);
     setTabOrder(radioBola_, informacion_);
+    // A lesson dropped on a text box is the window's (window/lesson_menu.cpp).
+    radioBola_->installEventFilter(this);
+    for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_}) c->viewport()->installEventFilter(this);
 }
 
 void TVentanaPrincipal::CreaLeyenda()

@@ -28,6 +28,7 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QLineEdit;
+class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class TLeyenda;
@@ -208,8 +209,16 @@ public:
     // beside it); a clean close removes it. OfreceRecuperacion, at the
     // start, asks through PreguntaRecuperar whether to bring back a lesson
     // left there, and restores it marked unsaved, or removes it.
+    //
+    // Each window holds one place aside (recuperacion.zelvano,
+    // recuperacion-2.zelvano, ... in the application's data folder) under a
+    // lock file for as long as it lives, so windows running at once never
+    // write, offer or remove each other's copy; the lock of a window that
+    // died goes stale with it, and the next window takes that place (one
+    // with a copy left in it first) and offers the copy. "" when no place
+    // could be taken (nothing is then written aside).
     std::function<bool(const QString& deArchivo)> PreguntaRecuperar;
-    static QString ArchivoRecuperacion();
+    const QString& ArchivoRecuperacion() const { return archivoRecuperacion_; }
     void GuardaRecuperacion();  // now, without waiting for the timer
     bool OfreceRecuperacion();
     // The start of a run (window/main.cpp): the recovery offered, then the
@@ -276,6 +285,8 @@ private:
     void ApuntaReciente(const QString& ruta);
     void QuitaRecuperacion();
     void ProgramaRecuperacion();
+    void TomaRecuperacion();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
 
     TSesion sesion_;
@@ -321,6 +332,8 @@ private:
     TVistaMenus vistaMostrada_;  // the session's part of what the menus show now
     QString rutaLeccion_;
     QTimer* recuperacion_ = nullptr;
+    QString archivoRecuperacion_;
+    std::unique_ptr<QLockFile> cerrojo_;  // holds archivoRecuperacion_ for this window
     std::optional<TLeccion> recuperada_;  // what was last written aside
 };
 

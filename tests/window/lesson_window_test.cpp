@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -45,8 +47,8 @@ struct VentanaLeccionTest : ::testing::Test {
     {
         w.reset();
         Olvida();
-        QFile::remove(TVentanaPrincipal::ArchivoRecuperacion());
-        QFile::remove(TVentanaPrincipal::ArchivoRecuperacion() + ".origen");
+        QDir datos(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        for (const QString& f : datos.entryList({"recuperacion*"}, QDir::Files)) datos.remove(f);
     }
     static void Olvida()
     {
@@ -274,6 +276,17 @@ TEST_F(VentanaLeccionTest, UnArchivoSoltadoOEnLaLineaDeOrdenesSeAbre)
     ASSERT_TRUE(QTest::qWaitFor([&] { return otra->v->RutaLeccion() == Ruta("soltada.zelvano"); }, 2000));
     EXPECT_EQ(otra->Lee().superficie, guardado.superficie);
 
+    // Dropped on the radius field, it is the window's too, not the field's text.
+    auto sexta = Nueva();
+    QLineEdit* radio = sexta->v->RadioBola();
+    QDragEnterEvent entraCampo(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(radio, &entraCampo);
+    EXPECT_TRUE(entraCampo.isAccepted());
+    QDropEvent sueltaCampo(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(radio, &sueltaCampo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sexta->v->RutaLeccion() == Ruta("soltada.zelvano"); }, 2000));
+    EXPECT_EQ(radio->text(), guardado.radio);  // the lesson's, not the file's name
+
     // Anything else is not taken.
     QMimeData imagen;
     imagen.setUrls({QUrl::fromLocalFile(Ruta("foto.png"))});
@@ -303,44 +316,69 @@ TEST_F(VentanaLeccionTest, TrasUnFalloLaLeccionApartadaSeRecuperaIgual)
 {
     Dibuja();
     ASSERT_EQ(v().GuardaLeccionEn(Ruta("propia.zelvano")), "");
-    EXPECT_FALSE(QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()));
+    const QString aparte = v().ArchivoRecuperacion();
+    ASSERT_FALSE(aparte.isEmpty());
+    EXPECT_FALSE(QFile::exists(aparte));
     Dibuja({300, 100}, {340, 150});
     // Written aside once the changes settle, not at once.
-    EXPECT_FALSE(QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()); }, 5000));
+    EXPECT_FALSE(QFile::exists(aparte));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(aparte); }, 5000));
     const arrastre::Estado antes = w->Lee();
 
-    // As after a crash: the first window never closed. The second offers it.
+    // Another window running at the same time has a place of its own: it
+    // offers nothing, and its clean close leaves the first one's copy.
     QStringList ofrecidas;
-    auto segunda = Nueva();
-    segunda->v->PreguntaRecuperar = [&](const QString& de) {
+    const auto acepta = [&](const QString& de) {
         ofrecidas << de;
         return true;
     };
-    ASSERT_TRUE(segunda->v->OfreceRecuperacion());
+    {
+        auto otra = Nueva();
+        otra->v->PreguntaRecuperar = acepta;
+        EXPECT_NE(otra->v->ArchivoRecuperacion(), aparte);
+        EXPECT_FALSE(otra->v->OfreceRecuperacion());
+        EXPECT_TRUE(otra->v->close());
+        EXPECT_TRUE(ofrecidas.isEmpty());
+        EXPECT_TRUE(QFile::exists(aparte));
+    }
+
+    // As after a crash: the first window goes without closing. The next
+    // one takes its place and offers the copy.
+    w.reset();
+    ASSERT_TRUE(QFile::exists(aparte));
+    w = Nueva();
+    v().PreguntaRecuperar = acepta;
+    EXPECT_EQ(v().ArchivoRecuperacion(), aparte);
+    ASSERT_TRUE(v().OfreceRecuperacion());
     EXPECT_EQ(ofrecidas, QStringList{Ruta("propia.zelvano")});
-    const arrastre::Estado recuperado = segunda->Lee();
+    const arrastre::Estado recuperado = w->Lee();
     EXPECT_EQ(recuperado.superficie, antes.superficie) << arrastre::Diferencia(recuperado, antes);
     EXPECT_EQ(recuperado.coordenadas, antes.coordenadas);
     EXPECT_EQ(recuperado.conservadas, antes.conservadas);
-    EXPECT_TRUE(segunda->v->Sesion().SinGuardar());
-    EXPECT_TRUE(segunda->v->isWindowModified());
-    EXPECT_EQ(segunda->v->windowTitle(), "propia[*] — Zelvano");
+    EXPECT_TRUE(v().Sesion().SinGuardar());
+    EXPECT_TRUE(v().isWindowModified());
+    EXPECT_EQ(v().windowTitle(), "propia[*] — Zelvano");
+    EXPECT_EQ(v().RutaLeccion(), Ruta("propia.zelvano"));
     // A clean close (its changes let go) removes the copy aside.
     respuestas = {R::Descartar};
-    EXPECT_TRUE(segunda->v->close());
-    EXPECT_FALSE(QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()));
+    EXPECT_TRUE(v().close());
+    EXPECT_FALSE(QFile::exists(aparte));
+    EXPECT_FALSE(QFile::exists(aparte + ".origen"));
 
     // Declined: removed, and nothing changes.
+    w.reset();
+    w = Nueva();
+    Dibuja();
     v().GuardaRecuperacion();
-    ASSERT_TRUE(QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()));
-    auto tercera = Nueva();
-    const TLeccion inicial = tercera->v->Sesion().Leccion();
-    EXPECT_FALSE(tercera->v->OfreceRecuperacion());
-    EXPECT_FALSE(QFile::exists(TVentanaPrincipal::ArchivoRecuperacion()));
-    EXPECT_EQ(tercera->v->Sesion().Leccion(), inicial);
+    ASSERT_TRUE(QFile::exists(aparte));
+    w.reset();
+    w = Nueva();
+    const TLeccion inicial = v().Sesion().Leccion();
+    EXPECT_FALSE(v().OfreceRecuperacion());
+    EXPECT_FALSE(QFile::exists(aparte));
+    EXPECT_EQ(v().Sesion().Leccion(), inicial);
     // Nothing aside: nothing is asked.
-    EXPECT_FALSE(tercera->v->OfreceRecuperacion());
+    EXPECT_FALSE(v().OfreceRecuperacion());
 }
 
 TEST_F(VentanaLeccionTest, LasLeccionesDeEjemploSeAbrenDesdeSuMenu)
