@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QDialog>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -379,6 +384,51 @@ TEST_F(VentanaLeccionTest, TrasUnFalloLaLeccionApartadaSeRecuperaIgual)
     EXPECT_EQ(v().Sesion().Leccion(), inicial);
     // Nothing aside: nothing is asked.
     EXPECT_FALSE(v().OfreceRecuperacion());
+}
+
+// The window's own dialogs, answered as a user would.
+TEST(VentanaLeccionDialogos, ElTituloYLasNotasYLaPreguntaDeLosCambios)
+{
+    TVentanaPrincipal v;
+    v.show();
+    const auto responde = [](std::function<void(QWidget*)> haz) {
+        QTimer::singleShot(50, [haz] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            haz(w);
+        });
+    };
+    responde([](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "TextosLeccion");
+        d->findChild<QLineEdit*>("Titulo")->setText("Mediatriz");
+        d->findChild<QPlainTextEdit*>("Notas")->setPlainText("¿Dónde está?\nMírela.");
+        static_cast<QDialog*>(d)->accept();
+    });
+    v.EditaTextosLeccion();
+    EXPECT_EQ(v.Sesion().TituloLeccion(), "Mediatriz");
+    EXPECT_EQ(v.Sesion().NotasLeccion(), "¿Dónde está?\nMírela.");
+    EXPECT_EQ(v.windowTitle(), "Mediatriz[*] — Zelvano");
+    // Cancelled: nothing changes.
+    responde([](QWidget* d) {
+        d->findChild<QLineEdit*>("Titulo")->setText("Otra");
+        static_cast<QDialog*>(d)->reject();
+    });
+    v.EditaTextosLeccion();
+    EXPECT_EQ(v.Sesion().TituloLeccion(), "Mediatriz");
+
+    // The question, with its three answers: Cancel keeps the lesson.
+    responde([](QWidget* d) {
+        auto* m = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->text().contains("Mediatriz")) << m->text().toStdString();
+        m->button(QMessageBox::Cancel)->click();
+    });
+    v.findChild<QAction*>("NuevaLeccion1")->trigger();
+    EXPECT_EQ(v.Sesion().TituloLeccion(), "Mediatriz");
+    responde([](QWidget* d) { qobject_cast<QMessageBox*>(d)->button(QMessageBox::Discard)->click(); });
+    v.findChild<QAction*>("NuevaLeccion1")->trigger();
+    EXPECT_EQ(v.Sesion().TituloLeccion(), "");
+    EXPECT_EQ(v.windowTitle(), "Zelvano");
 }
 
 TEST_F(VentanaLeccionTest, LasLeccionesDeEjemploSeAbrenDesdeSuMenu)
