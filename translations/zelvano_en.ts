@@ -1412,5 +1412,69 @@ Limits (a client past one disturbs no other):
         <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>ninguno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>versión %1, escucha en %2; hasta %3 páginas, %4 conexiones, %5 por dirección; código de la clase: %6; proxies de confianza: %7; otros nombres: %8</source>
+        <translation>version %1, listening on %2; up to %3 pages, %4 connections, %5 per address; class code: %6; trusted proxies: %7; other names: %8</translation>
+    </message>
+    <message>
+        <source>no se pide</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>se pide</source>
+        <translation>asked</translation>
+    </message>
+    <message>
+        <source>se detiene: %1 páginas avisadas</source>
+        <translation>stopping: %1 pages told</translation>
+    </message>
+    <message>
+        <source>detenido</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source> (y %1 más como esta, no escritas)</source>
+        <translation> (and %1 more like this one, not written)</translation>
+    </message>
+    <message>
+        <source>cliente %1 rechazado: %2</source>
+        <translation>client %1 refused: %2</translation>
+    </message>
+    <message>
+        <source>aula completa (%1 plazas, --max-sesiones): una página de %2 no entra</source>
+        <translation>class full (%1 seats, --max-sesiones): a page from %2 is turned away</translation>
+    </message>
+    <message>
+        <source>no dio el código de la clase</source>
+        <translation>did not give the class code</translation>
+    </message>
+    <message>
+        <source>demasiados mensajes, pings u órdenes</source>
+        <translation>too many messages, pings or orders</translation>
+    </message>
+    <message>
+        <source>su dirección ya tiene %1 conexiones (--max-por-direccion)</source>
+        <translation>its address already has %1 connections (--max-por-direccion)</translation>
+    </message>
+    <message>
+        <source>pidió el nombre %1, que no es de este servidor (--origen)</source>
+        <translation>asked for the name %1, which is not this server&apos;s (--origen)</translation>
+    </message>
+    <message>
+        <source>/metricas es solo para este ordenador y los proxies de confianza</source>
+        <translation>/metricas is only for this machine and the trusted proxies</translation>
+    </message>
+    <message>
+        <source>ya hay %1 conexiones abiertas (--max-conexiones)</source>
+        <translation>%1 connections are open already (--max-conexiones)</translation>
+    </message>
+    <message>
+        <source>una página de otro sitio (Origin %1, Host %2)</source>
+        <translation>a page of another site (Origin %1, Host %2)</translation>
+    </message>
 </context>
 </TS>

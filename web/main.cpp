@@ -14,6 +14,7 @@
 
 #include "session/idioma.h"
 #include "texts/version.h"
+#include "web/journal.h"
 #include "web/options.h"
 #include "web/server.h"
 #include "web/tls.h"
@@ -42,8 +43,26 @@ QList<QHostAddress> DireccionesDeLaMaquina(bool ipv6)
 // Qt's own notes are not the program's to print.
 void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 {
-    if (tipo == QtFatalMsg || tipo == QtCriticalMsg)
-        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.toLocal8Bit().constData());
+    if (tipo == QtFatalMsg || tipo == QtCriticalMsg) EscribeEnElDiario(TPrioridad::Error, mensaje.toStdString());
+}
+
+// The journal's line of the start: where it listens and the options that
+// shape the class (never the class code itself).
+std::string LineaDeArranque(const TOpcionesWeb& o, const std::string& donde)
+{
+    const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
+    const auto lista = [&t](const std::vector<std::string>& v) {
+        std::string r;
+        for (const std::string& x : v) r += (r.empty() ? "" : ", ") + x;
+        return r.empty() ? t(QT_TRANSLATE_NOOP("Web", "ninguno")) : r;
+    };
+    const TLimitesWeb& l = o.limites;
+    return Rellena(t(QT_TRANSLATE_NOOP("Web", "versión %1, escucha en %2; hasta %3 páginas, %4 conexiones, %5 por "
+                                              "dirección; código de la clase: %6; proxies de confianza: %7; otros nombres: %8")),
+                   {ZELVANO_VERSION, donde, std::to_string(l.maxSesiones), std::to_string(l.maxConexiones),
+                    std::to_string(l.conexionesPorDireccion),
+                    l.codigo.empty() ? t(QT_TRANSLATE_NOOP("Web", "no se pide")) : t(QT_TRANSLATE_NOOP("Web", "se pide")),
+                    lista(l.proxies), lista(l.nombres)});
 }
 
 // Ctrl+C and SIGTERM reach the event loop through a socket pair: the
@@ -72,7 +91,7 @@ int main(int argc, char* argv[])
         std::printf("zelvano-web %s\n", ZELVANO_VERSION);
         return 0;
     case TOpcionesWeb::Error:
-        std::fprintf(stderr, "zelvano-web: %s\n", o.error.c_str());
+        EscribeEnElDiario(TPrioridad::Error, o.error);
         return 2;
     case TOpcionesWeb::Servir:
         break;
@@ -83,20 +102,19 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
     TServidorWeb servidor(o.limites);
+    servidor.AnotaEn(EscribeEnElDiario, o.idioma);
     const bool tls = !o.certificado.empty();
     if (tls) {
         std::string error;
         const std::optional<QSslConfiguration> c = LeeTls(o.certificado, o.clave, error, o.idioma);
         if (!c) {
-            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            EscribeEnElDiario(TPrioridad::Error, error);
             return 2;
         }
         if (!servidor.UsaTls(*c)) {
             // A key of the certificate's kind, but not its own.
-            std::fprintf(stderr, "zelvano-web: %s\n",
-                         Rellena(t(QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'")),
-                                 {o.clave, o.certificado})
-                             .c_str());
+            EscribeEnElDiario(TPrioridad::Error, Rellena(t(QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'")),
+                                                         {o.clave, o.certificado}));
             return 2;
         }
     }
@@ -106,7 +124,7 @@ int main(int argc, char* argv[])
         const std::string mensaje =
             Rellena(t(QT_TRANSLATE_NOOP("Web", "no se puede escuchar en %1, puerto %2 (¿está ocupado?)")),
                     {o.direccion, std::to_string(o.puerto)});
-        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.c_str());
+        EscribeEnElDiario(TPrioridad::Error, mensaje);
         return 1;
     }
     if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
@@ -122,9 +140,10 @@ int main(int argc, char* argv[])
     }
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
+    EscribeEnElDiario(TPrioridad::Informacion, LineaDeArranque(o, Url(direccion, puerto, tls).toStdString()));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, senal) != 0) {
-        std::fprintf(stderr, "zelvano-web: %s\n", t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")).c_str());
+        EscribeEnElDiario(TPrioridad::Error, t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")));
         return 1;
     }
     QSocketNotifier aviso(senal[0], QSocketNotifier::Read);
@@ -132,6 +151,9 @@ int main(int argc, char* argv[])
         char b = 0;
         [[maybe_unused]] const ssize_t leido = ::read(senal[0], &b, 1);
         aviso.setEnabled(false);
+        EscribeEnElDiario(TPrioridad::Informacion,
+                          Rellena(t(QT_TRANSLATE_NOOP("Web", "se detiene: %1 páginas avisadas")),
+                                  {std::to_string(servidor.Sesiones())}));
         // Every page is told and closed; the loop runs on until they are
         // gone, or a second at most for pages that do not answer.
         servidor.Detiene();
@@ -149,5 +171,7 @@ int main(int argc, char* argv[])
     sigaction(SIGTERM, &sa, nullptr);
     const int r = aplicacion.exec();
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Detenido.")).c_str());
+    std::fflush(stdout);
+    EscribeEnElDiario(TPrioridad::Informacion, t(QT_TRANSLATE_NOOP("Web", "detenido")));
     return r;
 }

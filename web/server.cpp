@@ -27,6 +27,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "session/command_line.h"
 #include "web/connection.h"
 #include "web/http.h"
 #include "web/protocol.h"
@@ -115,6 +116,7 @@ struct TServidorWeb::TRed {
         aula.alCambiarSesiones = [this](int) {
             QMetaObject::invokeMethod(&this->servidor, "AvisaSesiones", Qt::QueuedConnection);
         };
+        aula.alDespedir = [this](const char* motivo, const std::string& direccion) { AlDespedir(motivo, direccion); };
         // A descriptor kept for when they run out: given back to take (and
         // close) the connection waiting, so that it does not wait in vain.
         reserva = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -176,6 +178,42 @@ struct TServidorWeb::TRed {
             return true;
         }
     };
+    // The journal's line of an event of kind clave, past its flood brake.
+    void Anota(TPrioridad prioridad, const std::string& clave, std::string texto)
+    {
+        if (!diario) return;
+        std::uint64_t callados = 0;
+        if (!frenoDiario.Deja(clave, callados)) return;
+        if (callados > 0)
+            texto += Rellena(Traduce(idiomaDiario, "Web", QT_TRANSLATE_NOOP("Web", " (y %1 más como esta, no escritas)")),
+                             {std::to_string(callados)});
+        diario(prioridad, texto);
+    }
+    // A client refused (an address, the reason already in the journal's language).
+    void Rechaza(const std::string& clave, const std::string& direccion, const std::string& causa)
+    {
+        Anota(TPrioridad::Aviso, clave,
+              Rellena(Traduce(idiomaDiario, "Web", QT_TRANSLATE_NOOP("Web", "cliente %1 rechazado: %2")), {direccion, causa}));
+    }
+    std::string T(const char* fuente) const { return Traduce(idiomaDiario, "Web", fuente); }
+    // A page turned away by its connection (web/connection.h), by its motive.
+    void AlDespedir(const std::string& motivo, const std::string& direccion)
+    {
+        if (motivo == "completa")
+            Anota(TPrioridad::Advertencia, motivo,
+                  Rellena(T(QT_TRANSLATE_NOOP("Web", "aula completa (%1 plazas, --max-sesiones): una página de %2 no entra")),
+                          {std::to_string(limites.maxSesiones), direccion}));
+        else if (motivo == "codigo")
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio el código de la clase")));
+        else if (motivo == "abuso")
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "demasiados mensajes, pings u órdenes")));
+    }
+    void RechazaPorDireccion(const std::string& direccion)
+    {
+        Rechaza("por_direccion", direccion,
+                Rellena(T(QT_TRANSLATE_NOOP("Web", "su dirección ya tiene %1 conexiones (--max-por-direccion)")),
+                        {std::to_string(limites.conexionesPorDireccion)}));
+    }
     bool DeConfianza(const std::string& direccion) const
     {
         return std::find(limites.proxies.begin(), limites.proxies.end(), direccion) != limites.proxies.end();
@@ -196,6 +234,9 @@ struct TServidorWeb::TRed {
 
     TServidorWeb& servidor;
     const TLimitesWeb& limites;
+    TDiario diario;
+    TIdioma idiomaDiario = idEspanol;
+    TFrenoDiario frenoDiario;
     std::optional<asio::ssl::context> tls;
     TSitio sitio;
     std::string textos[NumeroDeIdiomas];  // the "textos" message in each language
@@ -301,10 +342,21 @@ private:
         pedido_ = parser_->release();
         TRespuestaHttp respuesta;
         if (AtiendeServicio(respuesta)) return Responde(std::move(respuesta));
-        if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) return Responde(std::move(respuesta));
+        if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) {
+            if (respuesta.result() == http::status::misdirected_request)
+                red_.Rechaza("host", cupo_->direccion,
+                             Rellena(red_.T(QT_TRANSLATE_NOOP("Web", "pidió el nombre %1, que no es de este servidor (--origen)")),
+                                     {Eco(std::string(pedido_[http::field::host]))}));
+            return Responde(std::move(respuesta));
+        }
         // Through a trusted proxy, the student is the last address it forwards.
-        if (red_.DeConfianza(cupo_->direccion) && !cupo_->Reasigna(ClienteReenviado(pedido_, cupo_->direccion)))
-            return Responde(RespuestaHttp(http::status::too_many_requests, false));
+        if (red_.DeConfianza(cupo_->direccion)) {
+            const std::string alumno = ClienteReenviado(pedido_, cupo_->direccion);
+            if (!cupo_->Reasigna(alumno)) {
+                red_.RechazaPorDireccion(alumno);
+                return Responde(RespuestaHttp(http::status::too_many_requests, false));
+            }
+        }
         Tcp(flujo_).expires_never();
         auto ws = std::make_shared<websocket::stream<Flujo>>(std::move(flujo_));
         red_.AbreSesion(std::move(ws), pedido_, cupo_);
@@ -324,6 +376,8 @@ private:
         const bool mantener = pedido_.keep_alive();
         const unsigned version = pedido_.version() == 10 ? 10 : 11;
         if (ruta == "/metricas" && !red_.VeMetricas(cupo_->direccion)) {
+            red_.Rechaza("metricas", cupo_->direccion,
+                         red_.T(QT_TRANSLATE_NOOP("Web", "/metricas es solo para este ordenador y los proxies de confianza")));
             respuesta = RespuestaHttp(http::status::forbidden, mantener, version);
             return true;
         }
@@ -511,10 +565,14 @@ void TServidorWeb::TRed::AlAceptar(tcp::socket socket)
     const bool proxy = DeConfianza(direccion);
     if (conexiones >= limites.maxConexiones) {
         ++rechazos["conexiones"];
+        Rechaza("conexiones", direccion,
+                Rellena(T(QT_TRANSLATE_NOOP("Web", "ya hay %1 conexiones abiertas (--max-conexiones)")),
+                        {std::to_string(limites.maxConexiones)}));
         return;
     }
     if (!proxy && suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion) {
         ++rechazos["por_direccion"];
+        RechazaPorDireccion(direccion);
         return;
     }
     // An answer goes out as a few writes (its texts, then its pixels): with
@@ -550,8 +608,8 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
     ws->set_option(plazos);
     ws->set_option(websocket::stream_base::decorator(
         [](websocket::response_type& r) { r.set(http::field::server, "zelvano-web"); }));
-    const bool admitido = OrigenAdmitido(QByteArray::fromStdString(std::string(pedido[http::field::origin])),
-                                         QByteArray::fromStdString(std::string(pedido[http::field::host])));
+    const std::string origen(pedido[http::field::origin]), host(pedido[http::field::host]);
+    const bool admitido = OrigenAdmitido(QByteArray::fromStdString(origen), QByteArray::fromStdString(host));
     // The page says its language in its address (?idioma=en); Spanish
     // when it does not or names another.
     TIdioma idioma = idEspanol;
@@ -567,8 +625,12 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
         }
     }
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
+        if (!admitido && !parando)
+            Rechaza("origen", cupo->direccion,
+                    Rellena(T(QT_TRANSLATE_NOOP("Web", "una página de otro sitio (Origin %1, Host %2)")),
+                            {Eco(origen), Eco(host)}));
         if (!admitido || parando) {
             // Another site's page: closed before a word, with no session.
             ws->async_close(websocket::close_reason(websocket::close_code::policy_error, "origen no admitido"),
@@ -599,6 +661,17 @@ TServidorWeb::~TServidorWeb()
     red_->Para();
     trabajadores_.EsperaTodas();
     red_.reset();
+}
+
+void TServidorWeb::AnotaEn(TDiario diario, TIdioma idioma)
+{
+    std::promise<void> hecho;
+    asio::post(red_->ioc, [&] {
+        red_->diario = std::move(diario);
+        red_->idiomaDiario = idioma;
+        hecho.set_value();
+    });
+    hecho.get_future().wait();
 }
 
 bool TServidorWeb::UsaTls(const QSslConfiguration& configuracion)

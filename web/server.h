@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "session/idioma.h"
+#include "web/journal.h"
 #include "web/limits.h"
 #include "web/workers.h"
 
@@ -28,6 +29,9 @@ public:
     // Serves over TLS (https and wss) with this configuration: before
     // Escucha. False (and no TLS) when its key is not its certificate's.
     bool UsaTls(const QSslConfiguration& configuracion);
+    // Writes a line for each page turned away or client refused, in idioma,
+    // to diario (web/journal.h): before Escucha. Without it, none.
+    void AnotaEn(TDiario diario, TIdioma idioma);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now with a seat (not those turned away or waiting
