@@ -74,6 +74,9 @@ struct TLimitesWeb {
     // another site reaching this server by a name of its own (DNS
     // rebinding) gets neither the page nor a session.
     std::vector<std::string> nombres;
+    // The site's public origins, "https://host:443" (--origen URL): a page
+    // from one is this server's own whatever Host the proxy passes on.
+    std::vector<std::string> origenes;
     // Proxies (nginx on this machine, say) trusted to name the student of
     // each WebSocket in X-Forwarded-For (its last address): the limits per
     // address and the class code's throttle then fall on the student, not

@@ -6,13 +6,15 @@
 #include <optional>
 
 #include "session/command_line.h"
+#include "web/forwarded.h"
 
 const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
-    "                  [--origen NOMBRE]... [LÍMITES]\n"
+    "                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...\n"
+    "                  [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -34,8 +36,9 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         10000 (240); los que sobran se descartan\n"
     "  --certificado FICHERO  el certificado del servidor (PEM), para servir por https\n"
     "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
-    "  --origen NOMBRE        otro nombre de este ordenador por el que se le llama\n"
-    "                         (aula.local); se puede repetir\n"
+    "  --origen NOMBRE|URL    otro nombre de este ordenador por el que se le llama\n"
+    "                         (aula.local), o la dirección pública del sitio tras\n"
+    "                         un proxy (https://aula.example.org); se puede repetir\n"
     "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
     "                         X-Forwarded-For; se puede repetir\n"
     "  --help                 esta ayuda\n"
@@ -160,6 +163,18 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         if (numerico != std::end(kLimites)) {
             if (!(e = entero(a, v, numerico->desde, numerico->hasta, n)).empty()) return falla(e);
             numerico->pon(l, n);
+        } else if (a == "--origen" && v.find("://") != std::string::npos) {
+            // The site's public address (https://zelvano.example.org): its
+            // origin, and its host among the names answered for.
+            const std::string origen = OrigenDeUrl(v);
+            if (origen.empty())
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1")),
+                    {Eco(v)}));
+            const std::string host = origen.substr(origen.find("://") + 3);
+            const std::size_t fin = host.front() == '[' ? host.find(']') + 1 : host.rfind(':');
+            l.nombres.push_back(host.substr(0, fin));
+            l.origenes.push_back(origen);
         } else if (a == "--origen") {
             // A host name or address as a Host header gives it, without a port.
             const bool bueno = !v.empty() && v.size() <= 253 &&

@@ -29,6 +29,7 @@
 
 #include "session/command_line.h"
 #include "web/connection.h"
+#include "web/forwarded.h"
 #include "web/http.h"
 #include "web/protocol.h"
 #include "web/texts.h"
@@ -48,16 +49,20 @@ const TFicheroPagina FicherosPagina[4] = {
     {"/favicon.ico", ":/pagina/favicon.png", "image/png"},
 };
 
-bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host)
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host, std::string_view esquema,
+                    const std::vector<std::string>& publicos)
 {
     if (origen.isEmpty()) return true;
     const QUrl url(QString::fromLatin1(origen), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || host.isEmpty()) return false;
-    // The origin's host and port against the Host header, as both spell them.
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
     const int defecto = url.scheme() == "https" ? 443 : 80;
     QString suyo = url.host(QUrl::FullyEncoded);
     if (suyo.contains(':')) suyo = "[" + suyo + "]";
     const QString conPuerto = suyo + ":" + QString::number(url.port(defecto));
+    const std::string canonico = (url.scheme() + "://" + conPuerto).toLower().toStdString();
+    if (std::find(publicos.begin(), publicos.end(), canonico) != publicos.end()) return true;
+    if (host.isEmpty() || (!esquema.empty() && url.scheme().toStdString() != esquema)) return false;
+    // The origin's host and port against the Host header, as both spell them.
     const QString h = QString::fromLatin1(host);
     return h.compare(conPuerto, Qt::CaseInsensitive) == 0 ||
            (url.port(defecto) == defecto && h.compare(suyo, Qt::CaseInsensitive) == 0);
@@ -230,7 +235,8 @@ struct TServidorWeb::TRed {
     template <class Flujo>
     void SirveHttp(Flujo flujo, std::shared_ptr<TCupo> cupo);
     template <class Flujo>
-    void AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido, std::shared_ptr<TCupo> cupo);
+    void AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido, std::shared_ptr<TCupo> cupo,
+                    const std::string& esquema);
 
     TServidorWeb& servidor;
     const TLimitesWeb& limites;
@@ -340,6 +346,15 @@ private:
             return Cierra();
         if (e) return Responde(RespuestaAErrorHttp(e));
         pedido_ = parser_->release();
+        // Through a trusted proxy, the site as the student's browser reached
+        // it: the host it names stands for Host, its scheme is the origin's.
+        // Anyone else's forwarding headers are never read.
+        std::string esquema;
+        if (red_.DeConfianza(cupo_->direccion)) {
+            TSitioReenviado publico = SitioReenviado(pedido_);
+            if (!publico.host.empty()) pedido_.set(http::field::host, publico.host);
+            esquema = std::move(publico.esquema);
+        }
         TRespuestaHttp respuesta;
         if (AtiendeServicio(respuesta)) return Responde(std::move(respuesta));
         if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) {
@@ -359,7 +374,7 @@ private:
         }
         Tcp(flujo_).expires_never();
         auto ws = std::make_shared<websocket::stream<Flujo>>(std::move(flujo_));
-        red_.AbreSesion(std::move(ws), pedido_, cupo_);
+        red_.AbreSesion(std::move(ws), pedido_, cupo_, esquema);
     }
 
     // The proxy's and the monitors' paths, for a host served: /salud (200
@@ -594,7 +609,7 @@ void TServidorWeb::TRed::SirveHttp(Flujo flujo, std::shared_ptr<TCupo> cupo)
 
 template <class Flujo>
 void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido,
-                                    std::shared_ptr<TCupo> cupo)
+                                    std::shared_ptr<TCupo> cupo, const std::string& esquema)
 {
     ws->read_message_max(static_cast<std::size_t>(limites.bytesMensaje));
     ws->auto_fragment(false);
@@ -609,7 +624,8 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
     ws->set_option(websocket::stream_base::decorator(
         [](websocket::response_type& r) { r.set(http::field::server, "zelvano-web"); }));
     const std::string origen(pedido[http::field::origin]), host(pedido[http::field::host]);
-    const bool admitido = OrigenAdmitido(QByteArray::fromStdString(origen), QByteArray::fromStdString(host));
+    const bool admitido =
+        OrigenAdmitido(QByteArray::fromStdString(origen), QByteArray::fromStdString(host), esquema, limites.origenes);
     // The page says its language in its address (?idioma=en); Spanish
     // when it does not or names another.
     TIdioma idioma = idEspanol;
@@ -625,12 +641,12 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
         }
     }
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
         if (!admitido && !parando)
             Rechaza("origen", cupo->direccion,
-                    Rellena(T(QT_TRANSLATE_NOOP("Web", "una página de otro sitio (Origin %1, Host %2)")),
-                            {Eco(origen), Eco(host)}));
+                    Rellena(T(QT_TRANSLATE_NOOP("Web", "una página de otro sitio (Origin %1; este sitio: %2)")),
+                            {Eco(origen), Eco(esquema.empty() ? host : esquema + "://" + host)}));
         if (!admitido || parando) {
             // Another site's page: closed before a word, with no session.
             ws->async_close(websocket::close_reason(websocket::close_code::policy_error, "origen no admitido"),

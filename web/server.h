@@ -14,6 +14,9 @@
 #include <QSslConfiguration>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "session/idioma.h"
 #include "web/journal.h"
@@ -76,6 +79,11 @@ extern const TFicheroPagina FicherosPagina[4];
 // Whether a WebSocket upgrade may go on: a browser's page names the site it
 // comes from (Origin), which must be this server's own address as the
 // browser reached it (Host); a client that is no browser sends no Origin.
-bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host);
+// Behind a trusted proxy, host is the public one it names (web/forwarded.h)
+// and esquema the scheme it says the browser used, which the origin's must
+// be ("": not said, any); publicos, the origins of --origen URL
+// ("https://host:443"), are admitted whatever the Host.
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host, std::string_view esquema = {},
+                    const std::vector<std::string>& publicos = {});
 // The path of the page's WebSocket.
 inline constexpr char RutaSesion[] = "/sesion";

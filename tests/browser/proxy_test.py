@@ -46,7 +46,7 @@ def puerto_libre():
 
 
 def instancia(procesos):
-    s = subprocess.Popen([WEB, "--puerto", "0"], stdout=subprocess.PIPE, text=True)
+    s = subprocess.Popen([WEB, "--puerto", "0", "--proxy-de-confianza", "127.0.0.1"], stdout=subprocess.PIPE, text=True)
     procesos.append(s)
     return s, int(re.search(r":(\d+)/", s.stdout.readline()).group(1))
 
@@ -93,6 +93,33 @@ def pide(puerto, metodo, ruta, cabeceras=None):
     return r.status, dict((k.lower(), v) for k, v in r.getheaders()), datos
 
 
+def actualiza(puerto, cabeceras, tls=True, desde="127.0.0.1"):
+    """A WebSocket upgrade by hand from the address desde: "dentro" when the
+    page was let in (its first frame is text, the captions), "cerrada" when
+    it was closed at once (another site's page), else the HTTP status."""
+    s = socket.socket()
+    s.settimeout(10)
+    s.bind((desde, 0))
+    s.connect(("127.0.0.1", puerto))
+    if tls:
+        s = ssl._create_unverified_context().wrap_socket(s, server_hostname="127.0.0.1")
+    extra = "".join("%s: %s\r\n" % kv for kv in cabeceras.items())
+    s.sendall(("GET /sesion?clase=origenes HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nUpgrade: websocket\r\n"
+               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+               "Sec-WebSocket-Version: 13\r\n%s\r\n" % (puerto, extra)).encode())
+    r = b""
+    while b"\r\n\r\n" not in r or (r.startswith(b"HTTP/1.1 101") and len(r) == r.index(b"\r\n\r\n") + 4):
+        parte = s.recv(4096)
+        if not parte:
+            break
+        r += parte
+    s.close()
+    if not r.startswith(b"HTTP/1.1 101"):
+        return r[:12].decode()
+    primero = r[r.index(b"\r\n\r\n") + 4:][:1]
+    return {b"\x81": "dentro", b"\x88": "cerrada"}.get(primero, repr(primero))
+
+
 def upstreams_de(dir, clase):
     """The upstreams nginx gave the pages of a class, from its log. A page's
     address and its WebSocket name the same class, so they hash to the same
@@ -136,6 +163,31 @@ def main():
         estado, cab, cuerpo = pide(puerto, "GET", "/metricas")
         assert estado == 200 and b"\nzelvano_sesiones 0\n" in cuerpo and cab["content-type"].startswith("text/plain"), (estado, cuerpo[:200])
         print("ok  page files over https, compressed; oversized requests refused by nginx; /salud and /metricas")
+
+        # The Origin check behind nginx: the site as the browser reached it
+        # (nginx's X-Forwarded-Host and -Proto, over whatever a client sends),
+        # read by an instance from its trusted proxy only.
+        propio = "https://127.0.0.1:%d" % puerto
+        casos = [
+            ("through nginx, this site's page", puerto, True, "127.0.0.1", {"Origin": propio}, "dentro"),
+            ("through nginx, another site's", puerto, True, "127.0.0.1", {"Origin": "https://malo.example"}, "cerrada"),
+            ("through nginx, this site over http", puerto, True, "127.0.0.1", {"Origin": "http://127.0.0.1:%d" % puerto}, "cerrada"),
+            ("through nginx, a client's own forwarding headers", puerto, True, "127.0.0.1",
+             {"Origin": "https://malo.example", "X-Forwarded-Host": "malo.example", "X-Forwarded-Proto": "https"}, "cerrada"),
+        ]
+        directo = servidores[0][1]
+        try:
+            socket.create_connection(("127.0.0.1", directo), 2, ("127.0.0.2", 0)).close()
+            casos.append(("straight to an instance from an untrusted peer", directo, False, "127.0.0.2",
+                          {"Origin": propio, "X-Forwarded-Host": "127.0.0.1:%d" % puerto, "X-Forwarded-Proto": "https"}, "cerrada"))
+            casos.append(("the same headers from the trusted proxy's address", directo, False, "127.0.0.1",
+                          {"Origin": propio, "X-Forwarded-Host": "127.0.0.1:%d" % puerto, "X-Forwarded-Proto": "https"}, "dentro"))
+        except OSError:
+            print("note: no 127.0.0.2 on this loopback; the untrusted peer is checked by the server's own tests")
+        for nombre, p, tls, desde, cabeceras, esperado in casos:
+            obtenido = actualiza(p, cabeceras, tls, desde)
+            assert obtenido == esperado, "%s: %s, not %s" % (nombre, obtenido, esperado)
+        print("ok  Origin behind nginx: this site's page in, another's out; forwarding headers only from the proxy")
 
         base = "https://127.0.0.1:%d/" % puerto
         pagina = bt.Pagina(["--ignore-certificate-errors"])
