@@ -1303,10 +1303,6 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>none</translation>
     </message>
     <message>
-        <source>versión %1, escucha en %2; hasta %3 páginas, %4 conexiones, %5 por dirección; código de la clase: %6; proxies de confianza: %7; otros nombres: %8</source>
-        <translation>version %1, listening on %2; up to %3 pages, %4 connections, %5 per address; class code: %6; trusted proxies: %7; other names: %8</translation>
-    </message>
-    <message>
         <source>no se pide</source>
         <translation>not asked</translation>
     </message>
@@ -1359,11 +1355,27 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>%1 connections are open already (--max-conexiones)</translation>
     </message>
     <message>
+        <source>--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1</source>
+        <translation>--origen: expected the site&apos;s public address (https://aula.example.org), not %1</translation>
+    </message>
+    <message>
+        <source>una página de otro sitio (Origin %1; este sitio: %2)</source>
+        <translation>a page of another site (Origin %1; this site: %2)</translation>
+    </message>
+    <message>
+        <source>versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9</source>
+        <translation>version %1, listening on %2; class %3; up to %4 pages, %5 connections, %6 per address; class code: %7; trusted proxies: %8; other names: %9</translation>
+    </message>
+    <message>
+        <source>Los alumnos abren:</source>
+        <translation>The students open:</translation>
+    </message>
+    <message>
         <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
                   [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
                   [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
-                  [LÍMITES]
+                  [--clase CODIGO] [LÍMITES]
 
 Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
 escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
@@ -1390,6 +1402,9 @@ exactos que la ventana.
                          un proxy (https://aula.example.org); se puede repetir
   --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
                          X-Forwarded-For; se puede repetir
+  --clase CODIGO         la clase de este servidor en el enlace de los alumnos
+                         (?clase=CODIGO), por la que nginx la lleva siempre al
+                         mismo; letras, cifras, - y _ (sin ella, una al azar)
   --help                 esta ayuda
   --version              la versión
 
@@ -1421,7 +1436,7 @@ Límites (los que sobrepasa un cliente no molestan a los demás):
                   [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
                   [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
-                  [LIMITS]
+                  [--clase CODE] [LIMITS]
 
 Serves Zelvano to browsers: each tab that opens the address printed at
 startup is a drawing session of its own, with the same exact pictures as the
@@ -1448,6 +1463,10 @@ window.
                          proxy (https://aula.example.org); may be repeated
   --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
                          X-Forwarded-For; may be repeated
+  --clase CODE           this server&apos;s class in the students&apos; link
+                         (?clase=CODE), by which nginx always takes it to the
+                         same one; letters, digits, - and _ (without it, one
+                         at random)
   --help                 lists the options
   --version              prints the version
 
@@ -1477,12 +1496,8 @@ Limits (a client past one disturbs no other):
 </translation>
     </message>
     <message>
-        <source>--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1</source>
-        <translation>--origen: expected the site&apos;s public address (https://aula.example.org), not %1</translation>
-    </message>
-    <message>
-        <source>una página de otro sitio (Origin %1; este sitio: %2)</source>
-        <translation>a page of another site (Origin %1; this site: %2)</translation>
+        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
+        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "session/idioma.h"
 #include "texts/version.h"
 #include "web/journal.h"
+#include "web/links.h"
 #include "web/options.h"
 #include "web/server.h"
 #include "web/tls.h"
@@ -48,7 +49,7 @@ void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 
 // The journal's line of the start: where it listens and the options that
 // shape the class (never the class code itself).
-std::string LineaDeArranque(const TOpcionesWeb& o, const std::string& donde)
+std::string LineaDeArranque(const TOpcionesWeb& o, const std::string& donde, const std::string& clase)
 {
     const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
     const auto lista = [&t](const std::vector<std::string>& v) {
@@ -57,9 +58,9 @@ std::string LineaDeArranque(const TOpcionesWeb& o, const std::string& donde)
         return r.empty() ? t(QT_TRANSLATE_NOOP("Web", "ninguno")) : r;
     };
     const TLimitesWeb& l = o.limites;
-    return Rellena(t(QT_TRANSLATE_NOOP("Web", "versión %1, escucha en %2; hasta %3 páginas, %4 conexiones, %5 por "
-                                              "dirección; código de la clase: %6; proxies de confianza: %7; otros nombres: %8")),
-                   {ZELVANO_VERSION, donde, std::to_string(l.maxSesiones), std::to_string(l.maxConexiones),
+    return Rellena(t(QT_TRANSLATE_NOOP("Web", "versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por "
+                                              "dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9")),
+                   {ZELVANO_VERSION, donde, clase, std::to_string(l.maxSesiones), std::to_string(l.maxConexiones),
                     std::to_string(l.conexionesPorDireccion),
                     l.codigo.empty() ? t(QT_TRANSLATE_NOOP("Web", "no se pide")) : t(QT_TRANSLATE_NOOP("Web", "se pide")),
                     lista(l.proxies), lista(l.nombres)});
@@ -127,20 +128,26 @@ int main(int argc, char* argv[])
         EscribeEnElDiario(TPrioridad::Error, mensaje);
         return 1;
     }
-    if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
+    const std::string clase = o.clase.empty() ? ClaseAlAzar() : o.clase;
+    if (!o.limites.origenes.empty()) {
+        // Behind a proxy, the site's public address is the students'.
+        std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Los alumnos abren:")).c_str());
+        for (const std::string& origen : o.limites.origenes)
+            std::printf("  %s\n", EnlaceDeAlumnos(DireccionDeOrigen(origen), clase).c_str());
+    } else if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
         std::printf("%s\n",
                     t(QT_TRANSLATE_NOOP("Web", "Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:"))
                         .c_str());
         for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
-            std::printf("  %s\n", Url(a, puerto, tls).toUtf8().constData());
+            std::printf("  %s\n", EnlaceDeAlumnos(Url(a, puerto, tls).toStdString(), clase).c_str());
     } else {
         std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "Abra %1 en el navegador.")),
-                                    {Url(direccion, puerto, tls).toStdString()})
+                                    {EnlaceDeAlumnos(Url(direccion, puerto, tls).toStdString(), clase)})
                                 .c_str());
     }
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
-    EscribeEnElDiario(TPrioridad::Informacion, LineaDeArranque(o, Url(direccion, puerto, tls).toStdString()));
+    EscribeEnElDiario(TPrioridad::Informacion, LineaDeArranque(o, Url(direccion, puerto, tls).toStdString(), clase));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, senal) != 0) {
         EscribeEnElDiario(TPrioridad::Error, t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")));

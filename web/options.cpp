@@ -7,6 +7,7 @@
 
 #include "session/command_line.h"
 #include "web/forwarded.h"
+#include "web/links.h"
 
 const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
@@ -14,7 +15,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
     "                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...\n"
-    "                  [LÍMITES]\n"
+    "                  [--clase CODIGO] [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -41,6 +42,9 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         un proxy (https://aula.example.org); se puede repetir\n"
     "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
     "                         X-Forwarded-For; se puede repetir\n"
+    "  --clase CODIGO         la clase de este servidor en el enlace de los alumnos\n"
+    "                         (?clase=CODIGO), por la que nginx la lleva siempre al\n"
+    "                         mismo; letras, cifras, - y _ (sin ella, una al azar)\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n"
     "\n"
@@ -99,7 +103,7 @@ std::vector<TOpcionLinea> Opciones()
 {
     std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
                                    {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
-                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}};
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}};
     for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
     return r;
 }
@@ -199,6 +203,11 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         } else if (a == "--certificado" || a == "--clave") {
             if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
             (a == "--clave" ? o.clave : o.certificado) = v;
+        } else if (a == "--clase") {
+            if (!ClaseValida(v))
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1")), {Eco(v)}));
+            o.clase = v;
         } else if (a == "--codigo") {
             const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
             if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))

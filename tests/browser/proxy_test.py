@@ -45,10 +45,16 @@ def puerto_libre():
         return s.getsockname()[1]
 
 
-def instancia(procesos):
+def instancia(procesos, impresas):
+    """An instance on a free port, and the class of the students' link it
+    prints (one of its own, picked at random)."""
     s = subprocess.Popen([WEB, "--puerto", "0", "--proxy-de-confianza", "127.0.0.1"], stdout=subprocess.PIPE, text=True)
     procesos.append(s)
-    return s, int(re.search(r":(\d+)/", s.stdout.readline()).group(1))
+    linea = s.stdout.readline()
+    m = re.search(r"http://127\.0\.0\.1:(\d+)/\?clase=([a-z2-9]{6}) ", linea)
+    assert m, "no students' link with its class: %r" % linea
+    impresas.append(m.group(2))
+    return s, int(m.group(1))
 
 
 def configura(dir, puerto, upstreams):
@@ -135,7 +141,8 @@ def main():
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem",
                         "-out", dir + "/cert.pem"], check=True, capture_output=True)
-        servidores = [instancia(procesos) for _ in range(INSTANCIAS)]
+        impresas = []
+        servidores = [instancia(procesos, impresas) for _ in range(INSTANCIAS)]
         puerto = puerto_libre()
         configura(dir, puerto, [p for _, p in servidores])
         prueba = subprocess.run([NGINX, "-t", "-p", dir, "-c", dir + "/nginx.conf"], capture_output=True, text=True)
@@ -201,14 +208,15 @@ def main():
                    pagina.lecturas())
 
         # A second page of the same class, and one page in each of nine
-        # other classes: one instance per class, several instances in all.
+        # other classes (those of the instances' printed links among them):
+        # one instance per class, several instances in all.
         otra = bt.Pagina(["--ignore-certificate-errors"])
         paginas.append(otra)
         otra.abre(base + "?clase=geometria")
-        for n in range(9):
+        clases = ["geometria"] + impresas + ["clase%d" % n for n in range(9 - len(impresas))]
+        for clase in clases[1:]:
             otra.d.switch_to.new_window("tab")
-            otra.abre(base + "?clase=clase%d" % n)
-        clases = ["geometria"] + ["clase%d" % n for n in range(9)]
+            otra.abre(base + "?clase=" + clase)
         destinos = {c: set(upstreams_de(dir, c)) for c in clases}
         assert all(len(d) == 1 for d in destinos.values()), destinos
         assert len(upstreams_de(dir, "geometria")) == 2, upstreams_de(dir, "geometria")
@@ -228,6 +236,8 @@ def main():
         s.kill()
         s.wait(10)
         pagina.espera("return !zelvano.listo")
+        cartel = pagina.d.execute_script("return document.getElementById('cartel').textContent")
+        assert cartel == "Se perdió la conexión con el servidor; reintentando…", cartel
         pagina.espera("return zelvano.listo", 30)
         assert pagina.d.execute_script("return window.sinRecargar === true"), "the page was reloaded"
         assert not pagina.marcado("MetricaDelTaxi1"), "not a fresh session"

@@ -74,7 +74,7 @@ TEST(Diario, UnServidorArrancadoEscribeSusEventosSinElCodigo)
     p.setProcessEnvironment(e);
     p.setStandardErrorFile(ruta);
     p.start(ZELVANO_WEB_PROGRAMA, {"--puerto", "0", "--idioma", "es", "--max-sesiones", "1", "--max-por-direccion", "4",
-                                   "--codigo", codigo});
+                                   "--codigo", codigo, "--clase", "geo-3b"});
     ASSERT_TRUE(p.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.canReadLine(); }, 10000));
     const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(p.readLine()));
@@ -118,7 +118,7 @@ TEST(Diario, UnServidorArrancadoEscribeSusEventosSinElCodigo)
             return l.startsWith(prioridad) && l.contains(parte);
         });
     };
-    EXPECT_EQ(una("<6>", QString("escucha en http://127.0.0.1:%1/; hasta 1 páginas").arg(puerto)), 1) << lineas.join('\n').toStdString();
+    EXPECT_EQ(una("<6>", QString("escucha en http://127.0.0.1:%1/; clase geo-3b; hasta 1 páginas").arg(puerto)), 1) << lineas.join('\n').toStdString();
     EXPECT_EQ(una("<6>", "código de la clase: se pide"), 1);
     EXPECT_EQ(una("<4>", "aula completa (1 plazas, --max-sesiones): una página de 127.0.0.1 no entra"), 1);
     EXPECT_EQ(una("<5>", "cliente 127.0.0.1 rechazado: una página de otro sitio (Origin 'http://otro.example'"), 1);
