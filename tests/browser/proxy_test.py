@@ -25,24 +25,18 @@ import ssl
 import subprocess
 import sys
 import tempfile
-import time
 
-NGINX = shutil.which("nginx") or "/usr/sbin/nginx"
-if not os.access(NGINX, os.X_OK) or not shutil.which("openssl"):
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nginx_local  # noqa: E402
+
+if not nginx_local.disponible():
     print("SKIP: nginx or openssl is not installed (apt-get install nginx openssl)")
     sys.exit(77)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test as bt  # noqa: E402  (skips by itself without chromium or selenium)
 
 WEB, RENDER, CONF = sys.argv[1], sys.argv[2], sys.argv[3]
 INSTANCIAS = 3
-
-
-def puerto_libre():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def instancia(procesos, impresas):
@@ -55,34 +49,6 @@ def instancia(procesos, impresas):
     assert m, "no students' link with its class: %r" % linea
     impresas.append(m.group(2))
     return s, int(m.group(1))
-
-
-def configura(dir, puerto, upstreams):
-    """The shipped server block with this test's port, certificate and
-    upstreams, inside a main configuration that runs nginx unprivileged in
-    dir and logs each request's class and upstream."""
-    texto = open(CONF).read()
-    servidores = "".join("    server 127.0.0.1:%d max_fails=1 fail_timeout=10s;\n" % p for p in upstreams)
-    texto, n = re.subn(r"    server 127\.0\.0\.1:8080 [^\n]*\n", servidores, texto)
-    assert n == 1, "the upstream block of %s changed" % CONF
-    for viejo, nuevo in [("listen 443 ssl http2;", "listen 127.0.0.1:%d ssl http2;" % puerto),
-                         ("/etc/ssl/certs/zelvano.pem", dir + "/cert.pem"),
-                         ("/etc/ssl/private/zelvano.key", dir + "/key.pem")]:
-        assert viejo in texto, "%r is gone from %s" % (viejo, CONF)
-        texto = texto.replace(viejo, nuevo)
-    # Only the https server: the test binds no privileged or IPv6 ports.
-    texto = re.sub(r"    listen \[::\]:443 ssl http2;\n", "", texto)
-    texto = re.sub(r"server \{\n    listen 80;.*?\n\}\n", "", texto, flags=re.S)
-    open(dir + "/zelvano.conf", "w").write(texto)
-    usuario = "user root;\n" if os.getuid() == 0 else ""
-    temporales = "".join("    %s_temp_path %s/%s;\n" % (t, dir, t) for t in ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"])
-    open(dir + "/nginx.conf", "w").write(
-        usuario + "worker_processes 1;\npid %s/nginx.pid;\nerror_log %s/error.log warn;\n"
-        "events { worker_connections 256; }\nhttp {\n    include /etc/nginx/mime.types;\n"
-        "%s"
-        "    log_format clases '$uri $arg_clase $upstream_addr $status';\n"
-        "    access_log %s/access.log clases;\n    include %s/zelvano.conf;\n}\n"
-        % (dir, dir, temporales, dir, dir))
 
 
 def pide(puerto, metodo, ruta, cabeceras=None):
@@ -138,22 +104,12 @@ def main():
     dir = tempfile.mkdtemp(prefix="zelvano-nginx-")
     procesos, nginx, paginas = [], None, []
     try:
-        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem",
-                        "-out", dir + "/cert.pem"], check=True, capture_output=True)
+        nginx_local.certificado(dir)
         impresas = []
         servidores = [instancia(procesos, impresas) for _ in range(INSTANCIAS)]
-        puerto = puerto_libre()
-        configura(dir, puerto, [p for _, p in servidores])
-        prueba = subprocess.run([NGINX, "-t", "-p", dir, "-c", dir + "/nginx.conf"], capture_output=True, text=True)
-        assert prueba.returncode == 0, prueba.stderr
-        nginx = subprocess.Popen([NGINX, "-p", dir, "-c", dir + "/nginx.conf", "-g", "daemon off;"])
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", puerto), 0.1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        puerto = nginx_local.puerto_libre()
+        nginx_local.configura(dir, CONF, puerto, [p for _, p in servidores])
+        nginx = nginx_local.arranca(dir, puerto)
 
         # The page's files through nginx, compressed; nginx's own limits.
         estado, cab, _ = pide(puerto, "GET", "/zelvano.js", cabeceras={"Accept-Encoding": "gzip"})
