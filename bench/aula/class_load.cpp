@@ -213,7 +213,7 @@ int main(int argc, char* argv[])
         clase.push_back(std::move(al));
     }
     std::int64_t tramas0 = 0;
-    double inicioMedida = 0, cpuInicio = CpuSegundos(pid), cpuProxyInicio = 0;
+    double inicioMedida = 0, cpuInicio = CpuSegundos(pid), cpuProxyInicio = 0, cpuClaseInicio = 0;
     long memoriaLlena = 0;
     std::vector<double> esperasLlegada;
     // One second to arrive, four to settle, then the measured run.
@@ -222,6 +222,7 @@ int main(int argc, char* argv[])
         inicioMedida = Ms();
         cpuInicio = CpuSegundos(pid);
         cpuProxyInicio = pidProxy > 0 ? CpuSegundos(pidProxy) : 0;
+        cpuClaseInicio = CpuSegundos(QCoreApplication::applicationPid());
         esperasLlegada.swap(esperas);
         esperas.clear();
         for (auto& al : clase) {
@@ -239,6 +240,8 @@ int main(int argc, char* argv[])
     const double duracion = (Ms() - inicioMedida) / 1000;
     const double cpu = CpuSegundos(pid) - cpuInicio;
     const double cpuProxy = pidProxy > 0 ? CpuSegundos(pidProxy) - cpuProxyInicio : 0;
+    // The simulated class's own: past a core, its waits are its own too.
+    const double cpuClase = CpuSegundos(QCoreApplication::applicationPid()) - cpuClaseInicio;
     std::int64_t tramas = -tramas0, bytes = 0, movimientos = 0;
     int desconectados = 0, sinActualizar = 0, lentos = 0;
     double mayorHueco = 0;
@@ -272,6 +275,7 @@ int main(int argc, char* argv[])
                 cpu > 0 ? tramas / cpu : 0.0, cpu, 100 * cpu / duracion);
     if (pidProxy > 0)
         std::printf("CPU del proxy %.2f s, %.0f %% de un núcleo\n", cpuProxy, 100 * cpuProxy / duracion);
+    std::printf("CPU de la clase simulada %.2f s, %.0f %% de un núcleo\n", cpuClase, 100 * cpuClase / duracion);
     std::printf("bytes por movimiento: %.0f\n", movimientos ? double(bytes) / movimientos : 0.0);
     std::printf("memoria por sesión: %.0f kB (%ld kB vacío, %ld kB con la clase)\n",
                 double(memoriaLlena - memoriaVacio) / clientes, memoriaVacio, memoriaLlena);

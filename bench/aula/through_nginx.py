@@ -43,6 +43,7 @@ def mide(banco, clientes, segundos, url, pid, pid_proxy=None):
         "max": numero(r"máximo ([\d.]+) ms\n"),
         "web": numero(r"CPU del servidor [\d.]+ s, (\d+) %"),
         "nginx": numero(r"CPU del proxy [\d.]+ s, (\d+) %"),
+        "clase": numero(r"CPU de la clase simulada [\d.]+ s, (\d+) %"),
         "lentos": numero(r"más de 250 ms: (\d+)"), "perdidos": numero(r"desconectados: (\d+)"),
         "salida": salida,
     }
@@ -90,12 +91,12 @@ def main():
             if r["perdidos"] != 0 or r["p99"] != r["p99"]:
                 print("--- %d clients, %s:\n%s" % (clientes, nombre, r["salida"]))
 
-    print("clients  way     p50 ms  p99 ms  max ms  >250ms  lost  zelvano-web %core  nginx %core")
+    print("clients  way     p50 ms  p99 ms  max ms  >250ms  lost  zelvano-web %core  nginx %core  class %core")
     for clientes, directo, proxy in filas:
         for nombre, r in [("direct", directo), ("nginx", proxy)]:
-            print("%7d  %-6s %7.1f %7.1f %7.1f %7.0f %5.0f %18.0f %12s" % (
+            print("%7d  %-6s %7.1f %7.1f %7.1f %7.0f %5.0f %18.0f %12s %12.0f" % (
                 clientes, nombre, r["p50"], r["p99"], r["max"], r["lentos"], r["perdidos"], r["web"],
-                "-" if nombre == "direct" else "%.0f" % r["nginx"]))
+                "-" if nombre == "direct" else "%.0f" % r["nginx"], r["clase"]))
         print("%7d  nginx/direct: p99 x%.2f, zelvano-web CPU x%.2f" % (
             clientes, proxy["p99"] / directo["p99"] if directo["p99"] else float("nan"),
             proxy["web"] / directo["web"] if directo["web"] else float("nan")))
