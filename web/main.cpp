@@ -102,7 +102,10 @@ int main(int argc, char* argv[])
     // opens: on the offscreen platform, so that no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    TServidorWeb servidor(o.limites);
+    const std::string clase = o.clase.empty() ? ClaseAlAzar() : o.clase;
+    TLimitesWeb limites = o.limites;
+    limites.clase = clase;
+    TServidorWeb servidor(limites);
     servidor.AnotaEn(EscribeEnElDiario, o.idioma);
     const bool tls = !o.certificado.empty();
     if (tls) {
@@ -128,7 +131,6 @@ int main(int argc, char* argv[])
         EscribeEnElDiario(TPrioridad::Error, mensaje);
         return 1;
     }
-    const std::string clase = o.clase.empty() ? ClaseAlAzar() : o.clase;
     if (!o.limites.origenes.empty()) {
         // Behind a proxy, the site's public address is the students'.
         std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Los alumnos abren:")).c_str());

@@ -30,6 +30,7 @@
 #include "session/command_line.h"
 #include "web/connection.h"
 #include "web/forwarded.h"
+#include "web/links.h"
 #include "web/http.h"
 #include "web/protocol.h"
 #include "web/texts.h"
@@ -262,6 +263,7 @@ struct TServidorWeb::TRed {
     bool parando = false;
     int reserva = -1;
     std::set<std::shared_ptr<TConexion>> paginas;
+    std::map<std::string, int> paginasPorClase;  // open pages by class (web/links.h)
     std::vector<std::unique_ptr<TEscucha>> escuchas;
     // After what its handlers may hold, so that it goes first; the thread last.
     asio::io_context ioc{1};
@@ -548,7 +550,10 @@ std::string TServidorWeb::TRed::Metricas() const
              std::to_string(valor) + "\n";
     };
     una("zelvano_sesiones", "gauge", "Pages drawing, each with its seat in the class.", aula.sesiones);
-    una("zelvano_clases", "gauge", "Classes this instance serves.", 1);
+    // Its own class, and every other with a page open here (one nginx
+    // brought when the class's instance stopped, or one hashed here).
+    una("zelvano_clases", "gauge", "Classes this instance serves: its own and any other with a page open.",
+        paginasPorClase.size() + (paginasPorClase.count(limites.clase) ? 0 : 1));
     una("zelvano_conexiones", "gauge", "Open connections, pages and requests.", conexiones);
     una("zelvano_ordenes_total", "counter", "Orders read from the pages (moves, choices, pictures).", aula.ordenes);
     una("zelvano_encargos_en_curso", "gauge", "Costly orders (sheets, pictures, maps) being made.", aula.costosasEnCurso);
@@ -627,8 +632,10 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
     const bool admitido =
         OrigenAdmitido(QByteArray::fromStdString(origen), QByteArray::fromStdString(host), esquema, limites.origenes);
     // The page says its language in its address (?idioma=en); Spanish
-    // when it does not or names another.
+    // when it does not or names another. Its class too (?clase=CODE): one
+    // not given, or not a code, is this instance's own.
     TIdioma idioma = idEspanol;
+    std::string clase = limites.clase;
     const std::string_view destino = pedido.target();
     if (const std::size_t q = destino.find('?'); q != std::string_view::npos) {
         std::string_view consulta = destino.substr(q + 1);
@@ -637,11 +644,12 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             const std::string_view par = consulta.substr(0, y);
             if (par.substr(0, 7) == "idioma=")
                 if (const std::optional<TIdioma> i = IdiomaDeCodigo(std::string(par.substr(7)))) idioma = *i;
+            if (par.substr(0, 6) == "clase=" && ClaseValida(par.substr(6))) clase = par.substr(6);
             consulta = y == std::string_view::npos ? std::string_view() : consulta.substr(y + 1);
         }
     }
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema, clase](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
         if (!admitido && !parando)
             Rechaza("origen", cupo->direccion,
@@ -657,8 +665,10 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
         }
         auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, ws, cupo);
         paginas.insert(c);
-        c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c)] {
+        ++paginasPorClase[clase];
+        c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c), clase] {
             if (auto c = w.lock()) paginas.erase(c);
+            if (--paginasPorClase[clase] == 0) paginasPorClase.erase(clase);
         };
         c->Empieza();
     });

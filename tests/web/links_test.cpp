@@ -2,6 +2,7 @@
 // one picked at random when none is given, and the students' link that
 // carries it, on the machine's own address or the site's public one.
 #include <QProcess>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 #include "web/links.h"
 #include "web/options.h"
+#include "web/server.h"
+#include "web_client.h"
 
 namespace {
 
@@ -35,6 +38,51 @@ TEST(Clase, ElCodigoSuFormaYElEnlace)
     EXPECT_EQ(m.peticion, TOpcionesWeb::Error);
     EXPECT_EQ(m.error, "--clase: se esperaban de 1 a 32 letras, cifras, - o _, no '3ºB'");
     EXPECT_EQ(LeeOpcionesWeb({"--clase", "a", "--clase", "b"}).error, "--clase: dado dos veces");
+}
+
+// /metricas counts the instance's own class and every other with a page
+// open: a page with no class, or a class that is no code, is in its own.
+TEST(Clase, LasClasesConPaginasAbiertasSeCuentan)
+{
+    TLimitesWeb l;
+    l.clase = "propia";
+    TServidorWeb servidor(l);
+    const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
+    ASSERT_NE(puerto, 0);
+    const auto clases = [puerto] {
+        QTcpSocket t;
+        t.connectToHost(QHostAddress::LocalHost, puerto);
+        if (!t.waitForConnected(5000)) return -1;
+        t.write("GET /metricas HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QByteArray r;
+        while (t.waitForReadyRead(5000)) r += t.readAll();
+        const QRegularExpressionMatch m = QRegularExpression("\nzelvano_clases (\\d+)\n").match(QString::fromLatin1(r));
+        return m.hasMatch() ? m.captured(1).toInt() : -2;
+    };
+    EXPECT_EQ(clases(), 1);
+    std::vector<std::unique_ptr<QWebSocket>> paginas;
+    const auto abre = [&](const QString& consulta) {
+        paginas.push_back(std::make_unique<QWebSocket>());
+        QWebSocket* w = paginas.back().get();
+        bool llego = false;
+        QObject::connect(w, &QWebSocket::textMessageReceived, [&llego](const QString&) { llego = true; });
+        w->open(QUrl(QString("ws://127.0.0.1:%1%2%3").arg(puerto).arg(RutaSesion).arg(consulta)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return llego; }, 10000)) << consulta.toStdString();
+        QObject::disconnect(w, &QWebSocket::textMessageReceived, nullptr, nullptr);
+    };
+    abre("?clase=geo-3b&idioma=en");
+    abre("?clase=geo-3b");
+    EXPECT_EQ(clases(), 2);
+    abre("");
+    abre("?clase=propia");
+    abre("?clase=no%20es");
+    EXPECT_EQ(clases(), 2);
+    abre("?clase=otra");
+    EXPECT_EQ(clases(), 3);
+    for (int i : {0, 1}) paginas[i]->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clases() == 2; }, 5000));
+    paginas.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clases() == 1; }, 5000));
 }
 
 #ifdef ZELVANO_WEB_PROGRAMA
