@@ -60,7 +60,7 @@ TEST(Diario, UnaAvalanchaDeUnaClaseEscribePocasLineasYCuentaLasDemas)
 #ifdef ZELVANO_WEB_PROGRAMA
 // The server's stderr is a file that $JOURNAL_STREAM names, as systemd
 // names the journal's socket.
-TEST(Diario, UnServidorArrancadoEscribeSusEventosSinElCodigo)
+TEST(ProgramaWeb, EscribeSusEventosEnElDiarioSinElCodigo)
 {
     QTemporaryDir dir;
     const QString ruta = dir.filePath("diario");

@@ -86,7 +86,7 @@ TEST(Clase, LasClasesConPaginasAbiertasSeCuentan)
 }
 
 #ifdef ZELVANO_WEB_PROGRAMA
-TEST(Clase, ElEnlaceImpresoLlevaLaClase)
+TEST(ProgramaWeb, ElEnlaceImpresoLlevaLaClase)
 {
     const auto primeras = [](const QStringList& argumentos) {
         QProcess p;
