@@ -10,7 +10,8 @@ that its time is all of nginx's), both ways. A fresh server for each run.
     through_nginx.py ZELVANO_WEB ZELVANO_AULA_BENCH NGINX_CONF [--clientes 30,200] [--segundos 10]
 
 Each run takes the benchmark's five seconds of arrival plus --segundos, and
-is cut off after a minute more; exits 77 when nginx or openssl is missing.
+is cut off after a minute more; exits 1 when a run lost a simulated student
+or gave no figures, 77 when nginx or openssl is missing.
 """
 import argparse
 import os
@@ -60,7 +61,7 @@ def main():
     if not nginx_local.disponible():
         print("SKIP: nginx or openssl is not installed")
         sys.exit(77)
-    filas = []
+    filas, mal = [], False
     for clientes in [int(c) for c in o.clientes.split(",")]:
         # Straight at the server.
         s, puerto = servidor(o.web, clientes)
@@ -89,6 +90,7 @@ def main():
         filas.append((clientes, directo, proxy))
         for nombre, r in [("direct", directo), ("nginx", proxy)]:
             if r["perdidos"] != 0 or r["p99"] != r["p99"]:
+                mal = True
                 print("--- %d clients, %s:\n%s" % (clientes, nombre, r["salida"]))
 
     print("clients  way     p50 ms  p99 ms  max ms  >250ms  lost  zelvano-web %core  nginx %core  class %core")
@@ -100,6 +102,7 @@ def main():
         print("%7d  nginx/direct: p99 x%.2f, zelvano-web CPU x%.2f" % (
             clientes, proxy["p99"] / directo["p99"] if directo["p99"] else float("nan"),
             proxy["web"] / directo["web"] if directo["web"] else float("nan")))
+    sys.exit(1 if mal else 0)
 
 
 if __name__ == "__main__":
