@@ -1424,120 +1424,6 @@ With a lesson file, opens it.
         <translation>The connection to the server was lost; reconnecting…</translation>
     </message>
     <message>
-        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
-                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
-                  [--origen NOMBRE]... [LÍMITES]
-
-Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
-escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
-exactos que la ventana.
-
-  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
-  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
-                         ordenador; 0.0.0.0: toda la red, para un aula)
-  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
-                         sigue la del navegador)
-  --codigo TEXTO         el código de la clase, que la página pide antes de
-                         empezar (sin él, no se pide)
-  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
-                         siguiente ve &quot;Aula completa&quot;
-  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
-                         0 a 1440 (30; 0: nunca)
-  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
-  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
-                         10000 (240); los que sobran se descartan
-  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
-  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
-  --origen NOMBRE        otro nombre de este ordenador por el que se le llama
-                         (aula.local); se puede repetir
-  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
-                         X-Forwarded-For; se puede repetir
-  --help                 esta ayuda
-  --version              la versión
-
-Límites (los que sobrepasa un cliente no molestan a los demás):
-  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
-  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
-  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
-  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
-  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
-                         de 1 a 3600 (15)
-  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
-  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
-                         100000 (64)
-  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
-  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
-                         de 0 a 3600 (15; 0: ninguno)
-  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
-                         dibujos esperen, de 65536 a 268435456 (4194304)
-  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
-                         de 1 a 3600 (60)
-  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
-                         (256)
-  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
-                         100 (4)
-  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
-                         a 1024 (0: la mitad de los procesadores)
-</source>
-        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
-                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
-                  [--origen NAME]... [LIMITS]
-
-Serves Zelvano to browsers: each tab that opens the address printed at
-startup is a drawing session of its own, with the same exact pictures as the
-window.
-
-  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
-  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
-                         only; 0.0.0.0: the whole network, for a classroom)
-  --idioma es|en         the language of these messages (the environment&apos;s; the
-                         page follows the browser&apos;s)
-  --codigo TEXT          the class code, which the page asks for before it
-                         starts (without it, none is asked)
-  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
-                         the next one sees &quot;Class full&quot;
-  --inactiva MINUTES     closes a session after that many minutes of
-                         inactivity, from 0 to 1440 (30; 0: never)
-  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
-  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
-                         10000 (240); those over it are dropped
-  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
-  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
-  --origen NAME          another name this computer is reached by
-                         (aula.local); may be repeated
-  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
-                         X-Forwarded-For; may be repeated
-  --help                 lists the options
-  --version              prints the version
-
-Limits (a client past one disturbs no other):
-  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
-  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
-  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
-  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
-  --espera SECONDS       an HTTP connection with no requests is closed after
-                         them, from 1 to 3600 (15)
-  --max-conexiones N     the connections at once, from 1 to 100000 (512)
-  --max-por-direccion N  the connections at once from one address, from 1 to
-                         100000 (64)
-  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
-  --latido SECONDS       a ping every so many; with no answer in two, closed,
-                         from 0 to 3600 (15; 0: none)
-  --max-pendiente BYTES  what waits for a tab that does not read before its
-                         pictures wait, from 65536 to 268435456 (4194304)
-  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
-                         from 1 to 3600 (60)
-  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
-                         (256)
-  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
-                         100 (4)
-  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
-                         to 1024 (0: half the processors)
-</translation>
-    </message>
-    <message>
         <source>%1: falta el fichero</source>
         <translation>%1 needs a file</translation>
     </message>
@@ -1572,6 +1458,207 @@ Limits (a client past one disturbs no other):
     <message>
         <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>ninguno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>no se pide</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>se pide</source>
+        <translation>asked</translation>
+    </message>
+    <message>
+        <source>se detiene: %1 páginas avisadas</source>
+        <translation>stopping: %1 pages told</translation>
+    </message>
+    <message>
+        <source>detenido</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source> (y %1 más como esta, no escritas)</source>
+        <translation> (and %1 more like this one, not written)</translation>
+    </message>
+    <message>
+        <source>cliente %1 rechazado: %2</source>
+        <translation>client %1 refused: %2</translation>
+    </message>
+    <message>
+        <source>aula completa (%1 plazas, --max-sesiones): una página de %2 no entra</source>
+        <translation>class full (%1 seats, --max-sesiones): a page from %2 is turned away</translation>
+    </message>
+    <message>
+        <source>no dio el código de la clase</source>
+        <translation>did not give the class code</translation>
+    </message>
+    <message>
+        <source>demasiados mensajes, pings u órdenes</source>
+        <translation>too many messages, pings or orders</translation>
+    </message>
+    <message>
+        <source>su dirección ya tiene %1 conexiones (--max-por-direccion)</source>
+        <translation>its address already has %1 connections (--max-por-direccion)</translation>
+    </message>
+    <message>
+        <source>pidió el nombre %1, que no es de este servidor (--origen)</source>
+        <translation>asked for the name %1, which is not this server&apos;s (--origen)</translation>
+    </message>
+    <message>
+        <source>/metricas es solo para este ordenador y los proxies de confianza</source>
+        <translation>/metricas is only for this machine and the trusted proxies</translation>
+    </message>
+    <message>
+        <source>ya hay %1 conexiones abiertas (--max-conexiones)</source>
+        <translation>%1 connections are open already (--max-conexiones)</translation>
+    </message>
+    <message>
+        <source>--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1</source>
+        <translation>--origen: expected the site&apos;s public address (https://aula.example.org), not %1</translation>
+    </message>
+    <message>
+        <source>una página de otro sitio (Origin %1; este sitio: %2)</source>
+        <translation>a page of another site (Origin %1; this site: %2)</translation>
+    </message>
+    <message>
+        <source>versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9</source>
+        <translation>version %1, listening on %2; class %3; up to %4 pages, %5 connections, %6 per address; class code: %7; trusted proxies: %8; other names: %9</translation>
+    </message>
+    <message>
+        <source>Los alumnos abren:</source>
+        <translation>The students open:</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
+                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
+                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
+                  [--clase CODIGO] [LÍMITES]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --codigo TEXTO         el código de la clase, que la página pide antes de
+                         empezar (sin él, no se pide)
+  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
+                         siguiente ve &quot;Aula completa&quot;
+  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
+                         0 a 1440 (30; 0: nunca)
+  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
+  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
+                         10000 (240); los que sobran se descartan
+  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
+  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
+  --origen NOMBRE|URL    otro nombre de este ordenador por el que se le llama
+                         (aula.local), o la dirección pública del sitio tras
+                         un proxy (https://aula.example.org); se puede repetir
+  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
+                         X-Forwarded-For; se puede repetir
+  --clase CODIGO         la clase de este servidor en el enlace de los alumnos
+                         (?clase=CODIGO), por la que nginx la lleva siempre al
+                         mismo; letras, cifras, - y _ (sin ella, una al azar)
+  --help                 esta ayuda
+  --version              la versión
+
+Límites (los que sobrepasa un cliente no molestan a los demás):
+  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
+  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
+  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
+  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
+  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
+                         de 1 a 3600 (15)
+  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
+  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
+                         100000 (64)
+  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
+  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
+                         de 0 a 3600 (15; 0: ninguno)
+  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
+                         dibujos esperen, de 65536 a 268435456 (4194304)
+  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
+                         de 1 a 3600 (60)
+  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
+                         (256)
+  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
+                         100 (4)
+  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
+                         a 1024 (0: la mitad de los procesadores)
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
+                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
+                  [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
+                  [--clase CODE] [LIMITS]
+
+Serves Zelvano to browsers: each tab that opens the address printed at
+startup is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --codigo TEXT          the class code, which the page asks for before it
+                         starts (without it, none is asked)
+  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
+                         the next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session after that many minutes of
+                         inactivity, from 0 to 1440 (30; 0: never)
+  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
+  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
+                         10000 (240); those over it are dropped
+  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
+  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
+  --origen NAME|URL      another name this computer is reached by
+                         (aula.local), or the site&apos;s public address behind a
+                         proxy (https://aula.example.org); may be repeated
+  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
+                         X-Forwarded-For; may be repeated
+  --clase CODE           this server&apos;s class in the students&apos; link
+                         (?clase=CODE), by which nginx always takes it to the
+                         same one; letters, digits, - and _ (without it, one
+                         at random)
+  --help                 lists the options
+  --version              prints the version
+
+Limits (a client past one disturbs no other):
+  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
+  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
+  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
+  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
+  --espera SECONDS       an HTTP connection with no requests is closed after
+                         them, from 1 to 3600 (15)
+  --max-conexiones N     the connections at once, from 1 to 100000 (512)
+  --max-por-direccion N  the connections at once from one address, from 1 to
+                         100000 (64)
+  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
+  --latido SECONDS       a ping every so many; with no answer in two, closed,
+                         from 0 to 3600 (15; 0: none)
+  --max-pendiente BYTES  what waits for a tab that does not read before its
+                         pictures wait, from 65536 to 268435456 (4194304)
+  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
+                         from 1 to 3600 (60)
+  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
+                         (256)
+  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
+                         100 (4)
+  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
+                         to 1024 (0: half the processors)
+</translation>
+    </message>
+    <message>
+        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
+        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
     </message>
 </context>
 </TS>
