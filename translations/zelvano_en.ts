@@ -83,6 +83,10 @@
         <source>Hipérbola</source>
         <translation>Hyperbola</translation>
     </message>
+    <message>
+        <source>Voronoi</source>
+        <translation>Voronoi Diagram</translation>
+    </message>
 </context>
 <context>
     <name>Fichero</name>
@@ -235,6 +239,18 @@
     <message>
         <source>&quot;%1&quot; necesita figuras conservadas</source>
         <translation>&quot;%1&quot; needs kept figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser una lista de puntos</source>
+        <translation>&quot;%1&quot; must be a list of points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tiene %2 sitios; se leen %3 como mucho</source>
+        <translation>&quot;%1&quot; has %2 sites; at most %3 are read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; necesita al menos un sitio</source>
+        <translation>&quot;%1&quot; needs at least one site</translation>
     </message>
 </context>
 <context>
@@ -509,6 +525,10 @@
     <message>
         <source>Foco q</source>
         <translation>Focus q</translation>
+    </message>
+    <message>
+        <source>Sitio</source>
+        <translation>Site</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1141,22 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
     <message>
         <source>100 es el máximo valor permitido para la constante, más que cualquier suma de dos distancias en el dibujo</source>
         <translation>The largest constant allowed is 100, more than any sum of two distances on the picture; 100 was used.</translation>
+    </message>
+    <message>
+        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
+        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
+        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>añadir sitio</source>
+        <translation>Add Site</translation>
+    </message>
+    <message>
+        <source>diagrama de Voronoi</source>
+        <translation>Voronoi diagram</translation>
     </message>
 </context>
 <context>

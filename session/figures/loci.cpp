@@ -222,7 +222,7 @@ TClase ClaseDeVoronoi(double menor, double segunda, int sitio)
 {
     if (!(menor <= std::numeric_limits<double>::max())) return ClaseNinguna;
     const long double diferencia = static_cast<long double>(segunda) - static_cast<long double>(menor);
-    return diferencia < kTolerancia ? ClaseEmpate : static_cast<TClase>(sitio);
+    return diferencia < kTolerancia ? ClaseEmpate : ClaseDeSitio(sitio);
 }
 
 namespace {
@@ -360,7 +360,7 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
                 const int sitio = (bitsAntes & bit) ? indice : sitios[x + lado];
                 TClase c;
                 if (!(finitas & bit)) c = ClaseNinguna;
-                else if (lejos & bit) c = static_cast<TClase>(sitio);
+                else if (lejos & bit) c = ClaseDeSitio(sitio);
                 else if (empates & bit) c = ClaseEmpate;
                 else {
                     double m[2], sg[2];
@@ -372,6 +372,11 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
             }
         }
     });
+}
+
+void DibujoDeVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
+{
+    DibujaVoronoi(contexto, metrica, t.sitios);
 }
 
 void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitios)
@@ -390,7 +395,7 @@ void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitio
             }
             TClase c = ClaseNinguna;
             if (menor <= std::numeric_limits<double>::max()) {
-                c = static_cast<TClase>(sitio);
+                c = ClaseDeSitio(sitio);
                 for (std::size_t s = 0; s < sitios.size(); ++s) {
                     const double d = contexto.DistanciaPixelActual(sitios[s], {x, y});
                     if (static_cast<int>(s) != sitio && d <= std::numeric_limits<double>::max() &&

@@ -120,7 +120,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
                                              QCoreApplication::translate("QLineEdit", "&Paste")}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-",
-                           "Mediatriz", "Elipse", "Hipérbola", "-"}));
+                           "Mediatriz", "Elipse", "Hipérbola", "Voronoi", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discreta", "Euclídea", "Del Ascensor", "De Correos", "Del Taxi", "DelAjedrez",
                            "Plano Hiperbólico", "Tierra-Mar", "Región en Meseta", "Toro Llano", "Puerta",
