@@ -103,7 +103,7 @@ std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues,
         return Rellena(t(epasofigura), {Traduce(idioma, "Catalogo", EntradaFigura(despues.tipo).titulo)});
     if (antes.mapa != despues.mapa) return t(despues.mapa ? epasomapasi : epasomapano);
     const bool masFiguras = despues.conservadas.size() > antes.conservadas.size();
-    if (antes.conservadas == despues.conservadas && despues.sitios.size() > antes.sitios.size()) return t(epasositio);
+    if (despues.sitios.size() > antes.sitios.size()) return t(epasositio);
     if (antes.conservar != despues.conservar)
         return t(!despues.conservar ? epasoconservarno : masFiguras ? epasoconservar : epasoconservarsi);
     return t(masFiguras ? epasoconservar : epasoborrar);

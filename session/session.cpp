@@ -74,7 +74,8 @@ bool TSesion::AlPisar(TPoint p)
     puntoFinal_ = puntoInicial_;
     if (Figura().radioEnCampo) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    contexto_.ColorFigura = EligeColor();
+    // A diagram keeps its colour as its sites are added.
+    if (!deSitios || sitios_.size() == 1) contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
     centroMapa_ = p;
     hayCentroMapa_ = true;
@@ -116,7 +117,18 @@ void TSesion::AlSoltar(TPoint p)
     puntoFinal_ = p;
     if (!pulsado_) return;
     pulsado_ = false;
-    if (conservar_ && enSuperficie_) Conserva(*enSuperficie_);
+    if (!conservar_ || !enSuperficie_) return;
+    // A diagram given one more site replaces the kept diagram of the others.
+    if (Figura().puntos == TPuntosFigura::Sitios && !conservadas_.empty()) {
+        const TFiguraConservada& ultima = conservadas_.back();
+        const std::vector<TPoint>& sitios = enSuperficie_->sitios;
+        if (ultima.tipo == enSuperficie_->tipo && ultima.metrica == enSuperficie_->metrica &&
+            ultima.sitios.size() + 1 == sitios.size() && std::equal(ultima.sitios.begin(), ultima.sitios.end(), sitios.begin())) {
+            conservadas_.pop_back();
+            RecomponeFondo();
+        }
+    }
+    Conserva(*enSuperficie_);
 }
 
 void TSesion::CambiaMetrica(TMetrica m)

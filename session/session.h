@@ -75,7 +75,8 @@ public:
     // off the surface, and every move while the radius is refused, are ignored.
     void AlMover(TPoint p, bool botonIzquierdo);
     // The release of a button on pixel p: the figure stays as drawn, and
-    // while figures are kept it joins them.
+    // while figures are kept it joins them (a diagram of sites in place of
+    // the last kept one, when that was the same diagram but for its new site).
     void AlSoltar(TPoint p);
 
     // Installs metric m (its routines, its frame, its formula text) and erases
@@ -117,6 +118,7 @@ public:
     // placed first. A press of such a kind adds one (refused, with a
     // message, past SitiosMaximos), its drag moves it until the release,
     // and that is one step of the history; they last until "Borrar figuras".
+    // The diagram takes its colour at its first site and keeps it.
     const std::vector<TPoint>& Sitios() const { return sitios_; }
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every

@@ -534,36 +534,6 @@
 <context>
     <name>Render</name>
     <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
-para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
---figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
-</translation>
-    </message>
-    <message>
         <source>--metrica: métrica desconocida %1</source>
         <translation>--metrica: unknown metric %1</translation>
     </message>
@@ -678,6 +648,60 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>no se pueden escribir las lecturas en la salida estándar: %1</source>
         <translation>cannot write the readouts to standard output: %1</translation>
+    </message>
+    <message>
+        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
+        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
+    </message>
+    <message>
+        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
+        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
+        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
+        <translation>--figura %1: %2 sites, and %3 is the most</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
+--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
+del primer --figura vale para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+--figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
+from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
+before the first --figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+</translation>
     </message>
 </context>
 <context>

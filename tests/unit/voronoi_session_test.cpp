@@ -123,10 +123,12 @@ TEST_F(VoronoiSesionTest, LosSitiosDuranEntreMetricasYTiposYLasConservadasGuarda
     s.PonConservar(true);
     Sitio({100, 300}, {100, 300});
     Sitio({400, 200}, {380, 220});
-    ASSERT_EQ(s.FigurasConservadas().size(), 2u);
-    EXPECT_EQ(s.FigurasConservadas()[1].sitios, s.Sitios());
-    EXPECT_EQ(VistaDeMenus(s).figura, tfVoronoi);
-    EXPECT_EQ(LeyendaDeFiguras(s)[1].rotulo, "diagrama de Voronoi");
+    // One diagram kept, the second site's in place of the first's, in one colour.
+    ASSERT_EQ(s.FigurasConservadas().size(), 1u);
+    EXPECT_EQ(s.FigurasConservadas()[0].sitios, s.Sitios());
+    EXPECT_EQ(s.FigurasConservadas()[0].color, kColor);
+    EXPECT_EQ(LeyendaDeFiguras(s)[0].rotulo, "diagrama de Voronoi");
+    EXPECT_EQ(s.Historia().TextoDeshacer(), epasositio);
     // Another kind and another metric of the same frame keep the sites; the
     // next site's diagram is drawn in the new metric over the kept ones.
     s.EligeFigura(tfSegmento);
@@ -134,6 +136,7 @@ TEST_F(VoronoiSesionTest, LosSitiosDuranEntreMetricasYTiposYLasConservadasGuarda
     EXPECT_EQ(s.Sitios().size(), 2u);
     s.EligeFigura(tfVoronoi);
     Sitio({250, 450}, {250, 450});
+    ASSERT_EQ(s.FigurasConservadas().size(), 2u);
     EXPECT_EQ(s.FigurasConservadas().back().metrica, mEuclidea);
     EXPECT_EQ(s.FigurasConservadas().back().sitios.size(), 3u);
     // What the session shows is what its kept figures draw.
@@ -142,6 +145,23 @@ TEST_F(VoronoiSesionTest, LosSitiosDuranEntreMetricasYTiposYLasConservadasGuarda
     PintaEjesMetrica(r, mEuclidea, s.Contexto().marco);
     DibujaFigurasConservadas(r, s.FigurasConservadas());
     EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(r)), "");
+    // Undo takes the site back, and its diagram with it.
+    s.Deshaz();
+    EXPECT_EQ(s.Sitios().size(), 2u);
+    EXPECT_EQ(s.FigurasConservadas().size(), 1u);
+}
+
+// The first site chooses the diagram's colour, the later ones keep it.
+TEST_F(VoronoiSesionTest, ElDiagramaTomaSuColorEnElPrimerSitio)
+{
+    TColor32 siguiente = 0xFF000001u;
+    s.EligeColor = [&siguiente] { return siguiente++; };
+    Sitio({100, 100}, {100, 100});
+    Sitio({200, 300}, {200, 300});
+    EXPECT_EQ(s.Contexto().ColorFigura, 0xFF000001u);
+    s.BorraConservadas();
+    Sitio({100, 100}, {100, 100});
+    EXPECT_EQ(s.Contexto().ColorFigura, 0xFF000002u);
 }
 
 }  // namespace
