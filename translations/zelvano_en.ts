@@ -467,6 +467,10 @@
         <source>Este navegador no deja copiar imágenes aquí: use Guardar imagen.</source>
         <translation>This browser does not allow copying pictures here: use Save Picture.</translation>
     </message>
+    <message>
+        <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
+        <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
+    </message>
 </context>
 <context>
     <name>Puntos</name>
