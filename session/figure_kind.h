@@ -76,6 +76,12 @@ struct TDescriptorFigura {
     // not, both markers come with the figure.
     bool marcaAlPisar = true;
 
+    // Why the figure through p and q with constant k is empty, d = d(p, q):
+    // a text (context "Textos") while it is, nullptr when it is not or the
+    // kind cannot be empty. The drag shows it in the information box, and
+    // the kind's explanation again once the figure is not empty.
+    const char* (*vacia)(double d, double k) = nullptr;
+
     // The legend of a kept figure: this text (context "Textos"), then the
     // radius when conRadio.
     const char* rotulo = nullptr;

@@ -100,6 +100,14 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (conDistancia && !figura.leeConstante) radio_ = d;
     EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, d);
     if (!botonIzquierdo) return;
+    // Whether the figure is empty, and why, as the drag goes.
+    if (figura.vacia) {
+        const char* vacia = figura.vacia(contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_), radio_);
+        if (vacia != avisoVacia_) {
+            PonInformacion(vacia ? vacia : figura.texto);
+            avisoVacia_ = vacia;
+        }
+    }
     if (figura.puntos == TPuntosFigura::Sitios) {
         // The drag moves the site its press placed, and only that one.
         if (!pulsado_ || sitios_.empty()) return;
@@ -410,6 +418,7 @@ void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d
 
 void TSesion::PonInformacion(const char* texto, const char* antes)
 {
+    avisoVacia_ = nullptr;
     fuentesInformacion_.clear();
     if (antes) fuentesInformacion_.push_back(antes);
     fuentesInformacion_.push_back(texto);
@@ -426,8 +435,10 @@ void TSesion::PonIdioma(TIdioma idioma)
     TLlamada llamada(*this);
     if (idioma == idioma_) return;
     idioma_ = idioma;
+    const char* aviso = avisoVacia_;
     if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
         PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
+    avisoVacia_ = aviso;
     historia_.Renombra(idioma_);
 }
 

@@ -73,6 +73,9 @@ public:
     bool AlPisar(TPoint p);
     // A pointer move to pixel p, with or without the left button held. Moves
     // off the surface, and every move while the radius is refused, are ignored.
+    // A drag of a kind that can be empty (the ellipse, the hyperbola) says
+    // why in the information box while the figure is, and gives the kind's
+    // explanation back once it is not.
     void AlMover(TPoint p, bool botonIzquierdo);
     // The release of a button on pixel p: the figure stays as drawn, and
     // while figures are kept it joins them (a diagram of sites in place of
@@ -331,4 +334,6 @@ private:
     // The Spanish sources informacion_ shows, one per line: written again
     // in each new language.
     std::vector<const char*> fuentesInformacion_;
+    // The kind's reason why the figure is empty, while the box shows it.
+    const char* avisoVacia_ = nullptr;
 };

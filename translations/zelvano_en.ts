@@ -1186,6 +1186,14 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
         <source>diagrama de Voronoi</source>
         <translation>Voronoi diagram</translation>
     </message>
+    <message>
+        <source>La elipse está vacía: k es menor que d(p,q), y ningún punto x tiene d(p,x) + d(q,x) menor que d(p,q) (la desigualdad triangular). Aumente Radio Bola o acerque los focos.</source>
+        <translation>The ellipse is empty: k is less than d(p,q), and no point x has d(p,x) + d(q,x) less than d(p,q) (the triangle inequality). Raise Ball Radius or bring the foci closer.</translation>
+    </message>
+    <message>
+        <source>La hipérbola está vacía: k es mayor que d(p,q), y ningún punto x tiene |d(p,x) - d(q,x)| mayor que d(p,q) (la desigualdad triangular). Reduzca Radio Bola o aleje los focos.</source>
+        <translation>The hyperbola is empty: k is greater than d(p,q), and no point x has |d(p,x) - d(q,x)| greater than d(p,q) (the triangle inequality). Lower Ball Radius or move the foci apart.</translation>
+    </message>
 </context>
 <context>
     <name>Ventana</name>
