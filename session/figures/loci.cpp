@@ -233,7 +233,9 @@ namespace {
 // bound above which a further site's distance changes nothing: for d > limite,
 // d - menor exceeds 1e-6 in extended precision, so menor and its site stay
 // the least, and the second least is min(segunda, d), which is within 1e-6
-// of menor exactly when segunda is: the class stays clase.
+// of menor exactly when segunda is: the class stays clase. A pixel already
+// tied keeps its tie for any d >= menor (menor stays, the second least can
+// only come nearer): there limite is the double just below menor.
 struct TMenores {
     std::vector<double> menor, segunda, limite;
     std::vector<std::int8_t> sitio;
@@ -253,9 +255,12 @@ struct TMenores {
             // (menor + 1e-6) with a margin of 2^-49 of it, rounded up: far
             // more than the roundings of this sum and of d - menor.
             const double m = menor[i];
-            limite[i] = m <= std::numeric_limits<double>::max()
-                            ? std::nextafter((m + 1e-6) * (1 + 0x1p-49), std::numeric_limits<double>::infinity())
-                            : std::numeric_limits<double>::infinity();
+            if (!(m <= std::numeric_limits<double>::max()))
+                limite[i] = std::numeric_limits<double>::infinity();
+            else if (clase[i] == ClaseEmpate)
+                limite[i] = std::nextafter(m, -std::numeric_limits<double>::infinity());
+            else
+                limite[i] = std::nextafter((m + 1e-6) * (1 + 0x1p-49), std::numeric_limits<double>::infinity());
         }
     }
 };
@@ -342,8 +347,20 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
                 std::memcpy(fila + x, clases + x, 2 * sizeof(TClase));
                 continue;
             }
-            const __m128d m0 = _mm_loadu_pd(menores + x), s0 = _mm_loadu_pd(segundas + x);
+            const __m128d m0 = _mm_loadu_pd(menores + x);
             const __m128d antes = _mm_cmplt_pd(dx, m0);
+            // Next most: the moved site is the least by far in both (so its
+            // distance is finite, and the old least is the second).
+            if (_mm_movemask_pd(antes) == 3) {
+                const __m128d diferencia = _mm_sub_pd(m0, dx);
+                const __m128d holgura = _mm_mul_pd(margen, _mm_add_pd(dx, m0));
+                if (_mm_movemask_pd(_mm_or_pd(_mm_cmpgt_pd(m0, mayor),
+                                              _mm_cmpgt_pd(diferencia, _mm_add_pd(umbral, holgura)))) == 3) {
+                    fila[x] = fila[x + 1] = ClaseDeSitio(indice);
+                    continue;
+                }
+            }
+            const __m128d s0 = _mm_loadu_pd(segundas + x);
             const __m128d entre = _mm_andnot_pd(antes, _mm_cmplt_pd(dx, s0));
             const __m128d menor = _mm_or_pd(_mm_and_pd(antes, dx), _mm_andnot_pd(antes, m0));
             const __m128d segunda = _mm_or_pd(_mm_and_pd(antes, m0),
@@ -355,20 +372,21 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
             const int lejos = _mm_movemask_pd(_mm_or_pd(_mm_cmpgt_pd(segunda, mayor),
                                                         _mm_cmpgt_pd(diferencia, _mm_add_pd(umbral, holgura))));
             const int empates = _mm_movemask_pd(_mm_cmplt_pd(diferencia, _mm_sub_pd(umbral, holgura)));
+            // Each lane's class without a branch (selections), then the few
+            // a hair from the tolerance by the extended rule.
             for (int lado = 0; lado < 2; ++lado) {
                 const int bit = 1 << lado;
-                const int sitio = (bitsAntes & bit) ? indice : sitios[x + lado];
-                TClase c;
-                if (!(finitas & bit)) c = ClaseNinguna;
-                else if (lejos & bit) c = ClaseDeSitio(sitio);
-                else if (empates & bit) c = ClaseEmpate;
-                else {
-                    double m[2], sg[2];
-                    _mm_storeu_pd(m, menor);
-                    _mm_storeu_pd(sg, segunda);
-                    c = ClaseDeVoronoi(m[lado], sg[lado], sitio);
-                }
-                fila[x + lado] = c;
+                const TClase deSitio = ClaseDeSitio((bitsAntes & bit) ? indice : sitios[x + lado]);
+                const TClase c = (lejos & bit) ? deSitio : ClaseEmpate;
+                fila[x + lado] = (finitas & bit) ? c : ClaseNinguna;
+            }
+            if (const int dudosos = finitas & ~(lejos | empates)) {
+                double m[2], sg[2];
+                _mm_storeu_pd(m, menor);
+                _mm_storeu_pd(sg, segunda);
+                for (int lado = 0; lado < 2; ++lado)
+                    if (dudosos & (1 << lado))
+                        fila[x + lado] = ClaseDeVoronoi(m[lado], sg[lado], (bitsAntes >> lado & 1) ? indice : sitios[x + lado]);
             }
         }
     });

@@ -219,6 +219,10 @@ TEST(LugaresTest, VoronoiPixelAPixelEnCadaMetrica)
     std::vector<TPoint> muchos;
     for (int i = 0; i < SitiosMaximos; ++i) muchos.push_back({(i * 97) % 512, (i * 193 + 31) % 512});
     compara(mTaxi, muchos, "64 sites");
+    // The last site nearest to almost every pixel (the post office's centre):
+    // the drag's shortcut where the moved site is the least by far.
+    muchos.back() = {300, 200};
+    compara(mCorreos, muchos, "64 sites, the last the least nearly everywhere");
     compara(mEuclidea, {{10, 10}, {500, 500}}, "a list that is no prefix of the kept one");
     // Where the metrics bend the cells: across the torus's seam, through the
     // door's wall, over the shore, up to the half-plane's boundary row.
