@@ -83,21 +83,22 @@ namespace {
 //   |s| < 1e-6 - m     gives |f| < 1e-6: class 0;
 // and between those bounds the extended rule decides. For the distances of
 // the surface m is about 1e-13: the filter leaves only the pixels a hair
-// from the tolerance to the extended rule.
+// from the tolerance to the extended rule. A distance that is not finite
+// (or NaN) makes m infinite (or NaN), so that all three comparisons fail:
+// such a pixel is undecided too, and the extended rule makes it Ninguna.
 // The classes of two pixels from the filter's comparisons, as bits of
-// _mm_movemask_pd (bit i of each is pixel i's): pixel i is Ninguna when its
-// distances are not both finite, else +1 above the bound, -1 below minus
-// the bound, 0 well inside the tolerance, and 0 too where undecided (the
-// caller then asks the extended rule).
+// _mm_movemask_pd (bit i of each is pixel i's): +1 above the bound, -1
+// below minus the bound, 0 elsewhere (well inside the tolerance, or
+// undecided: the caller then asks the extended rule).
 struct TTablaPares {
-    std::uint32_t par[256];
+    std::uint32_t par[16];
     constexpr TTablaPares() : par{}
     {
-        for (unsigned i = 0; i < 256; ++i) {
+        for (unsigned i = 0; i < 16; ++i) {
             std::uint32_t v = 0;
             for (unsigned lado = 0; lado < 2; ++lado) {
-                const bool mayor = (i >> lado) & 1, menor = (i >> (2 + lado)) & 1, finitas = (i >> (6 + lado)) & 1;
-                const TClase c = finitas ? static_cast<TClase>(mayor - menor) : ClaseNinguna;
+                const bool mayor = (i >> lado) & 1, menor = (i >> (2 + lado)) & 1;
+                const TClase c = static_cast<TClase>(mayor - menor);
                 v |= static_cast<std::uint32_t>(static_cast<std::uint16_t>(c)) << (16 * lado);
             }
             par[i] = v;
@@ -112,13 +113,11 @@ void ClasesFiltradas(const double* a, const double* b, double k, TClase* fila)
     // Two pixels at a time (SSE2, which every x86-64 has): only comparisons
     // of doubles decide here, so lanes give what the scalar filter would.
     const __m128d valorAbsoluto = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
-    const __m128d mayor = _mm_set1_pd(std::numeric_limits<double>::max());
     const __m128d umbral = _mm_set1_pd(1e-6), margen = _mm_set1_pd(0x1p-50);
     const __m128d vk = _mm_set1_pd(k), absK = _mm_set1_pd(std::fabs(k));
     for (int x = 0; x < 512; x += 2) {
         const __m128d va = _mm_loadu_pd(a + x), vb = _mm_loadu_pd(b + x);
         const __m128d fa = _mm_and_pd(va, valorAbsoluto), fb = _mm_and_pd(vb, valorAbsoluto);
-        const __m128d finitas = _mm_and_pd(_mm_cmple_pd(fa, mayor), _mm_cmple_pd(fb, mayor));  // false for NaN
         __m128d s;
         if constexpr (L == TLugar::Mediatriz) s = _mm_sub_pd(va, vb);
         else if constexpr (L == TLugar::Elipse) s = _mm_sub_pd(_mm_add_pd(va, vb), vk);
@@ -129,10 +128,10 @@ void ClasesFiltradas(const double* a, const double* b, double k, TClase* fila)
         const __m128d dentro = _mm_sub_pd(umbral, holgura);
         const int mayores = _mm_movemask_pd(_mm_cmpgt_pd(s, cota)), menores = _mm_movemask_pd(_mm_cmplt_pd(s, menosCota));
         const int ceros = _mm_movemask_pd(_mm_cmplt_pd(_mm_and_pd(s, valorAbsoluto), dentro));
-        const int finitos = _mm_movemask_pd(finitas);
-        std::memcpy(fila + x, &kPares.par[mayores | (menores << 2) | (ceros << 4) | (finitos << 6)], sizeof(std::uint32_t));
-        // The few pixels a hair from the tolerance go to the extended rule.
-        if (const int dudosos = finitos & ~(mayores | menores | ceros)) {
+        std::memcpy(fila + x, &kPares.par[mayores | (menores << 2)], sizeof(std::uint32_t));
+        // The few pixels a hair from the tolerance, and those without both
+        // distances, go to the extended rule.
+        if (const int dudosos = 3 & ~(mayores | menores | ceros)) {
             if (dudosos & 1) fila[x] = ClaseDeLugar(L, a[x], b[x], k);
             if (dudosos & 2) fila[x + 1] = ClaseDeLugar(L, a[x + 1], b[x + 1], k);
         }
