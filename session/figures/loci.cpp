@@ -189,8 +189,19 @@ void PintaFilaDeClases(const TContexto& contexto, std::int32_t y, const TClase* 
             continue;
         }
         const std::uint8_t este = codigo[x];
+        // The run's end: byte by byte up to a block of sixteen, then a
+        // block at a time.
         int fin = x + 1;
-        while (fin < 512 && codigo[fin] == este) ++fin;
+        while (fin < 512 && (fin & 15) != 0 && codigo[fin] == este) ++fin;
+        while (fin < 512 && (fin & 15) == 0) {
+            const int iguales = _mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_load_si128(reinterpret_cast<const __m128i*>(codigo + fin)), _mm_set1_epi8(static_cast<char>(este))));
+            if (iguales != 0xFFFF) {
+                fin += __builtin_ctz(~iguales & 0xFFFF);
+                break;
+            }
+            fin += 16;
+        }
         if (este == 1) figura.Tramo(y, x, fin);
         if (este == 2) tinte.Tramo(y, x, fin);
         x = fin;
