@@ -468,6 +468,38 @@
         <translation>This browser does not allow copying pictures here: use Save Picture.</translation>
     </message>
     <message>
+        <source>Nueva lección</source>
+        <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>Abrir lección...</source>
+        <translation>Open Lesson...</translation>
+    </message>
+    <message>
+        <source>Lecciones recientes</source>
+        <translation>Recent Lessons</translation>
+    </message>
+    <message>
+        <source>Guardar lección</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Guardar lección como...</source>
+        <translation>Save Lesson As...</translation>
+    </message>
+    <message>
+        <source>Copiar enlace</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Título y notas...</source>
+        <translation>Title and Notes...</translation>
+    </message>
+    <message>
+        <source>Notas de la lección</source>
+        <translation>Lesson Notes</translation>
+    </message>
+    <message>
         <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
         <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
     </message>
@@ -654,22 +686,6 @@
         <translation>cannot write the readouts to standard output: %1</translation>
     </message>
     <message>
-        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
-        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
-    </message>
-    <message>
-        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
-        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
-    </message>
-    <message>
-        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
-        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
-    </message>
-    <message>
-        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
-        <translation>--figura %1: %2 sites, and %3 is the most</translation>
-    </message>
-    <message>
         <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
                     [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
                     [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
@@ -706,6 +722,22 @@ Several figures in one picture: each --figura starts one, followed by its own
 before the first --figura apply to every figure.
 With --salida - the PNG goes to standard output and the readouts to standard error.
 </translation>
+    </message>
+    <message>
+        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
+        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
+    </message>
+    <message>
+        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
+        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
+        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
+        <translation>--figura %1: %2 sites, and %3 is the most</translation>
     </message>
 </context>
 <context>
@@ -1171,20 +1203,12 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
         <translation>The largest constant allowed is 100, more than any sum of two distances on the picture; 100 was used.</translation>
     </message>
     <message>
-        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
-        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+        <source>abrir lección</source>
+        <translation>Open Lesson</translation>
     </message>
     <message>
-        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
-        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
-    </message>
-    <message>
-        <source>añadir sitio</source>
-        <translation>Add Site</translation>
-    </message>
-    <message>
-        <source>diagrama de Voronoi</source>
-        <translation>Voronoi diagram</translation>
+        <source>lección nueva</source>
+        <translation>New Lesson</translation>
     </message>
     <message>
         <source>La elipse está vacía: k es menor que d(p,q), y ningún punto x tiene d(p,x) + d(q,x) menor que d(p,q) (la desigualdad triangular). Aumente Radio Bola o acerque los focos.</source>
@@ -1193,6 +1217,22 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
     <message>
         <source>La hipérbola está vacía: k es mayor que d(p,q), y ningún punto x tiene |d(p,x) - d(q,x)| mayor que d(p,q) (la desigualdad triangular). Reduzca Radio Bola o aleje los focos.</source>
         <translation>The hyperbola is empty: k is greater than d(p,q), and no point x has |d(p,x) - d(q,x)| greater than d(p,q) (the triangle inequality). Lower Ball Radius or move the foci apart.</translation>
+    </message>
+    <message>
+        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
+        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>diagrama de Voronoi</source>
+        <translation>Voronoi diagram</translation>
+    </message>
+    <message>
+        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
+        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>añadir sitio</source>
+        <translation>Add Site</translation>
     </message>
 </context>
 <context>
