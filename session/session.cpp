@@ -68,6 +68,16 @@ bool TSesion::AlPisar(TPoint p)
             PonInformacion(esitiosmaximos);
             return false;
         }
+        // While figures are kept, the kept diagram of the sites before this
+        // one leaves them for the drag: the release keeps it with this site.
+        if (conservar_ && !conservadas_.empty()) {
+            const TFiguraConservada& ultima = conservadas_.back();
+            if (ultima.tipo == tipoFigura_ && ultima.metrica == metrica_ && ultima.sitios == sitios_) {
+                conservadas_.pop_back();
+                RecomponeFondo();
+                pendientes_ |= cConservadas;
+            }
+        }
         sitios_.push_back(p);
         pendientes_ |= cMenus;
     }
@@ -126,18 +136,7 @@ void TSesion::AlSoltar(TPoint p)
     puntoFinal_ = p;
     if (!pulsado_) return;
     pulsado_ = false;
-    if (!conservar_ || !enSuperficie_) return;
-    // A diagram given one more site replaces the kept diagram of the others.
-    if (Figura().puntos == TPuntosFigura::Sitios && !conservadas_.empty()) {
-        const TFiguraConservada& ultima = conservadas_.back();
-        const std::vector<TPoint>& sitios = enSuperficie_->sitios;
-        if (ultima.tipo == enSuperficie_->tipo && ultima.metrica == enSuperficie_->metrica &&
-            ultima.sitios.size() + 1 == sitios.size() && std::equal(ultima.sitios.begin(), ultima.sitios.end(), sitios.begin())) {
-            conservadas_.pop_back();
-            RecomponeFondo();
-        }
-    }
-    Conserva(*enSuperficie_);
+    if (conservar_ && enSuperficie_) Conserva(*enSuperficie_);
 }
 
 void TSesion::CambiaMetrica(TMetrica m)

@@ -80,8 +80,7 @@ public:
     // explanation back once it is not.
     void AlMover(TPoint p, bool botonIzquierdo);
     // The release of a button on pixel p: the figure stays as drawn, and
-    // while figures are kept it joins them (a diagram of sites in place of
-    // the last kept one, when that was the same diagram but for its new site).
+    // while figures are kept it joins them.
     void AlSoltar(TPoint p);
 
     // Installs metric m (its routines, its frame, its formula text) and erases
@@ -123,7 +122,10 @@ public:
     // placed first. A press of such a kind adds one (refused, with a
     // message, past SitiosMaximos), its drag moves it until the release,
     // and that is one step of the history; they last until "Borrar figuras".
-    // The diagram takes its colour at its first site and keeps it.
+    // The diagram takes its colour at its first site and keeps it. While
+    // figures are kept, a press that adds a site to the last kept diagram
+    // takes that diagram out of them, so that its release keeps it whole
+    // again: one kept figure that grows with its sites.
     const std::vector<TPoint>& Sitios() const { return sitios_; }
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every

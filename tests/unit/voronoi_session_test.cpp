@@ -123,22 +123,29 @@ TEST_F(VoronoiSesionTest, LosSitiosDuranEntreMetricasYTiposYLasConservadasGuarda
     s.PonConservar(true);
     Sitio({100, 300}, {100, 300});
     Sitio({400, 200}, {380, 220});
-    // One diagram kept, the second site's in place of the first's, in one colour.
+    Sitio({250, 60}, {250, 60});
+    // One diagram kept, each site's in place of the one before, in one colour.
     ASSERT_EQ(s.FigurasConservadas().size(), 1u);
     EXPECT_EQ(s.FigurasConservadas()[0].sitios, s.Sitios());
     EXPECT_EQ(s.FigurasConservadas()[0].color, kColor);
     EXPECT_EQ(LeyendaDeFiguras(s)[0].rotulo, "diagrama de Voronoi");
     EXPECT_EQ(s.Historia().TextoDeshacer(), epasositio);
+    // No trace of the two-site diagram under it: the picture is the kept one's.
+    TBitmap32 uno;
+    uno.Clear(clBlanco32);
+    PintaEjesMetrica(uno, mTaxi, s.Contexto().marco);
+    DibujaFigurasConservadas(uno, s.FigurasConservadas());
+    EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(uno)), "");
     // Another kind and another metric of the same frame keep the sites; the
     // next site's diagram is drawn in the new metric over the kept ones.
     s.EligeFigura(tfSegmento);
     s.CambiaMetrica(mEuclidea);
-    EXPECT_EQ(s.Sitios().size(), 2u);
+    EXPECT_EQ(s.Sitios().size(), 3u);
     s.EligeFigura(tfVoronoi);
     Sitio({250, 450}, {250, 450});
     ASSERT_EQ(s.FigurasConservadas().size(), 2u);
     EXPECT_EQ(s.FigurasConservadas().back().metrica, mEuclidea);
-    EXPECT_EQ(s.FigurasConservadas().back().sitios.size(), 3u);
+    EXPECT_EQ(s.FigurasConservadas().back().sitios.size(), 4u);
     // What the session shows is what its kept figures draw.
     TBitmap32 r;
     r.Clear(clBlanco32);
@@ -147,7 +154,7 @@ TEST_F(VoronoiSesionTest, LosSitiosDuranEntreMetricasYTiposYLasConservadasGuarda
     EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(r)), "");
     // Undo takes the site back, and its diagram with it.
     s.Deshaz();
-    EXPECT_EQ(s.Sitios().size(), 2u);
+    EXPECT_EQ(s.Sitios().size(), 3u);
     EXPECT_EQ(s.FigurasConservadas().size(), 1u);
 }
 
