@@ -34,6 +34,18 @@ TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion&
         e.inicial = e.final = paso.sitios.back();
         e.figuraYaConservada = false;
     }
+    // An erased surface shows paso's figure of its sites, when paso showed one.
+    const bool pasoDeSitios = paso.muestra != msBorrado && figuras.De(paso.tipoDibujado).puntos == TPuntosFigura::Sitios;
+    if (actual.muestra == msBorrado && pasoDeSitios && actual.sitios != paso.sitios && !BorraAlDeshacer(actual, paso)) {
+        e.muestra = paso.muestra;
+        e.sinEjes = false;
+        e.tipoDibujado = paso.tipoDibujado;
+        e.inicial = paso.inicial;
+        e.final = paso.final;
+        e.radio = paso.radio;
+        e.colorFigura = paso.colorFigura;
+        e.figuraYaConservada = paso.figuraYaConservada;
+    }
     if (BorraAlDeshacer(actual, paso) || (deSitios && paso.sitios.empty())) {
         e = ConSuperficieBorrada(std::move(e));
         const TDescriptorFigura& figura = figuras.De(e.tipo);

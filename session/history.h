@@ -44,7 +44,8 @@ bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b);
 // The state an undo or redo of a step leads to from actual: actual with the
 // undoable part of paso. A new metric or other kept figures erase the
 // surface down to them; other sites redraw the figure of a kind of sites
-// with paso's (an erase when it has none); the rest keeps the figure on the
+// with paso's (an erase when it has none), and bring paso's figure of its
+// sites back onto an erased surface; the rest keeps the figure on the
 // surface.
 // The erase reads the radius field as every erase does (the kind's
 // constant, readouts.h: ComprobacionRadio for the fixed-radius ball): without

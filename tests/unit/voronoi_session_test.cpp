@@ -97,6 +97,13 @@ TEST_F(VoronoiSesionTest, DeshacerQuitaElUltimoSitioYBorrarFigurasTodos)
     s.Rehaz();
     EXPECT_EQ(s.Sitios().size(), 3u);
     EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Diagrama(s.Sitios())), "");
+    // Onto an erased surface, undo brings back the diagram of the sites left.
+    s.Borra();
+    s.Deshaz();
+    EXPECT_EQ(s.Sitios().size(), 2u);
+    EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Diagrama(s.Sitios())), "");
+    s.Rehaz();
+    EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Diagrama(s.Sitios())), "");
     s.Deshaz();
     s.Deshaz();
     s.Deshaz();  // no site left: the surface erased
