@@ -83,6 +83,10 @@
         <source>Hipérbola</source>
         <translation>Hyperbola</translation>
     </message>
+    <message>
+        <source>Voronoi</source>
+        <translation>Voronoi Diagram</translation>
+    </message>
 </context>
 <context>
     <name>Fichero</name>
@@ -235,6 +239,18 @@
     <message>
         <source>&quot;%1&quot; necesita figuras conservadas</source>
         <translation>&quot;%1&quot; needs kept figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser una lista de puntos</source>
+        <translation>&quot;%1&quot; must be a list of points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tiene %2 sitios; se leen %3 como mucho</source>
+        <translation>&quot;%1&quot; has %2 sites; at most %3 are read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; necesita al menos un sitio</source>
+        <translation>&quot;%1&quot; needs at least one site</translation>
     </message>
 </context>
 <context>
@@ -519,6 +535,10 @@
         <translation>Lesson Notes</translation>
     </message>
     <message>
+        <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
+        <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
+    </message>
+    <message>
         <source>Lecciones de ejemplo</source>
         <translation>Example Lessons</translation>
     </message>
@@ -581,39 +601,13 @@
         <source>Foco q</source>
         <translation>Focus q</translation>
     </message>
+    <message>
+        <source>Sitio</source>
+        <translation>Site</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
-    <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
-para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
---figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
-</translation>
-    </message>
     <message>
         <source>--metrica: métrica desconocida %1</source>
         <translation>--metrica: unknown metric %1</translation>
@@ -729,6 +723,60 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>no se pueden escribir las lecturas en la salida estándar: %1</source>
         <translation>cannot write the readouts to standard output: %1</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
+--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
+del primer --figura vale para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+--figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
+from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
+before the first --figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+</translation>
+    </message>
+    <message>
+        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
+        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
+    </message>
+    <message>
+        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
+        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
+        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
+        <translation>--figura %1: %2 sites, and %3 is the most</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1328,30 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
     <message>
         <source>lección nueva</source>
         <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>La elipse está vacía: k es menor que d(p,q), y ningún punto x tiene d(p,x) + d(q,x) menor que d(p,q) (la desigualdad triangular). Aumente Radio Bola o acerque los focos.</source>
+        <translation>The ellipse is empty: k is less than d(p,q), and no point x has d(p,x) + d(q,x) less than d(p,q) (the triangle inequality). Raise Ball Radius or bring the foci closer.</translation>
+    </message>
+    <message>
+        <source>La hipérbola está vacía: k es mayor que d(p,q), y ningún punto x tiene |d(p,x) - d(q,x)| mayor que d(p,q) (la desigualdad triangular). Reduzca Radio Bola o aleje los focos.</source>
+        <translation>The hyperbola is empty: k is greater than d(p,q), and no point x has |d(p,x) - d(q,x)| greater than d(p,q) (the triangle inequality). Lower Ball Radius or move the foci apart.</translation>
+    </message>
+    <message>
+        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
+        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>diagrama de Voronoi</source>
+        <translation>Voronoi diagram</translation>
+    </message>
+    <message>
+        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
+        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>añadir sitio</source>
+        <translation>Add Site</translation>
     </message>
 </context>
 <context>
