@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/metric_names.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
@@ -68,8 +69,57 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
     salir.frentes = feVentana;
     TItemMenu n3 = Separador("N3");
     n3.frentes = feVentana;
-    menus.push_back({"General", U(emenugeneral),
-                     {Item(A::Sobre, "SobreZelvano1", U(eitemsobre)), std::move(idioma), std::move(n3), std::move(salir)}});
+    // The lesson: new, open (and the recent files), save, its link, its
+    // title and notes, and whether the information box shows the notes.
+    TItemMenu recientes = Item(A::Submenu, "LeccionesRecientes1", U(eitemleccionesrecientes));
+    recientes.frentes = feVentana;
+    recientes.activo = !f.recientes.empty();
+    for (size_t n = 0; n < f.recientes.size(); ++n) {
+        const std::string& ruta = f.recientes[n];
+        // "1 circulos.zelvano": the number is the item's mnemonic.
+        TItemMenu r = Item(A::LeccionReciente, "Reciente" + std::to_string(n + 1),
+                           (n < 9 ? "&" : "") + std::to_string(n + 1) + " " + ruta.substr(ruta.rfind('/') + 1));
+        r.valor = static_cast<int>(n);
+        r.pista = ruta;
+        r.frentes = feVentana;
+        recientes.items.push_back(std::move(r));
+    }
+    // The example lessons installed with the program, by their titles.
+    TItemMenu ejemplos = Item(A::Submenu, "LeccionesEjemplo1", U(eitemleccionesejemplo));
+    for (size_t n = 0; n < LeccionesDeEjemplo().size(); ++n) {
+        TItemMenu e = Item(A::LeccionEjemplo, std::string("Ejemplo-") + LeccionesDeEjemplo()[n].nombre,
+                           TituloEjemplo(static_cast<int>(n), l));
+        e.valor = static_cast<int>(n);
+        ejemplos.items.push_back(std::move(e));
+    }
+    TItemMenu guardarComo = Item(A::GuardarLeccionComo, "GuardarLeccionComo1", U(eitemguardarleccioncomo),
+                                 {atajoguardarleccioncomo});
+    guardarComo.frentes = feVentana;
+    TItemMenu enlace = Item(A::CopiarEnlace, "CopiarEnlace1", U(eitemcopiarenlace));
+    enlace.frentes = fePagina;
+    TItemMenu notas = Marcable(Item(A::NotasLeccion, "NotasLeccion1", U(eitemnotasleccion)), "", v.notasMostradas);
+    notas.activo = v.hayNotas;
+    std::vector<TItemMenu> general;
+    general.push_back(Item(A::Sobre, "SobreZelvano1", U(eitemsobre)));
+    general.push_back(Separador("NLeccion1"));
+    general.push_back(Item(A::NuevaLeccion, "NuevaLeccion1", U(eitemnuevaleccion), {atajonuevaleccion}));
+    general.push_back(Item(A::AbrirLeccion, "AbrirLeccion1", U(eitemabrirleccion), {atajoabrirleccion}));
+    general.push_back(std::move(recientes));
+    general.push_back(std::move(ejemplos));
+    general.push_back(Item(A::GuardarLeccion, "GuardarLeccion1", U(eitemguardarleccion), {atajoguardarleccion}));
+    general.push_back(std::move(guardarComo));
+    general.push_back(std::move(enlace));
+    general.push_back(Item(A::TextosLeccion, "TextosLeccion1", U(eitemtextosleccion)));
+    general.push_back(std::move(notas));
+    general.push_back(Separador("NLeccion2"));
+    general.push_back(std::move(idioma));
+    general.push_back(std::move(n3));
+    general.push_back(std::move(salir));
+    // Until each front end carries them out, the lesson's items are the
+    // window's.
+    for (TItemMenu& i : general)
+        if (i.accion >= A::NuevaLeccion && i.accion <= A::NotasLeccion) i.frentes &= feVentana;
+    menus.push_back({"General", U(emenugeneral), std::move(general)});
 
     // Editar: the standard actions on the focused text box; their enabled
     // state is the window's (focus, selection, clipboard). Their captions are
@@ -96,7 +146,7 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
         i.valor = f.tipo;
         preferencias.items.push_back(std::move(i));
     }
-    preferencias.items.push_back(Separador("N1"));
+    preferencias.items.push_back(Separador("NL1"));
     menus.push_back(std::move(preferencias));
 
     // Métricas, in the menu's order, each with its other names and what it

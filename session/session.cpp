@@ -50,6 +50,7 @@ TSesion::TSesion(const TCatalogoFiguras& figuras) : figuras_(figuras)
     superficie_.Clear(clBlanco32);
     pendientes_ |= cDibujo;
     colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    MarcaGuardada();
 }
 
 TSesion::~TSesion() = default;
@@ -61,11 +62,31 @@ bool TSesion::AlPisar(TPoint p)
     TLlamada llamada(*this);
     CompruebaRadio();
     if (entornoErroneo_) return false;
+    const bool deSitios = Figura().puntos == TPuntosFigura::Sitios;
+    if (deSitios) {
+        if (sitios_.size() >= static_cast<std::size_t>(SitiosMaximos)) {
+            PonInformacion(esitiosmaximos);
+            return false;
+        }
+        // While figures are kept, the kept diagram of the sites before this
+        // one leaves them for the drag: the release keeps it with this site.
+        if (conservar_ && !conservadas_.empty()) {
+            const TFiguraConservada& ultima = conservadas_.back();
+            if (ultima.tipo == tipoFigura_ && ultima.metrica == metrica_ && ultima.sitios == sitios_) {
+                conservadas_.pop_back();
+                RecomponeFondo();
+                pendientes_ |= cConservadas;
+            }
+        }
+        sitios_.push_back(p);
+        pendientes_ |= cMenus;
+    }
     puntoInicial_ = p;
     puntoFinal_ = puntoInicial_;
     if (Figura().radioEnCampo) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    contexto_.ColorFigura = EligeColor();
+    // A diagram keeps its colour as its sites are added.
+    if (!deSitios || sitios_.size() == 1) contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
     centroMapa_ = p;
     hayCentroMapa_ = true;
@@ -73,7 +94,7 @@ bool TSesion::AlPisar(TPoint p)
         SolicitaMapa();
         RecomponeFondo();
     }
-    DibujaTodo(true);
+    DibujaTodo(!deSitios);  // the sites' figure shows with its new site
     return true;
 }
 
@@ -90,6 +111,21 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (conDistancia && !figura.leeConstante) radio_ = d;
     EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, d);
     if (!botonIzquierdo) return;
+    // Whether the figure is empty, and why, as the drag goes.
+    if (figura.vacia) {
+        const char* vacia = figura.vacia(contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_), radio_);
+        if (vacia != avisoVacia_) {
+            PonInformacion(vacia ? vacia : figura.texto);
+            avisoVacia_ = vacia;
+        }
+    }
+    if (figura.puntos == TPuntosFigura::Sitios) {
+        // The drag moves the site its press placed, and only that one.
+        if (!pulsado_ || sitios_.empty()) return;
+        sitios_.back() = p;
+        DibujaTodo(false);
+        return;
+    }
     DibujaTodo(puntoFinal_ == puntoInicial_);
 }
 
@@ -220,10 +256,14 @@ void TSesion::DibujaTodo(bool soloInicio)
     tipoDibujado_ = tipoFigura_;
     radioDibujado_ = radio_;
     const TDescriptorFigura& figura = Figura();
+    const bool deSitios = figura.puntos == TPuntosFigura::Sitios;
+    const std::span<const TPoint> sitios = deSitios ? std::span<const TPoint>(sitios_) : std::span<const TPoint>();
     DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, figura, puntoInicial_, puntoFinal_, radio_, soloInicio,
-                 Fondo(), ImagenDelMapa());
-    if (RedibujoConFigura(figura, radio_, soloInicio))
-        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
+                 Fondo(), ImagenDelMapa(), sitios);
+    if (RedibujoConFigura(figura, radio_, soloInicio, !sitios.empty()))
+        enSuperficie_ = TFiguraConservada{metrica_,      tipoFigura_,           puntoInicial_,
+                                          puntoFinal_,   radio_,                contexto_.ColorFigura,
+                                          std::vector<TPoint>(sitios.begin(), sitios.end())};
     else
         enSuperficie_.reset();
     pendientes_ |= cDibujo;
@@ -338,7 +378,9 @@ void TSesion::PonConservar(bool si)
 void TSesion::BorraConservadas()
 {
     TLlamada llamada(*this);
-    if (conservadas_.empty()) return;
+    if (conservadas_.empty() && sitios_.empty()) return;
+    if (!sitios_.empty()) pendientes_ |= cMenus;
+    sitios_.clear();
     conservadas_.clear();
     RecomponeFondo();
     Borra();
@@ -347,13 +389,14 @@ void TSesion::BorraConservadas()
 
 void TSesion::Conserva(const TFiguraConservada& f)
 {
+    // f may be the figure on the surface, which goes now: the copy kept is drawn.
     conservadas_.push_back(f);
     enSuperficie_.reset();  // now part of the background
     figuraYaConservada_ = true;
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(*fondo_, {f}, ImagenDelMapa(), figuras_);
+        DibujaFigurasConservadas(*fondo_, {conservadas_.back()}, ImagenDelMapa(), figuras_);
     else
         RecomponeFondo();
 }
@@ -375,13 +418,29 @@ void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d
 
 void TSesion::PonInformacion(const char* texto, const char* antes)
 {
+    avisoVacia_ = nullptr;
     fuentesInformacion_.clear();
     if (antes) fuentesInformacion_.push_back(antes);
     fuentesInformacion_.push_back(texto);
+    if (notasMostradas_) pendientes_ |= cMenus;
+    notasMostradas_ = false;
+    EscribeInformacion();
+}
+
+void TSesion::EscribeInformacion()
+{
     informacion_.clear();
-    for (const char* fuente : fuentesInformacion_) {
-        if (!informacion_.empty()) informacion_ += "\r\n";
-        informacion_ += Traduce(idioma_, "Textos", fuente);
+    if (notasMostradas_) {
+        // The box's lines are separated by CR LF, as every other text.
+        for (const char c : notas_) {
+            if (c == '\n' && (informacion_.empty() || informacion_.back() != '\r')) informacion_ += '\r';
+            informacion_ += c;
+        }
+    } else {
+        for (const char* fuente : fuentesInformacion_) {
+            if (!informacion_.empty()) informacion_ += "\r\n";
+            informacion_ += Traduce(idioma_, "Textos", fuente);
+        }
     }
     pendientes_ |= cInformacion;
 }
@@ -391,8 +450,7 @@ void TSesion::PonIdioma(TIdioma idioma)
     TLlamada llamada(*this);
     if (idioma == idioma_) return;
     idioma_ = idioma;
-    if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
-        PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
+    EscribeInformacion();
     historia_.Renombra(idioma_);
 }
 
@@ -416,10 +474,12 @@ void TSesion::RecomponeFondo()
 
 TEstadoDibujo TSesion::EstadoDibujo() const
 {
-    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
+    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_, sitios_};
 }
 
-TEstadoSesion TSesion::Estado() const
+TEstadoSesion TSesion::Estado() const { return Estado(true); }
+
+TEstadoSesion TSesion::Estado(bool conConservadas) const
 {
     TEstadoSesion e;
     e.metrica = metrica_;
@@ -437,7 +497,8 @@ TEstadoSesion TSesion::Estado() const
     }
     e.textoRadio = radioBola_;
     e.conservar = conservar_;
-    e.conservadas = conservadas_;
+    if (conConservadas) e.conservadas = conservadas_;
+    e.sitios = sitios_;
     e.mapa = mapaActivo_;
     if (hayCentroMapa_) e.centroMapa = centroMapa_;
     e.pasoMapa = pasoMapa_;
@@ -452,8 +513,10 @@ void TSesion::AnotaPasoSiCambio()
     // Every call ends here, every move of a drag too: compare in place
     // before copying anything.
     if (estado_ && estado_->metrica == metrica_ && estado_->tipo == tipoFigura_ && estado_->conservar == conservar_ &&
-        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_)
+        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_ && estado_->sitios == sitios_)
         return;
+    // A site being dragged makes its step at the release, where it stays.
+    if (estado_ && pulsado_ && Figura().puntos == TPuntosFigura::Sitios) return;
     auto ahora = std::make_shared<const TEstadoSesion>(Estado());
     // The state the constructor leaves is where the history starts.
     if (estado_) {
@@ -468,8 +531,13 @@ void TSesion::Rehaz() { RecorreHistoria(false); }
 void TSesion::RecorreHistoria(bool deshacer)
 {
     TLlamada llamada(*this);
+    const bool entero = deshacer ? historia_.DeshacerEntero() : historia_.RehacerEntero();
     const TEstadoSesion* paso = deshacer ? historia_.Deshaz() : historia_.Rehaz();
     if (!paso) return;
+    if (entero) {
+        Restablece(*paso);
+        return;
+    }
     const TEstadoSesion actual = Estado();
     Restablece(EstadoAlDeshacer(actual, *paso, figuras_));
     // An erase reads the radius field: its clamp to 10 and its message, as
@@ -508,6 +576,10 @@ void TSesion::Restablece(const TEstadoSesion& e)
     if (otrasFiguras) {
         conservadas_ = e.conservadas;
         pendientes_ |= cConservadas;
+    }
+    if (e.sitios != sitios_) {
+        sitios_ = e.sitios;
+        pendientes_ |= cMenus;
     }
     if (e.textoRadio != radioBola_) {
         radioBola_ = e.textoRadio;
@@ -580,4 +652,101 @@ void TSesion::Restablece(const TEstadoSesion& e)
     }
     // Where the history now stands: no new step from here.
     estado_ = std::make_shared<const TEstadoSesion>(Estado());
+}
+
+TLeccion TSesion::Leccion() const { return {titulo_, notas_, Estado()}; }
+
+void TSesion::AbreLeccion(const TLeccion& l)
+{
+    TLlamada llamada(*this);
+    auto antes = std::make_shared<const TEstadoSesion>(Estado());
+    Restablece(l.estado);
+    titulo_ = l.titulo;
+    notas_ = l.notas;
+    if (!notas_.empty()) MuestraNotas(true);
+    if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccion, idioma_);
+    MarcaGuardada();
+    pendientes_ |= cLeccion | cMenus;
+}
+
+void TSesion::NuevaLeccion()
+{
+    TLlamada llamada(*this);
+    auto antes = std::make_shared<const TEstadoSesion>(Estado());
+    TEstadoSesion nuevo;
+    nuevo.colorElegido = colorElegido_;  // the swatch the user picked is theirs, not the lesson's
+    Restablece(nuevo);
+    titulo_.clear();
+    notas_.clear();
+    if (notasMostradas_) MuestraNotas(false);
+    if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccionnueva, idioma_);
+    MarcaGuardada();
+    pendientes_ |= cLeccion | cMenus;
+}
+
+namespace {
+// s cut to at most n characters (code points), at a whole UTF-8 character.
+std::string CortaUtf8(std::string s, int n)
+{
+    int caracteres = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (++caracteres > n) {
+            s.resize(i);
+            break;
+        }
+    }
+    return s;
+}
+}  // namespace
+
+void TSesion::PonTextosLeccion(std::string titulo, std::string notas)
+{
+    TLlamada llamada(*this);
+    titulo = CortaUtf8(std::move(titulo), TituloMaximo);
+    notas = CortaUtf8(std::move(notas), NotasMaximas);
+    if (titulo == titulo_ && notas == notas_) return;
+    titulo_ = std::move(titulo);
+    notas_ = std::move(notas);
+    if (notasMostradas_) {
+        if (notas_.empty())
+            MuestraNotas(false);
+        else
+            EscribeInformacion();
+    }
+    pendientes_ |= cLeccion | cMenus;
+}
+
+void TSesion::MuestraNotas(bool si)
+{
+    TLlamada llamada(*this);
+    si = si && !notas_.empty();
+    if (si == notasMostradas_) return;
+    notasMostradas_ = si;
+    if (!si && fuentesInformacion_.empty()) fuentesInformacion_.push_back(CatalogoMetricas[metrica_].texto);
+    EscribeInformacion();
+    pendientes_ |= cMenus;
+}
+
+void TSesion::MarcaGuardada()
+{
+    TLlamada llamada(*this);
+    guardada_ = std::make_shared<const TLeccion>(TLeccion{titulo_, notas_, Estado(false)});
+    conservadasGuardadas_ = conservadas_;
+    pendientes_ |= cLeccion;
+}
+
+void TSesion::OlvidaGuardada()
+{
+    TLlamada llamada(*this);
+    guardada_.reset();
+    pendientes_ |= cLeccion;
+}
+
+bool TSesion::SinGuardar() const
+{
+    // Asked at every view of the menus, each move of a drag too: the kept
+    // figures, which may be hundreds, are compared in place.
+    return !guardada_ || guardada_->titulo != titulo_ || guardada_->notas != notas_ ||
+           conservadasGuardadas_ != conservadas_ || guardada_->estado != Estado(false);
 }

@@ -28,6 +28,7 @@
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/lesson_file.h"
 #include "session/map_job.h"
 #include "session/state.h"
 class TCatalogoFiguras;
@@ -45,6 +46,7 @@ enum TCambio : unsigned {
     cConservadas = 1u << 6,  // FigurasConservadas
     cMapa = 1u << 7,         // the distance map: on or off, computing, shown, its step
     cColores = 1u << 8,      // ModoColor, ColorElegido
+    cLeccion = 1u << 9,      // the lesson's title or notes, or the mark of what was saved
 };
 
 class TSesion {
@@ -67,11 +69,15 @@ public:
     TResultadoComando Ejecuta(const TComando& c);
 
     // A press of any button on pixel p. False when the radius field holds a
-    // value the fixed-radius ball cannot use: the press is refused and
-    // nothing changes but the information text (the window beeps).
+    // value the fixed-radius ball cannot use, or a kind of sites has
+    // SitiosMaximos already: the press is refused and nothing changes but
+    // the information text (the window beeps).
     bool AlPisar(TPoint p);
     // A pointer move to pixel p, with or without the left button held. Moves
     // off the surface, and every move while the radius is refused, are ignored.
+    // A drag of a kind that can be empty (the ellipse, the hyperbola) says
+    // why in the information box while the figure is, and gives the kind's
+    // explanation back once it is not.
     void AlMover(TPoint p, bool botonIzquierdo);
     // The release of a button on pixel p: the figure stays as drawn, and
     // while figures are kept it joins them.
@@ -106,12 +112,21 @@ public:
     // figures, each drawn in its own metric. Turning it on keeps the figure
     // already drawn, if its button is up; turning it off drops them all.
     void PonConservar(bool si);
-    // "Borrar figuras": drops the kept figures and erases the surface down to
-    // the axes. Nothing happens when none are kept.
+    // "Borrar figuras": drops the kept figures and the sites, and erases the
+    // surface down to the axes. Nothing happens when there are neither.
     void BorraConservadas();
     bool Conservando() const { return conservar_; }
     // The kept figures, the first kept first (drawn lowest).
     const std::vector<TFiguraConservada>& FigurasConservadas() const { return conservadas_; }
+    // The sites of the kinds of sites (session/figure_kind.h), the first
+    // placed first. A press of such a kind adds one (refused, with a
+    // message, past SitiosMaximos), its drag moves it until the release,
+    // and that is one step of the history; they last until "Borrar figuras".
+    // The diagram takes its colour at its first site and keeps it. While
+    // figures are kept, a press that adds a site to the last kept diagram
+    // takes that diagram out of them, so that its release keeps it whole
+    // again: one kept figure that grows with its sites.
+    const std::vector<TPoint>& Sitios() const { return sitios_; }
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every
     // pixel in the current metric, with level lines every PasoMapa(); it
@@ -197,6 +212,35 @@ public:
     TEstadoSesion Estado() const;
     void Restablece(const TEstadoSesion& e);
 
+    // The lesson (session/lesson_file.h): the lasting state with the
+    // teacher's title and notes. Opening one restores its state (as
+    // Restablece does) as one whole step of the history, which an undo
+    // takes back entirely; its title and notes become the session's, and
+    // its notes, when it has some, show in the information box instead of
+    // the formula (MuestraNotas goes back and forth). Undo and redo bring
+    // back the picture, not the title and notes. A new lesson is the
+    // starting state, without title or notes, a whole step too.
+    TLeccion Leccion() const;
+    void AbreLeccion(const TLeccion& l);
+    void NuevaLeccion();
+    // The title and notes as the teacher writes them (cut to the lengths a
+    // lesson file holds, at a whole character); the box follows new notes
+    // while it shows them.
+    void PonTextosLeccion(std::string titulo, std::string notas);
+    const std::string& TituloLeccion() const { return titulo_; }
+    const std::string& NotasLeccion() const { return notas_; }
+    // The information box shows the notes (when there are any), or the text
+    // it showed before them.
+    void MuestraNotas(bool si);
+    bool NotasMostradas() const { return notasMostradas_; }
+    // What was last saved or opened: the lesson now differs from it (a new
+    // session, a new lesson and an opened one are where it starts).
+    void MarcaGuardada();
+    bool SinGuardar() const;
+    // The lesson counts as unsaved until it is next saved, whatever it
+    // shows (a lesson brought back after a crash).
+    void OlvidaGuardada();
+
     // The undo history. Every public call that changes the undoable part
     // of the lasting state (EstadoDibujo) adds one step when it ends;
     // undoing or redoing a step brings that part back through Restablece
@@ -244,6 +288,11 @@ private:
     // user's choices and Restablece.
     void InstalaMetrica(TMetrica m);
     void InstalaFigura(TTipoFigura tipo);
+    // The lasting state, with or without its kept figures.
+    TEstadoSesion Estado(bool conConservadas) const;
+    // Builds the information box from the notes, while they are shown, or
+    // from fuentesInformacion_.
+    void EscribeInformacion();
     // Undoes (deshacer) or redoes one step of the history.
     void RecorreHistoria(bool deshacer);
 
@@ -289,6 +338,7 @@ private:
     bool pulsado_ = false;  // an accepted press not yet released
     bool cuadricula_ = false;
     std::vector<TFiguraConservada> conservadas_;
+    std::vector<TPoint> sitios_;
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
@@ -322,4 +372,14 @@ private:
     // The Spanish sources informacion_ shows, one per line: written again
     // in each new language.
     std::vector<const char*> fuentesInformacion_;
+    // The kind's reason why the figure is empty, while the box shows it.
+    const char* avisoVacia_ = nullptr;
+
+    std::string titulo_;
+    std::string notas_;
+    bool notasMostradas_ = false;
+    // What SinGuardar compares with: the lesson last saved or opened, its
+    // kept figures apart.
+    std::shared_ptr<const TLeccion> guardada_;
+    std::vector<TFiguraConservada> conservadasGuardadas_;
 };

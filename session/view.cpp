@@ -28,7 +28,7 @@ TVistaMenus VistaDeMenus(const TSesion& s)
     v.figura = s.TipoFigura();
     v.figuras = &s.Figuras();
     v.conservar = s.Conservando();
-    v.puedeBorrarFiguras = !s.FigurasConservadas().empty();
+    v.puedeBorrarFiguras = !s.FigurasConservadas().empty() || !s.Sitios().empty();
     v.mapa = s.MapaActivo();
     v.cuadricula = s.Cuadricula();
     v.modoColor = s.ModoColor();
@@ -36,6 +36,10 @@ TVistaMenus VistaDeMenus(const TSesion& s)
     const THistoria& h = s.Historia();
     v.puedeDeshacer = h.PuedeDeshacer();
     v.puedeRehacer = h.PuedeRehacer();
+    v.hayNotas = !s.NotasLeccion().empty();
+    v.notasMostradas = s.NotasMostradas();
+    v.tituloLeccion = s.TituloLeccion();
+    v.sinGuardar = s.SinGuardar();
     v.deshacer = TituloPaso(s.Idioma(), edeshacer, h.TextoDeshacer());
     v.rehacer = TituloPaso(s.Idioma(), erehacer, h.TextoRehacer());
     return v;

@@ -21,6 +21,10 @@
 //   idioma {idioma}          the page's language, "es" or "en": the texts come
 //                            again in it, and the session speaks it
 //   codigo {texto}           the class code, when the server asked for it
+//   ejemplo {nombre}         General > "Lecciones de ejemplo": the example lesson of
+//                            that name in the catalogue (session/example_lessons.h;
+//                            a name, never a path), which the server reads from its
+//                            installed files and opens in the session's language
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
 // its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
@@ -74,12 +78,12 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Ejemplo,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
-                           // Idioma (TIdioma)
+                           // Idioma (TIdioma), Ejemplo (its place in the catalogue)
     bool si = false;       // Conservar, Mapa, Cuadricula
     std::string texto;     // Radio, Codigo
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
@@ -101,7 +105,8 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 
 // The session's command an order is (session/command.h), or nullopt for
 // what the page asks of the server itself: pictures, "Puntos exactos..."
-// (whose drag is a command once its texts are read), the class code.
+// (whose drag is a command once its texts are read), the class code, an
+// example lesson (a command once its file is read).
 std::optional<TComando> ComandoDeOrden(const TOrden& o);
 
 // Whether b may take the place of a waiting order a: both moves with the
