@@ -6,6 +6,7 @@
 // measured in the same run, thread CPU time both):
 //   xMemsetPeor   the whole map at the slowest press point (named in the label)
 //   xDistPeor     the distances alone at that point
+//   xPinturaMax   the picture alone, at its slowest press point
 //   xMemsetMedio  the whole map, mean over the press points
 // Each time is the fastest of the benchmark's iterations, the control's too.
 // MapaEnHilos: the slow metrics' distances from the map job, on its threads.
@@ -74,8 +75,9 @@ void Mapa(benchmark::State& estado, TMetrica m)
     TBitmap32 imagen, escrita;
     double memset = 1;
     // The fastest run of each press point: distances alone and the whole map.
-    double distancias[kNumPulsaciones], totales[kNumPulsaciones];
+    double distancias[kNumPulsaciones], pinturas[kNumPulsaciones], totales[kNumPulsaciones];
     std::fill(distancias, distancias + kNumPulsaciones, 1.0);
+    std::fill(pinturas, pinturas + kNumPulsaciones, 1.0);
     std::fill(totales, totales + kNumPulsaciones, 1.0);
     for (auto _ : estado) {
         memset = std::min(memset, SegundosMemset(escrita));
@@ -86,8 +88,10 @@ void Mapa(benchmark::State& estado, TMetrica m)
             PintaFilasMapa(d.data(), rango, 1, 0, 512, imagen);
             benchmark::DoNotOptimize(imagen.Bits());
             benchmark::ClobberMemory();
+            const double t2 = SegundosDeHilo();
             distancias[i] = std::min(distancias[i], t1 - t0);
-            totales[i] = std::min(totales[i], SegundosDeHilo() - t0);
+            pinturas[i] = std::min(pinturas[i], t2 - t1);
+            totales[i] = std::min(totales[i], t2 - t0);
         }
     }
     const double control = memset;
@@ -96,6 +100,7 @@ void Mapa(benchmark::State& estado, TMetrica m)
     for (double t : totales) suma += t;
     estado.counters["xMemsetPeor"] = totales[peor] / control;
     estado.counters["xDistPeor"] = distancias[peor] / control;
+    estado.counters["xPinturaMax"] = *std::max_element(pinturas, pinturas + kNumPulsaciones) / control;
     estado.counters["xMemsetMedio"] = suma / kNumPulsaciones / control;
     estado.SetLabel("peor " + std::to_string(kPulsaciones[peor].X) + "," + std::to_string(kPulsaciones[peor].Y));
 }
