@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "plane/surface.h"
 #include "session/readouts.h"
@@ -224,6 +227,116 @@ void PintaFilasRapido(const double* d, const TEscalaRapida& e, int filaDesde, in
         esta = 1 - esta;
     }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same two routines four pixels an instruction where the processor has
+// AVX2, chosen when the program runs: the same products, minima,
+// comparisons and truncations lane by lane (no fused multiply-add: the
+// target adds AVX2 alone), so the same levels, indices and colours; the
+// tests compare both with the plain painting.
+#define ZELVANO_PINTURA_AVX2 1
+#define AVX2 __attribute__((target("avx2")))
+
+template <bool Exacto, bool Finitas>
+AVX2 void NivelesDeFilaAvx2(const double* d, const TEscalaRapida& e, std::int32_t* nivel)
+{
+    const __m256d vMaximo = _mm256_set1_pd(e.maximo), vInverso = _mm256_set1_pd(e.inverso);
+    const __m256d vDudoso = _mm256_set1_pd(kDudoso), vUno = _mm256_set1_pd(1.0);
+    const __m128i vSinNivel = _mm_set1_epi32(kSinNivel);
+    __m256d dudoso = _mm256_setzero_pd();
+    for (int x = 0; x < N; x += 4) {
+        __m256d v = _mm256_loadu_pd(d + x);
+        __m128i finita{};
+        if constexpr (!Finitas) {
+            const __m256d f = _mm256_cmp_pd(v, vMaximo, _CMP_LE_OS);  // false for infinities and NaN
+            v = _mm256_and_pd(v, f);                                   // then counted as 0
+            finita = _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(_mm256_castpd256_pd128(f)),
+                                                     _mm_castpd_ps(_mm256_extractf128_pd(f, 1)), _MM_SHUFFLE(2, 0, 2, 0)));
+        }
+        const __m256d q = _mm256_mul_pd(v, vInverso);
+        __m128i n = _mm256_cvttpd_epi32(q);
+        if constexpr (!Exacto) {
+            const __m256d fraccion = _mm256_sub_pd(q, _mm256_cvtepi32_pd(n));
+            const __m256d tolerancia = _mm256_mul_pd(q, vDudoso);
+            dudoso = _mm256_or_pd(dudoso, _mm256_or_pd(_mm256_cmp_pd(fraccion, tolerancia, _CMP_LT_OS),
+                                                       _mm256_cmp_pd(_mm256_sub_pd(vUno, fraccion), tolerancia, _CMP_LE_OS)));
+        }
+        if constexpr (!Finitas) n = _mm_or_si128(_mm_and_si128(finita, n), _mm_andnot_si128(finita, vSinNivel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(nivel + x), n);
+    }
+    if (!Exacto && _mm256_movemask_pd(dudoso) != 0) {
+        for (int x = 0; x < N; ++x)
+            if (nivel[x] != kSinNivel) nivel[x] = static_cast<std::int32_t>(Nivel(d[x], e.paso));
+    }
+    nivel[N] = Finitas ? nivel[N - 1] : kSinNivel;  // no right neighbour: no change
+}
+
+template <bool Finitas>
+AVX2 void PintaFilaAvx2(const double* d, const TEscalaRapida& e, const std::int32_t* nivel, const std::int32_t* abajo,
+                        TColor32* destino)
+{
+    const __m256d vMaximo = _mm256_set1_pd(e.maximo), vEscala = _mm256_set1_pd(e.escala);
+    const __m256d vTope = _mm256_set1_pd(ColoresEscalaMapa - 1);
+    const __m256i vSinNivel = _mm256_set1_epi32(kSinNivel), vLinea = _mm256_set1_epi32(kIndiceLinea);
+    const __m256i vNeutro = _mm256_set1_epi32(kIndiceNeutro);
+    for (int x = 0; x < N; x += 8) {
+        const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nivel + x));
+        const __m256i derecha = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nivel + x + 1));
+        const __m256i bajo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(abajo + x));
+        __m256i igualDerecha = _mm256_cmpeq_epi32(derecha, n), igualAbajo = _mm256_cmpeq_epi32(bajo, n);
+        __m256d v0 = _mm256_loadu_pd(d + x), v1 = _mm256_loadu_pd(d + x + 4);
+        if constexpr (!Finitas) {  // not finite: 0, made neutral below
+            v0 = _mm256_and_pd(v0, _mm256_cmp_pd(v0, vMaximo, _CMP_LE_OS));
+            v1 = _mm256_and_pd(v1, _mm256_cmp_pd(v1, vMaximo, _CMP_LE_OS));
+        }
+        __m256i i = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(v1, vEscala), vTope)),
+                                     _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(v0, vEscala), vTope)));
+        __m256i sinLinea;
+        if constexpr (Finitas) {
+            sinLinea = _mm256_and_si256(igualDerecha, igualAbajo);
+        } else {
+            const __m256i sinNivel = _mm256_cmpeq_epi32(n, vSinNivel);
+            igualDerecha = _mm256_or_si256(igualDerecha, _mm256_cmpeq_epi32(derecha, vSinNivel));
+            igualAbajo = _mm256_or_si256(igualAbajo, _mm256_cmpeq_epi32(bajo, vSinNivel));
+            sinLinea = _mm256_or_si256(_mm256_and_si256(igualDerecha, igualAbajo), sinNivel);
+            i = _mm256_blendv_epi8(i, vNeutro, sinNivel);
+        }
+        const __m256i f = _mm256_blendv_epi8(vLinea, i, sinLinea);
+        // The palette last, two pixels at a time through 64-bit registers.
+        const __m128i f03 = _mm256_castsi256_si128(f), f47 = _mm256_extracti128_si256(f, 1);
+        const std::uint64_t f01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(f03));
+        const std::uint64_t f23 = static_cast<std::uint64_t>(_mm_extract_epi64(f03, 1));
+        const std::uint64_t f45 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(f47));
+        const std::uint64_t f67 = static_cast<std::uint64_t>(_mm_extract_epi64(f47, 1));
+        const std::uint64_t c01 = kPaleta[static_cast<std::uint32_t>(f01)] | std::uint64_t{kPaleta[f01 >> 32]} << 32;
+        const std::uint64_t c23 = kPaleta[static_cast<std::uint32_t>(f23)] | std::uint64_t{kPaleta[f23 >> 32]} << 32;
+        const std::uint64_t c45 = kPaleta[static_cast<std::uint32_t>(f45)] | std::uint64_t{kPaleta[f45 >> 32]} << 32;
+        const std::uint64_t c67 = kPaleta[static_cast<std::uint32_t>(f67)] | std::uint64_t{kPaleta[f67 >> 32]} << 32;
+        std::memcpy(destino + x, &c01, sizeof c01);
+        std::memcpy(destino + x + 2, &c23, sizeof c23);
+        std::memcpy(destino + x + 4, &c45, sizeof c45);
+        std::memcpy(destino + x + 6, &c67, sizeof c67);
+    }
+}
+
+template <bool Exacto, bool Finitas>
+AVX2 void PintaFilasAvx2(const double* d, const TEscalaRapida& e, int filaDesde, int filaHasta, TBitmap32& imagen)
+{
+    alignas(32) std::int32_t nivel[2][N + 8];  // room for the last right neighbours' load
+    int esta = 0;
+    NivelesDeFilaAvx2<Exacto, Finitas>(d + std::size_t(filaDesde) * N, e, nivel[esta]);
+    for (int y = filaDesde; y < filaHasta; ++y) {
+        const std::int32_t* abajo = nivel[esta];
+        if (y + 1 < N) {
+            NivelesDeFilaAvx2<Exacto, Finitas>(d + std::size_t(y + 1) * N, e, nivel[1 - esta]);
+            abajo = nivel[1 - esta];
+        }
+        PintaFilaAvx2<Finitas>(d + std::size_t(y) * N, e, nivel[esta], abajo, imagen.PixelRow(y));
+        esta = 1 - esta;
+    }
+}
+#undef AVX2
+#endif
 #endif
 
 }  // namespace
@@ -247,7 +360,17 @@ double PasoDeTexto(std::string_view textoRadio)
     return 1;
 }
 
-void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesde, int filaHasta, TBitmap32& imagen)
+bool PinturaAvx2Disponible()
+{
+#ifdef ZELVANO_PINTURA_AVX2
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesde, int filaHasta, TBitmap32& imagen,
+                    TViaPintura via)
 {
     filaDesde = std::max(filaDesde, 0);
     filaHasta = std::min(filaHasta, N);
@@ -258,8 +381,13 @@ void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesd
         const TEscalaRapida e{rango.maximo, rango.maximo > 0 ? ColoresEscalaMapa / rango.maximo : 0, paso, inverso};
         int exponente = 0;
         const bool exacto = std::frexp(paso, &exponente) == 0.5;  // a power of two: d * (1/paso) = d / paso
-        const auto pinta = exacto ? (rango.todasFinitas ? PintaFilasRapido<true, true> : PintaFilasRapido<true, false>)
-                                  : (rango.todasFinitas ? PintaFilasRapido<false, true> : PintaFilasRapido<false, false>);
+        auto pinta = exacto ? (rango.todasFinitas ? PintaFilasRapido<true, true> : PintaFilasRapido<true, false>)
+                            : (rango.todasFinitas ? PintaFilasRapido<false, true> : PintaFilasRapido<false, false>);
+#ifdef ZELVANO_PINTURA_AVX2
+        if (via != TViaPintura::Sse2 && PinturaAvx2Disponible())
+            pinta = exacto ? (rango.todasFinitas ? PintaFilasAvx2<true, true> : PintaFilasAvx2<true, false>)
+                           : (rango.todasFinitas ? PintaFilasAvx2<false, true> : PintaFilasAvx2<false, false>);
+#endif
         pinta(d, e, filaDesde, filaHasta, imagen);
         return;
     }

@@ -10,12 +10,23 @@
 #include <vector>
 
 #include "plane/surface.h"
+#include "session/catalogue.h"
+#include "session/distance_map.h"
 #include "session/map_picture.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Every way of painting this processor runs: SSE2 everywhere, AVX2 where it
+// has it, and the one chosen when the program runs.
+std::vector<TViaPintura> Vias()
+{
+    std::vector<TViaPintura> v{TViaPintura::LaMejor, TViaPintura::Sse2};
+    if (PinturaAvx2Disponible()) v.push_back(TViaPintura::Avx2);
+    return v;
+}
 
 double Luminancia(TColor32 c)
 {
@@ -126,9 +137,13 @@ TEST(PintaFilasMapa, LineasDeNivelJustoDondeCambiaElCocienteEntero)
     for (double paso : {1.0, 0.5, 4.0, 0.3, 0.1, 1.0 / 3, 0.7, 2.5, 1e-7, 1e-12})
         for (bool conNoFinitas : {false, true}) {
             const std::vector<double> d = Distancias(paso, conNoFinitas, 7);
-            TBitmap32 b;
-            PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b);
-            EXPECT_EQ(Diferencias(Referencia(d, paso), b, d), "") << "paso " << paso << " no finitas " << conNoFinitas;
+            const std::vector<TColor32> referencia = Referencia(d, paso);
+            for (TViaPintura via : Vias()) {
+                TBitmap32 b;
+                PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b, via);
+                EXPECT_EQ(Diferencias(referencia, b, d), "")
+                    << "paso " << paso << " no finitas " << conNoFinitas << " via " << static_cast<int>(via);
+            }
         }
 }
 
@@ -138,14 +153,15 @@ TEST(PintaFilasMapa, UnCampoSuaveYSusCurvasDeNivel)
     std::vector<double> d(512 * 512);
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x) d[std::size_t(y) * 512 + x] = std::hypot(x - 200.0, y - 300.0) / 51.2;
-    for (double paso : {1.0, 0.25, 0.35}) {
-        TBitmap32 b;
-        PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b);
-        EXPECT_EQ(Diferencias(Referencia(d, paso), b, d), "") << paso;
-        int lineas = 0;
-        for (std::size_t i = 0; i < d.size(); ++i) lineas += b.Bits()[i] == clLineaNivel;
-        EXPECT_GT(lineas, 1000) << paso;
-    }
+    for (double paso : {1.0, 0.25, 0.35})
+        for (TViaPintura via : Vias()) {
+            TBitmap32 b;
+            PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b, via);
+            EXPECT_EQ(Diferencias(Referencia(d, paso), b, d), "") << paso << " via " << static_cast<int>(via);
+            int lineas = 0;
+            for (std::size_t i = 0; i < d.size(); ++i) lineas += b.Bits()[i] == clLineaNivel;
+            EXPECT_GT(lineas, 1000) << paso;
+        }
 }
 
 TEST(PintaFilasMapa, PorTrozosComoEnUnaPasada)
@@ -153,14 +169,38 @@ TEST(PintaFilasMapa, PorTrozosComoEnUnaPasada)
     // The threads paint bands of rows; a band's last row looks at the next.
     const std::vector<double> d = Distancias(0.3, true, 11);
     const TRangoMapa rango = RangoMapa(d.data(), static_cast<int>(d.size()));
-    TBitmap32 entero, trozos;
-    PintaFilasMapa(d.data(), rango, 0.3, 0, 512, entero);
-    for (int y = 0; y < 512; y += 37) PintaFilasMapa(d.data(), rango, 0.3, y, y + 37, trozos);
-    EXPECT_TRUE(std::equal(entero.Bits(), entero.Bits() + 512 * 512, trozos.Bits()));
-    // Rows off the surface are ignored.
-    PintaFilasMapa(d.data(), rango, 0.3, -5, 0, trozos);
-    PintaFilasMapa(d.data(), rango, 0.3, 512, 600, trozos);
-    EXPECT_TRUE(std::equal(entero.Bits(), entero.Bits() + 512 * 512, trozos.Bits()));
+    for (TViaPintura via : Vias()) {
+        TBitmap32 entero, trozos;
+        PintaFilasMapa(d.data(), rango, 0.3, 0, 512, entero, via);
+        for (int y = 0; y < 512; y += 37) PintaFilasMapa(d.data(), rango, 0.3, y, y + 37, trozos, via);
+        EXPECT_TRUE(std::equal(entero.Bits(), entero.Bits() + 512 * 512, trozos.Bits()));
+        // Rows off the surface are ignored.
+        PintaFilasMapa(d.data(), rango, 0.3, -5, 0, trozos, via);
+        PintaFilasMapa(d.data(), rango, 0.3, 512, 600, trozos, via);
+        EXPECT_TRUE(std::equal(entero.Bits(), entero.Bits() + 512 * 512, trozos.Bits()));
+    }
+}
+
+TEST(PintaFilasMapa, LosMapasDeCadaMetricaComoLaReferencia)
+{
+    // Whole maps as the session paints them: every metric, presses at a
+    // corner, an edge and inside, and steps that are and are not powers of
+    // two, against the picture straight from the definitions.
+    constexpr TPoint kPulsaciones[] = {{0, 0}, {511, 255}, {255, 257}};
+    std::vector<double> d(PixelesMapa);
+    for (const auto& e : CatalogoMetricas)
+        for (TPoint p : kPulsaciones) {
+            const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(e.indice, MarcoDeMetrica(e.indice), p), 0, 512, d.data());
+            for (double paso : {1.0, 0.3, 0.05}) {
+                const std::vector<TColor32> referencia = Referencia(d, paso);
+                for (TViaPintura via : Vias()) {
+                    TBitmap32 b;
+                    PintaFilasMapa(d.data(), rango, paso, 0, 512, b, via);
+                    EXPECT_EQ(Diferencias(referencia, b, d), "") << e.indice << " en " << p.X << "," << p.Y << " paso "
+                                                                 << paso << " via " << static_cast<int>(via);
+                }
+            }
+        }
 }
 
 }  // namespace
