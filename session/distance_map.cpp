@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZELVANO_AVX2 1
+#endif
 
 #include "session/catalogue.h"
 
@@ -37,10 +41,51 @@ TRangoMapa RangoUnoAUno(const double* d, int n, TRangoMapa r)
     return r;
 }
 
+#ifdef ZELVANO_AVX2
+// RangoMapa's loop four values an instruction: the same maxima and
+// comparisons, lane by lane, each lane from +0.
+__attribute__((target("avx2"))) TRangoMapa RangoAvx2(const double* d, int n)
+{
+    TRangoMapa r;
+    int i = 0;
+    __m256d m0 = _mm256_setzero_pd(), m1 = m0, nan = m0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256d a = _mm256_loadu_pd(d + i), b = _mm256_loadu_pd(d + i + 4), c = _mm256_loadu_pd(d + i + 8),
+                      e = _mm256_loadu_pd(d + i + 12), f = _mm256_loadu_pd(d + i + 16), g = _mm256_loadu_pd(d + i + 20),
+                      h = _mm256_loadu_pd(d + i + 24), k = _mm256_loadu_pd(d + i + 28);
+        m0 = _mm256_max_pd(_mm256_max_pd(_mm256_max_pd(a, b), _mm256_max_pd(c, e)), m0);
+        m1 = _mm256_max_pd(_mm256_max_pd(_mm256_max_pd(f, g), _mm256_max_pd(h, k)), m1);
+        nan = _mm256_or_pd(nan, _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(a, b, _CMP_UNORD_Q), _mm256_cmp_pd(c, e, _CMP_UNORD_Q)),
+                                             _mm256_or_pd(_mm256_cmp_pd(f, g, _CMP_UNORD_Q), _mm256_cmp_pd(h, k, _CMP_UNORD_Q))));
+    }
+    const __m256d m = _mm256_max_pd(m0, m1);
+    const __m256d mayorFinito = _mm256_set1_pd(std::numeric_limits<double>::max());
+    if (_mm256_movemask_pd(_mm256_or_pd(nan, _mm256_cmp_pd(m, mayorFinito, _CMP_GT_OS))) != 0)
+        return RangoUnoAUno(d, n, r);
+    alignas(32) double cuatro[4];
+    _mm256_store_pd(cuatro, m);
+    r.maximo = std::max(std::max(cuatro[0], cuatro[1]), std::max(cuatro[2], cuatro[3]));
+    return RangoUnoAUno(d + i, n - i, r);
+}
+#endif
+
 }  // namespace
 
-TRangoMapa RangoMapa(const double* d, int n)
+bool Avx2Disponible()
 {
+#ifdef ZELVANO_AVX2
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+TRangoMapa RangoMapa(const double* d, int n, TViaVectorial via)
+{
+#ifdef ZELVANO_AVX2
+    if (via != TViaVectorial::Sse2 && Avx2Disponible()) return RangoAvx2(d, n);
+#endif
+    (void)via;
     TRangoMapa r;
     int i = 0;
 #ifdef __SSE2__

@@ -34,13 +34,20 @@ inline constexpr int PixelesMapa = 512 * 512;
 // process), then the press pixel's own (a fraction of a millisecond).
 TPeticionMapa PreparaPeticionMapa(TMetrica m, const TMarco& marco, TPoint centro);
 
+// The vector instructions a routine runs on: the widest the processor has
+// (LaMejor), or one named, as the tests do to compare each with the plain
+// loop (Avx2 falls back to Sse2 where Avx2Disponible is false). Every way
+// gives the same values: the same operations, lane by lane.
+enum class TViaVectorial { LaMejor, Sse2, Avx2 };
+bool Avx2Disponible();
+
 // What the colours need of a set of distances: the largest finite one (0
 // when there is none), and whether all are finite.
 struct TRangoMapa {
     double maximo = 0;
     bool todasFinitas = true;
 };
-TRangoMapa RangoMapa(const double* d, int n);
+TRangoMapa RangoMapa(const double* d, int n, TViaVectorial via = TViaVectorial::LaMejor);
 TRangoMapa Une(TRangoMapa a, TRangoMapa b);
 
 // d(p, x) for every pixel x of rows filaDesde..filaHasta-1, into

@@ -360,17 +360,8 @@ double PasoDeTexto(std::string_view textoRadio)
     return 1;
 }
 
-bool PinturaAvx2Disponible()
-{
-#ifdef ZELVANO_PINTURA_AVX2
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
 void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesde, int filaHasta, TBitmap32& imagen,
-                    TViaPintura via)
+                    TViaVectorial via)
 {
     filaDesde = std::max(filaDesde, 0);
     filaHasta = std::min(filaHasta, N);
@@ -384,7 +375,7 @@ void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesd
         auto pinta = exacto ? (rango.todasFinitas ? PintaFilasRapido<true, true> : PintaFilasRapido<true, false>)
                             : (rango.todasFinitas ? PintaFilasRapido<false, true> : PintaFilasRapido<false, false>);
 #ifdef ZELVANO_PINTURA_AVX2
-        if (via != TViaPintura::Sse2 && PinturaAvx2Disponible())
+        if (via != TViaVectorial::Sse2 && Avx2Disponible())
             pinta = exacto ? (rango.todasFinitas ? PintaFilasAvx2<true, true> : PintaFilasAvx2<true, false>)
                            : (rango.todasFinitas ? PintaFilasAvx2<false, true> : PintaFilasAvx2<false, false>);
 #endif

@@ -44,10 +44,7 @@ double PasoDeTexto(std::string_view textoRadio);
 // Paints rows filaDesde..filaHasta-1 of the picture of the 512 x 512
 // distances d (row after row), whose range is rango, with level step paso.
 // Each row reads its own distances and the next row's. The painting takes
-// the widest vector instructions the processor has (LaMejor); the tests name
-// each way (SSE2; AVX2, which falls back to SSE2 where PinturaAvx2Disponible
-// is false) to compare it with the plain painting: the same pixels.
-enum class TViaPintura { LaMejor, Sse2, Avx2 };
-bool PinturaAvx2Disponible();
+// the widest vector instructions the processor has (via, as for RangoMapa);
+// every way gives the pixels of the plain painting.
 void PintaFilasMapa(const double* d, TRangoMapa rango, double paso, int filaDesde, int filaHasta, TBitmap32& imagen,
-                    TViaPintura via = TViaPintura::LaMejor);
+                    TViaVectorial via = TViaVectorial::LaMejor);

@@ -186,16 +186,19 @@ TEST(RangoMapa, ComoElBucleSencilloEnCadaPosicion)
     std::ostringstream informe;
     int fallos = 0;
     auto compara = [&](const std::vector<double>& d, const char* que) {
-        const TRangoMapa r = RangoMapa(d.data(), static_cast<int>(d.size())), e = sencillo(d);
-        if (std::bit_cast<std::uint64_t>(r.maximo) != std::bit_cast<std::uint64_t>(e.maximo) ||
-            r.todasFinitas != e.todasFinitas)
-            if (fallos++ < 4)
-                informe << " " << que << " n=" << d.size() << ": " << r.maximo << "," << r.todasFinitas
-                        << " != " << e.maximo << "," << e.todasFinitas;
+        const TRangoMapa e = sencillo(d);
+        for (TViaVectorial via : {TViaVectorial::LaMejor, TViaVectorial::Sse2, TViaVectorial::Avx2}) {
+            const TRangoMapa r = RangoMapa(d.data(), static_cast<int>(d.size()), via);
+            if (std::bit_cast<std::uint64_t>(r.maximo) != std::bit_cast<std::uint64_t>(e.maximo) ||
+                r.todasFinitas != e.todasFinitas)
+                if (fallos++ < 4)
+                    informe << " " << que << " n=" << d.size() << " via " << static_cast<int>(via) << ": " << r.maximo
+                            << "," << r.todasFinitas << " != " << e.maximo << "," << e.todasFinitas;
+        }
     };
     std::vector<int> longitudes;
     for (int n = 0; n <= 40; ++n) longitudes.push_back(n);
-    for (int n : {47, 48, 49, 511, 512}) longitudes.push_back(n);
+    for (int n : {47, 48, 49, 63, 64, 65, 511, 512}) longitudes.push_back(n);
     for (const std::vector<double>& fondo : fondos)
         for (int n : longitudes) {
             std::vector<double> d(n);

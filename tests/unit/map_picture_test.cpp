@@ -21,10 +21,10 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Every way of painting this processor runs: SSE2 everywhere, AVX2 where it
 // has it, and the one chosen when the program runs.
-std::vector<TViaPintura> Vias()
+std::vector<TViaVectorial> Vias()
 {
-    std::vector<TViaPintura> v{TViaPintura::LaMejor, TViaPintura::Sse2};
-    if (PinturaAvx2Disponible()) v.push_back(TViaPintura::Avx2);
+    std::vector<TViaVectorial> v{TViaVectorial::LaMejor, TViaVectorial::Sse2};
+    if (Avx2Disponible()) v.push_back(TViaVectorial::Avx2);
     return v;
 }
 
@@ -138,7 +138,7 @@ TEST(PintaFilasMapa, LineasDeNivelJustoDondeCambiaElCocienteEntero)
         for (bool conNoFinitas : {false, true}) {
             const std::vector<double> d = Distancias(paso, conNoFinitas, 7);
             const std::vector<TColor32> referencia = Referencia(d, paso);
-            for (TViaPintura via : Vias()) {
+            for (TViaVectorial via : Vias()) {
                 TBitmap32 b;
                 PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b, via);
                 EXPECT_EQ(Diferencias(referencia, b, d), "")
@@ -154,7 +154,7 @@ TEST(PintaFilasMapa, UnCampoSuaveYSusCurvasDeNivel)
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x) d[std::size_t(y) * 512 + x] = std::hypot(x - 200.0, y - 300.0) / 51.2;
     for (double paso : {1.0, 0.25, 0.35})
-        for (TViaPintura via : Vias()) {
+        for (TViaVectorial via : Vias()) {
             TBitmap32 b;
             PintaFilasMapa(d.data(), RangoMapa(d.data(), static_cast<int>(d.size())), paso, 0, 512, b, via);
             EXPECT_EQ(Diferencias(Referencia(d, paso), b, d), "") << paso << " via " << static_cast<int>(via);
@@ -169,7 +169,7 @@ TEST(PintaFilasMapa, PorTrozosComoEnUnaPasada)
     // The threads paint bands of rows; a band's last row looks at the next.
     const std::vector<double> d = Distancias(0.3, true, 11);
     const TRangoMapa rango = RangoMapa(d.data(), static_cast<int>(d.size()));
-    for (TViaPintura via : Vias()) {
+    for (TViaVectorial via : Vias()) {
         TBitmap32 entero, trozos;
         PintaFilasMapa(d.data(), rango, 0.3, 0, 512, entero, via);
         for (int y = 0; y < 512; y += 37) PintaFilasMapa(d.data(), rango, 0.3, y, y + 37, trozos, via);
@@ -193,7 +193,7 @@ TEST(PintaFilasMapa, LosMapasDeCadaMetricaComoLaReferencia)
             const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(e.indice, MarcoDeMetrica(e.indice), p), 0, 512, d.data());
             for (double paso : {1.0, 0.3, 0.05}) {
                 const std::vector<TColor32> referencia = Referencia(d, paso);
-                for (TViaPintura via : Vias()) {
+                for (TViaVectorial via : Vias()) {
                     TBitmap32 b;
                     PintaFilasMapa(d.data(), rango, paso, 0, 512, b, via);
                     EXPECT_EQ(Diferencias(referencia, b, d), "") << e.indice << " en " << p.X << "," << p.Y << " paso "
