@@ -56,6 +56,17 @@ constexpr std::array<TColor32, ColoresEscalaMapa + 2> PaletaCompleta()
 }
 constexpr std::array<TColor32, ColoresEscalaMapa + 2> kPaleta = PaletaCompleta();
 
+// The scale and seven entries more, so that eight entries can be loaded from
+// any scale index (the ones past the scale are never chosen).
+constexpr std::array<TColor32, ColoresEscalaMapa + 7> EscalaConMargen()
+{
+    std::array<TColor32, ColoresEscalaMapa + 7> e{};
+    const std::array<TColor32, ColoresEscalaMapa> escala = Escala();
+    for (int i = 0; i < ColoresEscalaMapa; ++i) e[i] = escala[i];
+    return e;
+}
+constexpr std::array<TColor32, ColoresEscalaMapa + 7> kEscalaConMargen = EscalaConMargen();
+
 // Above this a double is a whole number: floor is the value itself.
 constexpr double kEnteros = 0x1p52;
 
@@ -279,6 +290,9 @@ AVX2 void PintaFilaAvx2(const double* d, const TEscalaRapida& e, const std::int3
     const __m256d vTope = _mm256_set1_pd(ColoresEscalaMapa - 1);
     const __m256i vSinNivel = _mm256_set1_epi32(kSinNivel), vLinea = _mm256_set1_epi32(kIndiceLinea);
     const __m256i vNeutro = _mm256_set1_epi32(kIndiceNeutro);
+    const __m256i vColorNeutro = _mm256_set1_epi32(static_cast<int>(clNeutroMapa));
+    const __m256i vColorLinea = _mm256_set1_epi32(static_cast<int>(clLineaNivel));
+    const __m256i vFueraDeOcho = _mm256_set1_epi32(~7);  // any bit of an offset outside 0..7 (or below 0)
     for (int x = 0; x < N; x += 8) {
         const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nivel + x));
         const __m256i derecha = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nivel + x + 1));
@@ -291,16 +305,29 @@ AVX2 void PintaFilaAvx2(const double* d, const TEscalaRapida& e, const std::int3
         }
         __m256i i = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(v1, vEscala), vTope)),
                                      _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(v0, vEscala), vTope)));
-        __m256i sinLinea;
+        __m256i sinLinea, sinNivel{};
         if constexpr (Finitas) {
             sinLinea = _mm256_and_si256(igualDerecha, igualAbajo);
         } else {
-            const __m256i sinNivel = _mm256_cmpeq_epi32(n, vSinNivel);
+            sinNivel = _mm256_cmpeq_epi32(n, vSinNivel);
             igualDerecha = _mm256_or_si256(igualDerecha, _mm256_cmpeq_epi32(derecha, vSinNivel));
             igualAbajo = _mm256_or_si256(igualAbajo, _mm256_cmpeq_epi32(bajo, vSinNivel));
             sinLinea = _mm256_or_si256(_mm256_and_si256(igualDerecha, igualAbajo), sinNivel);
-            i = _mm256_blendv_epi8(i, vNeutro, sinNivel);
         }
+        // Eight scale indices within eight of the smaller of the first and the
+        // last (a row's distances change slowly): their colours are one load
+        // of the eight palette entries from there and a permutation, then the
+        // neutral and the lines' colours blended in where they go.
+        const int base = std::min(_mm256_extract_epi32(i, 0), _mm256_extract_epi32(i, 7));
+        const __m256i desde = _mm256_sub_epi32(i, _mm256_set1_epi32(base));
+        if (_mm256_testz_si256(desde, vFueraDeOcho)) {
+            __m256i c = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kEscalaConMargen.data() + base)), desde);
+            if constexpr (!Finitas) c = _mm256_blendv_epi8(c, vColorNeutro, sinNivel);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(destino + x), _mm256_blendv_epi8(vColorLinea, c, sinLinea));
+            continue;
+        }
+        if constexpr (!Finitas) i = _mm256_blendv_epi8(i, vNeutro, sinNivel);
         const __m256i f = _mm256_blendv_epi8(vLinea, i, sinLinea);
         // The palette last, two pixels at a time through 64-bit registers.
         const __m128i f03 = _mm256_castsi256_si128(f), f47 = _mm256_extracti128_si256(f, 1);
