@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,11 +118,13 @@ double SegundosDeReloj()
 // cores to count (taskset -c 12,13 for two). The same press points as Mapa;
 // xMemsetPeor and xMemsetMedio are the distances alone over the control (in
 // thread CPU time, as Mapa's), the slowest press point and the mean.
-void MapaEnHilos(benchmark::State& estado, TMetrica m)
+// MapaEnteroEnHilos: the whole map so, the distances from the map job and
+// then the picture, as a session shows it.
+void MapaEnHilos(benchmark::State& estado, TMetrica m, bool conPintura)
 {
     const TMarco& marco = MarcoDeMetrica(m);
     PreparaPeticionMapa(m, marco, {0, 0});
-    TBitmap32 escrita;
+    TBitmap32 escrita, imagen;
     double memset = 1, tiempos[kNumPulsaciones];
     std::fill(tiempos, tiempos + kNumPulsaciones, 1.0);
     for (auto _ : estado) {
@@ -129,7 +132,11 @@ void MapaEnHilos(benchmark::State& estado, TMetrica m)
         for (int i = 0; i < kNumPulsaciones; ++i) {
             TCalculoMapa calculo;  // keeps finished maps: a new one each time
             const double t0 = SegundosDeReloj();
-            benchmark::DoNotOptimize(calculo.Pide(PreparaPeticionMapa(m, marco, kPulsaciones[i]), TCalculoMapa::kSiempre));
+            const std::shared_ptr<const TMapaDistancias> mapa =
+                calculo.Pide(PreparaPeticionMapa(m, marco, kPulsaciones[i]), TCalculoMapa::kSiempre);
+            if (conPintura) PintaFilasMapa(mapa->distancias.data(), mapa->rango, 1, 0, 512, imagen);
+            benchmark::DoNotOptimize(imagen.Bits());
+            benchmark::ClobberMemory();
             tiempos[i] = std::min(tiempos[i], SegundosDeReloj() - t0);
         }
     }
@@ -160,9 +167,16 @@ const int kRegistrados = [] {
     // The two metrics whose maps take milliseconds, on the map job's threads.
     for (TMetrica m : {mHiperbolica, mTierraMar})
         benchmark::RegisterBenchmark((std::string("MapaEnHilos/") + NombreMetrica(CatalogoMetricas[m])).c_str(),
-                                     MapaEnHilos, m)
+                                     MapaEnHilos, m, false)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    // The table metrics' whole maps (the two slow ones are their distances).
+    for (const TDescriptorMetrica& e : CatalogoMetricas)
+        if (e.indice != mHiperbolica && e.indice != mTierraMar)
+            benchmark::RegisterBenchmark((std::string("MapaEnteroEnHilos/") + NombreMetrica(e)).c_str(), MapaEnHilos,
+                                         e.indice, true)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
     return 0;
 }();
 
