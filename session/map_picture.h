@@ -9,6 +9,10 @@
 // radius paso, 2 paso, ...: pixel x is painted when floor(d / paso) differs
 // between x and its right or its lower neighbour, both distances finite (a
 // neutral region's edge shows by its colour).
+//
+// The painting runs on SSE2, or on AVX2 where the processor has it (chosen
+// when the program runs); both give the plain painting's pixels, and the
+// tests compare each with it over random distances and every metric's maps.
 #pragma once
 
 #include <array>
