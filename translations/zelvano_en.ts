@@ -546,36 +546,6 @@
 <context>
     <name>Render</name>
     <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
-para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
---figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
-</translation>
-    </message>
-    <message>
         <source>--metrica: métrica desconocida %1</source>
         <translation>--metrica: unknown metric %1</translation>
     </message>
@@ -690,6 +660,64 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>no se pueden escribir las lecturas en la salida estándar: %1</source>
         <translation>cannot write the readouts to standard output: %1</translation>
+    </message>
+    <message>
+        <source>%1 no va con --leccion (la lección trae sus figuras)</source>
+        <translation>%1 does not go with --leccion (the lesson brings its own figures)</translation>
+    </message>
+    <message>
+        <source>--guarda-leccion: el fichero debe terminar en .zelvano, no %1</source>
+        <translation>--guarda-leccion: the file must end in .zelvano, not %1</translation>
+    </message>
+    <message>
+        <source>--leccion: no se puede leer %1: %2</source>
+        <translation>--leccion: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>--guarda-leccion: no se puede escribir %1: %2</source>
+        <translation>--guarda-leccion: cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --leccion FICHERO.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                    [--cuadricula] [--escala N] [--idioma es|en]
+                    [--salida FICHERO|-] [--guarda-leccion FICHERO.zelvano]
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
+para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+--leccion dibuja la lección guardada en el fichero, como la abre la ventana;
+--guarda-leccion FICHERO.zelvano guarda la lección de lo dibujado (basta con
+ella o con --salida).
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --leccion FILE.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                      [--cuadricula] [--escala N] [--idioma es|en]
+                      [--salida FILE|-] [--guarda-leccion FILE.zelvano]
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
+--figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+--leccion draws the lesson saved in the file, as the window opens it;
+--guarda-leccion FILE.zelvano saves the lesson of what was drawn (either it or
+--salida is enough).
+</translation>
     </message>
 </context>
 <context>
