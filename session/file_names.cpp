@@ -1,5 +1,7 @@
 #include "session/file_names.h"
 
+#include <QString>
+
 #include "session/catalogue.h"
 
 namespace {
@@ -30,4 +32,26 @@ std::string NombreFicheroImagen(TMetrica metrica, const TDescriptorFigura& figur
 std::string NombreFicheroHoja(const TDescriptorFigura& figura, TIdioma idioma)
 {
     return (idioma == idIngles ? "metrics-sheet-" : "hoja-") + Figura(figura, idioma) + ".png";
+}
+
+std::string NombreFicheroLeccion(const std::string& titulo, TMetrica metrica, const TDescriptorFigura& figura, TIdioma idioma)
+{
+    // Decomposed, the accents are marks of their own, which are dropped.
+    const QString letras = QString::fromStdString(titulo).normalized(QString::NormalizationForm_KD).toLower();
+    std::string nombre;
+    for (const QChar c : letras) {
+        if (c.isMark()) continue;
+        const char a = c.toLatin1();
+        const bool buena = (a >= 'a' && a <= 'z') || (a >= '0' && a <= '9');
+        if (buena && nombre.size() < 60)
+            nombre += a;
+        else if (!buena && !nombre.empty() && nombre.back() != '-' && nombre.size() < 59)
+            nombre += '-';
+    }
+    while (!nombre.empty() && nombre.back() == '-') nombre.pop_back();
+    if (nombre.empty()) {
+        nombre = NombreFicheroImagen(metrica, figura, idioma);
+        nombre.resize(nombre.size() - 4);  // ".png"
+    }
+    return nombre + ".zelvano";
 }

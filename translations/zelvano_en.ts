@@ -1480,5 +1480,45 @@ Limits (a client past one disturbs no other):
         <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>La lección es demasiado larga para un enlace (pasa de %1 caracteres): guárdela como fichero y compártalo.</source>
+        <translation>The lesson is too long for a link (over %1 characters): save it as a file and share that.</translation>
+    </message>
+    <message>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Copie este enlace:</source>
+        <translation>Copy this link:</translation>
+    </message>
+    <message>
+        <source>Descargar la lección</source>
+        <translation>Download the Lesson</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: el fichero pasa de %2 bytes, el máximo de una lección</source>
+        <translation>&apos;%1&apos;: the file is over %2 bytes, the most a lesson may have</translation>
+    </message>
+    <message>
+        <source>El servidor recibe ya todas las lecciones que admite: pruebe de nuevo en un momento.</source>
+        <translation>The server is already receiving all the lessons it can: try again in a moment.</translation>
+    </message>
+    <message>
+        <source>mensaje no válido: la lección pasa de %1 caracteres; se descarta</source>
+        <translation>invalid message: the lesson is over %1 characters; it is dropped</translation>
+    </message>
+    <message>
+        <source>mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta</source>
+        <translation>invalid message: pieces of the lesson are missing (%1 came, %2 were expected); it is dropped</translation>
+    </message>
 </context>
 </TS>

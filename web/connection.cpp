@@ -38,7 +38,13 @@ constexpr auto kPlazoInicio = milliseconds(2000);
 constexpr auto kPlazoCostosa = milliseconds(1000);
 
 // A picture the server draws and sends as a file: a sheet takes seconds.
-bool EsFichero(const TOrden& o) { return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar; }
+// Files made, and lessons opened (which may bring a map), count in a page's share.
+bool EsFichero(const TOrden& o)
+{
+    return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar ||
+           o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::AbrirEnlace || o.tipo == TOrden::GuardarLeccion ||
+           o.tipo == TOrden::Enlace;
+}
 
 }  // namespace
 
@@ -46,6 +52,20 @@ TAula::TAula(boost::asio::io_context& red_, TTrabajadores& trabajadores_, const 
     : red(red_), trabajadores(trabajadores_), limites(limites_),
       costosasALaVez(limites_.costosasALaVez > 0 ? limites_.costosasALaVez : std::max(1, hilos / 2))
 {
+}
+
+bool TAula::CabeLeccion(const std::string& direccion, qint64 bytes) const
+{
+    const auto suyas = leccionesPorDireccion.find(direccion);
+    const qint64 deLaDireccion = suyas == leccionesPorDireccion.end() ? 0 : suyas->second;
+    return bytesLecciones + bytes <= limites.bytesLeccionesEnTotal &&
+           deLaDireccion + bytes <= limites.bytesLeccionesPorDireccion;
+}
+
+void TAula::CuentaLeccion(const std::string& direccion, qint64 bytes)
+{
+    bytesLecciones += bytes;
+    if ((leccionesPorDireccion[direccion] += bytes) <= 0) leccionesPorDireccion.erase(direccion);
 }
 
 void TAula::LiberaCostosa()
@@ -87,7 +107,18 @@ TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::strin
     recargaCostosas_ = TReloj::now();
 }
 
-TConexion::~TConexion() { aula_.bytesPorEnviar -= bytesEnSalida_; }
+TConexion::~TConexion()
+{
+    aula_.bytesPorEnviar -= bytesEnSalida_;
+    SueltaLeccion(bytesLeccion_);
+}
+
+void TConexion::SueltaLeccion(qint64 bytes)
+{
+    if (bytes <= 0) return;
+    bytesLeccion_ -= bytes;
+    aula_.CuentaLeccion(direccion_, -bytes);
+}
 
 std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
 
@@ -222,6 +253,8 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     costosas_.clear();
     costosasEnCola_ = 0;
     codigos_.clear();
+    trozos_.clear();
+    SueltaLeccion(bytesLeccion_);
     motivo_ = motivo;
     cerrar_ = true;
     Escribe();
@@ -238,6 +271,8 @@ void TConexion::AlPerderse()
     perdida_ = terminada_ = true;
     for (boost::asio::steady_timer* t : {&inactiva_, &plazoCodigo_, &freno_, &vigia_, &cierre_}) t->cancel();
     pendientes_.clear();
+    trozos_.clear();
+    SueltaLeccion(bytesLeccion_);
     codigos_.clear();
     if (plaza_) {
         plaza_ = false;
@@ -307,7 +342,62 @@ void TConexion::AlTexto(const std::string& texto)
     }
     if (o.tipo != TOrden::Idioma) ReiniciaInactividad();
     ++aula_.ordenes;
+    if (o.tipo == TOrden::Trozo) {
+        AlTrozo(o);
+        return;
+    }
+    if (LlevaTrozos(o)) {
+        TOrden conTrozos = o;
+        if (JuntaTrozos(conTrozos)) Encola(conTrozos);
+        return;
+    }
     Encola(o);
+}
+
+// The pieces are held here, on the network thread, where the class counts
+// them: a page holds one lesson's at most, an address and the server so
+// many bytes in all. Any fault drops the page's pieces.
+void TConexion::AlTrozo(const TOrden& o)
+{
+    const auto descarta = [this](const std::string& mensaje) {
+        SueltaLeccion(static_cast<qint64>(trozos_.size()));
+        trozos_ = std::string();
+        numTrozos_ = 0;
+        Envia(Json(Error(mensaje)));
+    };
+    if (o.valor == 0) {  // a lesson starts again
+        SueltaLeccion(static_cast<qint64>(trozos_.size()));
+        trozos_.clear();
+        numTrozos_ = 0;
+    } else if (o.valor != numTrozos_) {
+        return descarta(Rellena(Dice(etrozosdesordenados), {std::to_string(numTrozos_), std::to_string(o.valor)}));
+    }
+    const qint64 mas = static_cast<qint64>(o.texto.size());
+    if (static_cast<qint64>(trozos_.size()) + mas > TextoLeccionMaximo)
+        return descarta(Rellena(Dice(eleccionlarga), {std::to_string(TextoLeccionMaximo)}));
+    if (!aula_.CabeLeccion(direccion_, mas)) return descarta(Dice(eleccionesllenas));
+    trozos_ += o.texto;
+    ++numTrozos_;
+    bytesLeccion_ += mas;
+    aula_.CuentaLeccion(direccion_, mas);
+}
+
+// The pieces so far into o's text, when they are as many as it names;
+// they stay counted until the order goes to a worker.
+bool TConexion::JuntaTrozos(TOrden& o)
+{
+    const int llegados = numTrozos_;
+    numTrozos_ = 0;
+    if (o.valor != llegados) {
+        SueltaLeccion(static_cast<qint64>(trozos_.size()));
+        trozos_.clear();
+        trozos_.shrink_to_fit();
+        Envia(Json(Error(Rellena(Dice(etrozosdesordenados), {std::to_string(llegados), std::to_string(o.valor)}))));
+        return false;
+    }
+    o.texto = std::move(trozos_);
+    trozos_ = std::string();
+    return true;
 }
 
 void TConexion::AlCodigo(const std::string& codigo)
@@ -357,6 +447,8 @@ bool TConexion::EsCostosa(const TOrden& o) const
     case TOrden::Hoja:
     case TOrden::Guardar:
     case TOrden::Copiar:
+    case TOrden::AbrirLeccion:  // may bring a map
+    case TOrden::AbrirEnlace:
         return true;
     case TOrden::Mapa:
         return o.si;
@@ -384,6 +476,7 @@ void TConexion::Encola(const TOrden& o)
         fichasCostosas_ = std::min(2 * tasa, fichasCostosas_ + std::chrono::duration<double>(ahora - recargaCostosas_).count() * tasa);
         recargaCostosas_ = ahora;
         if (costosasEnCola_ >= limites_.costosasPorSesion || fichasCostosas_ < 1) {
+            if (LlevaTrozos(o)) SueltaLeccion(static_cast<qint64>(o.texto.size()));
             if (++rechazosCostosas_ > kRechazosCostosas) {
                 Termina("abuso", Dice(edemasiadasordenes));
                 return;
@@ -395,6 +488,9 @@ void TConexion::Encola(const TOrden& o)
         rechazosCostosas_ = 0;
     }
     if (o.tipo == TOrden::Mapa) mapa_ = o.si;
+    // A lesson may bring the map: its presses count as costly until the page says.
+    if (o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::AbrirEnlace) mapa_ = true;
+    if (o.tipo == TOrden::NuevaLeccion) mapa_ = false;
     if (pendientes_.empty()) desde_ = TReloj::now();
     if (!pendientes_.empty() && SeFunden(pendientes_.back(), o)) {
         pendientes_.back() = o;  // moves: never costly
@@ -449,6 +545,9 @@ void TConexion::Arranca()
 
 void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
 {
+    // A lesson's text is the worker's now: bounded by the workers, not by the class's count.
+    for (const TOrden& o : lote)
+        if (LlevaTrozos(o)) SueltaLeccion(static_cast<qint64>(o.texto.size()));
     ocupada_ = true;
     costosa_ = costosa;
     // The first task makes the session too (megabytes of pictures to fault

@@ -78,6 +78,12 @@ struct TAula {
         std::chrono::steady_clock::time_point proximo{};
     };
     std::map<std::string, TFreno> frenos;
+
+    // Bytes of lessons' pieces held, by address and in all (TLimitesWeb).
+    std::map<std::string, qint64> leccionesPorDireccion;
+    qint64 bytesLecciones = 0;
+    bool CabeLeccion(const std::string& direccion, qint64 bytes) const;
+    void CuentaLeccion(const std::string& direccion, qint64 bytes);  // negative: let go
     std::chrono::steady_clock::duration EsperaCodigo(const std::string& direccion);
     void CodigoErroneo(const std::string& direccion);
     void CodigoBueno(const std::string& direccion) { frenos.erase(direccion); }
@@ -129,6 +135,10 @@ private:
     bool EsCostosa(const TOrden& o) const;
     void Admite();
     void AlCodigo(const std::string& codigo);
+    // A lesson's piece, and the order that takes the pieces so far.
+    void AlTrozo(const TOrden& o);
+    bool JuntaTrozos(TOrden& o);
+    void SueltaLeccion(qint64 bytes);
     void PruebaCodigos();
     void Envia(const QByteArray& json);
     void Pon(const QByteArray& datos, bool texto);
@@ -161,7 +171,12 @@ private:
     // The costly orders' own bucket: so many a second, twice that in a burst.
     double fichasCostosas_ = 0;
     std::chrono::steady_clock::time_point recargaCostosas_;
-    bool mapa_ = false;       // the map is on, as the page last asked
+    bool mapa_ = false;       // the map is on, as the page last asked (or may be, after a lesson)
+    // The pieces of a lesson so far, and the bytes of lessons this page
+    // holds (those and the lessons' orders waiting), counted in the class.
+    std::string trozos_;
+    int numTrozos_ = 0;
+    qint64 bytesLeccion_ = 0;
     std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;
     bool costosa_ = false;            // the running task holds a costly place

@@ -8,6 +8,7 @@
 #include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
+#include "session/lesson_file.h"
 #include "session/pixel_scale.h"
 #include "session/readouts.h"
 #include "session/sheet.h"
@@ -26,6 +27,13 @@ constexpr unsigned kTodo = cCoordenadas | cDistancia | cRadioBola | cInformacion
 constexpr unsigned kTextos = cInformacion | cConservadas | cMapa;  // the map legend's step and progress lines
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
+
+// A menu item's caption without the dots that say it opens a dialog.
+std::string SinPuntos(std::string s)
+{
+    while (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
 
 bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 {
@@ -63,7 +71,10 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     // What the session does itself (a refused press says why in the
     // information box).
     if (const std::optional<TComando> c = ComandoDeOrden(o)) {
-        sesion_.Ejecuta(*c);
+        const TResultadoComando hecho = sesion_.Ejecuta(*c);
+        // A link the reader refuses: a notice, and the session as it was.
+        if (hecho.rechazado && o.tipo == TOrden::AbrirEnlace)
+            r.textos.push_back(Json(Aviso(SinPuntos(Menu(eitemabrirleccion)), hecho.motivo)));
         if (o.tipo == TOrden::Idioma) {
             r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
             cambios_ |= kTextos;
@@ -90,6 +101,27 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
         break;
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
+    case TOrden::AbrirLeccion: {
+        // The file's bytes; a refusal names the file, and nothing changes.
+        const TResultadoComando hecho = sesion_.Ejecuta(TComando::AbreLeccion(DeBase64(o.texto)));
+        if (hecho.rechazado)
+            r.textos.push_back(Json(Aviso(SinPuntos(Menu(eitemabrirleccion)),
+                                          "'" + RutaVisible(o.titulo) + "': " + hecho.motivo)));
+        break;
+    }
+    case TOrden::GuardarLeccion:
+        // The download is the save: what is kept from now on differs from it.
+        r.binarios.push_back(TramaFichero(NombreLeccion(sesion_), EscribeLeccion(sesion_.Leccion()), false));
+        sesion_.MarcaGuardada();
+        break;
+    case TOrden::Enlace: {
+        const std::string fragmento = EnlaceLeccion(sesion_.Leccion());
+        if (fragmento.empty())
+            r.textos.push_back(Json({{"t", "enlace"}, {"largo", true}, {"texto", U(Rellena(Traduce(sesion_.Idioma(), "Web", eenlacelargo), {std::to_string(EnlaceMaximo)}))}}));
+        else
+            r.textos.push_back(Json({{"t", "enlace"}, {"fragmento", U(fragmento)}}));
+        break;
+    }
     case TOrden::Hoja: {
         // Refused as the window refuses it: a radius a press would refuse, a
         // sheet too large.
@@ -179,6 +211,11 @@ QJsonObject TSesionPagina::MensajeEstado(unsigned cambios)
             m["textoMaximo"] = U(mapa.textoMaximo);
         }
         e["mapa"] = m;
+    }
+    if (cambios & cLeccion) {
+        e["leccion"] = QJsonObject{{"titulo", U(sesion_.TituloLeccion())},
+                                   {"notas", U(sesion_.NotasLeccion())},
+                                   {"sinGuardar", sesion_.SinGuardar()}};
     }
     if (cambios & cColores) {
         e["modoColor"] = NombreModoColor(v.modoColor);

@@ -35,8 +35,22 @@ constexpr TNombreOrden kOrdenes[] = {
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
     {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
-    {"codigo", TOrden::Codigo},
+    {"codigo", TOrden::Codigo},      {"trozo", TOrden::Trozo},
+    {"abrirLeccion", TOrden::AbrirLeccion}, {"abrirEnlace", TOrden::AbrirEnlace},
+    {"textosLeccion", TOrden::TextosLeccion}, {"nuevaLeccion", TOrden::NuevaLeccion},
+    {"notas", TOrden::Notas},        {"guardarLeccion", TOrden::GuardarLeccion},
+    {"enlace", TOrden::Enlace},
 };
+
+// A text field of at most maximo bytes of UTF-8, or why not.
+std::string LeeTexto(const QJsonObject& o, const char* campo, std::size_t maximo, std::string& v)
+{
+    const QJsonValue j = o.value(QLatin1String(campo));
+    if (!j.isString()) return std::string("el campo '") + campo + "' debe ser un texto";
+    v = j.toString().toStdString();
+    if (v.size() > maximo) return std::string("el campo '") + campo + "' tiene más de " + std::to_string(maximo) + " bytes";
+    return {};
+}
 
 // An integer field in [desde, hasta], or why not.
 std::string LeeEntero(const QJsonObject& o, const char* campo, double desde, double hasta, std::int64_t& v)
@@ -211,14 +225,47 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
                 orden.valor = *idioma;
             break;
         }
+        case TOrden::Trozo: {
+            e = LeeEntero(o, "k", 0, TrozosMaximos - 1, v);
+            orden.valor = static_cast<int>(v);
+            if (e.empty()) e = LeeTexto(o, "texto", LongitudMaximaTrozo, orden.texto);
+            // base64 or base64url: nothing else need be kept.
+            if (e.empty() && orden.texto.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                           "0123456789+/-_=") != std::string::npos)
+                e = "el campo 'texto' debe ser base64";
+            break;
+        }
+        case TOrden::AbrirLeccion:
+        case TOrden::AbrirEnlace:
+        case TOrden::TextosLeccion:
+            e = LeeEntero(o, "trozos", 0, TrozosMaximos, v);
+            orden.valor = static_cast<int>(v);
+            if (e.empty() && orden.tipo == TOrden::AbrirLeccion)
+                e = LeeTexto(o, "nombre", LongitudMaximaNombre, orden.titulo);
+            if (e.empty() && orden.tipo == TOrden::TextosLeccion)
+                e = LeeTexto(o, "titulo", 4 * TituloMaximo, orden.titulo);
+            break;
+        case TOrden::Notas:
+            e = LeeLogico(o, "si", orden.si);
+            break;
         case TOrden::BorrarFiguras:
         case TOrden::Deshacer:
         case TOrden::Rehacer:
         case TOrden::Copiar:
+        case TOrden::NuevaLeccion:
+        case TOrden::GuardarLeccion:
+        case TOrden::Enlace:
             break;
         }
     if (!e.empty()) return rechazo(t.toStdString() + ": " + e);
     return orden;
+}
+
+std::string DeBase64(const std::string& texto)
+{
+    const auto r = QByteArray::fromBase64Encoding(QByteArray::fromStdString(texto),
+                                                  QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    return r ? r.decoded.toStdString() : std::string();
 }
 
 std::optional<TComando> ComandoDeOrden(const TOrden& o)
@@ -241,6 +288,14 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
         return modo == mcElegido ? TComando::Colores(modo, o.color) : TComando::Colores(modo);
     }
     case TOrden::Idioma: return TComando::Idioma(static_cast<TIdioma>(o.valor));
+    case TOrden::AbrirEnlace: return TComando::AbreEnlace(o.texto);
+    case TOrden::TextosLeccion: return TComando::TextosLeccion(o.titulo, DeBase64(o.texto));
+    case TOrden::NuevaLeccion: return TComando::NuevaLeccion();
+    case TOrden::Notas: return TComando::Notas(o.si);
+    case TOrden::AbrirLeccion:  // its refusal names the file: the page session's
+    case TOrden::Trozo:
+    case TOrden::GuardarLeccion:
+    case TOrden::Enlace:
     case TOrden::Guardar:
     case TOrden::Hoja:
     case TOrden::Copiar:

@@ -21,6 +21,21 @@
 //   idioma {idioma}          the page's language, "es" or "en": the texts come
 //                            again in it, and the session speaks it
 //   codigo {texto}           the class code, when the server asked for it
+//   The lesson (session/lesson_file.h). A lesson file, a link's fragment and
+//   the notes are longer than a message: they come first as pieces, each
+//   trozo {k, texto} (k counts from 0, a k of 0 starts again; texto at most
+//   LongitudMaximaTrozo characters of base64, or of base64url for a link,
+//   all of them at most TextoLeccionMaximo), then the order that uses them,
+//   which names how many it expects ("trozos"):
+//   abrirLeccion {trozos, nombre}  opens the lesson whose file's bytes the
+//                            pieces hold in base64; nombre, the file's name,
+//                            goes first in a refusal's notice
+//   abrirEnlace {trozos}     opens the lesson of a link's #leccion= fragment
+//   textosLeccion {titulo, trozos}  the lesson's title, and its notes: UTF-8
+//                            in base64 in the pieces (none: no notes)
+//   nuevaLeccion, notas {si} a new lesson; the information box shows the notes
+//   guardarLeccion           the lesson file, sent back as a file frame
+//   enlace                   the link's fragment, sent back as "enlace"
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
 // its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
@@ -33,6 +48,9 @@
 // (EstadoDeMenus, web/texts.h), whenever any of them did; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
 // ...} what "Puntos exactos..." shows for the texts sent (web/page_session.h);
+// {"t":"enlace", fragmento} the value for a link's #leccion=, or
+// {"t":"enlace", largo: true, texto} the lesson is too long for a link
+// (texto says so); a refused lesson, file or link, is an "aviso";
 // {"t":"codigo", texto} the server wants the class code before the session
 // starts (texto says so, or that the last one was wrong); {"t":"fin",
 // motivo, texto} the server is closing the connection on purpose: motivo
@@ -54,7 +72,8 @@
 //           of the same rectangles for a third of its bytes; the page unpacks
 //           them with the browser's DecompressionStream("deflate").
 //   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
-//           length, the name (UTF-8), then the file's bytes (a PNG).
+//           length, the name (UTF-8), then the file's bytes (a PNG, or a
+//           lesson file: the name ends in .zelvano).
 #pragma once
 
 #include <QByteArray>
@@ -68,6 +87,7 @@
 
 #include "plane/types.h"
 #include "session/command.h"
+#include "session/lesson_file.h"
 
 // One order of the page, checked: every field present, of its type and in
 // its range.
@@ -75,18 +95,28 @@ struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
         Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo,
+        Trozo, AbrirLeccion, AbrirEnlace, TextosLeccion, NuevaLeccion, Notas, GuardarLeccion, Enlace,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
-                           // Idioma (TIdioma)
-    bool si = false;       // Conservar, Mapa, Cuadricula
-    std::string texto;     // Radio, Codigo
+                           // Idioma (TIdioma), Trozo (k), AbrirLeccion, AbrirEnlace and TextosLeccion (trozos)
+    bool si = false;       // Conservar, Mapa, Cuadricula, Notas
+    // Radio, Codigo, Trozo; AbrirLeccion, AbrirEnlace and TextosLeccion: their
+    // pieces joined, put there by the connection (empty as LeeOrden reads them)
+    std::string texto;
+    std::string titulo;    // TextosLeccion: the title; AbrirLeccion: the file's name
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
     std::int64_t n = -1;   // the page's count, -1 when it sent none
 };
+
+// Whether the order carries a lesson's pieces once the connection joined them.
+inline bool LlevaTrozos(const TOrden& o)
+{
+    return o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::AbrirEnlace || o.tipo == TOrden::TextosLeccion;
+}
 
 // The longest message the server ever reads (a server may set a lower
 // limit); a radius text, a class code and a typed coordinate at most these.
@@ -94,6 +124,14 @@ inline constexpr int LongitudMaximaMensaje = 4096;
 inline constexpr int LongitudMaximaRadio = 256;
 inline constexpr int LongitudMaximaCoordenada = 64;
 inline constexpr int LongitudMaximaCodigo = 256;
+// A piece of a lesson, and all the pieces of one (the base64 of the largest
+// lesson file, which is longer than the notes' and a link's).
+inline constexpr int LongitudMaximaTrozo = 3072;
+inline constexpr int TextoLeccionMaximo = static_cast<int>(4 * ((TamanoMaximoLeccion + 2) / 3));
+static_assert(EnlaceMaximo <= TextoLeccionMaximo && 4 * (4 * NotasMaximas + 2) / 3 <= TextoLeccionMaximo);
+inline constexpr int TrozosMaximos = (TextoLeccionMaximo + LongitudMaximaTrozo - 1) / LongitudMaximaTrozo;
+// The name of a lesson file, as a refusal quotes it.
+inline constexpr int LongitudMaximaNombre = 255;
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
@@ -101,8 +139,12 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 
 // The session's command an order is (session/command.h), or nullopt for
 // what the page asks of the server itself: pictures, "Puntos exactos..."
-// (whose drag is a command once its texts are read), the class code.
+// (whose drag is a command once its texts are read), the class code, the
+// lesson's file and link, its pieces. The lesson's orders read texto as the
+// connection joined it (base64 that is no base64: an empty file).
 std::optional<TComando> ComandoDeOrden(const TOrden& o);
+// The bytes of base64 text, or empty when it is none.
+std::string DeBase64(const std::string& texto);
 
 // Whether b may take the place of a waiting order a: both moves with the
 // same button state, so that only the newest position need be drawn.

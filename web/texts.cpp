@@ -6,6 +6,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/lesson_file.h"
 #include "session/map_picture.h"
 #include "session/menu_model.h"
 #include "session/pixel_scale.h"
@@ -50,8 +51,13 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::Aleatorio: orden({{"t", "color"}, {"modo", "aleatorio"}}); break;
     case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
     case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
-    case A::NuevaLeccion: case A::AbrirLeccion: case A::GuardarLeccion: case A::GuardarLeccionComo:
-    case A::CopiarEnlace: case A::TextosLeccion: case A::NotasLeccion:
+    case A::NuevaLeccion: orden({{"t", "nuevaLeccion"}}); break;
+    case A::NotasLeccion: orden({{"t", "notas"}}, "si"); break;
+    case A::AbrirLeccion: o["accion"] = "abrirLeccion"; break;
+    case A::GuardarLeccion: o["accion"] = "guardarLeccion"; break;
+    case A::CopiarEnlace: o["accion"] = "enlace"; break;
+    case A::TextosLeccion: o["accion"] = "textosLeccion"; break;
+    case A::GuardarLeccionComo:  // the window's: a download has no "as"
     case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
     }
 }
@@ -179,7 +185,19 @@ QJsonObject TextosDeLaPagina(TIdioma idioma, const TCatalogoFiguras& figuras)
                                  {"conexionPerdida", U(econexionperdida)},
                                  {"reconectando", W(ereconectando)},
                                  {"nuevaSesion", W(enuevasesion)},
-                                 {"portapapeles", U(eportapapeles)}}},
+                                 {"portapapeles", U(eportapapeles)},
+                                 {"abrirLeccion", U(eitemabrirleccion)},
+                                 {"textosLeccion", U(eitemtextosleccion)},
+                                 {"enlace", U(eitemcopiarenlace)},
+                                 {"titulo", W(etitulo)},
+                                 {"notas", W(enotas)},
+                                 {"enlaceCopiado", W(eenlacecopiado)},
+                                 {"copieEnlace", W(ecopieenlace)},
+                                 {"descargarLeccion", W(edescargarleccion)},
+                                 {"leccionMuyGrande", W(eleccionmuygrande)},
+                                 {"bytesLeccion", static_cast<qint64>(TamanoMaximoLeccion)},
+                                 {"tituloMaximo", TituloMaximo},
+                                 {"notasMaximas", NotasMaximas}}},
     };
 }
 

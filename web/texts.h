@@ -15,7 +15,8 @@
 // alterna (if any) set to the check mark turned over; accion a routine of
 // the page's own ("sobre", "guardar", "copiar", "hoja", "puntos",
 // "colorFigura", "ampliacion" with valor the scale, "ampliar", "reducir",
-// "idioma" with valor the language's code); local, the item follows the
+// "idioma" with valor the language's code, "abrirLeccion", "guardarLeccion",
+// "enlace", "textosLeccion"); local, the item follows the
 // page's own zoom: [{marcado, activo}] at 1x, 2x, 3x. {separador: true} is a
 // separator. "idioma" is the language the texts are in ("es", "en").
 #pragma once
@@ -61,5 +62,21 @@ inline constexpr char edemasiadascostosas[] =
     QT_TRANSLATE_NOOP("Web", "Espere: la página tiene ya %1 hojas o imágenes por hacer.");
 inline constexpr char ecodigotarde[] =
     QT_TRANSLATE_NOOP("Web", "No se dio el código de la clase a tiempo: la conexión se cierra.");
+// The page's lesson dialogs.
+inline constexpr char eenlacelargo[] = QT_TRANSLATE_NOOP(
+    "Web", "La lección es demasiado larga para un enlace (pasa de %1 caracteres): guárdela como fichero y compártalo.");
+inline constexpr char eenlacecopiado[] = QT_TRANSLATE_NOOP("Web", "Enlace copiado al portapapeles.");
+inline constexpr char ecopieenlace[] = QT_TRANSLATE_NOOP("Web", "Copie este enlace:");
+inline constexpr char edescargarleccion[] = QT_TRANSLATE_NOOP("Web", "Descargar la lección");
+inline constexpr char etitulo[] = QT_TRANSLATE_NOOP("Web", "Título");
+inline constexpr char enotas[] = QT_TRANSLATE_NOOP("Web", "Notas");
+inline constexpr char eleccionmuygrande[] =
+    QT_TRANSLATE_NOOP("Web", "'%1': el fichero pasa de %2 bytes, el máximo de una lección");
+inline constexpr char eleccionesllenas[] =
+    QT_TRANSLATE_NOOP("Web", "El servidor recibe ya todas las lecciones que admite: pruebe de nuevo en un momento.");
+inline constexpr char eleccionlarga[] =
+    QT_TRANSLATE_NOOP("Web", "mensaje no válido: la lección pasa de %1 caracteres; se descarta");
+inline constexpr char etrozosdesordenados[] =
+    QT_TRANSLATE_NOOP("Web", "mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta");
 inline constexpr char edemasiadospings[] =
     QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

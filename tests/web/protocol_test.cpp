@@ -55,7 +55,9 @@ TEST_F(ServidorTest, UnaPaginaEmpiezaConLosTextosElEstadoYLaSuperficieEntera)
     for (const QJsonValue& m : textos.value("menus").toArray()) menus << m.toObject().value("titulo").toString();
     EXPECT_EQ(menus, QStringList({emenugeneral, emenupreferencias, QString::fromUtf8(emenumetricas), emenuimagen, emenuver}));
     const QJsonArray general = textos.value("menus").toArray()[0].toObject().value("items").toArray();
-    ASSERT_EQ(general.size(), 4);  // then the language, as the window's General > Idioma
+    // The lesson's items but the recent files and Save As (the window's), then
+    // the language, as the window's General > Idioma.
+    ASSERT_EQ(general.size(), 11);
     EXPECT_EQ(general[0].toObject().value("titulo").toString(), eitemsobre);
     const QJsonArray metricas = textos.value("menus").toArray()[2].toObject().value("items").toArray();
     ASSERT_EQ(metricas.size(), NumeroDeMetricas);

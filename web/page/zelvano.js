@@ -14,12 +14,19 @@ const estado = {
   historia: { puedeDeshacer: false, puedeRehacer: false },
   menus: { marcados: [], inactivos: [], titulos: {} },
   ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
+  leccion: { titulo: '', notas: '', sinGuardar: false },
 };
 
 // For the tests and anyone curious: how far the server has caught up, and
 // the language of the texts shown.
-const zelvano = { listo: false, enviado: 0, hecho: 0, idioma: '', errores: [], ficheros: [], avisos: [] };
+const zelvano = { listo: false, enviado: 0, hecho: 0, idioma: '', errores: [], ficheros: [], avisos: [], enlace: '' };
 window.zelvano = zelvano;
+
+// A link's lesson (#leccion=...), sent once the session has started: what
+// is no base64url is left out, so that the server's reader says what is
+// wrong with the rest (an empty fragment included).
+let enlaceInicial = location.hash.startsWith('#leccion=')
+  ? location.hash.slice(9, 9 + 9000).replace(/[^A-Za-z0-9_-]/g, '') || '-' : '';
 
 const dibujo = $('Dibujo');
 const lienzo = dibujo.getContext('2d', { willReadFrequently: true });
@@ -75,6 +82,7 @@ function recibe(e) {
     else if (m.t === 'aviso') avisa(m.titulo, m.texto);
     else if (m.t === 'error') zelvano.errores.push(m.texto);
     else if (m.t === 'codigo') pideCodigo(m.texto);
+    else if (m.t === 'enlace') muestraEnlace(m);
     else if (m.t === 'fin') fin = m;
   } else {
     // Packed frames unpack asynchronously: every binary frame waits its
@@ -161,13 +169,20 @@ function pintaRectangulos(d) {
   zelvano.hecho = n;
   zelvano.listo = true;
   $('cartel').hidden = true;
+  // A page opened on a link (#leccion=...) starts its session with that lesson.
+  if (enlaceInicial) {
+    const fragmento = enlaceInicial;
+    enlaceInicial = '';
+    enviaTrozos(fragmento).then((trozos) => envia({ t: 'abrirEnlace', trozos }));
+  }
 }
 
 // A file frame: a download, or a picture for the clipboard.
 function recibeFichero(d) {
   const largo = d.getUint16(2, true);
   const nombre = new TextDecoder().decode(new Uint8Array(d.buffer, 4, largo));
-  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: 'image/png' });
+  const tipo = nombre.endsWith('.zelvano') ? 'application/json' : 'image/png';
+  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: tipo });
   zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1 });
   if (d.getUint8(1) === 1) {
     copiaAlPortapapeles(blob);
@@ -279,6 +294,10 @@ const propias = {
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
   reducir: () => ponAmpliacion(estado.ampliacion - 1),
   idioma: (v) => { idiomaPedido = v; envia({ t: 'idioma', idioma: v }); },
+  abrirLeccion: () => $('ficheroLeccion').click(),
+  guardarLeccion: () => envia({ t: 'guardarLeccion' }),
+  enlace: () => envia({ t: 'enlace' }),
+  textosLeccion: () => abreTextos(),
 };
 function ejecuta(item) {
   if (!item.orden) { propias[item.accion](item.valor); return; }
@@ -498,6 +517,89 @@ function muestraPuntos(m) {
   if (m.dibujado) $('dialogoPuntos').close();
 }
 
+// ---- The lesson ----------------------------------------------------------------
+
+// Longer texts than a message holds go as pieces (web/protocol.h): the
+// first ones at once, then paced under the server's rate of messages.
+const TROZO = 3072;
+async function enviaTrozos(texto) {
+  const trozos = Math.ceil(texto.length / TROZO);
+  for (let k = 0; k < trozos; k++) {
+    if (k >= 200 && k % 50 === 0) await new Promise((r) => setTimeout(r, 250));
+    envia({ t: 'trozo', k, texto: texto.slice(k * TROZO, (k + 1) * TROZO) });
+  }
+  return trozos;
+}
+function base64(bytes) {
+  let binario = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) binario += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(binario);
+}
+
+// "Abrir lección...": a file of the device, no larger than a lesson may be.
+$('ficheroLeccion').addEventListener('change', async (e) => {
+  const fichero = e.target.files[0];
+  e.target.value = '';
+  if (!fichero) return;
+  const d = estado.textos.dialogos;
+  if (fichero.size > d.bytesLeccion) {
+    avisa(d.abrirLeccion.replace(/\.+$/, ''), d.leccionMuyGrande.replace('%1', fichero.name).replace('%2', d.bytesLeccion));
+    return;
+  }
+  const bytes = new Uint8Array(await fichero.arrayBuffer());
+  const trozos = await enviaTrozos(base64(bytes));
+  envia({ t: 'abrirLeccion', trozos, nombre: fichero.name.slice(0, 200) });
+});
+
+// "Título y notas...": the notes go as pieces of their UTF-8 in base64.
+function abreTextos() {
+  const d = estado.textos.dialogos;
+  $('textosTitulo').textContent = d.textosLeccion.replace(/\.+$/, '');
+  $('textosEtiquetaTitulo').textContent = d.titulo;
+  $('textosEtiquetaNotas').textContent = d.notas;
+  $('textosAceptar').textContent = d.botonAceptar;
+  $('textosCancelar').textContent = d.botonCancelar;
+  $('TituloLeccion').maxLength = d.tituloMaximo;
+  $('NotasLeccion').maxLength = d.notasMaximas;
+  $('TituloLeccion').value = estado.leccion.titulo;
+  $('NotasLeccion').value = estado.leccion.notas;
+  $('dialogoTextos').showModal();
+}
+$('dialogoTextos').addEventListener('close', async () => {
+  if ($('dialogoTextos').returnValue !== 'si') return;
+  const titulo = $('TituloLeccion').value;
+  const trozos = await enviaTrozos(base64(new TextEncoder().encode($('NotasLeccion').value)));
+  envia({ t: 'textosLeccion', titulo, trozos });
+});
+
+// "Copiar enlace": the link to the clipboard when the browser lets the page
+// write it, and always in a box to copy by hand; a lesson too long for a
+// link offers its file instead.
+function muestraEnlace(m) {
+  const d = estado.textos.dialogos;
+  $('enlaceTitulo').textContent = d.enlace;
+  $('enlaceAceptar').textContent = d.botonAceptar;
+  $('enlaceDescargar').textContent = d.descargarLeccion;
+  $('enlaceDescargar').hidden = !m.largo;
+  $('Enlace').hidden = !!m.largo;
+  if (m.largo) {
+    zelvano.enlace = '';
+    $('enlaceTexto').textContent = m.texto;
+  } else {
+    const enlace = location.origin + location.pathname + location.search + '#leccion=' + m.fragmento;
+    zelvano.enlace = enlace;
+    $('Enlace').value = enlace;
+    $('enlaceTexto').textContent = d.copieEnlace;
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(enlace).then(() => { $('enlaceTexto').textContent = d.enlaceCopiado; }, () => {});
+  }
+  if (!$('dialogoEnlace').open) $('dialogoEnlace').showModal();
+  if (!m.largo) $('Enlace').select();
+}
+$('dialogoEnlace').addEventListener('close', () => {
+  if ($('dialogoEnlace').returnValue === 'descargar') envia({ t: 'guardarLeccion' });
+});
+
 function avisa(titulo, texto) {
   zelvano.avisos.push(texto);
   $('avisoTitulo').textContent = titulo;
@@ -552,8 +654,10 @@ function ponEstado(m) {
   }
   if ('radioBola' in m && $('RadioBola').value !== m.radioBola) $('RadioBola').value = m.radioBola;
   for (const k of ['metrica', 'figura', 'cuadricula', 'conservar', 'conservadas', 'mapa', 'modoColor',
-                   'colorElegido', 'historia', 'menus'])
+                   'colorElegido', 'historia', 'menus', 'leccion'])
     if (k in m) estado[k] = m[k];
+  // The lesson's title names the tab, marked while it has changes unsaved.
+  if ('leccion' in m) document.title = m.leccion.titulo ? (m.leccion.sinGuardar ? '*' : '') + m.leccion.titulo + ' — Zelvano' : 'Zelvano';
   if ('conservadas' in m || 'mapa' in m) muestraLeyendas();
   actualizaMenus();
 }
