@@ -362,6 +362,42 @@ const TAtaque kAtaques[] = {
      },
      // Whole-surface maps, megabytes a second, written beside the sentinel's.
      50, 128},
+    {"Lecciones", {},
+     [](const TObjetivo& o) {
+         // 24 tabs from 3 addresses, each sending a largest lesson's worth
+         // of pieces and never the order that takes them: an address holds
+         // its share and no more (the rest are told to wait); then each
+         // opens a lesson that is garbage, and is told so.
+         std::vector<int> fds;
+         for (int i = 0; i < 24; ++i) fds.push_back(Abierta(Abre(o.puerto, Direccion(i % 3)), o.puerto));
+         std::vector<std::string> recibido(fds.size());
+         const std::string relleno(3000, 'A');
+         for (int k = 0; k < 460; k += 20) {
+             for (std::size_t i = 0; i < fds.size(); ++i) {
+                 std::string lote;
+                 for (int j = k; j < k + 20; ++j)
+                     lote += Trama(0x1, R"({"t":"trozo","k":)" + std::to_string(j) + R"(,"texto":")" + relleno + R"("})");
+                 Envia(fds[i], lote);
+                 recibido[i] += Recibe(fds[i], 1);
+             }
+         }
+         for (int fd : fds)
+             Envia(fd, Trama(0x1, R"({"t":"trozo","k":0,"texto":"bm8gZXMgdW5hIGxlY2Npw7Nu"})") +
+                           Trama(0x1, R"({"t":"abrirLeccion","trozos":1,"nombre":"basura.zelvano"})"));
+         const auto fin = TReloj::now() + milliseconds(3000);
+         while (TReloj::now() < fin)
+             for (std::size_t i = 0; i < fds.size(); ++i) recibido[i] += Recibe(fds[i], 5);
+         for (int fd : fds) ::close(fd);
+         int esperan = 0, avisadas = 0;
+         for (const std::string& r : recibido) {
+             if (r.find("todas las lecciones") != std::string::npos) ++esperan;
+             if (r.find("basura.zelvano") != std::string::npos) ++avisadas;
+         }
+         if (esperan == 0) return std::string("no tab was told the lessons' share was full");
+         if (avisadas < 24) return std::to_string(24 - avisadas) + " tabs were not told their lesson is garbage";
+         return std::string();
+     },
+     50, 128},
     {"Hojas", {},
      [](const TObjetivo& o) {
          // 15 tabs asking for 20 sheets at 2x each: each gets at most its

@@ -72,6 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             EXIGE(o.textos.size() == 4);
             for (const std::string& t : o.textos) EXIGE(t.size() <= static_cast<std::size_t>(LongitudMaximaCoordenada));
             break;
+        case TOrden::Trozo:
+            EXIGE(o.valor >= 0 && o.valor < TrozosMaximos);
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaTrozo));
+            EXIGE(o.texto.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/-_=") ==
+                  std::string::npos);
+            break;
+        case TOrden::AbrirLeccion:
+        case TOrden::AbrirEnlace:
+        case TOrden::TextosLeccion:
+            // The pieces are the connection's to join: none comes with the order.
+            EXIGE(o.valor >= 0 && o.valor <= TrozosMaximos && o.texto.empty());
+            EXIGE(o.titulo.size() <= static_cast<std::size_t>(o.tipo == TOrden::AbrirLeccion ? LongitudMaximaNombre
+                                                                                              : 4 * TituloMaximo));
+            break;
         default:
             break;
         }
@@ -81,7 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         // session, with the values it was read with.
         const std::optional<TComando> c = ComandoDeOrden(o);
         const bool propia = o.tipo == TOrden::Guardar || o.tipo == TOrden::Hoja || o.tipo == TOrden::Copiar ||
-                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo;
+                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo || o.tipo == TOrden::Trozo ||
+                            o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::GuardarLeccion ||
+                            o.tipo == TOrden::Enlace;
         EXIGE(c.has_value() == !propia);
         if (c && (c->tipo == coPisar || c->tipo == coMover || c->tipo == coSoltar)) EXIGE(c->p == o.p);
         if (c && c->tipo == coRadio) EXIGE(c->texto == o.texto);

@@ -570,6 +570,8 @@ $('dialogoTextos').addEventListener('close', async () => {
   const titulo = $('TituloLeccion').value;
   const trozos = await enviaTrozos(base64(new TextEncoder().encode($('NotasLeccion').value)));
   envia({ t: 'textosLeccion', titulo, trozos });
+  // The notes just written show in the information box.
+  if ($('NotasLeccion').value) envia({ t: 'notas', si: true });
 });
 
 // "Copiar enlace": the link to the clipboard when the browser lets the page
