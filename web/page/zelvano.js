@@ -25,8 +25,16 @@ window.zelvano = zelvano;
 // A link's lesson (#leccion=...), sent once the session has started: what
 // is no base64url is left out, so that the server's reader says what is
 // wrong with the rest (an empty fragment included).
-let enlaceInicial = location.hash.startsWith('#leccion=')
-  ? location.hash.slice(9, 9 + 9000).replace(/[^A-Za-z0-9_-]/g, '') || '-' : '';
+const enlaceDe = (hash) => hash.startsWith('#leccion=') ? hash.slice(9, 9 + 9000).replace(/[^A-Za-z0-9_-]/g, '') || '-' : '';
+let enlaceInicial = enlaceDe(location.hash);
+// A link pasted into this page's address bar changes only the fragment: its
+// lesson opens in the session there is.
+window.addEventListener('hashchange', () => {
+  const fragmento = enlaceDe(location.hash);
+  if (!fragmento) return;
+  if (!zelvano.listo) { enlaceInicial = fragmento; return; }
+  enviaTrozos(fragmento).then((trozos) => envia({ t: 'abrirEnlace', trozos }));
+});
 
 const dibujo = $('Dibujo');
 const lienzo = dibujo.getContext('2d', { willReadFrequently: true });
