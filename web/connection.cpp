@@ -253,7 +253,7 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     costosas_.clear();
     costosasEnCola_ = 0;
     codigos_.clear();
-    trozos_.clear();
+    SueltaTrozos();
     SueltaLeccion(bytesLeccion_);
     motivo_ = motivo;
     cerrar_ = true;
@@ -271,7 +271,7 @@ void TConexion::AlPerderse()
     perdida_ = terminada_ = true;
     for (boost::asio::steady_timer* t : {&inactiva_, &plazoCodigo_, &freno_, &vigia_, &cierre_}) t->cancel();
     pendientes_.clear();
-    trozos_.clear();
+    SueltaTrozos();
     SueltaLeccion(bytesLeccion_);
     codigos_.clear();
     if (plaza_) {
@@ -357,46 +357,48 @@ void TConexion::AlTexto(const std::string& texto)
 // The pieces are held here, on the network thread, where the class counts
 // them: a page holds one lesson's at most, an address and the server so
 // many bytes in all. Any fault drops the page's pieces.
+void TConexion::SueltaTrozos()
+{
+    SueltaLeccion(bytesTrozos_);
+    trozos_ = {};
+    bytesTrozos_ = 0;
+}
+
 void TConexion::AlTrozo(const TOrden& o)
 {
     const auto descarta = [this](const std::string& mensaje) {
-        SueltaLeccion(static_cast<qint64>(trozos_.size()));
-        trozos_ = std::string();
-        numTrozos_ = 0;
+        SueltaTrozos();
         Envia(Json(Error(mensaje)));
     };
     if (o.valor == 0) {  // a lesson starts again
-        SueltaLeccion(static_cast<qint64>(trozos_.size()));
-        trozos_.clear();
-        numTrozos_ = 0;
-    } else if (o.valor != numTrozos_) {
-        return descarta(Rellena(Dice(etrozosdesordenados), {std::to_string(numTrozos_), std::to_string(o.valor)}));
+        SueltaTrozos();
+    } else if (o.valor != static_cast<int>(trozos_.size())) {
+        return descarta(Rellena(Dice(etrozosdesordenados), {std::to_string(trozos_.size()), std::to_string(o.valor)}));
     }
     const qint64 mas = static_cast<qint64>(o.texto.size());
-    if (static_cast<qint64>(trozos_.size()) + mas > TextoLeccionMaximo)
+    if (bytesTrozos_ + mas > TextoLeccionMaximo)
         return descarta(Rellena(Dice(eleccionlarga), {std::to_string(TextoLeccionMaximo)}));
     if (!aula_.CabeLeccion(direccion_, mas)) return descarta(Dice(eleccionesllenas));
-    trozos_ += o.texto;
-    ++numTrozos_;
+    trozos_.push_back(o.texto);
+    bytesTrozos_ += mas;
     bytesLeccion_ += mas;
     aula_.CuentaLeccion(direccion_, mas);
 }
 
-// The pieces so far into o's text, when they are as many as it names;
-// they stay counted until the order goes to a worker.
+// The pieces so far joined into o's text, when they are as many as it
+// names; they stay counted until the order goes to a worker.
 bool TConexion::JuntaTrozos(TOrden& o)
 {
-    const int llegados = numTrozos_;
-    numTrozos_ = 0;
+    const int llegados = static_cast<int>(trozos_.size());
     if (o.valor != llegados) {
-        SueltaLeccion(static_cast<qint64>(trozos_.size()));
-        trozos_.clear();
-        trozos_.shrink_to_fit();
+        SueltaTrozos();
         Envia(Json(Error(Rellena(Dice(etrozosdesordenados), {std::to_string(llegados), std::to_string(o.valor)}))));
         return false;
     }
-    o.texto = std::move(trozos_);
-    trozos_ = std::string();
+    o.texto.reserve(static_cast<std::size_t>(bytesTrozos_));
+    for (const std::string& t : trozos_) o.texto += t;
+    trozos_ = {};
+    bytesTrozos_ = 0;  // counted in bytesLeccion_ still, as o's
     return true;
 }
 

@@ -172,11 +172,14 @@ private:
     double fichasCostosas_ = 0;
     std::chrono::steady_clock::time_point recargaCostosas_;
     bool mapa_ = false;       // the map is on, as the page last asked (or may be, after a lesson)
-    // The pieces of a lesson so far, and the bytes of lessons this page
-    // holds (those and the lessons' orders waiting), counted in the class.
-    std::string trozos_;
-    int numTrozos_ = 0;
+    // The pieces of a lesson so far, each kept as it came (no string grown
+    // by doubling: what is held is what is counted), their bytes, and the
+    // bytes of lessons this page holds (those and the lessons' orders
+    // waiting), counted in the class.
+    std::vector<std::string> trozos_;
+    qint64 bytesTrozos_ = 0;
     qint64 bytesLeccion_ = 0;
+    void SueltaTrozos();
     std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;
     bool costosa_ = false;            // the running task holds a costly place

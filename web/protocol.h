@@ -43,7 +43,8 @@
 //
 // Server to page, text: {"t":"textos", ...} first, and again after each
 // idioma: every caption the page shows, the menus among them (web/texts.h);
-// {"t":"estado", ...} the readouts and choices that changed, and "menus",
+// {"t":"estado", ...} the readouts and choices that changed ("leccion":
+// {titulo, notas, sinGuardar} when the lesson's did), and "menus",
 // the items checked and disabled and the captions that changed
 // (EstadoDeMenus, web/texts.h), whenever any of them did; {"t":"aviso", titulo, texto} a refusal to show in a dialog;
 // {"t":"error", texto} a message the server could not accept; {"t":"puntos",
