@@ -43,10 +43,16 @@ std::string NombreFicheroLeccion(const std::string& titulo, TMetrica metrica, co
         if (c.isMark()) continue;
         const char a = c.toLatin1();
         const bool buena = (a >= 'a' && a <= 'z') || (a >= '0' && a <= '9');
-        if (buena && nombre.size() < 60)
+        if (buena)
             nombre += a;
-        else if (!buena && !nombre.empty() && nombre.back() != '-' && nombre.size() < 59)
+        else if (!nombre.empty() && nombre.back() != '-')
             nombre += '-';
+    }
+    // Cut at a word's end when one lies within the 60 characters.
+    constexpr std::size_t kMaximo = 60;
+    if (nombre.size() > kMaximo) {
+        const std::size_t guion = nombre.rfind('-', kMaximo);
+        nombre.resize(nombre[kMaximo] == '-' ? kMaximo : guion != std::string::npos ? guion : kMaximo);
     }
     while (!nombre.empty() && nombre.back() == '-') nombre.pop_back();
     if (nombre.empty()) {
