@@ -50,7 +50,7 @@ TSesion::TSesion(const TCatalogoFiguras& figuras) : figuras_(figuras)
     superficie_.Clear(clBlanco32);
     pendientes_ |= cDibujo;
     colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    guardada_ = std::make_shared<const TLeccion>(Leccion());
+    MarcaGuardada();
 }
 
 TSesion::~TSesion() = default;
@@ -434,7 +434,9 @@ TEstadoDibujo TSesion::EstadoDibujo() const
     return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
 }
 
-TEstadoSesion TSesion::Estado() const
+TEstadoSesion TSesion::Estado() const { return Estado(true); }
+
+TEstadoSesion TSesion::Estado(bool conConservadas) const
 {
     TEstadoSesion e;
     e.metrica = metrica_;
@@ -452,7 +454,7 @@ TEstadoSesion TSesion::Estado() const
     }
     e.textoRadio = radioBola_;
     e.conservar = conservar_;
-    e.conservadas = conservadas_;
+    if (conConservadas) e.conservadas = conservadas_;
     e.mapa = mapaActivo_;
     if (hayCentroMapa_) e.centroMapa = centroMapa_;
     e.pasoMapa = pasoMapa_;
@@ -613,7 +615,7 @@ void TSesion::AbreLeccion(const TLeccion& l)
     notas_ = l.notas;
     if (!notas_.empty()) MuestraNotas(true);
     if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccion, idioma_);
-    guardada_ = std::make_shared<const TLeccion>(Leccion());
+    MarcaGuardada();
     pendientes_ |= cLeccion | cMenus;
 }
 
@@ -628,7 +630,7 @@ void TSesion::NuevaLeccion()
     notas_.clear();
     if (notasMostradas_) MuestraNotas(false);
     if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccionnueva, idioma_);
-    guardada_ = std::make_shared<const TLeccion>(Leccion());
+    MarcaGuardada();
     pendientes_ |= cLeccion | cMenus;
 }
 
@@ -679,8 +681,15 @@ void TSesion::MuestraNotas(bool si)
 void TSesion::MarcaGuardada()
 {
     TLlamada llamada(*this);
-    guardada_ = std::make_shared<const TLeccion>(Leccion());
+    guardada_ = std::make_shared<const TLeccion>(TLeccion{titulo_, notas_, Estado(false)});
+    conservadasGuardadas_ = conservadas_;
     pendientes_ |= cLeccion;
 }
 
-bool TSesion::SinGuardar() const { return !guardada_ || *guardada_ != Leccion(); }
+bool TSesion::SinGuardar() const
+{
+    // Asked at every view of the menus, each move of a drag too: the kept
+    // figures, which may be hundreds, are compared in place.
+    return !guardada_ || guardada_->titulo != titulo_ || guardada_->notas != notas_ ||
+           conservadasGuardadas_ != conservadas_ || guardada_->estado != Estado(false);
+}

@@ -272,6 +272,8 @@ private:
     // user's choices and Restablece.
     void InstalaMetrica(TMetrica m);
     void InstalaFigura(TTipoFigura tipo);
+    // The lasting state, with or without its kept figures.
+    TEstadoSesion Estado(bool conConservadas) const;
     // Builds the information box from the notes, while they are shown, or
     // from fuentesInformacion_.
     void EscribeInformacion();
@@ -357,5 +359,8 @@ private:
     std::string titulo_;
     std::string notas_;
     bool notasMostradas_ = false;
-    std::shared_ptr<const TLeccion> guardada_;  // what SinGuardar compares with
+    // What SinGuardar compares with: the lesson last saved or opened, its
+    // kept figures apart.
+    std::shared_ptr<const TLeccion> guardada_;
+    std::vector<TFiguraConservada> conservadasGuardadas_;
 };
