@@ -72,8 +72,9 @@ struct TLimitesWeb {
     int costosasPorSesion = 4;
     int costosasALaVez = 0;
     // Bytes of lessons' pieces held for the pages of one address and for
-    // all: a piece past either is refused with a notice, and that page's
-    // lesson dropped. A page holds at most one lesson's (web/protocol.h).
+    // all (--lecciones-por-direccion, --lecciones-a-la-vez, in MiB): a piece
+    // past either is refused with a notice, and that page's lesson dropped.
+    // A page holds at most one lesson's (web/protocol.h).
     qint64 bytesLeccionesPorDireccion = 8 * 1024 * 1024;
     qint64 bytesLeccionesEnTotal = 64 * 1024 * 1024;
     // Host names the server answers for besides the addresses it listens on

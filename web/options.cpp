@@ -63,7 +63,10 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a\n"
     "                         100 (4)\n"
     "  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0\n"
-    "                         a 1024 (0: la mitad de los procesadores)\n");
+    "                         a 1024 (0: la mitad de los procesadores)\n"
+    "  --lecciones-por-direccion MIB  los trozos de lecciones que se guardan a la vez\n"
+    "                         para una dirección, de 2 a 1024 MiB (8)\n"
+    "  --lecciones-a-la-vez MIB  los de todas, de 2 a 16384 MiB (64)\n");
 
 namespace {
 
@@ -89,6 +92,9 @@ const TLimiteNumerico kLimites[] = {
     {"--max-ordenes", 16, 100000, [](TLimitesWeb& l, int n) { l.ordenesEnCola = n; }},
     {"--max-encargos", 1, 100, [](TLimitesWeb& l, int n) { l.costosasPorSesion = n; }},
     {"--encargos-a-la-vez", 0, 1024, [](TLimitesWeb& l, int n) { l.costosasALaVez = n; }},
+    // At least one lesson's pieces (1.4 MB) fit.
+    {"--lecciones-por-direccion", 2, 1024, [](TLimitesWeb& l, int n) { l.bytesLeccionesPorDireccion = qint64(n) << 20; }},
+    {"--lecciones-a-la-vez", 2, 16384, [](TLimitesWeb& l, int n) { l.bytesLeccionesEnTotal = qint64(n) << 20; }},
 };
 
 // Every option, each with a value: those above and the others.

@@ -333,7 +333,11 @@ TEST(OpcionesWeb, LeeLasOpcionesYRechazaLasMalasEnUnaLinea)
     const std::vector<std::vector<std::string>> malas = {
         {"--puerto"}, {"--puerto", "65536"}, {"--puerto", "-1"}, {"--puerto", "8x"}, {"--puerto", "1", "--puerto", "2"},
         {"--escuchar", "aula"}, {"--escuchar", "1.2.3.4\n"}, {"--otra"},
+        {"--lecciones-por-direccion", "1"}, {"--lecciones-a-la-vez", "16385"},  // in MiB: a lesson's pieces fit
     };
+    const TOpcionesWeb lecciones = LeeOpcionesWeb({"--lecciones-por-direccion", "16", "--lecciones-a-la-vez", "100"});
+    EXPECT_EQ(lecciones.limites.bytesLeccionesPorDireccion, qint64(16) << 20);
+    EXPECT_EQ(lecciones.limites.bytesLeccionesEnTotal, qint64(100) << 20);
     for (const auto& m : malas) {
         const TOpcionesWeb o = LeeOpcionesWeb(m);
         EXPECT_EQ(o.peticion, TOpcionesWeb::Error) << m[0];
