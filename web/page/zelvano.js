@@ -556,7 +556,8 @@ $('ficheroLeccion').addEventListener('change', async (e) => {
   }
   const bytes = new Uint8Array(await fichero.arrayBuffer());
   const trozos = await enviaTrozos(base64(bytes));
-  envia({ t: 'abrirLeccion', trozos, nombre: fichero.name.slice(0, 200) });
+  // The name as a notice quotes it: 60 characters, at most 240 bytes of the server's 255.
+  envia({ t: 'abrirLeccion', trozos, nombre: Array.from(fichero.name).slice(0, 60).join('') });
 });
 
 // "Título y notas...": the notes go as pieces of their UTF-8 in base64.
