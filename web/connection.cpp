@@ -38,12 +38,13 @@ constexpr auto kPlazoInicio = milliseconds(2000);
 constexpr auto kPlazoCostosa = milliseconds(1000);
 
 // A picture the server draws and sends as a file: a sheet takes seconds.
-// Files made, and lessons opened (which may bring a map), count in a page's share.
+// The lesson's file and link count as files. A lesson opened is never
+// refused: it waits in the costly lane (it may bring a map), and what its
+// pieces hold stays in the class's count of lessons while it waits.
 bool EsFichero(const TOrden& o)
 {
     return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar ||
-           o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::AbrirEnlace || o.tipo == TOrden::GuardarLeccion ||
-           o.tipo == TOrden::Enlace;
+           o.tipo == TOrden::GuardarLeccion || o.tipo == TOrden::Enlace;
 }
 
 }  // namespace
@@ -478,7 +479,6 @@ void TConexion::Encola(const TOrden& o)
         fichasCostosas_ = std::min(2 * tasa, fichasCostosas_ + std::chrono::duration<double>(ahora - recargaCostosas_).count() * tasa);
         recargaCostosas_ = ahora;
         if (costosasEnCola_ >= limites_.costosasPorSesion || fichasCostosas_ < 1) {
-            if (LlevaTrozos(o)) SueltaLeccion(static_cast<qint64>(o.texto.size()));
             if (++rechazosCostosas_ > kRechazosCostosas) {
                 Termina("abuso", Dice(edemasiadasordenes));
                 return;

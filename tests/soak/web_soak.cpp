@@ -2,7 +2,8 @@
 // TServidorWeb on 127.0.0.1, each sending random batches of orders (presses,
 // moves on and off the surface, releases, metric and figure kinds, radius
 // texts, kept figures, the map, the grid, undo and redo, colours, pictures
-// asked for) with bad messages mixed in, and now and then a page dropped
+// asked for, lessons opened from their file or link and given notes)
+// with bad messages mixed in, and now and then a page dropped
 // mid-drag and replaced by a fresh one. Every page has a plain TSesion beside
 // it driven by the same calls; after every batch the page's canvas and
 // readouts must equal that session's, whatever the pool merged or the other
@@ -19,10 +20,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "session/lesson_file.h"
 #include "session/session.h"
 #include "web/server.h"
 #include "web_client.h"
@@ -149,6 +152,9 @@ struct TPagina {
             Ambos({{"t", "soltar"}, {"x", x}, {"y", y}}, [&] { directa.AlSoltar(p); });
             pisado = false;
             break;
+        case 16:
+            if (azar() % 4 == 0) Leccion();
+            break;
         default:
             // Moves come in runs, as a dragging pointer sends them, and the
             // server may draw only the newest of a run. Off the surface a
@@ -161,6 +167,45 @@ struct TPagina {
                 Ambos({{"t", "mover"}, {"x", q.X}, {"y", q.Y}, {"boton", pisado}}, [&] { directa.AlMover(q, pisado); });
             }
             break;
+        }
+    }
+
+    // The lesson: the session's own opened again from its file or its link
+    // (sent in pieces), or new title and notes shown.
+    void Leccion()
+    {
+        const auto enTrozos = [&](const QByteArray& texto, QJsonObject orden, const std::function<void()>& f) {
+            int k = 0;
+            for (qsizetype i = 0; i < texto.size(); i += LongitudMaximaTrozo, ++k)
+                cliente->Envia({{"t", "trozo"}, {"k", k}, {"texto", QString::fromLatin1(texto.mid(i, LongitudMaximaTrozo))}});
+            orden["trozos"] = k;
+            Ambos(orden, f);
+        };
+        // (No new lesson: it starts with random colours, each session's own,
+        // and undo and redo would bring them back.)
+        switch (azar() % 3) {
+        case 0: {
+            const QByteArray bytes = EscribeLeccion(directa.Leccion());
+            enTrozos(bytes.toBase64(), {{"t", "abrirLeccion"}, {"nombre", "s.zelvano"}},
+                     [&] { directa.Ejecuta(TComando::AbreLeccion(bytes.toStdString())); });
+            pisado = false;
+            break;
+        }
+        case 1:
+            if (const std::string f = EnlaceLeccion(directa.Leccion()); !f.empty()) {
+                enTrozos(QByteArray::fromStdString(f), {{"t", "abrirEnlace"}},
+                         [&] { directa.Ejecuta(TComando::AbreEnlace(f)); });
+                pisado = false;
+            }
+            break;
+        default: {
+            const std::string titulo = "T" + std::to_string(azar() % 100), notas = std::string(azar() % 300, 'n') + "ñ\n.";
+            enTrozos(QByteArray::fromStdString(notas).toBase64(), {{"t", "textosLeccion"}, {"titulo", QString::fromStdString(titulo)}},
+                     [&] { directa.Ejecuta(TComando::TextosLeccion(titulo, notas)); });
+            const bool si = azar() % 2;
+            Ambos({{"t", "notas"}, {"si", si}}, [&] { directa.Ejecuta(TComando::Notas(si)); });
+            break;
+        }
         }
     }
 
