@@ -45,6 +45,7 @@ inline constexpr const char atajoguardarleccioncomo[] = "Ctrl+Shift+G";
 inline constexpr const char eitemcopiarenlace[] = QT_TRANSLATE_NOOP("Menus", "Copiar enlace");
 inline constexpr const char eitemtextosleccion[] = QT_TRANSLATE_NOOP("Menus", "Título y notas...");
 inline constexpr const char eitemnotasleccion[] = QT_TRANSLATE_NOOP("Menus", "Notas de la lección");
+inline constexpr const char eitemleccionesejemplo[] = QT_TRANSLATE_NOOP("Menus", "Lecciones de ejemplo");
 inline constexpr const char atajosalir[] = "Ctrl+Q";
 
 // "Imagen", in its order (Deshacer and Rehacer are in recursoscadenas.h).
@@ -77,6 +78,8 @@ inline constexpr const char enotapuntos[] =
     QT_TRANSLATE_NOOP("Menus", "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (%1).");
 inline constexpr const char enotaradiofijo[] =
     QT_TRANSLATE_NOOP("Menus", " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.");
+inline constexpr const char enotasitio[] =
+    QT_TRANSLATE_NOOP("Menus", " El punto es un sitio más del diagrama de Voronoi (hasta 64).");
 inline constexpr const char edibujar[] = QT_TRANSLATE_NOOP("Menus", "Dibujar");
 
 // "Ver": "%1" is the scale.

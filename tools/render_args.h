@@ -11,6 +11,9 @@
 // instead of pixels: each becomes the pixel PuntoAPixel rounds it to in the
 // frame of its figure's metric (a sheet's, when every cell shares one). Those given before the first --figura belong to every figure.
 //
+// A kind of sites (--figura voronoi) takes no --p or --q but its sites, from
+// the repeatable --sitio X,Y (pixels) and --sitiom X,Y (world), in the order
+// given, up to SitiosMaximos.
 // --leccion FILE draws a lesson's picture instead of figures given on the
 // line (the file is read by the tool, not here); --guarda-leccion FILE
 // writes the lesson of what was drawn. Either one of --salida and
@@ -35,6 +38,7 @@ struct TFiguraRender {
     const TDescriptorFigura* figura = nullptr;
     TPoint p{};
     std::optional<TPoint> q;
+    std::vector<TPoint> sitios;      // a kind of sites: its sites, p the last of them
     std::string radio = "1";         // the text typed into the radius field
     TColor32 color = ColoresFijos[0];  // without --color: ColoresFijos in turn
 };

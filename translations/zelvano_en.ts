@@ -83,6 +83,10 @@
         <source>Hipérbola</source>
         <translation>Hyperbola</translation>
     </message>
+    <message>
+        <source>Voronoi</source>
+        <translation>Voronoi Diagram</translation>
+    </message>
 </context>
 <context>
     <name>Fichero</name>
@@ -235,6 +239,53 @@
     <message>
         <source>&quot;%1&quot; necesita figuras conservadas</source>
         <translation>&quot;%1&quot; needs kept figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser una lista de puntos</source>
+        <translation>&quot;%1&quot; must be a list of points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tiene %2 sitios; se leen %3 como mucho</source>
+        <translation>&quot;%1&quot; has %2 sites; at most %3 are read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; necesita al menos un sitio</source>
+        <translation>&quot;%1&quot; needs at least one site</translation>
+    </message>
+</context>
+<context>
+    <name>Lecciones</name>
+    <message>
+        <source>no se encuentran las lecciones de ejemplo</source>
+        <translation>the example lessons cannot be found</translation>
+    </message>
+    <message>
+        <source>no se puede leer la lección de ejemplo %1: %2</source>
+        <translation>cannot read the example lesson %1: %2</translation>
+    </message>
+    <message>
+        <source>Circunferencias del taxista y su perímetro</source>
+        <translation>Taxicab Circles and Their Perimeter</translation>
+    </message>
+    <message>
+        <source>El mismo radio en las trece métricas</source>
+        <translation>The Same Radius in All Thirteen Metrics</translation>
+    </message>
+    <message>
+        <source>Correos frente a radial</source>
+        <translation>Post Office Against Radial</translation>
+    </message>
+    <message>
+        <source>El segmento que llena un rectángulo</source>
+        <translation>The Segment That Fills a Rectangle</translation>
+    </message>
+    <message>
+        <source>Bolas del semiplano hiperbólico</source>
+        <translation>Balls of the Hyperbolic Half-Plane</translation>
+    </message>
+    <message>
+        <source>Una mediatriz del taxista</source>
+        <translation>A Taxicab Bisector</translation>
     </message>
 </context>
 <context>
@@ -483,6 +534,14 @@
         <source>Notas de la lección</source>
         <translation>Lesson Notes</translation>
     </message>
+    <message>
+        <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
+        <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
+    </message>
+    <message>
+        <source>Lecciones de ejemplo</source>
+        <translation>Example Lessons</translation>
+    </message>
 </context>
 <context>
     <name>Puntos</name>
@@ -541,6 +600,10 @@
     <message>
         <source>Foco q</source>
         <translation>Focus q</translation>
+    </message>
+    <message>
+        <source>Sitio</source>
+        <translation>Site</translation>
     </message>
 </context>
 <context>
@@ -662,6 +725,72 @@
         <translation>cannot write the readouts to standard output: %1</translation>
     </message>
     <message>
+        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
+        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
+    </message>
+    <message>
+        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
+        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
+        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
+        <translation>--figura %1: %2 sites, and %3 is the most</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
+     zelvano-render --leccion FICHERO.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                    [--cuadricula] [--escala N] [--idioma es|en]
+                    [--salida FICHERO|-] [--guarda-leccion FICHERO.zelvano]
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
+--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
+del primer --figura vale para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+--leccion dibuja la lección guardada en el fichero, como la abre la ventana;
+--guarda-leccion FICHERO.zelvano guarda la lección de lo dibujado (basta con
+ella o con --salida).
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
+       zelvano-render --leccion FILE.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                      [--cuadricula] [--escala N] [--idioma es|en]
+                      [--salida FILE|-] [--guarda-leccion FILE.zelvano]
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+--figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
+from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
+before the first --figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+--leccion draws the lesson saved in the file, as the window opens it;
+--guarda-leccion FILE.zelvano saves the lesson of what was drawn (either it or
+--salida is enough).
+</translation>
+    </message>
+    <message>
         <source>%1 no va con --leccion (la lección trae sus figuras)</source>
         <translation>%1 does not go with --leccion (the lesson brings its own figures)</translation>
     </message>
@@ -676,48 +805,6 @@
     <message>
         <source>--guarda-leccion: no se puede escribir %1: %2</source>
         <translation>--guarda-leccion: cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --leccion FICHERO.zelvano [--hoja [--metricas M1,...]] [--mapa]
-                    [--cuadricula] [--escala N] [--idioma es|en]
-                    [--salida FICHERO|-] [--guarda-leccion FICHERO.zelvano]
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
-para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
---leccion dibuja la lección guardada en el fichero, como la abre la ventana;
---guarda-leccion FICHERO.zelvano guarda la lección de lo dibujado (basta con
-ella o con --salida).
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --leccion FILE.zelvano [--hoja [--metricas M1,...]] [--mapa]
-                      [--cuadricula] [--escala N] [--idioma es|en]
-                      [--salida FILE|-] [--guarda-leccion FILE.zelvano]
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
---figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
---leccion draws the lesson saved in the file, as the window opens it;
---guarda-leccion FILE.zelvano saves the lesson of what was drawn (either it or
---salida is enough).
-</translation>
     </message>
 </context>
 <context>
@@ -834,6 +921,86 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>No cabe en esta pantalla</source>
         <translation>Does not fit on this screen</translation>
+    </message>
+    <message>
+        <source>Lecciones de Zelvano (*.zelvano)</source>
+        <translation>Zelvano Lessons (*.zelvano)</translation>
+    </message>
+    <message>
+        <source>Título y notas de la lección</source>
+        <translation>Lesson Title and Notes</translation>
+    </message>
+    <message>
+        <source>El enunciado de un ejercicio, o lo que se quiera que lea quien abra la lección: se muestra en «Información».</source>
+        <translation>An exercise&apos;s statement, or anything else for whoever opens the lesson to read: it shows in “Information”.</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Notas:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>La lección «%1» tiene cambios sin guardar.</source>
+        <translation>The lesson “%1” has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Abrir lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>Guardar lección</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Zelvano no se cerró bien la última vez: se guardó aparte una lección sin guardar.</source>
+        <translation>Zelvano did not close properly last time: an unsaved lesson was kept aside.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperarla?</source>
+        <translation>Do you want to recover it?</translation>
+    </message>
+    <message>
+        <source>Era la lección de
+%1
+
+¿Quiere recuperarla?</source>
+        <translation>It was the lesson of
+%1
+
+Do you want to recover it?</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>no es un archivo</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lección en
+%1
+
+%2</source>
+        <translation>Could not save the lesson to
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>leccion</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>Recuperar lección</source>
+        <translation>Recover Lesson</translation>
     </message>
 </context>
 <context>
@@ -1190,22 +1357,48 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
         <source>lección nueva</source>
         <translation>New Lesson</translation>
     </message>
+    <message>
+        <source>La elipse está vacía: k es menor que d(p,q), y ningún punto x tiene d(p,x) + d(q,x) menor que d(p,q) (la desigualdad triangular). Aumente Radio Bola o acerque los focos.</source>
+        <translation>The ellipse is empty: k is less than d(p,q), and no point x has d(p,x) + d(q,x) less than d(p,q) (the triangle inequality). Raise Ball Radius or bring the foci closer.</translation>
+    </message>
+    <message>
+        <source>La hipérbola está vacía: k es mayor que d(p,q), y ningún punto x tiene |d(p,x) - d(q,x)| mayor que d(p,q) (la desigualdad triangular). Reduzca Radio Bola o aleje los focos.</source>
+        <translation>The hyperbola is empty: k is greater than d(p,q), and no point x has |d(p,x) - d(q,x)| greater than d(p,q) (the triangle inequality). Lower Ball Radius or move the foci apart.</translation>
+    </message>
+    <message>
+        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
+        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>diagrama de Voronoi</source>
+        <translation>Voronoi diagram</translation>
+    </message>
+    <message>
+        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
+        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>añadir sitio</source>
+        <translation>Add Site</translation>
+    </message>
 </context>
 <context>
     <name>Ventana</name>
     <message>
-        <source>uso: zelvano [--help | --version] [opciones de Qt]
+        <source>uso: zelvano [--help | --version] [opciones de Qt] [LECCIÓN.zelvano]
 
 Geometría métrica del plano: elija una de trece métricas y arrastre el ratón
 sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
+Con un archivo de lección, lo abre.
 
   --help      esta ayuda
   --version   la versión
 </source>
-        <translation>usage: zelvano [--help | --version] [Qt options]
+        <translation>usage: zelvano [--help | --version] [Qt options] [LESSON.zelvano]
 
 The metric geometry of the plane: pick one of thirteen metrics and drag the
 mouse over the picture to see its balls, segments and lines (man zelvano).
+With a lesson file, opens it.
 
   --help      lists the options
   --version   prints the version
@@ -1367,6 +1560,213 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
     </message>
     <message>
+        <source>ninguno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>no se pide</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>se pide</source>
+        <translation>asked</translation>
+    </message>
+    <message>
+        <source>se detiene: %1 páginas avisadas</source>
+        <translation>stopping: %1 pages told</translation>
+    </message>
+    <message>
+        <source>detenido</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source> (y %1 más como esta, no escritas)</source>
+        <translation> (and %1 more like this one, not written)</translation>
+    </message>
+    <message>
+        <source>cliente %1 rechazado: %2</source>
+        <translation>client %1 refused: %2</translation>
+    </message>
+    <message>
+        <source>aula completa (%1 plazas, --max-sesiones): una página de %2 no entra</source>
+        <translation>class full (%1 seats, --max-sesiones): a page from %2 is turned away</translation>
+    </message>
+    <message>
+        <source>no dio el código de la clase</source>
+        <translation>did not give the class code</translation>
+    </message>
+    <message>
+        <source>demasiados mensajes, pings u órdenes</source>
+        <translation>too many messages, pings or orders</translation>
+    </message>
+    <message>
+        <source>su dirección ya tiene %1 conexiones (--max-por-direccion)</source>
+        <translation>its address already has %1 connections (--max-por-direccion)</translation>
+    </message>
+    <message>
+        <source>pidió el nombre %1, que no es de este servidor (--origen)</source>
+        <translation>asked for the name %1, which is not this server&apos;s (--origen)</translation>
+    </message>
+    <message>
+        <source>/metricas es solo para este ordenador y los proxies de confianza</source>
+        <translation>/metricas is only for this machine and the trusted proxies</translation>
+    </message>
+    <message>
+        <source>ya hay %1 conexiones abiertas (--max-conexiones)</source>
+        <translation>%1 connections are open already (--max-conexiones)</translation>
+    </message>
+    <message>
+        <source>--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1</source>
+        <translation>--origen: expected the site&apos;s public address (https://aula.example.org), not %1</translation>
+    </message>
+    <message>
+        <source>una página de otro sitio (Origin %1; este sitio: %2)</source>
+        <translation>a page of another site (Origin %1; this site: %2)</translation>
+    </message>
+    <message>
+        <source>versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9</source>
+        <translation>version %1, listening on %2; class %3; up to %4 pages, %5 connections, %6 per address; class code: %7; trusted proxies: %8; other names: %9</translation>
+    </message>
+    <message>
+        <source>Los alumnos abren:</source>
+        <translation>The students open:</translation>
+    </message>
+    <message>
+        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
+        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
+                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
+                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
+                  [--clase CODIGO] [LÍMITES]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --codigo TEXTO         el código de la clase, que la página pide antes de
+                         empezar (sin él, no se pide)
+  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
+                         siguiente ve &quot;Aula completa&quot;
+  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
+                         0 a 1440 (30; 0: nunca)
+  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
+  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
+                         10000 (240); los que sobran se descartan
+  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
+  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
+  --origen NOMBRE|URL    otro nombre de este ordenador por el que se le llama
+                         (aula.local), o la dirección pública del sitio tras
+                         un proxy (https://aula.example.org); se puede repetir
+  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
+                         X-Forwarded-For; se puede repetir
+  --clase CODIGO         la clase de este servidor en el enlace de los alumnos
+                         (?clase=CODIGO), por la que nginx la lleva siempre al
+                         mismo; letras, cifras, - y _ (sin ella, una al azar)
+  --help                 esta ayuda
+  --version              la versión
+
+Límites (los que sobrepasa un cliente no molestan a los demás):
+  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
+  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
+  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
+  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
+  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
+                         de 1 a 3600 (15)
+  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
+  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
+                         100000 (64)
+  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
+  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
+                         de 0 a 3600 (15; 0: ninguno)
+  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
+                         dibujos esperen, de 65536 a 268435456 (4194304)
+  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
+                         de 1 a 3600 (60)
+  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
+                         (256)
+  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
+                         100 (4)
+  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
+                         a 1024 (0: la mitad de los procesadores)
+  --lecciones-por-direccion MIB  los trozos de lecciones que se guardan a la vez
+                         para una dirección, de 2 a 1024 MiB (8)
+  --lecciones-a-la-vez MIB  los de todas, de 2 a 16384 MiB (64)
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
+                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
+                  [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
+                  [--clase CODE] [LIMITS]
+
+Serves Zelvano to browsers: each tab that opens the address printed at
+startup is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --codigo TEXT          the class code, which the page asks for before it
+                         starts (without it, none is asked)
+  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
+                         the next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session after that many minutes of
+                         inactivity, from 0 to 1440 (30; 0: never)
+  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
+  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
+                         10000 (240); those over it are dropped
+  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
+  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
+  --origen NAME|URL      another name this computer is reached by
+                         (aula.local), or the site&apos;s public address behind a
+                         proxy (https://aula.example.org); may be repeated
+  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
+                         X-Forwarded-For; may be repeated
+  --clase CODE           this server&apos;s class in the students&apos; link
+                         (?clase=CODE), by which nginx always takes it to the
+                         same one; letters, digits, - and _ (without it, one
+                         at random)
+  --help                 lists the options
+  --version              prints the version
+
+Limits (a client past one disturbs no other):
+  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
+  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
+  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
+  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
+  --espera SECONDS       an HTTP connection with no requests is closed after
+                         them, from 1 to 3600 (15)
+  --max-conexiones N     the connections at once, from 1 to 100000 (512)
+  --max-por-direccion N  the connections at once from one address, from 1 to
+                         100000 (64)
+  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
+  --latido SECONDS       a ping every so many; with no answer in two, closed,
+                         from 0 to 3600 (15; 0: none)
+  --max-pendiente BYTES  what waits for a tab that does not read before its
+                         pictures wait, from 65536 to 268435456 (4194304)
+  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
+                         from 1 to 3600 (60)
+  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
+                         (256)
+  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
+                         100 (4)
+  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
+                         to 1024 (0: half the processors)
+  --lecciones-por-direccion MIB  the pieces of lessons held at once for one
+                         address, from 2 to 1024 MiB (8)
+  --lecciones-a-la-vez MIB  those of all, from 2 to 16384 MiB (64)
+</translation>
+    </message>
+    <message>
         <source>La lección es demasiado larga para un enlace (pasa de %1 caracteres): guárdela como fichero y compártalo.</source>
         <translation>The lesson is too long for a link (over %1 characters): save it as a file and share that.</translation>
     </message>
@@ -1405,126 +1805,6 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
     <message>
         <source>mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta</source>
         <translation>invalid message: pieces of the lesson are missing (%1 came, %2 were expected); it is dropped</translation>
-    </message>
-    <message>
-        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
-                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
-                  [--origen NOMBRE]... [LÍMITES]
-
-Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
-escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
-exactos que la ventana.
-
-  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
-  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
-                         ordenador; 0.0.0.0: toda la red, para un aula)
-  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
-                         sigue la del navegador)
-  --codigo TEXTO         el código de la clase, que la página pide antes de
-                         empezar (sin él, no se pide)
-  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
-                         siguiente ve &quot;Aula completa&quot;
-  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
-                         0 a 1440 (30; 0: nunca)
-  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
-  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
-                         10000 (240); los que sobran se descartan
-  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
-  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
-  --origen NOMBRE        otro nombre de este ordenador por el que se le llama
-                         (aula.local); se puede repetir
-  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
-                         X-Forwarded-For; se puede repetir
-  --help                 esta ayuda
-  --version              la versión
-
-Límites (los que sobrepasa un cliente no molestan a los demás):
-  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
-  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
-  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
-  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
-  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
-                         de 1 a 3600 (15)
-  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
-  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
-                         100000 (64)
-  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
-  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
-                         de 0 a 3600 (15; 0: ninguno)
-  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
-                         dibujos esperen, de 65536 a 268435456 (4194304)
-  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
-                         de 1 a 3600 (60)
-  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
-                         (256)
-  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
-                         100 (4)
-  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
-                         a 1024 (0: la mitad de los procesadores)
-  --lecciones-por-direccion MIB  los trozos de lecciones que se guardan a la vez
-                         para una dirección, de 2 a 1024 MiB (8)
-  --lecciones-a-la-vez MIB  los de todas, de 2 a 16384 MiB (64)
-</source>
-        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
-                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
-                  [--origen NAME]... [LIMITS]
-
-Serves Zelvano to browsers: each tab that opens the address printed at
-startup is a drawing session of its own, with the same exact pictures as the
-window.
-
-  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
-  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
-                         only; 0.0.0.0: the whole network, for a classroom)
-  --idioma es|en         the language of these messages (the environment&apos;s; the
-                         page follows the browser&apos;s)
-  --codigo TEXT          the class code, which the page asks for before it
-                         starts (without it, none is asked)
-  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
-                         the next one sees &quot;Class full&quot;
-  --inactiva MINUTES     closes a session after that many minutes of
-                         inactivity, from 0 to 1440 (30; 0: never)
-  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
-  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
-                         10000 (240); those over it are dropped
-  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
-  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
-  --origen NAME          another name this computer is reached by
-                         (aula.local); may be repeated
-  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
-                         X-Forwarded-For; may be repeated
-  --help                 lists the options
-  --version              prints the version
-
-Limits (a client past one disturbs no other):
-  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
-  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
-  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
-  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
-  --espera SECONDS       an HTTP connection with no requests is closed after
-                         them, from 1 to 3600 (15)
-  --max-conexiones N     the connections at once, from 1 to 100000 (512)
-  --max-por-direccion N  the connections at once from one address, from 1 to
-                         100000 (64)
-  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
-  --latido SECONDS       a ping every so many; with no answer in two, closed,
-                         from 0 to 3600 (15; 0: none)
-  --max-pendiente BYTES  what waits for a tab that does not read before its
-                         pictures wait, from 65536 to 268435456 (4194304)
-  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
-                         from 1 to 3600 (60)
-  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
-                         (256)
-  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
-                         100 (4)
-  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
-                         to 1024 (0: half the processors)
-  --lecciones-por-direccion MIB  the pieces of lessons held at once for one
-                         address, from 2 to 1024 MiB (8)
-  --lecciones-a-la-vez MIB  those of all, from 2 to 16384 MiB (64)
-</translation>
     </message>
 </context>
 </TS>

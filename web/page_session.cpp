@@ -4,6 +4,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/exact_points.h"
 #include "session/file_names.h"
 #include "session/image_file.h"
@@ -120,6 +121,17 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
             r.textos.push_back(Json({{"t", "enlace"}, {"largo", true}, {"texto", U(Rellena(Traduce(sesion_.Idioma(), "Web", eenlacelargo), {std::to_string(EnlaceMaximo)}))}}));
         else
             r.textos.push_back(Json({{"t", "enlace"}, {"fragmento", U(fragmento)}}));
+        break;
+    }
+    case TOrden::Ejemplo: {
+        // The installed file of the session's language, opened as a lesson
+        // file the page had sent; a fault is told as the window tells it.
+        std::string bytes, motivo;
+        if (LeeEjemplo(o.valor, sesion_.Idioma(), bytes, motivo)) {
+            const TResultadoComando hecho = sesion_.Ejecuta(TComando::AbreLeccion(std::move(bytes)));
+            if (hecho.rechazado) motivo = ArchivoEjemplo(o.valor, sesion_.Idioma()) + ": " + hecho.motivo;
+        }
+        if (!motivo.empty()) r.textos.push_back(Json(Aviso(Menu(eitemleccionesejemplo), motivo)));
         break;
     }
     case TOrden::Hoja: {

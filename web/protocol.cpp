@@ -12,6 +12,7 @@
 
 #include "plane/surface.h"
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/figure_colours.h"
 #include "session/idioma.h"
 
@@ -35,7 +36,8 @@ constexpr TNombreOrden kOrdenes[] = {
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
     {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
-    {"codigo", TOrden::Codigo},      {"trozo", TOrden::Trozo},
+    {"codigo", TOrden::Codigo},      {"ejemplo", TOrden::Ejemplo},
+    {"trozo", TOrden::Trozo},
     {"abrirLeccion", TOrden::AbrirLeccion}, {"abrirEnlace", TOrden::AbrirEnlace},
     {"textosLeccion", TOrden::TextosLeccion}, {"nuevaLeccion", TOrden::NuevaLeccion},
     {"notas", TOrden::Notas},        {"guardarLeccion", TOrden::GuardarLeccion},
@@ -248,6 +250,17 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
         case TOrden::Notas:
             e = LeeLogico(o, "si", orden.si);
             break;
+        case TOrden::Ejemplo: {
+            // Only a name of the catalogue: nothing of it reaches a path.
+            const QJsonValue j = o.value(QLatin1String("nombre"));
+            const std::optional<int> n =
+                j.isString() && j.toString().size() <= 64 ? IndiceEjemplo(j.toString().toStdString()) : std::nullopt;
+            if (!n)
+                e = "el campo 'nombre' no es una lección de ejemplo";
+            else
+                orden.valor = *n;
+            break;
+        }
         case TOrden::BorrarFiguras:
         case TOrden::Deshacer:
         case TOrden::Rehacer:
@@ -300,7 +313,8 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
     case TOrden::Hoja:
     case TOrden::Copiar:
     case TOrden::Puntos:
-    case TOrden::Codigo: return std::nullopt;
+    case TOrden::Codigo:
+    case TOrden::Ejemplo: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -36,6 +36,10 @@
 //   nuevaLeccion, notas {si} a new lesson; the information box shows the notes
 //   guardarLeccion           the lesson file, sent back as a file frame
 //   enlace                   the link's fragment, sent back as "enlace"
+//   ejemplo {nombre}         General > "Lecciones de ejemplo": the example lesson of
+//                            that name in the catalogue (session/example_lessons.h;
+//                            a name, never a path), which the server reads from its
+//                            installed files and opens in the session's language
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
 // its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
@@ -95,13 +99,14 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Ejemplo,
         Trozo, AbrirLeccion, AbrirEnlace, TextosLeccion, NuevaLeccion, Notas, GuardarLeccion, Enlace,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
-                           // Idioma (TIdioma), Trozo (k), AbrirLeccion, AbrirEnlace and TextosLeccion (trozos)
+                           // Idioma (TIdioma), Ejemplo (its place in the catalogue), Trozo (k),
+                           // AbrirLeccion, AbrirEnlace and TextosLeccion (trozos)
     bool si = false;       // Conservar, Mapa, Cuadricula, Notas
     // Radio, Codigo, Trozo; AbrirLeccion, AbrirEnlace and TextosLeccion: their
     // pieces joined, put there by the connection (empty as LeeOrden reads them)
@@ -140,9 +145,10 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 
 // The session's command an order is (session/command.h), or nullopt for
 // what the page asks of the server itself: pictures, "Puntos exactos..."
-// (whose drag is a command once its texts are read), the class code, the
-// lesson's file and link, its pieces. The lesson's orders read texto as the
-// connection joined it (base64 that is no base64: an empty file).
+// (whose drag is a command once its texts are read), the class code, an
+// example lesson (a command once its file is read), the lesson's file and
+// link, its pieces. The lesson's orders read texto as the connection joined
+// it (base64 that is no base64: an empty file).
 std::optional<TComando> ComandoDeOrden(const TOrden& o);
 // The bytes of base64 text, or empty when it is none.
 std::string DeBase64(const std::string& texto);

@@ -7,6 +7,7 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/lesson_file.h"
+#include "session/example_lessons.h"
 #include "session/map_picture.h"
 #include "session/menu_model.h"
 #include "session/pixel_scale.h"
@@ -51,6 +52,7 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::Aleatorio: orden({{"t", "color"}, {"modo", "aleatorio"}}); break;
     case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
     case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
+    case A::LeccionEjemplo: orden({{"t", "ejemplo"}, {"nombre", LeccionesDeEjemplo().at(i.valor).nombre}}); break;
     case A::NuevaLeccion: orden({{"t", "nuevaLeccion"}}); break;
     case A::NotasLeccion: orden({{"t", "notas"}}, "si"); break;
     case A::AbrirLeccion: o["accion"] = "abrirLeccion"; break;
@@ -58,6 +60,7 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::CopiarEnlace: o["accion"] = "enlace"; break;
     case A::TextosLeccion: o["accion"] = "textosLeccion"; break;
     case A::GuardarLeccionComo:  // the window's: a download has no "as"
+    case A::LeccionReciente:     // the window's recent files
     case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
     }
 }

@@ -145,13 +145,13 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
         for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
         return r;
     };
-    EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "-", "New Lesson", "Open Lesson...", "Recent Lessons",
+    EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "-", "New Lesson", "Open Lesson...", "Recent Lessons", "Example Lessons",
                                              "Save Lesson", "Save Lesson As...", "Title and Notes...", "Lesson Notes",
                                              "-", "Language", "-", "Quit"}));
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Fixed-Radius Ball", "Ball Through a Point", "Segment", "Line", "-",
-                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "-"}));
+                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "Voronoi Diagram", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discrete", "Euclidean", "Elevator", "Post Office", "Taxicab", "Chessboard",
                            "Hyperbolic Half-Plane", "Land-Sea", "Plateau", "Flat Torus", "Wall with a Door", "Missing Strip",
