@@ -164,6 +164,23 @@ TEST_F(RenderLeccionTest, LoDibujadoSeGuardaYSeVuelveADibujar)
     EXPECT_TRUE(dibujo.salida.endsWith(vuelta.salida)) << dibujo.salida.toStdString() << vuelta.salida.toStdString();
 }
 
+// The example lessons installed with the program draw as a session opens them.
+TEST_F(RenderLeccionTest, LasLeccionesDeEjemploSeDibujanComoLasAbreLaSesion)
+{
+    const QStringList ficheros = QDir(ZELVANO_FUENTES "/lessons").entryList({"*.zelvano"}, QDir::Files);
+    ASSERT_FALSE(ficheros.isEmpty());
+    for (const QString& nombre : ficheros) {
+        SCOPED_TRACE(nombre.toStdString());
+        const QString ruta = ZELVANO_FUENTES "/lessons/" + nombre;
+        const Salida r = Ejecuta({"--leccion", ruta, "--salida", Ruta("ejemplo.png")});
+        ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+        TSesion s;
+        ASSERT_FALSE(s.Ejecuta(TComando::AbreLeccion(Lee(ruta).toStdString())).rechazado);
+        EXPECT_TRUE(MismosPixeles(QImage(Ruta("ejemplo.png")), ImagenDeSuperficie(s.Superficie())));
+        EXPECT_EQ(r.salida.toStdString(), LecturasDe(s));
+    }
+}
+
 TEST_F(RenderLeccionTest, UnFicheroMaloEsUnMensajeQueLoNombraYNadaSeEscribe)
 {
     TSesion s;
