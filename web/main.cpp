@@ -16,6 +16,7 @@
 #include "texts/version.h"
 #include "web/options.h"
 #include "web/server.h"
+#include "web/teacher_key.h"
 #include "web/tls.h"
 
 namespace {
@@ -82,7 +83,18 @@ int main(int argc, char* argv[])
     // opens: on the offscreen platform, so that no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    TServidorWeb servidor(o.limites);
+    // The teacher key: kept in its file, or new.
+    TLimitesWeb limites = o.limites;
+    if (!o.ficheroClaveProfesor.empty()) {
+        std::string error;
+        if (!ClaveDeFichero(o.ficheroClaveProfesor, o.idioma, limites.claveProfesor, error)) {
+            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            return 2;
+        }
+    } else {
+        limites.claveProfesor = ClaveAlAzar();
+    }
+    TServidorWeb servidor(limites);
     const bool tls = !o.certificado.empty();
     if (tls) {
         std::string error;
@@ -120,6 +132,14 @@ int main(int argc, char* argv[])
                                     {Url(direccion, puerto, tls).toStdString()})
                                 .c_str());
     }
+    // The teacher's link, the key in its fragment: no request carries it.
+    const QHostAddress paraProfesor =
+        direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::Any ? QHostAddress(QHostAddress::LocalHost)
+        : direccion == QHostAddress::AnyIPv6                                 ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                                                             : direccion;
+    std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1")),
+                                {Url(paraProfesor, puerto, tls).toStdString() + "profesor#clave=" + limites.claveProfesor})
+                            .c_str());
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
 

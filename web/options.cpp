@@ -12,7 +12,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
-    "                  [--origen NOMBRE]... [LÍMITES]\n"
+    "                  [--origen NOMBRE]... [--clave-profesor FICHERO] [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -38,6 +38,9 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         (aula.local); se puede repetir\n"
     "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
     "                         X-Forwarded-For; se puede repetir\n"
+    "  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el\n"
+    "                         fichero (se crea si no existe); sin ella, una nueva\n"
+    "                         al azar cada vez\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n"
     "\n"
@@ -96,7 +99,7 @@ std::vector<TOpcionLinea> Opciones()
 {
     std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
                                    {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
-                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}};
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clave-profesor"}};
     for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
     return r;
 }
@@ -184,6 +187,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         } else if (a == "--certificado" || a == "--clave") {
             if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
             (a == "--clave" ? o.clave : o.certificado) = v;
+        } else if (a == "--clave-profesor") {
+            if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
+            o.ficheroClaveProfesor = v;
         } else if (a == "--codigo") {
             const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
             if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))

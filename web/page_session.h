@@ -16,17 +16,23 @@
 #include "session/view.h"
 #include "web/page_copy.h"
 #include "web/protocol.h"
+#include "web/thumbnail.h"
 
 // What one batch of orders gives the page, in the order to send it: text
 // messages, then binary frames (files, then the pixels frame that ends it).
 struct TRespuesta {
     std::vector<QByteArray> textos;
     std::vector<QByteArray> binarios;
+    // For the teacher's panel: the session's metric and figure kind now, and
+    // whether the readouts changed.
+    int metrica = -1, figura = -1;
+    bool lecturas = false;
 };
 
 class TSesionPagina {
 public:
-    TSesionPagina();
+    // miniatura, if given, follows the surface after every answer.
+    explicit TSesionPagina(std::shared_ptr<TMiniatura> miniatura = nullptr);
     TSesionPagina(const TSesionPagina&) = delete;
     TSesionPagina& operator=(const TSesionPagina&) = delete;
 
@@ -36,6 +42,10 @@ public:
     TRespuesta Ejecuta(const std::vector<TOrden>& orden);
 
     const TSesion& Sesion() const { return sesion_; }
+    // The whole surface as a pixels frame, echoing the last n; the readouts
+    // as {"t":"lecturas", alumno, ...} (web/protocol.h).
+    QByteArray Foto() const;
+    QByteArray Lecturas(int alumno) const;
 
 private:
     void Aplica(const TOrden& o, TRespuesta& r);
@@ -53,6 +63,7 @@ private:
     std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }
 
     TSesion sesion_;
+    std::shared_ptr<TMiniatura> miniatura_;
     TCopiaPagina copia_;  // what the page shows
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;

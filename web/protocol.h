@@ -1,5 +1,5 @@
 // The messages between the page and zelvano-web over one WebSocket (at
-// /sesion). The
+// /sesion for a student's page, /profesor for the teacher's). The
 // page sends JSON text, one order per message; the server answers with JSON
 // text for texts and readouts, and binary frames for pixels and files.
 //
@@ -21,6 +21,27 @@
 //   idioma {idioma}          the page's language, "es" or "en": the texts come
 //                            again in it, and the session speaks it
 //   codigo {texto}           the class code, when the server asked for it
+//   nombre {texto}           a student's name or nickname for the teacher's
+//                            panel (up to 64 bytes, no control characters;
+//                            empty: "Estudiante N", N the joining order)
+// The teacher's page (/profesor) sends the same, and besides (a student's
+// page sending any of these gets an error and nothing else):
+//   clave {texto}            the teacher key, first of all: nothing of the
+//                            class comes before it; a wrong one is answered
+//                            {"t":"clave", texto}, slowed for the whole
+//                            address, and the fifth closes the connection
+//   mirar {alumno}           the student's surface at full size in the
+//                            "look closer" panel, live; -1 closes it
+//   mostrar {alumno, anonimo}  "Mostrar a la clase": the student's surface (0:
+//                            the teacher's own) on every student's page, live,
+//                            with its name unless anonimo; -1 stops it
+//   pausar {si}              freezes (or frees) every student's input
+//   enviarLeccion            the teacher's current lesson onto every
+//                            student's surface, one undo step for each
+//   instantanea {alumno}     the surface (0: the teacher's own) into the
+//                            gallery, anonymous
+// Students are numbered from 1 in the order they joined; at most AlumnoMaximo.
+// Teacher orders are rate-limited apart (OrdenesProfesorPorSegundo).
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
 // its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
@@ -41,6 +62,17 @@
 // "abuso" (a limit broken); the page then offers a new session rather than
 // reconnecting by itself.
 //
+// To the teacher's page only: {"t":"clase", alumnos: [{alumno, nombre,
+// metrica, figura (the menu items' captions), estado: "dibujando" (an order
+// in the last 2 s), "quieto" or "desconectado"}], pausada, mostrando
+// (alumno or -1), mirando (alumno or -1)} whenever any of it changed, at
+// most at each refresh; {"t":"lecturas", alumno, coordenadas, distancia,
+// radioBola, informacion} the readouts of the student looked at.
+// To students' pages: {"t":"pausa", si, texto} the class paused ("mira a la
+// pizarra") or resumed: the page takes no input meanwhile and the server
+// drops it; {"t":"pizarra", activa, nombre} a surface shown to the class
+// (nombre empty when anonymous) starts or stops; {"t":"aviso"...}.
+//
 // Server to page, binary, little-endian:
 //   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
 //           rectangles, each u16 x, y, w, h and w*h pixels row by row, 4 bytes
@@ -53,6 +85,17 @@
 //           60 times fewer bytes than raw, and 6 times faster to make than PNG
 //           of the same rectangles for a third of its bytes; the page unpacks
 //           them with the browser's DecompressionStream("deflate").
+//   thumbnails (teacher only): u8 4, u8 0, u16 count, u32 0, u32 big-endian
+//           L and the zlib stream of L bytes: count times u32 alumno and
+//           128 x 128 pixels R, G, B, A, row by row. Pixel (i, j) is the
+//           average of the surface's 4 x 4 block (4i..4i+3, 4j..4j+3), each
+//           channel's sum s of 16 giving s / 16 rounded to nearest, halves
+//           to even (web/thumbnail.h). Each student's thumbnail goes only
+//           when it changed, every 250 ms at most.
+//   panel:  u8 5, u8 panel (1: the teacher's "look closer"; 2: the surface
+//           shown to the class, on a student's page), u16 0, u32 alumno
+//           (0: the teacher's), then a pixels frame (kind 1 or 3) of that
+//           surface: the first one whole, then what changed.
 //   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
 //           length, the name (UTF-8), then the file's bytes (a PNG).
 #pragma once
@@ -60,6 +103,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonObject>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,20 +112,23 @@
 
 #include "plane/types.h"
 #include "session/command.h"
+#include "web/thumbnail.h"
 
 // One order of the page, checked: every field present, of its type and in
 // its range.
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Nombre,
+        // The teacher's.
+        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
-                           // Idioma (TIdioma)
-    bool si = false;       // Conservar, Mapa, Cuadricula
-    std::string texto;     // Radio, Codigo
+                           // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student)
+    bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous
+    std::string texto;     // Radio, Codigo, Nombre, Clave
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
@@ -94,6 +141,17 @@ inline constexpr int LongitudMaximaMensaje = 4096;
 inline constexpr int LongitudMaximaRadio = 256;
 inline constexpr int LongitudMaximaCoordenada = 64;
 inline constexpr int LongitudMaximaCodigo = 256;
+inline constexpr int LongitudMaximaNombre = 64;
+inline constexpr int AlumnoMaximo = 1 << 30;
+// Teacher orders a second (a burst of twice as many passes): a click each.
+inline constexpr int OrdenesProfesorPorSegundo = 10;
+
+// Whether an order is the teacher's alone.
+inline bool EsDelProfesor(const TOrden& o)
+{
+    return o.tipo == TOrden::Clave || o.tipo == TOrden::Mirar || o.tipo == TOrden::Mostrar ||
+           o.tipo == TOrden::Pausar || o.tipo == TOrden::EnviarLeccion || o.tipo == TOrden::Instantanea;
+}
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
@@ -112,6 +170,16 @@ bool SeFunden(const TOrden& a, const TOrden& b);
 // packed when there is any rectangle, unless crudo.
 QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n,
                         bool crudo = false);
+// A thumbnails frame (empty if zlib failed), and read back.
+struct TMiniaturaAlumno {
+    int alumno = 0;
+    std::array<TColor32, LadoMiniatura * LadoMiniatura> pixeles{};
+};
+QByteArray TramaMiniaturas(const std::vector<TMiniaturaAlumno>& miniaturas);
+bool LeeTramaMiniaturas(QByteArrayView trama, std::vector<TMiniaturaAlumno>& miniaturas);
+// A panel frame: trama (a pixels frame of alumno's surface) for that panel.
+inline constexpr std::uint8_t PanelMirar = 1, PanelPizarra = 2;
+QByteArray TramaPanel(std::uint8_t panel, int alumno, const QByteArray& trama);
 // A file frame.
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
 // What TramaPixeles wrote, packed or not, read back (for tests and the

@@ -39,8 +39,11 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using std::chrono::milliseconds;
 
-const TFicheroPagina FicherosPagina[4] = {
+const TFicheroPagina FicherosPagina[6] = {
     {"/", ":/pagina/index.html", "text/html; charset=utf-8"},
+    // The teacher's page: the same surface, and the class panel of its own script.
+    {"/profesor", ":/pagina/index.html", "text/html; charset=utf-8"},
+    {"/profesor.js", ":/pagina/profesor.js", "text/javascript; charset=utf-8"},
     {"/zelvano.js", ":/pagina/zelvano.js", "text/javascript; charset=utf-8"},
     {"/zelvano.css", ":/pagina/zelvano.css", "text/css; charset=utf-8"},
     // The program's icon, the About window's mosaic, drawn at build time.
@@ -395,9 +398,9 @@ private:
 template <class Flujo>
 class TConexionWs : public TConexion {
 public:
-    TConexionWs(TAula& aula, std::string textos, TIdioma idioma, std::string direccion,
+    TConexionWs(TAula& aula, std::string textos, TIdioma idioma, std::string direccion, TRol rol,
                 std::shared_ptr<websocket::stream<Flujo>> ws, std::shared_ptr<void> cupo)
-        : TConexion(aula, std::move(textos), idioma, std::move(direccion)), ws_(std::move(ws)), cupo_(std::move(cupo)),
+        : TConexion(aula, std::move(textos), idioma, std::move(direccion), rol), ws_(std::move(ws)), cupo_(std::move(cupo)),
           buffer_(static_cast<std::size_t>(aula.limites.bytesMensaje) + 1024)
     {
         ws_->control_callback([this](websocket::frame_type tipo, beast::string_view) {
@@ -566,8 +569,9 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             consulta = y == std::string_view::npos ? std::string_view() : consulta.substr(y + 1);
         }
     }
+    const TRol rol = EsRutaProfesor(pedido) ? TRol::Profesor : TRol::Alumno;
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, rol](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
         if (!admitido || parando) {
             // Another site's page: closed before a word, with no session.
@@ -577,7 +581,7 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             t->async_wait([ws, t](beast::error_code) { Tcp(*ws).close(); });
             return;
         }
-        auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, ws, cupo);
+        auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, rol, ws, cupo);
         paginas.insert(c);
         c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c)] {
             if (auto c = w.lock()) paginas.erase(c);

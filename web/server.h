@@ -67,11 +67,12 @@ struct TFicheroPagina {
     const char* recurso;
     const char* tipo;
 };
-extern const TFicheroPagina FicherosPagina[4];
+extern const TFicheroPagina FicherosPagina[6];
 
 // Whether a WebSocket upgrade may go on: a browser's page names the site it
 // comes from (Origin), which must be this server's own address as the
 // browser reached it (Host); a client that is no browser sends no Origin.
 bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host);
-// The path of the page's WebSocket.
+// The path of the page's WebSocket, and of the teacher's page and its WebSocket.
 inline constexpr char RutaSesion[] = "/sesion";
+inline constexpr char RutaProfesor[] = "/profesor";

@@ -61,5 +61,16 @@ inline constexpr char edemasiadascostosas[] =
     QT_TRANSLATE_NOOP("Web", "Espere: la página tiene ya %1 hojas o imágenes por hacer.");
 inline constexpr char ecodigotarde[] =
     QT_TRANSLATE_NOOP("Web", "No se dio el código de la clase a tiempo: la conexión se cierra.");
+inline constexpr char eclaveerronea[] = QT_TRANSLATE_NOOP("Web", "La clave del profesor no es esa.");
+inline constexpr char eclaveagotada[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiadas claves del profesor erróneas: la conexión se cierra.");
+inline constexpr char eclavetarde[] =
+    QT_TRANSLATE_NOOP("Web", "No se dio la clave del profesor a tiempo: la conexión se cierra.");
+inline constexpr char emiraalapizarra[] = QT_TRANSLATE_NOOP("Web", "mira a la pizarra");
+inline constexpr char eestudiante[] = QT_TRANSLATE_NOOP("Web", "Estudiante %1");
+inline constexpr char eprofesor[] = QT_TRANSLATE_NOOP("Web", "Profesor");
+inline constexpr char edemasiadasdelprofesor[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiadas órdenes del profesor por segundo (se admiten %1); se descartan.");
+inline constexpr char enohayalumno[] = QT_TRANSLATE_NOOP("Web", "No hay ningún estudiante %1 conectado.");
 inline constexpr char edemasiadospings[] =
     QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");
