@@ -1263,120 +1263,6 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>The connection to the server was lost; reconnecting…</translation>
     </message>
     <message>
-        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
-                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
-                  [--origen NOMBRE]... [LÍMITES]
-
-Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
-escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
-exactos que la ventana.
-
-  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
-  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
-                         ordenador; 0.0.0.0: toda la red, para un aula)
-  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
-                         sigue la del navegador)
-  --codigo TEXTO         el código de la clase, que la página pide antes de
-                         empezar (sin él, no se pide)
-  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
-                         siguiente ve &quot;Aula completa&quot;
-  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
-                         0 a 1440 (30; 0: nunca)
-  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
-  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
-                         10000 (240); los que sobran se descartan
-  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
-  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
-  --origen NOMBRE        otro nombre de este ordenador por el que se le llama
-                         (aula.local); se puede repetir
-  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
-                         X-Forwarded-For; se puede repetir
-  --help                 esta ayuda
-  --version              la versión
-
-Límites (los que sobrepasa un cliente no molestan a los demás):
-  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
-  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
-  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
-  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
-  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
-                         de 1 a 3600 (15)
-  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
-  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
-                         100000 (64)
-  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
-  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
-                         de 0 a 3600 (15; 0: ninguno)
-  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
-                         dibujos esperen, de 65536 a 268435456 (4194304)
-  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
-                         de 1 a 3600 (60)
-  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
-                         (256)
-  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
-                         100 (4)
-  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
-                         a 1024 (0: la mitad de los procesadores)
-</source>
-        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
-                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
-                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
-                  [--origen NAME]... [LIMITS]
-
-Serves Zelvano to browsers: each tab that opens the address printed at
-startup is a drawing session of its own, with the same exact pictures as the
-window.
-
-  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
-  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
-                         only; 0.0.0.0: the whole network, for a classroom)
-  --idioma es|en         the language of these messages (the environment&apos;s; the
-                         page follows the browser&apos;s)
-  --codigo TEXT          the class code, which the page asks for before it
-                         starts (without it, none is asked)
-  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
-                         the next one sees &quot;Class full&quot;
-  --inactiva MINUTES     closes a session after that many minutes of
-                         inactivity, from 0 to 1440 (30; 0: never)
-  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
-  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
-                         10000 (240); those over it are dropped
-  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
-  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
-  --origen NAME          another name this computer is reached by
-                         (aula.local); may be repeated
-  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
-                         X-Forwarded-For; may be repeated
-  --help                 lists the options
-  --version              prints the version
-
-Limits (a client past one disturbs no other):
-  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
-  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
-  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
-  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
-  --espera SECONDS       an HTTP connection with no requests is closed after
-                         them, from 1 to 3600 (15)
-  --max-conexiones N     the connections at once, from 1 to 100000 (512)
-  --max-por-direccion N  the connections at once from one address, from 1 to
-                         100000 (64)
-  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
-  --latido SECONDS       a ping every so many; with no answer in two, closed,
-                         from 0 to 3600 (15; 0: none)
-  --max-pendiente BYTES  what waits for a tab that does not read before its
-                         pictures wait, from 65536 to 268435456 (4194304)
-  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
-                         from 1 to 3600 (60)
-  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
-                         (256)
-  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
-                         100 (4)
-  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
-                         to 1024 (0: half the processors)
-</translation>
-    </message>
-    <message>
         <source>%1: falta el fichero</source>
         <translation>%1 needs a file</translation>
     </message>
@@ -1411,6 +1297,174 @@ Limits (a client past one disturbs no other):
     <message>
         <source>la clave &apos;%1&apos; no es la del certificado &apos;%2&apos;</source>
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>La página del profesor: %1</source>
+        <translation>The teacher&apos;s page: %1</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
+                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
+                  [--origen NOMBRE]... [--clave-profesor FICHERO] [LÍMITES]
+
+Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
+escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
+exactos que la ventana.
+
+  --puerto N             el puerto, de 0 a 65535 (8080; 0: uno libre cualquiera)
+  --escuchar DIRECCION   la dirección IP donde escuchar (127.0.0.1: solo este
+                         ordenador; 0.0.0.0: toda la red, para un aula)
+  --idioma es|en         la lengua de estos mensajes (la del entorno; la página
+                         sigue la del navegador)
+  --codigo TEXTO         el código de la clase, que la página pide antes de
+                         empezar (sin él, no se pide)
+  --max-sesiones N       las pestañas atendidas a la vez, de 1 a 10000 (100); la
+                         siguiente ve &quot;Aula completa&quot;
+  --inactiva MINUTOS     cierra una sesión sin actividad tras esos minutos, de
+                         0 a 1440 (30; 0: nunca)
+  --max-mensaje BYTES    el mensaje más largo que se lee, de 256 a 4096 (4096)
+  --mensajes-por-segundo N  los mensajes por segundo de una pestaña, de 10 a
+                         10000 (240); los que sobran se descartan
+  --certificado FICHERO  el certificado del servidor (PEM), para servir por https
+  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
+  --origen NOMBRE        otro nombre de este ordenador por el que se le llama
+                         (aula.local); se puede repetir
+  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
+                         X-Forwarded-For; se puede repetir
+  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el
+                         fichero (se crea si no existe); sin ella, una nueva
+                         al azar cada vez
+  --help                 esta ayuda
+  --version              la versión
+
+Límites (los que sobrepasa un cliente no molestan a los demás):
+  --max-linea BYTES      la línea de petición HTTP más larga, de 256 a 65536 (4096)
+  --max-cabecera BYTES   la cabecera HTTP más larga, de 1024 a 1048576 (16384)
+  --max-cuerpo BYTES     el cuerpo HTTP más largo, de 0 a 1048576 (1024)
+  --plazo-peticion SEGUNDOS  para enviar una petición entera, de 1 a 600 (10)
+  --espera SEGUNDOS      una conexión HTTP sin peticiones se cierra tras ellos,
+                         de 1 a 3600 (15)
+  --max-conexiones N     las conexiones a la vez, de 1 a 100000 (512)
+  --max-por-direccion N  las conexiones a la vez de una dirección, de 1 a
+                         100000 (64)
+  --plazo-codigo SEGUNDOS  para dar el código de la clase, de 1 a 3600 (60)
+  --latido SEGUNDOS      un ping cada tantos; sin respuesta en dos, se cierra,
+                         de 0 a 3600 (15; 0: ninguno)
+  --max-pendiente BYTES  lo que espera a una pestaña que no lee antes de que sus
+                         dibujos esperen, de 65536 a 268435456 (4194304)
+  --plazo-escritura SEGUNDOS  una pestaña que no lee nada en ellos se cierra,
+                         de 1 a 3600 (60)
+  --max-ordenes N        las órdenes sin dibujar de una pestaña, de 16 a 100000
+                         (256)
+  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a
+                         100 (4)
+  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
+                         a 1024 (0: la mitad de los procesadores)
+</source>
+        <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
+                  [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
+                  [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
+                  [--origen NAME]... [--clave-profesor FILE] [LIMITS]
+
+Serves Zelvano to browsers: each tab that opens the address printed at
+startup is a drawing session of its own, with the same exact pictures as the
+window.
+
+  --puerto N             the port, from 0 to 65535 (8080; 0: any free one)
+  --escuchar ADDRESS     the IP address to listen on (127.0.0.1: this computer
+                         only; 0.0.0.0: the whole network, for a classroom)
+  --idioma es|en         the language of these messages (the environment&apos;s; the
+                         page follows the browser&apos;s)
+  --codigo TEXT          the class code, which the page asks for before it
+                         starts (without it, none is asked)
+  --max-sesiones N       the most tabs served at once, from 1 to 10000 (100);
+                         the next one sees &quot;Class full&quot;
+  --inactiva MINUTES     closes a session after that many minutes of
+                         inactivity, from 0 to 1440 (30; 0: never)
+  --max-mensaje BYTES    the longest message read, from 256 to 4096 (4096)
+  --mensajes-por-segundo N  the messages per second of one tab, from 10 to
+                         10000 (240); those over it are dropped
+  --certificado FILE     the server&apos;s certificate (PEM), to serve over https
+  --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
+  --origen NAME          another name this computer is reached by
+                         (aula.local); may be repeated
+  --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
+                         X-Forwarded-For; may be repeated
+  --clave-profesor FILE  the key of the teacher&apos;s page, kept in the file
+                         (made if missing); without it, a new random one at
+                         each start
+  --help                 lists the options
+  --version              prints the version
+
+Limits (a client past one disturbs no other):
+  --max-linea BYTES      the longest HTTP request line, from 256 to 65536 (4096)
+  --max-cabecera BYTES   the longest HTTP header, from 1024 to 1048576 (16384)
+  --max-cuerpo BYTES     the longest HTTP body, from 0 to 1048576 (1024)
+  --plazo-peticion SECONDS  to send a whole request, from 1 to 600 (10)
+  --espera SECONDS       an HTTP connection with no requests is closed after
+                         them, from 1 to 3600 (15)
+  --max-conexiones N     the connections at once, from 1 to 100000 (512)
+  --max-por-direccion N  the connections at once from one address, from 1 to
+                         100000 (64)
+  --plazo-codigo SECONDS  to give the class code, from 1 to 3600 (60)
+  --latido SECONDS       a ping every so many; with no answer in two, closed,
+                         from 0 to 3600 (15; 0: none)
+  --max-pendiente BYTES  what waits for a tab that does not read before its
+                         pictures wait, from 65536 to 268435456 (4194304)
+  --plazo-escritura SECONDS  a tab that reads nothing in them is closed,
+                         from 1 to 3600 (60)
+  --max-ordenes N        the orders not yet drawn of one tab, from 16 to 100000
+                         (256)
+  --max-encargos N       the sheets and pictures waiting for one tab, from 1 to
+                         100 (4)
+  --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
+                         to 1024 (0: half the processors)
+</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede crear el fichero %1</source>
+        <translation>--clave-profesor: cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede leer el fichero %1</source>
+        <translation>--clave-profesor: cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: el fichero %1 no tiene una clave (de 16 a 256 caracteres ASCII visibles)</source>
+        <translation>--clave-profesor: the file %1 holds no key (16 to 256 visible ASCII characters)</translation>
+    </message>
+    <message>
+        <source>La clave del profesor no es esa.</source>
+        <translation>That is not the teacher key.</translation>
+    </message>
+    <message>
+        <source>Demasiadas claves del profesor erróneas: la conexión se cierra.</source>
+        <translation>Too many wrong teacher keys: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>No se dio la clave del profesor a tiempo: la conexión se cierra.</source>
+        <translation>The teacher key was not given in time: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>mira a la pizarra</source>
+        <translation>eyes on the board</translation>
+    </message>
+    <message>
+        <source>Estudiante %1</source>
+        <translation>Student %1</translation>
+    </message>
+    <message>
+        <source>Profesor</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>Demasiadas órdenes del profesor por segundo (se admiten %1); se descartan.</source>
+        <translation>Too many teacher orders a second (%1 allowed); the rest are dropped.</translation>
+    </message>
+    <message>
+        <source>No hay ningún estudiante %1 conectado.</source>
+        <translation>No student %1 is connected.</translation>
     </message>
 </context>
 </TS>
