@@ -1466,5 +1466,85 @@ Limits (a client past one disturbs no other):
         <source>No hay ningún estudiante %1 conectado.</source>
         <translation>No student %1 is connected.</translation>
     </message>
+    <message>
+        <source>El profesor puede ver tu dibujo.</source>
+        <translation>The teacher can see your drawing.</translation>
+    </message>
+    <message>
+        <source>Tu nombre (opcional):</source>
+        <translation>Your Name (Optional):</translation>
+    </message>
+    <message>
+        <source>En la pizarra</source>
+        <translation>On the Board</translation>
+    </message>
+    <message>
+        <source>La clase</source>
+        <translation>The Class</translation>
+    </message>
+    <message>
+        <source>Mostrar a la clase</source>
+        <translation>Show to the Class</translation>
+    </message>
+    <message>
+        <source>Mostrar mi superficie</source>
+        <translation>Show My Surface</translation>
+    </message>
+    <message>
+        <source>Dejar de mostrar</source>
+        <translation>Stop Showing</translation>
+    </message>
+    <message>
+        <source>Anónimo</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <source>Pausar la clase</source>
+        <translation>Pause the Class</translation>
+    </message>
+    <message>
+        <source>Reanudar la clase</source>
+        <translation>Resume the Class</translation>
+    </message>
+    <message>
+        <source>Enviar a todos</source>
+        <translation>Send to All</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ordenar por:</source>
+        <translation>Sort By:</translation>
+    </message>
+    <message>
+        <source>llegada</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>dibujando</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>quieto</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>desconectado</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>Escriba la clave del profesor:</source>
+        <translation>Type the teacher key:</translation>
+    </message>
+    <message>
+        <source>Aún no hay estudiantes.</source>
+        <translation>No students yet.</translation>
+    </message>
 </context>
 </TS>
