@@ -69,8 +69,30 @@ TResultadoComando TSesion::Ejecuta(const TComando& c)
         case coRecogeMapa:
             RecogeMapa();
             break;
+        case coAbrirLeccion:
+        case coAbrirEnlace: {
+            const TLecturaLeccion lectura = c.tipo == coAbrirLeccion
+                                                ? LeeLeccion(QByteArray::fromStdString(c.texto), idioma_)
+                                                : LeccionDeEnlace(c.texto, idioma_);
+            if (!lectura.leccion) {
+                r.rechazado = true;
+                r.motivo = lectura.error;
+                break;
+            }
+            AbreLeccion(*lectura.leccion);
+            break;
         }
-        if (r.rechazado) r.motivo = informacion_;
+        case coNuevaLeccion:
+            NuevaLeccion();
+            break;
+        case coTextosLeccion:
+            PonTextosLeccion(c.texto, c.notas);
+            break;
+        case coNotas:
+            MuestraNotas(c.si);
+            break;
+        }
+        if (r.rechazado && r.motivo.empty()) r.motivo = informacion_;
     }
     r.cambios = cambiosDelComando_;
     return r;

@@ -10,7 +10,10 @@
 // history (coDeshacer, coRehacer), the drag typed as exact points
 // (coArrastre), the language (coIdioma), and what only some front ends send:
 // an erase (coBorrar) and the taking of a map computed in the background
-// (coRecogeMapa). The view's scale is the window's own affair: no command.
+// (coRecogeMapa); and the lesson's (coAbrirLeccion from a file's bytes,
+// coAbrirEnlace from a link's fragment, coNuevaLeccion, coTextosLeccion,
+// coNotas), where a file or link the reader refuses is a refused command
+// whose motivo says why, and nothing changes. The view's scale is the window's own affair: no command.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +41,11 @@ enum TTipoComando : std::int32_t {
     coIdioma,         // idioma
     coBorrar,         // an erase down to the layers and the axes
     coRecogeMapa,     // takes the map computed in the background, when it is done
+    coAbrirLeccion,   // texto: a lesson file's bytes
+    coAbrirEnlace,    // texto: the value of a link's #leccion= fragment
+    coNuevaLeccion,
+    coTextosLeccion,  // texto: the title; notas
+    coNotas,          // si: the information box shows the lesson's notes, else the formula
 };
 
 struct TComando {
@@ -49,6 +57,7 @@ struct TComando {
     TMetrica metrica = mEuclidea;
     TTipoFigura figura = FiguraInicial;
     std::string texto;
+    std::string notas;
     TModoColor modoColor = mcAleatorio;
     bool conColor = false;
     TColor32 color = 0;
@@ -121,6 +130,27 @@ struct TComando {
     }
     static TComando Borrar() { return De(coBorrar); }
     static TComando RecogeMapa() { return De(coRecogeMapa); }
+    static TComando AbreLeccion(std::string bytes)
+    {
+        TComando c = De(coAbrirLeccion);
+        c.texto = std::move(bytes);
+        return c;
+    }
+    static TComando AbreEnlace(std::string fragmento)
+    {
+        TComando c = De(coAbrirEnlace);
+        c.texto = std::move(fragmento);
+        return c;
+    }
+    static TComando NuevaLeccion() { return De(coNuevaLeccion); }
+    static TComando TextosLeccion(std::string titulo, std::string notas)
+    {
+        TComando c = De(coTextosLeccion);
+        c.texto = std::move(titulo);
+        c.notas = std::move(notas);
+        return c;
+    }
+    static TComando Notas(bool si) { return De(coNotas).Si(si); }
 
 private:
     TComando En(TPoint punto) const
@@ -142,7 +172,8 @@ struct TResultadoComando {
     unsigned cambios = 0;  // TCambio bits: what to show again
     // A press (or the press of a drag) refused, because the radius field
     // holds a value the fixed-radius ball cannot use: the window beeps, and
-    // motivo is the information text that says why.
+    // motivo is the information text that says why. A lesson refused: motivo
+    // is the reader's message (the front end puts the file's name first).
     bool rechazado = false;
     std::string motivo;
 };

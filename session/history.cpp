@@ -38,9 +38,20 @@ bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso)
 void THistoria::Anota(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
                       TIdioma idioma)
 {
-    pasos_.resize(hechos_);
     std::string nombre = NombrePaso(EstadoDibujo(*antes), EstadoDibujo(*despues), idioma);
-    pasos_.push_back({std::move(antes), std::move(despues), std::move(nombre)});
+    Agrega({std::move(antes), std::move(despues), std::move(nombre)});
+}
+
+void THistoria::AnotaEntero(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
+                            const char* nombre, TIdioma idioma)
+{
+    Agrega({std::move(antes), std::move(despues), Traduce(idioma, "Textos", nombre), nombre});
+}
+
+void THistoria::Agrega(TPaso paso)
+{
+    pasos_.resize(hechos_);
+    pasos_.push_back(std::move(paso));
     if (pasos_.size() > static_cast<std::size_t>(PasosDeHistoria)) pasos_.erase(pasos_.begin());
     hechos_ = static_cast<int>(pasos_.size());
 }
@@ -59,7 +70,9 @@ const TEstadoSesion* THistoria::Rehaz()
 
 void THistoria::Renombra(TIdioma idioma)
 {
-    for (TPaso& p : pasos_) p.nombre = NombrePaso(EstadoDibujo(*p.antes), EstadoDibujo(*p.despues), idioma);
+    for (TPaso& p : pasos_)
+        p.nombre = p.fuente ? Traduce(idioma, "Textos", p.fuente)
+                            : NombrePaso(EstadoDibujo(*p.antes), EstadoDibujo(*p.despues), idioma);
 }
 
 void THistoria::Vacia()

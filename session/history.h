@@ -7,7 +7,9 @@
 // changed its undoable part (a figure kept, "Borrar figuras", "Conservar
 // figuras" on or off, a change of metric or figure kind, the distance map on
 // or off). Undoing hands back the state before, redoing the state after;
-// the session restores it (TSesion::Deshaz, Rehaz). Consecutive steps share
+// the session restores it (TSesion::Deshaz, Rehaz). A whole step (a lesson
+// opened) brings back the whole state, not only its undoable part.
+// Consecutive steps share
 // their states: the state after one is the state before the next. A new
 // step after an undo drops what could be redone; past PasosDeHistoria steps
 // the oldest goes.
@@ -63,6 +65,14 @@ public:
     // undoable part), named in idioma, after the steps done.
     void Anota(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
                TIdioma idioma = idEspanol);
+    // Adds a whole step, named by the Spanish source nombre (a lasting
+    // text, translated now and again at each Renombra): antes and despues
+    // may differ in any part.
+    void AnotaEntero(std::shared_ptr<const TEstadoSesion> antes, std::shared_ptr<const TEstadoSesion> despues,
+                     const char* nombre, TIdioma idioma = idEspanol);
+    // Whether the step an undo (a redo) would take is a whole one.
+    bool DeshacerEntero() const { return PuedeDeshacer() && pasos_[hechos_ - 1].fuente; }
+    bool RehacerEntero() const { return PuedeRehacer() && pasos_[hechos_].fuente; }
     // Steps back (or forward) one step and returns the state to restore;
     // nullptr, and nothing moves, when there is none.
     const TEstadoSesion* Deshaz();
@@ -83,7 +93,9 @@ private:
     struct TPaso {
         std::shared_ptr<const TEstadoSesion> antes, despues;
         std::string nombre;
+        const char* fuente = nullptr;  // a whole step's name, untranslated
     };
+    void Agrega(TPaso paso);
     std::vector<TPaso> pasos_;
     int hechos_ = 0;
 };

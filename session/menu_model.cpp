@@ -68,8 +68,37 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
     salir.frentes = feVentana;
     TItemMenu n3 = Separador("N3");
     n3.frentes = feVentana;
-    menus.push_back({"General", U(emenugeneral),
-                     {Item(A::Sobre, "SobreZelvano1", U(eitemsobre)), std::move(idioma), std::move(n3), std::move(salir)}});
+    // The lesson: new, open (and the recent files), save, its link, its
+    // title and notes, and whether the information box shows the notes.
+    TItemMenu recientes = Item(A::Submenu, "LeccionesRecientes1", U(eitemleccionesrecientes));
+    recientes.frentes = feVentana;
+    TItemMenu guardarComo = Item(A::GuardarLeccionComo, "GuardarLeccionComo1", U(eitemguardarleccioncomo),
+                                 {atajoguardarleccioncomo});
+    guardarComo.frentes = feVentana;
+    TItemMenu enlace = Item(A::CopiarEnlace, "CopiarEnlace1", U(eitemcopiarenlace));
+    enlace.frentes = fePagina;
+    TItemMenu notas = Marcable(Item(A::NotasLeccion, "NotasLeccion1", U(eitemnotasleccion)), "", v.notasMostradas);
+    notas.activo = v.hayNotas;
+    std::vector<TItemMenu> general;
+    general.push_back(Item(A::Sobre, "SobreZelvano1", U(eitemsobre)));
+    general.push_back(Separador("NLeccion1"));
+    general.push_back(Item(A::NuevaLeccion, "NuevaLeccion1", U(eitemnuevaleccion), {atajonuevaleccion}));
+    general.push_back(Item(A::AbrirLeccion, "AbrirLeccion1", U(eitemabrirleccion), {atajoabrirleccion}));
+    general.push_back(std::move(recientes));
+    general.push_back(Item(A::GuardarLeccion, "GuardarLeccion1", U(eitemguardarleccion), {atajoguardarleccion}));
+    general.push_back(std::move(guardarComo));
+    general.push_back(std::move(enlace));
+    general.push_back(Item(A::TextosLeccion, "TextosLeccion1", U(eitemtextosleccion)));
+    general.push_back(std::move(notas));
+    general.push_back(Separador("NLeccion2"));
+    general.push_back(std::move(idioma));
+    general.push_back(std::move(n3));
+    general.push_back(std::move(salir));
+    // Until each front end carries them out, the lesson's items are the
+    // window's.
+    for (TItemMenu& i : general)
+        if (i.accion >= A::NuevaLeccion && i.accion <= A::NotasLeccion) i.frentes &= feVentana;
+    menus.push_back({"General", U(emenugeneral), std::move(general)});
 
     // Editar: the standard actions on the focused text box; their enabled
     // state is the window's (focus, selection, clipboard). Their captions are
@@ -96,7 +125,7 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
         i.valor = f.tipo;
         preferencias.items.push_back(std::move(i));
     }
-    preferencias.items.push_back(Separador("N1"));
+    preferencias.items.push_back(Separador("NL1"));
     menus.push_back(std::move(preferencias));
 
     // Métricas, in the menu's order, each with its other names and what it

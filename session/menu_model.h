@@ -14,7 +14,8 @@
 // catalogues' menu orders; an item of a check group is checked exactly when
 // the view says so, and exactly one item of a group is checked. Some items
 // belong to one front end only (frentes): "Salir" and "Editar" act on the
-// window's process and text boxes, the page has the browser's own.
+// window's process and text boxes, the page has the browser's own; a
+// lesson's recent files are the window's, its link the page's.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@
 // What choosing an item does; the front end carries it out.
 enum class TAccionMenu {
     Sobre, Idioma, Salir,
+    NuevaLeccion, AbrirLeccion, GuardarLeccion, GuardarLeccionComo, CopiarEnlace, TextosLeccion, NotasLeccion,
     Cortar, Copiar, Pegar,
     Figura, Metrica,
     Deshacer, Rehacer, GuardarImagen, CopiarImagen, Hoja, Conservar, BorrarFiguras, Mapa, PuntosExactos,

@@ -50,6 +50,7 @@ TSesion::TSesion(const TCatalogoFiguras& figuras) : figuras_(figuras)
     superficie_.Clear(clBlanco32);
     pendientes_ |= cDibujo;
     colores_.SiembraColores(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    MarcaGuardada();
 }
 
 TSesion::~TSesion() = default;
@@ -378,10 +379,25 @@ void TSesion::PonInformacion(const char* texto, const char* antes)
     fuentesInformacion_.clear();
     if (antes) fuentesInformacion_.push_back(antes);
     fuentesInformacion_.push_back(texto);
+    if (notasMostradas_) pendientes_ |= cMenus;
+    notasMostradas_ = false;
+    EscribeInformacion();
+}
+
+void TSesion::EscribeInformacion()
+{
     informacion_.clear();
-    for (const char* fuente : fuentesInformacion_) {
-        if (!informacion_.empty()) informacion_ += "\r\n";
-        informacion_ += Traduce(idioma_, "Textos", fuente);
+    if (notasMostradas_) {
+        // The box's lines are separated by CR LF, as every other text.
+        for (const char c : notas_) {
+            if (c == '\n' && (informacion_.empty() || informacion_.back() != '\r')) informacion_ += '\r';
+            informacion_ += c;
+        }
+    } else {
+        for (const char* fuente : fuentesInformacion_) {
+            if (!informacion_.empty()) informacion_ += "\r\n";
+            informacion_ += Traduce(idioma_, "Textos", fuente);
+        }
     }
     pendientes_ |= cInformacion;
 }
@@ -391,8 +407,7 @@ void TSesion::PonIdioma(TIdioma idioma)
     TLlamada llamada(*this);
     if (idioma == idioma_) return;
     idioma_ = idioma;
-    if (const std::vector<const char*> fuentes = fuentesInformacion_; !fuentes.empty())
-        PonInformacion(fuentes.back(), fuentes.size() > 1 ? fuentes.front() : nullptr);
+    EscribeInformacion();
     historia_.Renombra(idioma_);
 }
 
@@ -419,7 +434,9 @@ TEstadoDibujo TSesion::EstadoDibujo() const
     return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
 }
 
-TEstadoSesion TSesion::Estado() const
+TEstadoSesion TSesion::Estado() const { return Estado(true); }
+
+TEstadoSesion TSesion::Estado(bool conConservadas) const
 {
     TEstadoSesion e;
     e.metrica = metrica_;
@@ -437,7 +454,7 @@ TEstadoSesion TSesion::Estado() const
     }
     e.textoRadio = radioBola_;
     e.conservar = conservar_;
-    e.conservadas = conservadas_;
+    if (conConservadas) e.conservadas = conservadas_;
     e.mapa = mapaActivo_;
     if (hayCentroMapa_) e.centroMapa = centroMapa_;
     e.pasoMapa = pasoMapa_;
@@ -468,8 +485,13 @@ void TSesion::Rehaz() { RecorreHistoria(false); }
 void TSesion::RecorreHistoria(bool deshacer)
 {
     TLlamada llamada(*this);
+    const bool entero = deshacer ? historia_.DeshacerEntero() : historia_.RehacerEntero();
     const TEstadoSesion* paso = deshacer ? historia_.Deshaz() : historia_.Rehaz();
     if (!paso) return;
+    if (entero) {
+        Restablece(*paso);
+        return;
+    }
     const TEstadoSesion actual = Estado();
     Restablece(EstadoAlDeshacer(actual, *paso, figuras_));
     // An erase reads the radius field: its clamp to 10 and its message, as
@@ -580,4 +602,94 @@ void TSesion::Restablece(const TEstadoSesion& e)
     }
     // Where the history now stands: no new step from here.
     estado_ = std::make_shared<const TEstadoSesion>(Estado());
+}
+
+TLeccion TSesion::Leccion() const { return {titulo_, notas_, Estado()}; }
+
+void TSesion::AbreLeccion(const TLeccion& l)
+{
+    TLlamada llamada(*this);
+    auto antes = std::make_shared<const TEstadoSesion>(Estado());
+    Restablece(l.estado);
+    titulo_ = l.titulo;
+    notas_ = l.notas;
+    if (!notas_.empty()) MuestraNotas(true);
+    if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccion, idioma_);
+    MarcaGuardada();
+    pendientes_ |= cLeccion | cMenus;
+}
+
+void TSesion::NuevaLeccion()
+{
+    TLlamada llamada(*this);
+    auto antes = std::make_shared<const TEstadoSesion>(Estado());
+    TEstadoSesion nuevo;
+    nuevo.colorElegido = colorElegido_;  // the swatch the user picked is theirs, not the lesson's
+    Restablece(nuevo);
+    titulo_.clear();
+    notas_.clear();
+    if (notasMostradas_) MuestraNotas(false);
+    if (*antes != *estado_) historia_.AnotaEntero(std::move(antes), estado_, epasoleccionnueva, idioma_);
+    MarcaGuardada();
+    pendientes_ |= cLeccion | cMenus;
+}
+
+namespace {
+// s cut to at most n characters (code points), at a whole UTF-8 character.
+std::string CortaUtf8(std::string s, int n)
+{
+    int caracteres = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (++caracteres > n) {
+            s.resize(i);
+            break;
+        }
+    }
+    return s;
+}
+}  // namespace
+
+void TSesion::PonTextosLeccion(std::string titulo, std::string notas)
+{
+    TLlamada llamada(*this);
+    titulo = CortaUtf8(std::move(titulo), TituloMaximo);
+    notas = CortaUtf8(std::move(notas), NotasMaximas);
+    if (titulo == titulo_ && notas == notas_) return;
+    titulo_ = std::move(titulo);
+    notas_ = std::move(notas);
+    if (notasMostradas_) {
+        if (notas_.empty())
+            MuestraNotas(false);
+        else
+            EscribeInformacion();
+    }
+    pendientes_ |= cLeccion | cMenus;
+}
+
+void TSesion::MuestraNotas(bool si)
+{
+    TLlamada llamada(*this);
+    si = si && !notas_.empty();
+    if (si == notasMostradas_) return;
+    notasMostradas_ = si;
+    if (!si && fuentesInformacion_.empty()) fuentesInformacion_.push_back(CatalogoMetricas[metrica_].texto);
+    EscribeInformacion();
+    pendientes_ |= cMenus;
+}
+
+void TSesion::MarcaGuardada()
+{
+    TLlamada llamada(*this);
+    guardada_ = std::make_shared<const TLeccion>(TLeccion{titulo_, notas_, Estado(false)});
+    conservadasGuardadas_ = conservadas_;
+    pendientes_ |= cLeccion;
+}
+
+bool TSesion::SinGuardar() const
+{
+    // Asked at every view of the menus, each move of a drag too: the kept
+    // figures, which may be hundreds, are compared in place.
+    return !guardada_ || guardada_->titulo != titulo_ || guardada_->notas != notas_ ||
+           conservadasGuardadas_ != conservadas_ || guardada_->estado != Estado(false);
 }

@@ -28,6 +28,7 @@
 #include "session/history.h"
 #include "session/idioma.h"
 #include "session/kept_figures.h"
+#include "session/lesson_file.h"
 #include "session/map_job.h"
 #include "session/state.h"
 class TCatalogoFiguras;
@@ -45,6 +46,7 @@ enum TCambio : unsigned {
     cConservadas = 1u << 6,  // FigurasConservadas
     cMapa = 1u << 7,         // the distance map: on or off, computing, shown, its step
     cColores = 1u << 8,      // ModoColor, ColorElegido
+    cLeccion = 1u << 9,      // the lesson's title or notes, or the mark of what was saved
 };
 
 class TSesion {
@@ -197,6 +199,32 @@ public:
     TEstadoSesion Estado() const;
     void Restablece(const TEstadoSesion& e);
 
+    // The lesson (session/lesson_file.h): the lasting state with the
+    // teacher's title and notes. Opening one restores its state (as
+    // Restablece does) as one whole step of the history, which an undo
+    // takes back entirely; its title and notes become the session's, and
+    // its notes, when it has some, show in the information box instead of
+    // the formula (MuestraNotas goes back and forth). Undo and redo bring
+    // back the picture, not the title and notes. A new lesson is the
+    // starting state, without title or notes, a whole step too.
+    TLeccion Leccion() const;
+    void AbreLeccion(const TLeccion& l);
+    void NuevaLeccion();
+    // The title and notes as the teacher writes them (cut to the lengths a
+    // lesson file holds, at a whole character); the box follows new notes
+    // while it shows them.
+    void PonTextosLeccion(std::string titulo, std::string notas);
+    const std::string& TituloLeccion() const { return titulo_; }
+    const std::string& NotasLeccion() const { return notas_; }
+    // The information box shows the notes (when there are any), or the text
+    // it showed before them.
+    void MuestraNotas(bool si);
+    bool NotasMostradas() const { return notasMostradas_; }
+    // What was last saved or opened: the lesson now differs from it (a new
+    // session, a new lesson and an opened one are where it starts).
+    void MarcaGuardada();
+    bool SinGuardar() const;
+
     // The undo history. Every public call that changes the undoable part
     // of the lasting state (EstadoDibujo) adds one step when it ends;
     // undoing or redoing a step brings that part back through Restablece
@@ -244,6 +272,11 @@ private:
     // user's choices and Restablece.
     void InstalaMetrica(TMetrica m);
     void InstalaFigura(TTipoFigura tipo);
+    // The lasting state, with or without its kept figures.
+    TEstadoSesion Estado(bool conConservadas) const;
+    // Builds the information box from the notes, while they are shown, or
+    // from fuentesInformacion_.
+    void EscribeInformacion();
     // Undoes (deshacer) or redoes one step of the history.
     void RecorreHistoria(bool deshacer);
 
@@ -322,4 +355,12 @@ private:
     // The Spanish sources informacion_ shows, one per line: written again
     // in each new language.
     std::vector<const char*> fuentesInformacion_;
+
+    std::string titulo_;
+    std::string notas_;
+    bool notasMostradas_ = false;
+    // What SinGuardar compares with: the lesson last saved or opened, its
+    // kept figures apart.
+    std::shared_ptr<const TLeccion> guardada_;
+    std::vector<TFiguraConservada> conservadasGuardadas_;
 };

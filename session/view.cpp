@@ -36,6 +36,10 @@ TVistaMenus VistaDeMenus(const TSesion& s)
     const THistoria& h = s.Historia();
     v.puedeDeshacer = h.PuedeDeshacer();
     v.puedeRehacer = h.PuedeRehacer();
+    v.hayNotas = !s.NotasLeccion().empty();
+    v.notasMostradas = s.NotasMostradas();
+    v.tituloLeccion = s.TituloLeccion();
+    v.sinGuardar = s.SinGuardar();
     v.deshacer = TituloPaso(s.Idioma(), edeshacer, h.TextoDeshacer());
     v.rehacer = TituloPaso(s.Idioma(), erehacer, h.TextoRehacer());
     return v;

@@ -32,6 +32,13 @@ struct TVistaMenus {
     // "Deshacer" and "Rehacer": enabled when there is a step, captioned with
     // the item's word and the step's name ("Deshacer conservar figura").
     bool puedeDeshacer = false;
+    // The lesson: "Notas de la lección" enabled when it has notes, checked
+    // while the information box shows them; its title ("" when none), and
+    // whether it changed since it was saved or opened (the title bar's mark).
+    bool hayNotas = false;
+    bool notasMostradas = false;
+    std::string tituloLeccion;
+    bool sinGuardar = false;
     bool puedeRehacer = false;
     std::string deshacer;
     std::string rehacer;

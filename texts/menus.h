@@ -31,6 +31,20 @@ inline constexpr const char emenuver[] = QT_TRANSLATE_NOOP("Menus", "Ver");
 // "General".
 inline constexpr const char eitemsobre[] = QT_TRANSLATE_NOOP("Menus", "Sobre Zelvano");
 inline constexpr const char eitemsalir[] = QT_TRANSLATE_NOOP("Menus", "Salir");
+// The lesson's items in General. Ctrl+S is already "Guardar imagen...":
+// the lesson is saved with G, its Spanish initial.
+inline constexpr const char eitemnuevaleccion[] = QT_TRANSLATE_NOOP("Menus", "Nueva lección");
+inline constexpr const char atajonuevaleccion[] = "Ctrl+N";
+inline constexpr const char eitemabrirleccion[] = QT_TRANSLATE_NOOP("Menus", "Abrir lección...");
+inline constexpr const char atajoabrirleccion[] = "Ctrl+O";
+inline constexpr const char eitemleccionesrecientes[] = QT_TRANSLATE_NOOP("Menus", "Lecciones recientes");
+inline constexpr const char eitemguardarleccion[] = QT_TRANSLATE_NOOP("Menus", "Guardar lección");
+inline constexpr const char atajoguardarleccion[] = "Ctrl+G";
+inline constexpr const char eitemguardarleccioncomo[] = QT_TRANSLATE_NOOP("Menus", "Guardar lección como...");
+inline constexpr const char atajoguardarleccioncomo[] = "Ctrl+Shift+G";
+inline constexpr const char eitemcopiarenlace[] = QT_TRANSLATE_NOOP("Menus", "Copiar enlace");
+inline constexpr const char eitemtextosleccion[] = QT_TRANSLATE_NOOP("Menus", "Título y notas...");
+inline constexpr const char eitemnotasleccion[] = QT_TRANSLATE_NOOP("Menus", "Notas de la lección");
 inline constexpr const char atajosalir[] = "Ctrl+Q";
 
 // "Imagen", in its order (Deshacer and Rehacer are in recursoscadenas.h).

@@ -147,3 +147,6 @@ inline constexpr const char epasometrica[] = QT_TRANSLATE_NOOP("Textos", "métri
 inline constexpr const char epasofigura[] = QT_TRANSLATE_NOOP("Textos", "figura %1");
 inline constexpr const char epasomapasi[] = QT_TRANSLATE_NOOP("Textos", "mostrar el mapa de distancias");
 inline constexpr const char epasomapano[] = QT_TRANSLATE_NOOP("Textos", "quitar el mapa de distancias");
+// Steps that bring back the whole state: a lesson opened, a new lesson.
+inline constexpr const char epasoleccion[] = QT_TRANSLATE_NOOP("Textos", "abrir lección");
+inline constexpr const char epasoleccionnueva[] = QT_TRANSLATE_NOOP("Textos", "lección nueva");

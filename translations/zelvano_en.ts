@@ -451,6 +451,38 @@
         <source>Este navegador no deja copiar imágenes aquí: use Guardar imagen.</source>
         <translation>This browser does not allow copying pictures here: use Save Picture.</translation>
     </message>
+    <message>
+        <source>Nueva lección</source>
+        <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>Abrir lección...</source>
+        <translation>Open Lesson...</translation>
+    </message>
+    <message>
+        <source>Lecciones recientes</source>
+        <translation>Recent Lessons</translation>
+    </message>
+    <message>
+        <source>Guardar lección</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Guardar lección como...</source>
+        <translation>Save Lesson As...</translation>
+    </message>
+    <message>
+        <source>Copiar enlace</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Título y notas...</source>
+        <translation>Title and Notes...</translation>
+    </message>
+    <message>
+        <source>Notas de la lección</source>
+        <translation>Lesson Notes</translation>
+    </message>
 </context>
 <context>
     <name>Puntos</name>
@@ -1121,6 +1153,14 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
     <message>
         <source>100 es el máximo valor permitido para la constante, más que cualquier suma de dos distancias en el dibujo</source>
         <translation>The largest constant allowed is 100, more than any sum of two distances on the picture; 100 was used.</translation>
+    </message>
+    <message>
+        <source>abrir lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>lección nueva</source>
+        <translation>New Lesson</translation>
     </message>
 </context>
 <context>

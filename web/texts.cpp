@@ -50,6 +50,8 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::Aleatorio: orden({{"t", "color"}, {"modo", "aleatorio"}}); break;
     case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
     case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
+    case A::NuevaLeccion: case A::AbrirLeccion: case A::GuardarLeccion: case A::GuardarLeccionComo:
+    case A::CopiarEnlace: case A::TextosLeccion: case A::NotasLeccion:
     case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
     }
 }

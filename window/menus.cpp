@@ -159,6 +159,13 @@ void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si, QAction* i
     case TAccionMenu::Ampliacion: EligeAmpliacion(valor); break;
     case TAccionMenu::Ampliar: EligeAmpliacion(Ampliacion() + 1); break;
     case TAccionMenu::Reducir: EligeAmpliacion(Ampliacion() - 1); break;
+    case TAccionMenu::NuevaLeccion:
+    case TAccionMenu::AbrirLeccion:
+    case TAccionMenu::GuardarLeccion:
+    case TAccionMenu::GuardarLeccionComo:
+    case TAccionMenu::CopiarEnlace:
+    case TAccionMenu::TextosLeccion: break;
+    case TAccionMenu::NotasLeccion: sesion_.Ejecuta(TComando::Notas(si)); break;
     case TAccionMenu::Separador:
     case TAccionMenu::Submenu: break;
     }

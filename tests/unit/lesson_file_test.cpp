@@ -13,6 +13,7 @@
 #include "session/lesson_file.h"
 #include "session/session.h"
 #include "tests/unit/state_cases.h"
+#include "texts/recursoscadenas.h"
 
 namespace {
 
@@ -178,6 +179,126 @@ TEST(LeccionTest, UnEnlaceMaloNoLlevaNada)
         EXPECT_FALSE(r.leccion) << malo;
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+
+// Opening a lesson in a session: through the one command, as one whole
+// step that undo takes back entirely (picture, layers, radius field,
+// colours), with its notes in the information box until the user goes back
+// to the formula; a bad file or link changes nothing and says why; the mark
+// of unsaved changes follows what was opened or saved.
+TEST(LeccionTest, AbrirUnaLeccionEsUnPasoEnteroConSusNotas)
+{
+    const std::vector<casos_estado::TCaso>& casos = casos_estado::Casos();
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i) + ": " + casos[i].nombre);
+        TSesion guardada;
+        casos_estado::ColoresPorPixel(guardada);
+        casos[i].hace(guardada);
+        const TLeccion l{"Lección", "Primera línea\nsegunda", guardada.Estado()};
+
+        // The session it opens in already holds a different picture.
+        TSesion s;
+        casos_estado::ColoresPorPixel(s);
+        casos_estado::Arrastra(s, {100, 300}, {140, 330});
+        s.Ejecuta(TComando::Conservar(true));
+        casos_estado::Arrastra(s, {300, 100}, {260, 60});
+        TSesion antes;
+        casos_estado::ColoresPorPixel(antes);
+        antes.Restablece(s.Estado());
+        const std::string informacionAntes = s.TextoInformacion();
+
+        const TResultadoComando r = s.Ejecuta(TComando::AbreLeccion(EscribeLeccion(l).toStdString()));
+        EXPECT_FALSE(r.rechazado) << r.motivo;
+        EXPECT_TRUE(r.cambios & cLeccion);
+        casos_estado::EsComo(s, guardada);
+        EXPECT_EQ(s.TituloLeccion(), "Lección");
+        EXPECT_EQ(s.TextoInformacion(), "Primera línea\r\nsegunda");
+        EXPECT_TRUE(s.NotasMostradas());
+        EXPECT_FALSE(s.SinGuardar());
+        EXPECT_EQ(s.Leccion(), l);
+
+        // The way back to the formula, and to the notes again.
+        s.Ejecuta(TComando::Notas(false));
+        EXPECT_FALSE(s.NotasMostradas());
+        EXPECT_FALSE(s.TextoInformacion().empty());
+        EXPECT_EQ(s.TextoInformacion().find("Primera"), std::string::npos);
+        s.Ejecuta(TComando::Notas(true));
+        EXPECT_EQ(s.TextoInformacion(), "Primera línea\r\nsegunda");
+        s.Ejecuta(TComando::Idioma(idIngles));
+        EXPECT_EQ(s.TextoInformacion(), "Primera línea\r\nsegunda");  // the teacher's words stay as written
+        EXPECT_EQ(s.Historia().TextoDeshacer(), "Open Lesson");
+        s.Ejecuta(TComando::Idioma(idEspanol));
+        EXPECT_EQ(s.Historia().TextoDeshacer(), "abrir lección");
+
+        // Undo takes the whole lesson back, redo brings it again.
+        s.Ejecuta(TComando::Deshacer());
+        EXPECT_EQ(s.Estado(), antes.Estado());
+        EXPECT_EQ(Diferencias(Pixeles(s.Superficie()), Pixeles(antes.Superficie())), "");
+        EXPECT_TRUE(s.SinGuardar());
+        s.Ejecuta(TComando::Rehacer());
+        casos_estado::EsComo(s, guardada);
+        EXPECT_FALSE(s.SinGuardar());
+        EXPECT_NE(s.TextoInformacion(), informacionAntes);
+    }
+}
+
+TEST(LeccionTest, UnFicheroOEnlaceMaloNoCambiaNadaYDiceQue)
+{
+    TSesion s;
+    casos_estado::Arrastra(s, {100, 300}, {140, 330});
+    s.Ejecuta(TComando::TextosLeccion("Mía", "Notas mías"));
+    const TLeccion antes = s.Leccion();
+    const std::vector<std::uint32_t> pixeles = Pixeles(s.Superficie());
+    const int pasos = s.Historia().Cuantos();
+    for (const TComando& c : {TComando::AbreLeccion("no es json"),
+                              TComando::AbreLeccion(R"({"formato": "zelvano-leccion", "version": 2})"),
+                              TComando::AbreEnlace("!!"), TComando::AbreEnlace("")}) {
+        SCOPED_TRACE(c.texto);
+        const TResultadoComando r = s.Ejecuta(c);
+        EXPECT_TRUE(r.rechazado);
+        EXPECT_FALSE(r.motivo.empty());
+        EXPECT_EQ(r.motivo.find('\n'), std::string::npos);
+        EXPECT_EQ(s.Leccion(), antes);
+        EXPECT_EQ(Pixeles(s.Superficie()), pixeles);
+        EXPECT_EQ(s.Historia().Cuantos(), pasos);
+    }
+    s.Ejecuta(TComando::Idioma(idIngles));
+    EXPECT_NE(s.Ejecuta(TComando::AbreLeccion("{")).motivo, s.Ejecuta(TComando::Idioma(idEspanol)).motivo);
+}
+
+TEST(LeccionTest, LaMarcaDeCambiosSinGuardarYLaLeccionNueva)
+{
+    TSesion s;
+    EXPECT_FALSE(s.SinGuardar());  // nothing to lose at the start
+    casos_estado::Arrastra(s, {100, 300}, {140, 330});
+    EXPECT_TRUE(s.SinGuardar());
+    s.MarcaGuardada();
+    EXPECT_FALSE(s.SinGuardar());
+    s.Ejecuta(TComando::TextosLeccion("Título", ""));
+    EXPECT_TRUE(s.SinGuardar());
+    s.MarcaGuardada();
+    s.Ejecuta(TComando::Mapa(true));
+    EXPECT_TRUE(s.SinGuardar());
+    s.Ejecuta(TComando::Deshacer());
+    EXPECT_FALSE(s.SinGuardar()) << "back where it was saved";
+
+    // A title and notes past what a file holds are cut at a whole character.
+    s.Ejecuta(TComando::TextosLeccion(std::string(TituloMaximo - 1, 'a') + "ñño", "x"));
+    EXPECT_EQ(s.TituloLeccion(), std::string(TituloMaximo - 1, 'a') + "ñ");
+    EXPECT_TRUE(LeeLeccion(EscribeLeccion(s.Leccion())).leccion);
+
+    s.Ejecuta(TComando::Conservar(true));
+    casos_estado::Arrastra(s, {200, 200}, {220, 240});
+    s.Ejecuta(TComando::NuevaLeccion());
+    EXPECT_EQ(s.TituloLeccion(), "");
+    EXPECT_EQ(s.NotasLeccion(), "");
+    EXPECT_FALSE(s.SinGuardar());
+    EXPECT_EQ(s.Metrica(), mEuclidea);
+    EXPECT_TRUE(s.FigurasConservadas().empty());
+    EXPECT_EQ(s.Historia().TextoDeshacer(), "lección nueva");
+    s.Ejecuta(TComando::Deshacer());
+    EXPECT_EQ(s.FigurasConservadas().size(), 2u);  // the one drawn when keeping began, and the next
 }
 
 }  // namespace

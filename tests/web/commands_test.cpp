@@ -63,7 +63,12 @@ QJsonObject Orden(const TComando& c, const TSesion& s)
     }
     case coIdioma: return {{"t", "idioma"}, {"idioma", CodigoIdioma(c.idioma)}};
     case coBorrar:
-    case coRecogeMapa: break;
+    case coRecogeMapa:
+    case coAbrirLeccion:
+    case coAbrirEnlace:
+    case coNuevaLeccion:
+    case coTextosLeccion:
+    case coNotas: break;
     }
     ADD_FAILURE() << "not an order of the page";
     return {};

@@ -48,6 +48,11 @@ void Haz(TVentanaPrincipal& v, const TComando& c)
     case coRehacer: v.ItemRehacer()->trigger(); break;
     case coArrastre: v.ArrastraEntre(c.p, c.q); break;
     case coIdioma: v.ItemIdioma(c.idioma)->trigger(); break;
+    case coAbrirLeccion:
+    case coAbrirEnlace:
+    case coNuevaLeccion:
+    case coTextosLeccion:
+    case coNotas: FAIL() << "not in the script yet"; break;
     case coBorrar:
     case coRecogeMapa: FAIL() << "not a user's action in the window"; break;
     }

@@ -112,7 +112,10 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
         for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
         return r;
     };
-    EXPECT_EQ(items("General"), (QStringList{"Sobre Zelvano", "Idioma", "-", "Salir"}));
+    EXPECT_EQ(items("General"),
+              (QStringList{"Sobre Zelvano", "-", "Nueva lección", "Abrir lección...", "Lecciones recientes",
+                           "Guardar lección", "Guardar lección como...", "Título y notas...", "Notas de la lección",
+                           "-", "Idioma", "-", "Salir"}));
     // Qt's own captions, as the text fields' context menu has them: in
     // Spanish where Qt's Spanish translation is installed.
     EXPECT_EQ(items("Editar1"), (QStringList{QCoreApplication::translate("QLineEdit", "Cu&t"),
