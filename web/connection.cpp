@@ -557,6 +557,7 @@ void TConexion::Entrega(const TTanda& t)
         a->second.figura = r.figura;
     }
     Reparte(t);
+    if (!r.leccion.isEmpty() && rol_ == TRol::Profesor) aula_.EnviaLeccion(r.leccion);
     Arranca();
 }
 

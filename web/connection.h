@@ -128,6 +128,8 @@ struct TAula {
     // Shows alumno's surface (0: profesor's own) to every student; -1 stops.
     void Muestra(int alumno, bool anonima, const std::shared_ptr<TConexion>& profesor);
     void Pausa(bool si);
+    // A lesson's bytes opened on every student's session (each its own undo step).
+    void EnviaLeccion(const QByteArray& leccion);
     // Every so often while a teacher is in: the class list and the
     // thumbnails that changed to each teacher's page.
     void Refresca();

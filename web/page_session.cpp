@@ -8,6 +8,7 @@
 #include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
+#include "session/lesson_file.h"
 #include "session/pixel_scale.h"
 #include "session/readouts.h"
 #include "session/sheet.h"
@@ -87,6 +88,9 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     }
     case TOrden::Puntos:
         r.textos.push_back(Json(PuntosExactos(o)));
+        break;
+    case TOrden::EnviarLeccion:  // the teacher's: the connection hands it to every student
+        r.leccion = EscribeLeccion(sesion_.Leccion());
         break;
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;

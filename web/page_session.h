@@ -27,6 +27,8 @@ struct TRespuesta {
     // whether the readouts changed.
     int metrica = -1, figura = -1;
     bool lecturas = false;
+    // The session's lesson as a file, when the teacher sends it to all.
+    QByteArray leccion;
 };
 
 class TSesionPagina {

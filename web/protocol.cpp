@@ -192,6 +192,7 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
             e = LeeLogico(o, "si", orden.si);
             break;
         case TOrden::EnviarLeccion:
+        case TOrden::AbrirLeccion:  // never named by a page
             break;
         case TOrden::Conservar:
         case TOrden::Mapa:
@@ -282,6 +283,7 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
     case TOrden::Pausar:
     case TOrden::EnviarLeccion:
     case TOrden::Instantanea: return std::nullopt;
+    case TOrden::AbrirLeccion: return TComando::AbreLeccion(o.texto);
     }
     return std::nullopt;
 }

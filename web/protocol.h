@@ -122,13 +122,16 @@ struct TOrden {
         Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Nombre,
         // The teacher's.
         Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea,
+        // The server's own, never read from a page: a lesson's bytes (texto)
+        // the teacher sent, opened on a student's session.
+        AbrirLeccion,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
                            // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student)
     bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous
-    std::string texto;     // Radio, Codigo, Nombre, Clave
+    std::string texto;     // Radio, Codigo, Nombre, Clave, AbrirLeccion
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"

@@ -171,6 +171,15 @@ void TAula::Pausa(bool si)
         if (const auto p = Viva(w)) p->EnviaClase();
 }
 
+void TAula::EnviaLeccion(const QByteArray& leccion)
+{
+    TOrden o;
+    o.tipo = TOrden::AbrirLeccion;
+    o.texto = leccion.toStdString();
+    for (const auto& [n, a] : alumnos)
+        if (const auto c = Viva(a.conexion)) c->Encola(o);
+}
+
 void TAula::Refresca()
 {
     std::erase_if(profesores, [](const std::weak_ptr<TConexion>& w) { return Viva(w) == nullptr; });
@@ -295,7 +304,11 @@ void TConexion::AlOrdenProfesor(const TOrden& o)
     case TOrden::Pausar:
         aula_.Pausa(o.si);
         return;
-    default:  // the lesson and the gallery: not yet
+    case TOrden::EnviarLeccion:
+        // The teacher's session writes its lesson; the answer hands it on.
+        Encola(o);
+        return;
+    default:  // the gallery: not yet
         Envia(Json(Error("mensaje no válido: orden no disponible")));
         return;
     }

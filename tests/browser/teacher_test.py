@@ -160,6 +160,18 @@ def main():
         assert alumnos[2].lienzo() != antes
         print("ok  pause")
 
+        # Send to all: the teacher's lesson on every surface; each undo takes it back.
+        antes = [a.lienzo() for a in alumnos]
+        profesor.menu("Imagen1", "ColoresFijos1")
+        profesor.menu("Metricas1", "MetricaDelAjedrez1")
+        profesor.arrastra([(256, 256), (280, 300), (300, 330)])
+        profesor.d.find_element("id", "EnviarATodos").click()
+        for a in alumnos:
+            espera_igual("the lesson on a student's surface", a.lienzo, profesor.lienzo())
+        alumnos[0].menu("Imagen1", "Deshacer1")
+        assert alumnos[0].lienzo() == antes[0], "undo did not take the lesson back"
+        print("ok  send to all")
+
         if CAPTURA:
             profesor.d.set_window_size(1000, 1400)
             profesor.d.save_screenshot(CAPTURA)

@@ -333,6 +333,40 @@ TEST_F(ProfesorTest, PausarCongelaLaEntradaDeLosAlumnosHastaReanudar)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a->De("pausa").back()["si"].toBool(); }, 5000));
 }
 
+TEST_F(ProfesorTest, EnviarATodosPoneLaLeccionDelProfesorYCadaDeshacerLaQuita)
+{
+    auto a = Alumno();
+    auto b = Alumno();
+    Arrastra(*b, {400, 400}, {450, 420});
+    ASSERT_TRUE(b->AlDia());
+    const std::vector<std::uint32_t> antesA = a->lienzo, antesB = b->lienzo;
+    auto p = Profesor();
+    ASSERT_TRUE(Clase(*p, [](const QJsonObject&) { return true; }));
+    p->Envia(Orden("metrica", {{"m", static_cast<int>(mTaxi)}}));
+    p->Envia(Orden("conservar", {{"si", true}}));
+    Arrastra(*p, {100, 100}, {180, 150});
+    Arrastra(*p, {300, 200}, {340, 260});
+    ASSERT_TRUE(p->AlDia());
+    // Paused or not, the lesson lands.
+    p->Envia(Orden("pausar", {{"si", true}}), false);
+    p->Envia(Orden("enviarLeccion"), false);
+    for (TClientePrueba* x : {a.get(), b.get()}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x->lienzo == p->lienzo; }, 5000)) << "the lesson's picture";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x->Ultimo("metrica").toInt() == static_cast<int>(mTaxi); }, 5000));
+    }
+    p->Envia(Orden("pausar", {{"si", false}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->De("pausa").empty() && !a->De("pausa").back()["si"].toBool(); }, 5000));
+    a->Envia(Orden("deshacer"));
+    b->Envia(Orden("deshacer"));
+    ASSERT_TRUE(a->AlDia());
+    ASSERT_TRUE(b->AlDia());
+    EXPECT_EQ(a->lienzo, antesA) << "one undo takes the lesson back";
+    EXPECT_EQ(b->lienzo, antesB) << "one undo takes the lesson back";
+    // A page cannot make the server open a lesson on it by naming the order.
+    a->Envia(Orden("abrirLeccion", {{"texto", "{}"}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->De("error").empty(); }, 5000));
+}
+
 TEST_F(ProfesorTest, LasOrdenesDelProfesorTienenSuRitmo)
 {
     auto a = Alumno();
