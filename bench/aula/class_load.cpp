@@ -6,6 +6,15 @@
 // process, so that its CPU time and memory are its own.
 //
 //   zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]
+//                      [--profesor] [--mostrar]
+//
+// With --profesor a teacher's page joins with the class panel open (every
+// thumbnail as it changes); with --mostrar it also shows the first student's
+// surface to the class. Then it prints too: from a student's pixels frame to
+// the thumbnail that follows it on the teacher's page (p50, p99, largest),
+// from the shown student's move to its pixels on every other student's page
+// (p50, p99, largest), and the bytes per second the teacher's page and each
+// student's page receive.
 //
 // The class arrives within one second and settles (its first pictures, its
 // metrics, its maps) for the next few; the run is measured from then on,
@@ -60,6 +69,18 @@ double CpuSegundos(qint64 pid)
     return (campos.value(11).toDouble() + campos.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
+// What the teacher's page measures: each student's first change not yet
+// seen in a thumbnail (when its page got it), and the waits until it was.
+struct TMedidaProfesor {
+    std::vector<double> cambioSinMiniatura;  // by student, -1: none
+    std::vector<double> esperasMiniatura;
+    std::vector<double> esperasPizarra;
+    std::vector<double> envioDelMostrado;    // when the shown student sent move n (index n)
+    std::int64_t bytes = 0;
+    bool midiendo = false;
+};
+TMedidaProfesor medida;
+
 struct TAlumno {
     QWebSocket socket;
     QTimer pulso;
@@ -78,6 +99,10 @@ struct TAlumno {
         if (mover) {
             esperando.emplace_back(enviado, Ms());
             ++movimientos;
+            if (indice == 0 && medida.midiendo) {
+                if (medida.envioDelMostrado.size() <= std::size_t(enviado)) medida.envioDelMostrado.resize(enviado + 1024, -1);
+                medida.envioDelMostrado[enviado] = Ms();
+            }
         }
         socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     }
@@ -114,7 +139,17 @@ struct TAlumno {
     void AlBinario(const QByteArray& b)
     {
         bytes += b.size();
+        if (b.size() >= 16 && b[0] == 5 && b[1] == 2) {
+            // The shown surface on this page: its frame echoes the shown student's move.
+            const auto* q = reinterpret_cast<const unsigned char*>(b.constData()) + 8;
+            const std::uint32_t n = q[4] | (q[5] << 8) | (q[6] << 16) | (std::uint32_t(q[7]) << 24);
+            if (medida.midiendo && n < medida.envioDelMostrado.size() && medida.envioDelMostrado[n] > 0)
+                medida.esperasPizarra.push_back(Ms() - medida.envioDelMostrado[n]);
+            return;
+        }
         if (b.size() < 8 || (b[0] != 1 && b[0] != 3)) return;
+        if (b[0] == 3 && indice < static_cast<int>(medida.cambioSinMiniatura.size()) && medida.cambioSinMiniatura[indice] < 0)
+            medida.cambioSinMiniatura[indice] = Ms();
         const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
         const std::uint32_t n = p[4] | (p[5] << 8) | (p[6] << 16) | (std::uint32_t(p[7]) << 24);
         const double ahora = Ms();
@@ -148,16 +183,25 @@ int main(int argc, char* argv[])
     int clientes = 30;
     double segundos = 20;
     QString programa = QStringLiteral(ZELVANO_WEB_PROGRAMA);
+    bool conProfesor = false, mostrar = false;
     const QStringList a = app.arguments();
-    for (int i = 1; i + 1 < a.size(); i += 2) {
-        if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
+    for (int i = 1; i < a.size(); i += 2) {
+        if (a[i] == "--profesor" || a[i] == "--mostrar") {
+            conProfesor = true;
+            mostrar = mostrar || a[i] == "--mostrar";
+            --i;
+        } else if (i + 1 >= a.size()) {
+            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB] [--profesor] [--mostrar]\n");
+            return 2;
+        } else if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
         else if (a[i] == "--segundos") segundos = std::clamp(a[i + 1].toDouble(), 1.0, 600.0);
         else if (a[i] == "--servidor") programa = a[i + 1];
         else {
-            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n");
+            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB] [--profesor] [--mostrar]\n");
             return 2;
         }
     }
+    medida.cambioSinMiniatura.assign(clientes, -1);
     reloj.start();
 
     QProcess servidor;
@@ -170,6 +214,9 @@ int main(int argc, char* argv[])
     }
     const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
     const QString url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
+    // The teacher's link, the next line: its key.
+    while (servidor.canReadLine() == false && servidor.waitForReadyRead(2000)) {}
+    const QString clave = QRegularExpression("#clave=(\\S+)").match(QString::fromUtf8(servidor.readLine())).captured(1);
     const qint64 pid = servidor.processId();
     QElapsedTimer espera;
     espera.start();
@@ -193,6 +240,32 @@ int main(int argc, char* argv[])
         QTimer::singleShot(i * 1000 / clientes, &app, [p, url] { p->socket.open(QUrl(url)); });
         clase.push_back(std::move(al));
     }
+    // The teacher's page, once the class is in: the panel open from the start.
+    QWebSocket profesor;
+    std::int64_t bytesProfesor0 = 0;
+    if (conProfesor) {
+        QObject::connect(&profesor, &QWebSocket::connected, [&] {
+            profesor.sendTextMessage(QString("{\"t\":\"clave\",\"texto\":\"%1\"}").arg(clave));
+            if (mostrar) profesor.sendTextMessage("{\"t\":\"mostrar\",\"alumno\":1,\"anonimo\":false}");
+        });
+        QObject::connect(&profesor, &QWebSocket::textMessageReceived, [&](const QString& t) { medida.bytes += t.toUtf8().size(); });
+        QObject::connect(&profesor, &QWebSocket::binaryMessageReceived, [&](const QByteArray& b) {
+            medida.bytes += b.size();
+            if (b.size() < 12 || b[0] != 4) return;
+            const QByteArray cuerpo = qUncompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8);
+            const int una = 4 + 128 * 128 * 4;
+            const double ahora = Ms();
+            for (int i = 0; i + una <= cuerpo.size(); i += una) {
+                const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.constData()) + i;
+                const int alumno = static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16)) - 1;  // joining order from 1
+                if (alumno < 0 || alumno >= clientes) continue;
+                double& desde = medida.cambioSinMiniatura[alumno];
+                if (desde >= 0 && medida.midiendo) medida.esperasMiniatura.push_back(ahora - desde);
+                desde = -1;
+            }
+        });
+        QTimer::singleShot(1500, &app, [&] { profesor.open(QUrl(QString(url).replace("/sesion", "/profesor"))); });
+    }
     std::int64_t tramas0 = 0;
     double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
     long memoriaLlena = 0;
@@ -204,6 +277,9 @@ int main(int argc, char* argv[])
         cpuInicio = CpuSegundos(pid);
         esperasLlegada.swap(esperas);
         esperas.clear();
+        medida.midiendo = true;
+        bytesProfesor0 = medida.bytes;
+        std::fill(medida.cambioSinMiniatura.begin(), medida.cambioSinMiniatura.end(), -1);
         for (auto& al : clase) {
             tramas0 += al->tramas;
             al->bytes = 0;
@@ -250,6 +326,19 @@ int main(int argc, char* argv[])
     std::printf("bytes por movimiento: %.0f\n", movimientos ? double(bytes) / movimientos : 0.0);
     std::printf("memoria por sesión: %.0f kB (%ld kB vacío, %ld kB con la clase)\n",
                 double(memoriaLlena - memoriaVacio) / clientes, memoriaVacio, memoriaLlena);
+    std::printf("bytes por segundo de cada alumno: %.0f\n", double(bytes) / clientes / duracion);
+    if (conProfesor) {
+        const auto& mi = medida.esperasMiniatura;
+        std::printf("profesor: bytes por segundo %.0f; cambio -> miniatura: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms (%zu)\n",
+                    double(medida.bytes - bytesProfesor0) / duracion, Percentil(mi, 0.5), Percentil(mi, 0.99),
+                    mi.empty() ? 0.0 : *std::max_element(mi.begin(), mi.end()), mi.size());
+    }
+    if (mostrar) {
+        const auto& pz = medida.esperasPizarra;
+        std::printf("mostrar a la clase: movimiento -> pizarra de los demás: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms (%zu)\n",
+                    Percentil(pz, 0.5), Percentil(pz, 0.99), pz.empty() ? 0.0 : *std::max_element(pz.begin(), pz.end()),
+                    pz.size());
+    }
     std::fflush(stdout);
     return desconectados || sinActualizar ? 1 : 0;
 }
