@@ -233,7 +233,7 @@ private:
     int mirando_ = -1;
     std::string claseEnviada_;
     std::map<int, std::uint64_t> versiones_;
-    bool miniaturasEnCurso_ = false;
+    int miniaturasEnCurso_ = 0;  // thumbnail tasks on their way
     double fichasProfesor_ = 2.0 * OrdenesProfesorPorSegundo;
     std::chrono::steady_clock::time_point recargaProfesor_ = std::chrono::steady_clock::now();
     std::string textos_;

@@ -26,6 +26,8 @@ constexpr auto kRefresco = milliseconds(250);
 constexpr auto kDibujando = milliseconds(2000);
 // Students gone kept in the list (greyed, with their last thumbnail) at most.
 constexpr std::size_t kIdosRecordados = 64;
+// Thumbnails copied and packed by one task: a millisecond or two of a worker.
+constexpr std::size_t kMiniaturasPorTarea = 8;
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
@@ -227,46 +229,50 @@ void TConexion::EnviaClase()
 }
 
 // The thumbnails changed since this page last got them, copied and packed
-// on a worker; none while the last are on their way or the page is behind.
+// on workers, a few to a task so that no task holds a worker long while
+// the class drags; none while the last are on their way or the page is behind.
 void TConexion::PideMiniaturas()
 {
-    if (miniaturasEnCurso_ || terminada_ || bytesEnSalida_ > limites_.bytesPendientes) return;
+    if (miniaturasEnCurso_ > 0 || terminada_ || bytesEnSalida_ > limites_.bytesPendientes) return;
     struct TPedido {
         std::vector<std::pair<int, std::shared_ptr<TMiniatura>>> cuales;
         std::vector<std::pair<int, std::uint64_t>> versiones;
         QByteArray trama;
     };
-    auto p = std::make_shared<TPedido>();
+    std::vector<std::shared_ptr<TPedido>> pedidos;
     for (const auto& [n, a] : aula_.alumnos) {
         if (!a.miniatura) continue;
         const std::uint64_t v = a.miniatura->Version();
         const auto enviada = versiones_.find(n);
-        if (v > 0 && (enviada == versiones_.end() || enviada->second != v)) p->cuales.emplace_back(n, a.miniatura);
+        if (v == 0 || (enviada != versiones_.end() && enviada->second == v)) continue;
+        if (pedidos.empty() || pedidos.back()->cuales.size() >= kMiniaturasPorTarea) pedidos.push_back(std::make_shared<TPedido>());
+        pedidos.back()->cuales.emplace_back(n, a.miniatura);
     }
     std::erase_if(versiones_, [this](const auto& v) { return !aula_.alumnos.count(v.first); });
-    if (p->cuales.empty()) return;
-    miniaturasEnCurso_ = true;
     std::weak_ptr<TConexion> yo = weak_from_this();
     boost::asio::io_context& red = aula_.red;
-    aula_.trabajadores.Encarga([p, yo, &red] {
-        std::vector<TMiniaturaAlumno> m(p->cuales.size());
-        for (std::size_t k = 0; k < p->cuales.size(); ++k) {
-            std::uint64_t v = 0;
-            m[k].alumno = p->cuales[k].first;
-            m[k].pixeles = p->cuales[k].second->Copia(v);
-            p->versiones.emplace_back(p->cuales[k].first, v);
-        }
-        p->cuales.clear();
-        p->trama = TramaMiniaturas(m);
-        boost::asio::post(red, [yo, p] {
-            const auto c = yo.lock();
-            if (!c) return;
-            c->miniaturasEnCurso_ = false;
-            if (c->terminada_ || p->trama.isEmpty()) return;
-            for (const auto& [n, v] : p->versiones) c->versiones_[n] = v;
-            c->Pon(p->trama, false);
-        });
-    }, [] {}, TReloj::now() + kRefresco);
+    for (const std::shared_ptr<TPedido>& p : pedidos) {
+        ++miniaturasEnCurso_;
+        aula_.trabajadores.Encarga([p, yo, &red] {
+            std::vector<TMiniaturaAlumno> m(p->cuales.size());
+            for (std::size_t k = 0; k < p->cuales.size(); ++k) {
+                std::uint64_t v = 0;
+                m[k].alumno = p->cuales[k].first;
+                m[k].pixeles = p->cuales[k].second->Copia(v);
+                p->versiones.emplace_back(p->cuales[k].first, v);
+            }
+            p->cuales.clear();
+            p->trama = TramaMiniaturas(m);
+            boost::asio::post(red, [yo, p] {
+                const auto c = yo.lock();
+                if (!c) return;
+                --c->miniaturasEnCurso_;
+                if (c->terminada_ || p->trama.isEmpty()) return;
+                for (const auto& [n, v] : p->versiones) c->versiones_[n] = v;
+                c->Pon(p->trama, false);
+            });
+        }, [] {}, TReloj::now() + kRefresco);
+    }
 }
 
 void TConexion::AlOrdenProfesor(const TOrden& o)
