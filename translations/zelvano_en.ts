@@ -1586,5 +1586,29 @@ Limits (a client past one disturbs no other):
         <source>Aún no hay estudiantes.</source>
         <translation>No students yet.</translation>
     </message>
+    <message>
+        <source>La galería está vacía: haga antes una instantánea.</source>
+        <translation>The gallery is empty: take a snapshot first.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la hoja de la galería.</source>
+        <translation>The gallery&apos;s sheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Galería</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Descargar como una imagen</source>
+        <translation>Download as One Picture</translation>
+    </message>
+    <message>
+        <source>Descargar como lecciones</source>
+        <translation>Download as Lessons</translation>
+    </message>
 </context>
 </TS>

@@ -557,6 +557,7 @@ void TConexion::Entrega(const TTanda& t)
         a->second.figura = r.figura;
     }
     Reparte(t);
+    if (!r.pngInstantanea.isEmpty()) aula_.AnadeInstantanea(r.instantanea, r.pngInstantanea, r.leccionInstantanea);
     if (!r.leccion.isEmpty() && rol_ == TRol::Profesor) aula_.EnviaLeccion(r.leccion);
     Arranca();
 }

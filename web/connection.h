@@ -35,6 +35,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <QByteArray>
+#include <QImage>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -130,6 +131,16 @@ struct TAula {
     void Pausa(bool si);
     // A lesson's bytes opened on every student's session (each its own undo step).
     void EnviaLeccion(const QByteArray& leccion);
+    // The gallery: snapshots with no name, numbered, the last GaleriaMaxima;
+    // each new one shown on every teacher's page.
+    struct TInstantanea {
+        int numero;
+        QImage imagen;
+        QByteArray leccion;
+    };
+    std::deque<TInstantanea> galeria;
+    int ultimaInstantanea = 0;
+    void AnadeInstantanea(const QImage& imagen, const QByteArray& png, const QByteArray& leccion);
     // Every so often while a teacher is in: the class list and the
     // thumbnails that changed to each teacher's page.
     void Refresca();
@@ -189,6 +200,7 @@ private:
     void AlOrdenProfesor(const TOrden& o);
     void EnviaClase();
     void PideMiniaturas();
+    void EnviaHoja();
     bool ClaveBuena(const std::string& clave) const;
     void Encola(const TOrden& o);
     bool EsCostosa(const TOrden& o) const;
@@ -234,6 +246,7 @@ private:
     std::string claseEnviada_;
     std::map<int, std::uint64_t> versiones_;
     int miniaturasEnCurso_ = 0;  // thumbnail tasks on their way
+    bool hojaEnCurso_ = false;   // the gallery's sheet being made
     double fichasProfesor_ = 2.0 * OrdenesProfesorPorSegundo;
     std::chrono::steady_clock::time_point recargaProfesor_ = std::chrono::steady_clock::now();
     std::string textos_;

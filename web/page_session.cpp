@@ -92,6 +92,13 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     case TOrden::EnviarLeccion:  // the teacher's: the connection hands it to every student
         r.leccion = EscribeLeccion(sesion_.Leccion());
         break;
+    case TOrden::Instantanea: {  // for the teacher's gallery: the picture, its PNG and the lesson
+        r.instantanea = ImagenDeSuperficie(sesion_.Superficie());
+        std::string motivo;
+        if (!Png(r.instantanea, r.pngInstantanea, motivo)) r.instantanea = {};
+        else r.leccionInstantanea = EscribeLeccion(sesion_.Leccion());
+        break;
+    }
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
     case TOrden::Hoja: {

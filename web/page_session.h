@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QJsonObject>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct TRespuesta {
     bool lecturas = false;
     // The session's lesson as a file, when the teacher sends it to all.
     QByteArray leccion;
+    // A snapshot for the teacher's gallery: the surface, as a picture and as a PNG.
+    QImage instantanea;
+    QByteArray pngInstantanea, leccionInstantanea;
 };
 
 class TSesionPagina {

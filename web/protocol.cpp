@@ -39,6 +39,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"clave", TOrden::Clave},        {"mirar", TOrden::Mirar},
     {"mostrar", TOrden::Mostrar},    {"pausar", TOrden::Pausar},
     {"enviarLeccion", TOrden::EnviarLeccion}, {"instantanea", TOrden::Instantanea},
+    {"galeria", TOrden::Galeria},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -191,6 +192,14 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
         case TOrden::Pausar:
             e = LeeLogico(o, "si", orden.si);
             break;
+        case TOrden::Galeria: {
+            const QString como = o.value(QLatin1String("como")).toString();
+            if (como == QLatin1String("hoja") || como == QLatin1String("lecciones"))
+                orden.valor = como == QLatin1String("lecciones");
+            else
+                e = "el campo 'como' debe ser \"hoja\" o \"lecciones\"";
+            break;
+        }
         case TOrden::EnviarLeccion:
         case TOrden::AbrirLeccion:  // never named by a page
             break;
@@ -282,7 +291,8 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
     case TOrden::Mostrar:
     case TOrden::Pausar:
     case TOrden::EnviarLeccion:
-    case TOrden::Instantanea: return std::nullopt;
+    case TOrden::Instantanea:
+    case TOrden::Galeria: return std::nullopt;
     case TOrden::AbrirLeccion: return TComando::AbreLeccion(o.texto);
     }
     return std::nullopt;
@@ -457,6 +467,13 @@ QByteArray TramaMiniaturas(const std::vector<TMiniaturaAlumno>& miniaturas)
         }
     }
     if (!cuerpo.Termina()) return {};
+    return b;
+}
+
+QByteArray TramaGaleria(const std::string& nombre, const QByteArray& png)
+{
+    QByteArray b = TramaFichero(nombre, png, false);
+    b[1] = static_cast<char>(DestinoGaleria);
     return b;
 }
 

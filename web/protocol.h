@@ -39,7 +39,10 @@
 //   enviarLeccion            the teacher's current lesson onto every
 //                            student's surface, one undo step for each
 //   instantanea {alumno}     the surface (0: the teacher's own) into the
-//                            gallery, anonymous
+//                            gallery, anonymous (the last GaleriaMaxima kept)
+//   galeria {como}           the gallery to download: "hoja", one picture
+//                            (session/snapshot_sheet.h); "lecciones", each
+//                            snapshot as a lesson file
 // Students are numbered from 1 in the order they joined; at most AlumnoMaximo.
 // Teacher orders are rate-limited apart (OrdenesProfesorPorSegundo).
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
@@ -96,7 +99,8 @@
 //           shown to the class, on a student's page), u16 0, u32 alumno
 //           (0: the teacher's), then a pixels frame (kind 1 or 3) of that
 //           surface: the first one whole, then what changed.
-//   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
+//   file:   u8 2, u8 destination (0 a download, 1 the clipboard, 2 the
+//           teacher's gallery: a snapshot's PNG to show), u16 name
 //           length, the name (UTF-8), then the file's bytes (a PNG).
 #pragma once
 
@@ -121,7 +125,7 @@ struct TOrden {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
         Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Nombre,
         // The teacher's.
-        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea,
+        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea, Galeria,
         // The server's own, never read from a page: a lesson's bytes (texto)
         // the teacher sent, opened on a student's session.
         AbrirLeccion,
@@ -129,7 +133,7 @@ struct TOrden {
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
-                           // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student)
+                           // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student), Galeria (1: as lessons)
     bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous
     std::string texto;     // Radio, Codigo, Nombre, Clave, AbrirLeccion
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
@@ -146,6 +150,8 @@ inline constexpr int LongitudMaximaCoordenada = 64;
 inline constexpr int LongitudMaximaCodigo = 256;
 inline constexpr int LongitudMaximaNombre = 64;
 inline constexpr int AlumnoMaximo = 1 << 30;
+// Snapshots a class's gallery keeps (the oldest go first).
+inline constexpr int GaleriaMaxima = 24;
 // Teacher orders a second (a burst of twice as many passes): a click each.
 inline constexpr int OrdenesProfesorPorSegundo = 10;
 
@@ -153,7 +159,8 @@ inline constexpr int OrdenesProfesorPorSegundo = 10;
 inline bool EsDelProfesor(const TOrden& o)
 {
     return o.tipo == TOrden::Clave || o.tipo == TOrden::Mirar || o.tipo == TOrden::Mostrar ||
-           o.tipo == TOrden::Pausar || o.tipo == TOrden::EnviarLeccion || o.tipo == TOrden::Instantanea;
+           o.tipo == TOrden::Pausar || o.tipo == TOrden::EnviarLeccion || o.tipo == TOrden::Instantanea ||
+           o.tipo == TOrden::Galeria;
 }
 
 // The order of a text message, or a one-line reason (in Spanish, for the
@@ -185,6 +192,8 @@ inline constexpr std::uint8_t PanelMirar = 1, PanelPizarra = 2;
 QByteArray TramaPanel(std::uint8_t panel, int alumno, const QByteArray& trama);
 // A file frame.
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
+inline constexpr std::uint8_t DestinoGaleria = 2;
+QByteArray TramaGaleria(const std::string& nombre, const QByteArray& png);
 // What TramaPixeles wrote, packed or not, read back (for tests and the
 // benchmark): false on a malformed frame.
 struct TRectPixeles {

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "session/catalogue.h"
+#include "session/image_file.h"
+#include "session/snapshot_sheet.h"
 #include "web/connection.h"
 #include "web/texts.h"
 #include "web/workers.h"
@@ -182,6 +184,15 @@ void TAula::EnviaLeccion(const QByteArray& leccion)
         if (const auto c = Viva(a.conexion)) c->Encola(o);
 }
 
+void TAula::AnadeInstantanea(const QImage& imagen, const QByteArray& png, const QByteArray& leccion)
+{
+    galeria.push_back({++ultimaInstantanea, imagen, leccion});
+    while (galeria.size() > static_cast<std::size_t>(GaleriaMaxima)) galeria.pop_front();
+    const QByteArray trama = TramaGaleria("instantanea-" + std::to_string(ultimaInstantanea) + ".png", png);
+    for (const auto& w : profesores)
+        if (const auto p = Viva(w)) p->Pon(trama, false);
+}
+
 void TAula::Refresca()
 {
     std::erase_if(profesores, [](const std::weak_ptr<TConexion>& w) { return Viva(w) == nullptr; });
@@ -275,6 +286,35 @@ void TConexion::PideMiniaturas()
     }
 }
 
+// The gallery as one picture, made and packed on a worker: one at a time.
+void TConexion::EnviaHoja()
+{
+    if (hojaEnCurso_) return;
+    hojaEnCurso_ = true;
+    auto imagenes = std::make_shared<std::vector<QImage>>();
+    for (const TAula::TInstantanea& i : aula_.galeria) imagenes->push_back(i.imagen);
+    auto trama = std::make_shared<QByteArray>();
+    std::weak_ptr<TConexion> yo = weak_from_this();
+    boost::asio::io_context& red = aula_.red;
+    aula_.trabajadores.Encarga([imagenes, trama, yo, &red] {
+        QByteArray png;
+        std::string motivo;
+        const QImage hoja = HojaDeInstantaneas(*imagenes);
+        if (!hoja.isNull() && CodificaImagen(hoja, "PNG", png, motivo)) *trama = TramaFichero("galeria.png", png, false);
+        imagenes->clear();
+        boost::asio::post(red, [yo, trama] {
+            const auto c = yo.lock();
+            if (!c) return;
+            c->hojaEnCurso_ = false;
+            if (c->terminada_) return;
+            if (trama->isEmpty())
+                c->Envia(Json(Error(c->Dice(esinmemoriagaleria))));
+            else
+                c->Pon(*trama, false);
+        });
+    }, [] {}, TReloj::now() + milliseconds(1000));
+}
+
 void TConexion::AlOrdenProfesor(const TOrden& o)
 {
     // A click each: so many a second, twice as many in a burst.
@@ -314,8 +354,26 @@ void TConexion::AlOrdenProfesor(const TOrden& o)
         // The teacher's session writes its lesson; the answer hands it on.
         Encola(o);
         return;
-    default:  // the gallery: not yet
-        Envia(Json(Error("mensaje no válido: orden no disponible")));
+    case TOrden::Instantanea: {
+        // Taken by the surface's own session, after what it has waiting.
+        const std::shared_ptr<TConexion> fuente = o.valor == 0 ? shared_from_this() : alumnoVivo(o.valor);
+        if (!fuente || o.valor < 0) return noHay(o.valor);
+        fuente->Encola(o);
+        return;
+    }
+    case TOrden::Galeria:
+        if (aula_.galeria.empty()) {
+            Envia(Json(Error(Dice(egaleriavacia))));
+            return;
+        }
+        if (o.valor == 1) {
+            for (const TAula::TInstantanea& i : aula_.galeria)
+                Pon(TramaFichero("instantanea-" + std::to_string(i.numero) + ".zelvano", i.leccion, false), false);
+            return;
+        }
+        EnviaHoja();
+        return;
+    default:
         return;
     }
 }

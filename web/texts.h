@@ -93,5 +93,11 @@ inline constexpr char equieto[] = QT_TRANSLATE_NOOP("Web", "quieto");
 inline constexpr char edesconectado[] = QT_TRANSLATE_NOOP("Web", "desconectado");
 inline constexpr char epideclave[] = QT_TRANSLATE_NOOP("Web", "Escriba la clave del profesor:");
 inline constexpr char eclasevacia[] = QT_TRANSLATE_NOOP("Web", "Aún no hay estudiantes.");
+inline constexpr char egaleriavacia[] = QT_TRANSLATE_NOOP("Web", "La galería está vacía: haga antes una instantánea.");
+inline constexpr char esinmemoriagaleria[] = QT_TRANSLATE_NOOP("Web", "No se pudo hacer la hoja de la galería.");
+inline constexpr char einstantanea[] = QT_TRANSLATE_NOOP("Web", "Instantánea");
+inline constexpr char egaleria[] = QT_TRANSLATE_NOOP("Web", "Galería");
+inline constexpr char edescargarhoja[] = QT_TRANSLATE_NOOP("Web", "Descargar como una imagen");
+inline constexpr char edescargarlecciones[] = QT_TRANSLATE_NOOP("Web", "Descargar como lecciones");
 inline constexpr char edemasiadospings[] =
     QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

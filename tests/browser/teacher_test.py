@@ -172,8 +172,18 @@ def main():
         assert alumnos[0].lienzo() == antes[0], "undo did not take the lesson back"
         print("ok  send to all")
 
+        # Snapshots: anonymous in the gallery, downloaded as one picture.
+        profesor.d.find_element("css selector", "figure[data-alumno='1'] button.instantanea").click()
+        profesor.d.find_element("id", "InstantaneaMia").click()
+        profesor.espera("return zelvano.instantaneas === 2 && !galeria.hidden")
+        espera_igual("the snapshot in the gallery", lambda: lienzo_de(profesor, "#instantaneas canvas", 512), alumnos[0].lienzo())
+        assert "Ana" not in profesor.d.execute_script("return galeria.textContent + [...document.querySelectorAll('#instantaneas canvas')].map((i) => i.title).join()")
+        profesor.d.find_element("id", "DescargarHoja").click()
+        profesor.espera("return zelvano.ficheros.some((f) => f.nombre === 'galeria.png' && !f.galeria)")
+        print("ok  snapshots")
+
         if CAPTURA:
-            profesor.d.set_window_size(1000, 1400)
+            profesor.d.set_window_size(1000, 1700)
             profesor.d.save_screenshot(CAPTURA)
         for p in paginas:
             assert not p.d.execute_script("return zelvano.errores"), p.d.execute_script("return zelvano.errores")

@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         case TOrden::Instantanea:
             EXIGE(o.valor >= -1 && o.valor <= AlumnoMaximo);
             break;
+        case TOrden::Galeria:
+            EXIGE(o.valor == 0 || o.valor == 1);
+            break;
         case TOrden::AbrirLeccion:
             Rompe("a page named the server's own order");
         case TOrden::Guardar:

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <cmath>
 #include <functional>
 
+#include "session/lesson_file.h"
 #include "session/session.h"
+#include "session/snapshot_sheet.h"
 #include "web/teacher_key.h"
 #include "web/thumbnail.h"
 #include "web_client.h"
@@ -213,7 +216,7 @@ TEST_F(ProfesorTest, UnaPaginaDeAlumnoNoPuedeNadaDelProfesor)
     const std::vector<QJsonObject> ordenes = {
         Orden("clave", {{"texto", kClave}}), Orden("mirar", {{"alumno", 1}}),
         Orden("mostrar", {{"alumno", 1}, {"anonimo", false}}), Orden("pausar", {{"si", true}}),
-        Orden("enviarLeccion"), Orden("instantanea", {{"alumno", 1}})};
+        Orden("enviarLeccion"), Orden("instantanea", {{"alumno", 1}}), Orden("galeria", {{"como", "hoja"}})};
     for (const QJsonObject& o : ordenes) curioso->Envia(o, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return curioso->De("error").size() == ordenes.size(); }, 5000));
     for (const QJsonObject& e : curioso->De("error")) EXPECT_TRUE(e["texto"].toString().contains("profesor"));
@@ -365,6 +368,70 @@ TEST_F(ProfesorTest, EnviarATodosPoneLaLeccionDelProfesorYCadaDeshacerLaQuita)
     // A page cannot make the server open a lesson on it by naming the order.
     a->Envia(Orden("abrirLeccion", {{"texto", "{}"}}), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a->De("error").empty(); }, 5000));
+}
+
+// A file frame: its destination, name and bytes.
+struct TFichero {
+    int destino;
+    std::string nombre;
+    QByteArray datos;
+};
+TFichero Fichero(const QByteArray& b)
+{
+    const int largo = static_cast<unsigned char>(b[2]) | (static_cast<unsigned char>(b[3]) << 8);
+    return {b[1], b.mid(4, largo).toStdString(), b.mid(4 + largo)};
+}
+std::vector<std::uint32_t> PixelesDe(const QImage& i)
+{
+    const QImage c = i.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> r;
+    for (int y = 0; y < c.height(); ++y) {
+        const auto* fila = reinterpret_cast<const std::uint32_t*>(c.constScanLine(y));
+        r.insert(r.end(), fila, fila + c.width());
+    }
+    return r;
+}
+
+TEST_F(ProfesorTest, LaGaleriaGuardaInstantaneasAnonimasYSeDescargaComoHojaOLecciones)
+{
+    auto ana = Alumno("Ana");
+    Arrastra(*ana, {100, 120}, {300, 200});
+    ASSERT_TRUE(ana->AlDia());
+    auto p = Profesor();
+    ASSERT_TRUE(Clase(*p, [](const QJsonObject&) { return true; }));
+    p->Envia(Orden("galeria", {{"como", "hoja"}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p->De("error").empty(); }, 5000)) << "an empty gallery says so";
+    Arrastra(*p, {50, 60}, {400, 420});
+    ASSERT_TRUE(p->AlDia());
+    p->Envia(Orden("instantanea", {{"alumno", 1}}), false);
+    p->Envia(Orden("instantanea", {{"alumno", 0}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->ficheros.size() == 2; }, 5000));
+    const std::vector<std::uint32_t> esperadas[2] = {ana->lienzo, p->lienzo};
+    for (int k = 0; k < 2; ++k) {
+        const TFichero f = Fichero(p->ficheros[k]);
+        EXPECT_EQ(f.destino, DestinoGaleria);
+        EXPECT_EQ(f.nombre, "instantanea-" + std::to_string(k + 1) + ".png") << "no name of the student in it";
+        EXPECT_EQ(PixelesDe(QImage::fromData(f.datos, "PNG")), esperadas[k]);
+    }
+    EXPECT_TRUE(ana->ficheros.empty());
+    // As one picture: both, pixel for pixel, in the order taken.
+    p->Envia(Orden("galeria", {{"como", "hoja"}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->ficheros.size() == 3; }, 10000));
+    const TFichero hoja = Fichero(p->ficheros[2]);
+    EXPECT_EQ(hoja.destino, 0);
+    EXPECT_EQ(hoja.nombre, "galeria.png");
+    const QImage h = QImage::fromData(hoja.datos, "PNG");
+    ASSERT_EQ(h.size(), QSize(3 * HuecoInstantaneas + 2 * 512, 2 * HuecoInstantaneas + 512));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(PixelesDe(h.copy(HuecoInstantaneas + k * (512 + HuecoInstantaneas), HuecoInstantaneas, 512, 512)), esperadas[k]);
+    // As lessons: each one a lesson file that opens.
+    p->Envia(Orden("galeria", {{"como", "lecciones"}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->ficheros.size() == 5; }, 5000));
+    for (int k = 3; k < 5; ++k) {
+        const TFichero f = Fichero(p->ficheros[k]);
+        EXPECT_EQ(f.nombre, "instantanea-" + std::to_string(k - 2) + ".zelvano");
+        EXPECT_TRUE(LeeLeccion(f.datos).leccion.has_value()) << LeeLeccion(f.datos).error;
+    }
 }
 
 TEST_F(ProfesorTest, LasOrdenesDelProfesorTienenSuRitmo)

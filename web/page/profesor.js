@@ -1,7 +1,8 @@
 // The teacher's class panel, below the teacher's own surface on /profesor:
 // a live thumbnail of every student's surface with its name, metric, figure
 // kind and state; a student's surface at full size ("look closer"); and the
-// class's controls (pause, show to the class, send to all). It draws
+// class's controls (pause, show to the class, send to all), and the gallery
+// of snapshots (anonymous; downloaded as one picture or as lessons). It draws
 // nothing: the thumbnails and the surface looked at are the server's pixels
 // (web/protocol.h), copied onto canvases as they come.
 
@@ -17,6 +18,7 @@ export function panel(api) {
       <button id="Pausar" type="button"></button>
       <button id="MostrarMia" type="button"></button>
       <button id="DejarDeMostrar" type="button"></button>
+      <button id="InstantaneaMia" type="button"></button>
       <label><input id="Anonimo" type="checkbox"> <span id="etiquetaAnonimo"></span></label>
       <button id="EnviarATodos" type="button"></button>
       <label><span id="etiquetaOrden"></span> <select id="Orden"><option value="llegada"></option>
@@ -24,6 +26,9 @@ export function panel(api) {
     </div>
     <p id="claseVacia"></p>
     <div id="miniaturas"></div>
+    <div id="galeria" hidden><h3 id="galeriaTitulo"></h3>
+      <button id="DescargarHoja" type="button"></button> <button id="DescargarLecciones" type="button"></button>
+      <div id="instantaneas"></div></div>
     <div id="deCerca" hidden><div class="rotulo"><span id="deCercaNombre"></span>
       <button id="CerrarDeCerca" type="button"></button></div>
       <canvas id="DibujoDeCerca" width="${LADO}" height="${LADO}"></canvas><pre id="lecturasDeCerca" class="lectura"></pre></div>`;
@@ -46,6 +51,9 @@ export function panel(api) {
   $('DejarDeMostrar').addEventListener('click', () => api.envia({ t: 'mostrar', alumno: -1, anonimo: false }));
   $('EnviarATodos').addEventListener('click', () => api.envia({ t: 'enviarLeccion' }));
   $('CerrarDeCerca').addEventListener('click', () => api.envia({ t: 'mirar', alumno: -1 }));
+  $('InstantaneaMia').addEventListener('click', () => api.envia({ t: 'instantanea', alumno: 0 }));
+  $('DescargarHoja').addEventListener('click', () => api.envia({ t: 'galeria', como: 'hoja' }));
+  $('DescargarLecciones').addEventListener('click', () => api.envia({ t: 'galeria', como: 'lecciones' }));
   $('Orden').addEventListener('change', () => muestra());
 
   function ficha(n) {
@@ -63,8 +71,12 @@ export function panel(api) {
     boton.type = 'button';
     boton.className = 'mostrar';
     boton.addEventListener('click', () => api.envia({ t: 'mostrar', alumno: n, anonimo: anonimo() }));
-    figura.append(c, pie, boton);
-    f = { figura, lienzo: c.getContext('2d', { willReadFrequently: true }), pie, boton };
+    const foto = document.createElement('button');
+    foto.type = 'button';
+    foto.className = 'instantanea';
+    foto.addEventListener('click', () => api.envia({ t: 'instantanea', alumno: n }));
+    figura.append(c, pie, boton, foto);
+    f = { figura, lienzo: c.getContext('2d', { willReadFrequently: true }), pie, boton, foto };
     fichas.set(n, f);
     if (pixeles.has(n)) f.lienzo.putImageData(pixeles.get(n), 0, 0);
     return f;
@@ -86,7 +98,8 @@ export function panel(api) {
       f.figura.className = 'miniatura ' + a.estado + (a.alumno === clase.mostrando ? ' mostrada' : '');
       f.pie.textContent = `${a.nombre} · ${a.metrica} · ${a.figura} · ${c.estados[a.estado]}`;
       f.boton.textContent = c.mostrar;
-      f.boton.disabled = a.estado === 'desconectado';
+      f.foto.textContent = c.instantanea;
+      f.boton.disabled = f.foto.disabled = a.estado === 'desconectado';
       caja.appendChild(f.figura);  // in the order chosen
     }
     for (const [n, f] of fichas)
@@ -117,6 +130,20 @@ export function panel(api) {
         clase = m;
         zelvano.clase = m;
         muestra();
+      } else if (m.t === 'instantanea') {
+        // Anonymous: the gallery shows the picture alone, the last 24. The
+        // PNG is decoded here, never fetched (the page loads nothing but its own).
+        const c = document.createElement('canvas');
+        c.width = LADO;
+        c.height = LADO;
+        c.title = m.nombre;
+        $('instantaneas').appendChild(c);
+        while ($('instantaneas').children.length > 24) $('instantaneas').firstChild.remove();
+        $('galeria').hidden = false;
+        createImageBitmap(m.blob).then((b) => {
+          c.getContext('2d').drawImage(b, 0, 0);
+          zelvano.instantaneas = (zelvano.instantaneas || 0) + 1;
+        });
       } else if (m.t === 'miniaturas') {
         miniaturas(m.datos);
       } else if (m.t === 'panel' && m.alumno === clase.mirando) {
@@ -138,6 +165,10 @@ export function panel(api) {
       $('Orden').options[0].textContent = c.llegada;
       $('Orden').options[1].textContent = c.porNombre;
       $('CerrarDeCerca').textContent = c.cerrar;
+      $('InstantaneaMia').textContent = c.instantanea;
+      $('galeriaTitulo').textContent = c.galeria;
+      $('DescargarHoja').textContent = c.descargarHoja;
+      $('DescargarLecciones').textContent = c.descargarLecciones;
       muestra();
     },
   };

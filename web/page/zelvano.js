@@ -249,12 +249,18 @@ function ponHecho(n) {
   $('cartel').hidden = true;
 }
 
-// A file frame: a download, or a picture for the clipboard.
+// A file frame: a download, a picture for the clipboard, or (on the
+// teacher's page) a snapshot for the gallery.
 function recibeFichero(d) {
   const largo = d.getUint16(2, true);
   const nombre = new TextDecoder().decode(new Uint8Array(d.buffer, 4, largo));
-  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: 'image/png' });
-  zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1 });
+  const tipo = nombre.endsWith('.zelvano') ? 'application/x-zelvano-lesson' : 'image/png';
+  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: tipo });
+  zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1, galeria: d.getUint8(1) === 2 });
+  if (d.getUint8(1) === 2) {
+    alPanel({ t: 'instantanea', nombre, blob });
+    return;
+  }
   if (d.getUint8(1) === 1) {
     copiaAlPortapapeles(blob);
     return;
