@@ -174,6 +174,7 @@ def main():
 
         # Snapshots: anonymous in the gallery, downloaded as one picture.
         profesor.d.find_element("css selector", "figure[data-alumno='1'] button.instantanea").click()
+        profesor.espera("return zelvano.instantaneas === 1")
         profesor.d.find_element("id", "InstantaneaMia").click()
         profesor.espera("return zelvano.instantaneas === 2 && !galeria.hidden")
         espera_igual("the snapshot in the gallery", lambda: lienzo_de(profesor, "#instantaneas canvas", 512), alumnos[0].lienzo())

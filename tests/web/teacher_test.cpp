@@ -403,7 +403,9 @@ TEST_F(ProfesorTest, LaGaleriaGuardaInstantaneasAnonimasYSeDescargaComoHojaOLecc
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p->De("error").empty(); }, 5000)) << "an empty gallery says so";
     Arrastra(*p, {50, 60}, {400, 420});
     ASSERT_TRUE(p->AlDia());
+    // Numbered as they are taken (each by its own session, in parallel): one after the other here.
     p->Envia(Orden("instantanea", {{"alumno", 1}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->ficheros.size() == 1; }, 5000));
     p->Envia(Orden("instantanea", {{"alumno", 0}}), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->ficheros.size() == 2; }, 5000));
     const std::vector<std::uint32_t> esperadas[2] = {ana->lienzo, p->lienzo};
