@@ -141,6 +141,7 @@ struct TServidorWeb::TRed {
     {
         Para();
         paginas.clear();
+        aula.refresco.reset();  // a timer of ioc, which goes before the class
         escuchas.clear();
         if (reserva >= 0) ::close(reserva);
     }
