@@ -141,7 +141,8 @@ void TConexion::Admite()
 
 void TConexion::ReiniciaInactividad()
 {
-    if (limites_.msInactiva <= 0 || terminada_) return;
+    // A teacher watching the class is not idle.
+    if (limites_.msInactiva <= 0 || terminada_ || rol_ == TRol::Profesor) return;
     inactiva_.expires_after(milliseconds(limites_.msInactiva));
     inactiva_.async_wait([w = weak_from_this()](boost::system::error_code e) {
         auto c = w.lock();
@@ -391,7 +392,6 @@ void TConexion::PruebaCodigos()
             return;
         }
         frenos.Erroneo(direccion_);
-        if (profesor) ++aula_.despedidas["clave_erronea"];
         if (++codigosErroneos_ >= kCodigosErroneos) {
             profesor ? Termina("clave", Dice(eclaveagotada)) : Termina("codigo", Dice(ecodigoagotado));
             return;

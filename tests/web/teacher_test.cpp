@@ -449,6 +449,24 @@ TEST_F(ProfesorTest, LasOrdenesDelProfesorTienenSuRitmo)
     EXPECT_EQ(p->socket.state(), QAbstractSocket::ConnectedState);
 }
 
+TEST(ProfesorInactivo, LaPaginaDelProfesorQueSoloMiraNoSeCierraPorInactiva)
+{
+    TLimitesWeb l;
+    l.claveProfesor = kClave;
+    l.msInactiva = 300;
+    TServidorWeb servidor(l);
+    const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
+    TClientePrueba p(puerto, RutaProfesor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    p.Envia(Orden("clave", {{"texto", kClave}}), false);
+    TClientePrueba a(puerto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.De("fin").empty(); }, 5000)) << "an idle student is closed";
+    QTest::qWait(400);
+    EXPECT_TRUE(p.De("fin").empty());
+    EXPECT_EQ(p.socket.state(), QAbstractSocket::ConnectedState);
+    EXPECT_FALSE(p.De("clase").empty());
+}
+
 // ---- The thumbnail's rule ---------------------------------------------------
 
 TEST(Miniatura, LaMediaRedondeaAlParMasCercano)
