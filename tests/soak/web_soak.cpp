@@ -239,7 +239,10 @@ int main(int argc, char* argv[])
     for (std::uint64_t i = 0; i < paginas; ++i) p.push_back(std::make_unique<TPagina>(puerto, azar()));
 
     TClientePrueba profesor(puerto, RutaProfesor);
-    QTest::qWaitFor([&] { return profesor.socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+    if (!QTest::qWaitFor([&] { return profesor.socket.state() == QAbstractSocket::ConnectedState; }, 5000)) {
+        std::fprintf(stderr, "the teacher's page cannot connect\n");
+        return 1;
+    }
     profesor.Envia({{"t", "clave"}, {"texto", QString::fromStdString(limites.claveProfesor)}}, false);
     long ordenesProfesor = 0;
     const auto ordenProfesor = [&] {

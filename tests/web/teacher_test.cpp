@@ -167,7 +167,7 @@ TEST_F(ProfesorTest, LaClaveRepetidaNoCambiaNadaYEnLaConsultaSeRechaza)
     EXPECT_TRUE(p->De("error").back()["texto"].toString().contains("ya se dio"));
     EXPECT_EQ(p->socket.state(), QAbstractSocket::ConnectedState);
     // In a query, on the page or its WebSocket, a key is refused before anything.
-    for (const QByteArray ruta : {QByteArray("/profesor?clave=") + kClave, QByteArray("/sesion?idioma=es&clave=x"),
+    for (const QByteArray& ruta : {QByteArray("/profesor?clave=") + kClave, QByteArray("/sesion?idioma=es&clave=x"),
                                   QByteArray("/?CLAVE=") + kClave}) {
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, puerto_);
