@@ -27,6 +27,7 @@
 // answered) per second of the server's CPU, bytes received per move sent,
 // and the server's resident memory per session. Exits 1 when a client was
 // disconnected or got no update at all, so that a smoke run can check it.
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,13 +35,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -71,13 +75,17 @@ double CpuSegundos(qint64 pid)
 
 // What the teacher's page measures: each student's first change not yet
 // seen in a thumbnail (when its page got it), and the waits until it was.
+// The teacher's page runs on a thread of its own (unpacking every thumbnail
+// is a device's work, not the simulated class's): what both threads touch is
+// under cerrojo.
 struct TMedidaProfesor {
+    std::mutex cerrojo;
     std::vector<double> cambioSinMiniatura;  // by student, -1: none
     std::vector<double> esperasMiniatura;
-    std::vector<double> esperasPizarra;
-    std::vector<double> envioDelMostrado;    // when the shown student sent move n (index n)
-    std::int64_t bytes = 0;
-    bool midiendo = false;
+    std::vector<double> esperasPizarra;      // the class's thread only
+    std::vector<double> envioDelMostrado;    // the class's thread only: when the shown student sent move n
+    std::atomic<std::int64_t> bytes{0};
+    std::atomic<bool> midiendo{false};
 };
 TMedidaProfesor medida;
 
@@ -148,8 +156,11 @@ struct TAlumno {
             return;
         }
         if (b.size() < 8 || (b[0] != 1 && b[0] != 3)) return;
-        if (b[0] == 3 && indice < static_cast<int>(medida.cambioSinMiniatura.size()) && medida.cambioSinMiniatura[indice] < 0)
-            medida.cambioSinMiniatura[indice] = Ms();
+        if (b[0] == 3) {
+            std::lock_guard<std::mutex> l(medida.cerrojo);
+            if (indice < static_cast<int>(medida.cambioSinMiniatura.size()) && medida.cambioSinMiniatura[indice] < 0)
+                medida.cambioSinMiniatura[indice] = Ms();
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
         const std::uint32_t n = p[4] | (p[5] << 8) | (p[6] << 16) | (std::uint32_t(p[7]) << 24);
         const double ahora = Ms();
@@ -241,30 +252,38 @@ int main(int argc, char* argv[])
         clase.push_back(std::move(al));
     }
     // The teacher's page, once the class is in: the panel open from the start.
-    QWebSocket profesor;
+    QThread hiloProfesor;
     std::int64_t bytesProfesor0 = 0;
+    QWebSocket* profesor = nullptr;
     if (conProfesor) {
-        QObject::connect(&profesor, &QWebSocket::connected, [&] {
-            profesor.sendTextMessage(QString("{\"t\":\"clave\",\"texto\":\"%1\"}").arg(clave));
-            if (mostrar) profesor.sendTextMessage("{\"t\":\"mostrar\",\"alumno\":1,\"anonimo\":false}");
+        hiloProfesor.start();
+        QTimer::singleShot(1500, &app, [&] {
+            QMetaObject::invokeMethod(QAbstractEventDispatcher::instance(&hiloProfesor), [&] {
+                profesor = new QWebSocket;
+                QObject::connect(profesor, &QWebSocket::connected, [&] {
+                    profesor->sendTextMessage(QString("{\"t\":\"clave\",\"texto\":\"%1\"}").arg(clave));
+                    if (mostrar) profesor->sendTextMessage("{\"t\":\"mostrar\",\"alumno\":1,\"anonimo\":false}");
+                });
+                QObject::connect(profesor, &QWebSocket::textMessageReceived, [&](const QString& t) { medida.bytes += t.toUtf8().size(); });
+                QObject::connect(profesor, &QWebSocket::binaryMessageReceived, [&](const QByteArray& b) {
+                    medida.bytes += b.size();
+                    if (b.size() < 12 || b[0] != 4) return;
+                    const QByteArray cuerpo = qUncompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8);
+                    const int una = 4 + 128 * 128 * 4;
+                    const double ahora = Ms();
+                    std::lock_guard<std::mutex> l(medida.cerrojo);
+                    for (int i = 0; i + una <= cuerpo.size(); i += una) {
+                        const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.constData()) + i;
+                        const int alumno = static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16)) - 1;  // joining order from 1
+                        if (alumno < 0 || alumno >= clientes) continue;
+                        double& desde = medida.cambioSinMiniatura[alumno];
+                        if (desde >= 0 && medida.midiendo) medida.esperasMiniatura.push_back(ahora - desde);
+                        desde = -1;
+                    }
+                });
+                profesor->open(QUrl(QString(url).replace("/sesion", "/profesor")));
+            });
         });
-        QObject::connect(&profesor, &QWebSocket::textMessageReceived, [&](const QString& t) { medida.bytes += t.toUtf8().size(); });
-        QObject::connect(&profesor, &QWebSocket::binaryMessageReceived, [&](const QByteArray& b) {
-            medida.bytes += b.size();
-            if (b.size() < 12 || b[0] != 4) return;
-            const QByteArray cuerpo = qUncompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8);
-            const int una = 4 + 128 * 128 * 4;
-            const double ahora = Ms();
-            for (int i = 0; i + una <= cuerpo.size(); i += una) {
-                const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.constData()) + i;
-                const int alumno = static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16)) - 1;  // joining order from 1
-                if (alumno < 0 || alumno >= clientes) continue;
-                double& desde = medida.cambioSinMiniatura[alumno];
-                if (desde >= 0 && medida.midiendo) medida.esperasMiniatura.push_back(ahora - desde);
-                desde = -1;
-            }
-        });
-        QTimer::singleShot(1500, &app, [&] { profesor.open(QUrl(QString(url).replace("/sesion", "/profesor"))); });
     }
     std::int64_t tramas0 = 0;
     double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
@@ -279,6 +298,7 @@ int main(int argc, char* argv[])
         esperas.clear();
         medida.midiendo = true;
         bytesProfesor0 = medida.bytes;
+        std::lock_guard<std::mutex> l(medida.cerrojo);
         std::fill(medida.cambioSinMiniatura.begin(), medida.cambioSinMiniatura.end(), -1);
         for (auto& al : clase) {
             tramas0 += al->tramas;
@@ -308,6 +328,13 @@ int main(int argc, char* argv[])
         // A move still waiting at the end has waited at least this long.
         for (const auto& [n, cuando] : al->esperando) esperas.push_back(Ms() - cuando);
     }
+    const double bytesProfesor = double(medida.bytes - bytesProfesor0);
+    if (conProfesor) {
+        QMetaObject::invokeMethod(QAbstractEventDispatcher::instance(&hiloProfesor), [&] { delete profesor; },
+                                  Qt::BlockingQueuedConnection);
+        hiloProfesor.quit();
+        hiloProfesor.wait();
+    }
     servidor.terminate();
     servidor.waitForFinished(5000);
 
@@ -330,7 +357,7 @@ int main(int argc, char* argv[])
     if (conProfesor) {
         const auto& mi = medida.esperasMiniatura;
         std::printf("profesor: bytes por segundo %.0f; cambio -> miniatura: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms (%zu)\n",
-                    double(medida.bytes - bytesProfesor0) / duracion, Percentil(mi, 0.5), Percentil(mi, 0.99),
+                    bytesProfesor / duracion, Percentil(mi, 0.5), Percentil(mi, 0.99),
                     mi.empty() ? 0.0 : *std::max_element(mi.begin(), mi.end()), mi.size());
     }
     if (mostrar) {
