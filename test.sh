@@ -94,4 +94,7 @@ echo "== Benchmark smoke run =="
 # A small class for a few seconds against zelvano-web: fails if a simulated
 # student is disconnected or never updated.
 ./build/zelvano_aula_bench --clientes 10 --segundos 3 >/dev/null
+# The same class straight and through nginx (skipped, 77, without nginx).
+/usr/bin/python3 bench/aula/through_nginx.py build/zelvano-web build/zelvano_aula_bench dist/nginx/zelvano.conf \
+  --clientes 10 --segundos 2 >/dev/null || [ $? = 77 ]
 echo "All tests passed."

@@ -16,6 +16,7 @@
 #include "session/figures/ellipse.h"
 #include "session/figures/hyperbola.h"
 #include "session/figures/loci.h"
+#include "session/figures/voronoi.h"
 
 namespace {
 
@@ -50,12 +51,14 @@ void MovimientoDeVoronoi(benchmark::State& estado, TMetrica m)
     std::vector<TPoint> sitios;
     for (int i = 0; i < SitiosMaximos; ++i) sitios.push_back({(i * 97) % 512, (i * 193 + 31) % 512});
     // The press has summed the other sites before the drag moves.
-    DibujaVoronoi(contexto, metrica, sitios);
+    const TDescriptorFigura& voronoi = EntradaFigura(tfVoronoi);
+    DibujaFigura(contexto, metrica, voronoi, sitios.back(), sitios.back(), 0, metrica.dibuja, sitios);
     int n = 0;
     for (auto _ : estado) {
         sitios.back() = {300 + (n++ & 1), 200};
         superficie.Clear(clBlanco32);
-        DibujaVoronoi(contexto, metrica, sitios);
+        // As the session draws it: the kind's drawer from the catalogue.
+        DibujaFigura(contexto, metrica, voronoi, sitios.back(), sitios.back(), 0, metrica.dibuja, sitios);
         benchmark::DoNotOptimize(superficie.Bits());
         benchmark::ClobberMemory();
     }

@@ -22,6 +22,7 @@
 #include "session/figures/ellipse.h"
 #include "session/figures/hyperbola.h"
 #include "session/figures/segment.h"
+#include "session/figures/voronoi.h"
 #include "texts/recursoscadenas.h"
 
 namespace {
@@ -63,6 +64,7 @@ const TDescriptorFigura* const Figuras[] = {
     &FiguraMediatriz,
     &FiguraElipse,
     &FiguraHiperbola,
+    &FiguraVoronoi,
 };
 
 }  // namespace
@@ -110,12 +112,12 @@ bool DibujoPropio(const TDescriptorMetrica& metrica, TTipoFigura tipo)
 }
 
 void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
-                  TPoint p, TPoint q, double radio, TDibujaFigura propio)
+                  TPoint p, TPoint q, double radio, TDibujaFigura propio, std::span<const TPoint> sitios)
 {
     if (propio && DibujoPropio(metrica, figura.tipo))
         propio(contexto, p, q, figura.tipo, radio);
     else
-        figura.generico(contexto, metrica, TTrazo{p, q, radio});
+        figura.generico(contexto, metrica, TTrazo{p, q, radio, sitios});
 }
 
 const TMarco& MarcoDeMetrica(TMetrica m) { return *CatalogoMetricas[m].marco; }

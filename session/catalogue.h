@@ -110,9 +110,10 @@ bool DibujoPropio(const TDescriptorMetrica& metrica, TTipoFigura tipo);
 // Draws the figure of kind figura through p and q with the radius, in the
 // context's colour on its surface, the context being metrica's: with the
 // drawer propio (the metric's own, or one standing in for it) when the metric
-// draws the kind itself, else with the kind's generic drawer.
+// draws the kind itself, else with the kind's generic drawer; a kind of
+// sites draws sitios.
 void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
-                  TPoint p, TPoint q, double radio, TDibujaFigura propio);
+                  TPoint p, TPoint q, double radio, TDibujaFigura propio, std::span<const TPoint> sitios = {});
 inline void DibujaFigura(const TContexto& contexto, const TDescriptorMetrica& metrica, const TDescriptorFigura& figura,
                          TPoint p, TPoint q, double radio)
 {

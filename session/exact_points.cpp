@@ -60,7 +60,7 @@ TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::stri
     return r;
 }
 
-int PuntosDeFigura(const TDescriptorFigura& figura) { return figura.puntos == TPuntosFigura::Centro ? 1 : 2; }
+int PuntosDeFigura(const TDescriptorFigura& figura) { return figura.puntos == TPuntosFigura::Dos ? 2 : 1; }
 
 const char* NombrePuntoDeFigura(const TDescriptorFigura& figura, int i) { return figura.nombresPuntos[i == 0 ? 0 : 1]; }
 
@@ -87,7 +87,8 @@ TLecturaPuntos LeePuntosExactos(const TMarco& marco, const TDescriptorFigura& fi
     TLecturaPuntos l;
     l.cuantos = PuntosDeFigura(figura);
     l.nota = Rellena(Traduce(idioma, "Menus", enotapuntos), {LimitesDelMarco(marco, idioma)});
-    if (l.cuantos == 1) l.nota += Traduce(idioma, "Menus", enotaradiofijo);
+    if (figura.puntos == TPuntosFigura::Centro) l.nota += Traduce(idioma, "Menus", enotaradiofijo);
+    if (figura.puntos == TPuntosFigura::Sitios) l.nota += Traduce(idioma, "Menus", enotasitio);
     for (int i = 0; i < 2; ++i) {
         const QString nombre = TraduceQ(idioma, "Puntos", NombrePuntoDeFigura(figura, i));
         l.nombres[i] = (nombre + ":").toStdString();

@@ -33,7 +33,7 @@ TPuntoEscrito LeePuntoEscrito(const TMarco& marco, std::string_view x, std::stri
                               TIdioma idioma = idEspanol);
 
 // How many points a figure kind takes from the user (1 for the fixed-radius
-// ball, else 2), and what point i of it is called, capitalised for a label
+// ball, and for a kind of sites, whose point is one more site; else 2), and what point i of it is called, capitalised for a label
 // ("Centro", "Extremo p"...), a Spanish source of the context "Puntos" to
 // translate where it is shown; a message uses it in lower case. As the
 // kind's descriptor says (session/figure_kind.h).
@@ -54,7 +54,8 @@ std::string LimitesDelMarco(const TMarco& marco, TIdioma idioma = idEspanol);
 // for a figure of the kind, in the window's dialog and the page's alike.
 struct TLecturaPuntos {
     // The part of the plane the surface shows, and for the fixed-radius
-    // ball that its radius is the field's.
+    // ball that its radius is the field's (for a kind of sites, that the
+    // point adds a site).
     std::string nota;
     int cuantos = 2;  // points the figure takes (PuntosDeFigura)
     // Each point's label ("Centro:"), also of a point the figure does not take.
@@ -65,7 +66,7 @@ struct TLecturaPuntos {
     std::array<std::string, 2> lecturas;
     std::string mensaje;  // the first fault; "" when every point needed is on the surface
     // The drag through the points (the centre twice for the fixed-radius
-    // ball); only when mensaje is "".
+    // ball, the site twice for a kind of sites); only when mensaje is "".
     TPoint Desde() const { return *pixeles[0]; }
     TPoint Hasta() const { return cuantos == 2 ? *pixeles[1] : *pixeles[0]; }
 };

@@ -16,6 +16,7 @@
 // of a kind of two points with no constant (the segment's).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "plane/context.h"
@@ -26,11 +27,13 @@ struct TDescriptorMetrica;
 
 // What a generic drawer draws from: the press pixel p, the pointer pixel q
 // (both the centre, for a kind of one point) and the radius, the drag's
-// distance or the constant typed, as the kind takes it.
+// distance or the constant typed, as the kind takes it; for a kind of sites,
+// the sites (p and q are then the last site's press and pointer pixels).
 struct TTrazo {
     TPoint p{};
     TPoint q{};
     double radio = 0;
+    std::span<const TPoint> sitios{};
 };
 // Draws the figure in the context's colour on its surface, in metric
 // (whose frame and distances the context holds).
@@ -40,7 +43,11 @@ using TDibujoGenerico = void (*)(const TContexto& contexto, const TDescriptorMet
 enum class TPuntosFigura {
     Centro,  // one, its centre: the figure follows the pointer, and shows from a radius above 0
     Dos,     // p at the press and q at the pointer; the figure shows once the pointer has moved
+    Sitios,  // each press adds a site (SitiosMaximos at most), the drag moves it until the release;
+             // the figure, of all the sites, shows from the press, with a marker at every site
 };
+// The most sites a kind of sites takes: a further press is refused.
+inline constexpr int SitiosMaximos = 64;
 
 struct TDescriptorFigura {
     TTipoFigura tipo;    // its value in the lasting state and the web protocol; unique in a catalogue
@@ -68,6 +75,12 @@ struct TDescriptorFigura {
     // The press marker shows at the press, before the pointer moves; when
     // not, both markers come with the figure.
     bool marcaAlPisar = true;
+
+    // Why the figure through p and q with constant k is empty, d = d(p, q):
+    // a text (context "Textos") while it is, nullptr when it is not or the
+    // kind cannot be empty. The drag shows it in the information box, and
+    // the kind's explanation again once the figure is not empty.
+    const char* (*vacia)(double d, double k) = nullptr;
 
     // The legend of a kept figure: this text (context "Textos"), then the
     // radius when conRadio.

@@ -6,12 +6,15 @@
 #include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
-TEstadoDibujo EstadoDibujo(const TEstadoSesion& e) { return {e.metrica, e.tipo, e.conservar, e.mapa, e.conservadas}; }
+TEstadoDibujo EstadoDibujo(const TEstadoSesion& e)
+{
+    return {e.metrica, e.tipo, e.conservar, e.mapa, e.conservadas, e.sitios};
+}
 
 bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b)
 {
     return a.metrica != b.metrica || a.tipo != b.tipo || a.conservar != b.conservar || a.mapa != b.mapa ||
-           a.conservadas != b.conservadas;
+           a.conservadas != b.conservadas || a.sitios != b.sitios;
 }
 
 TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso, const TCatalogoFiguras& figuras)
@@ -22,7 +25,28 @@ TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion&
     e.conservar = paso.conservar;
     e.mapa = paso.mapa;
     e.conservadas = paso.conservadas;
-    if (BorraAlDeshacer(actual, paso)) {
+    e.sitios = paso.sitios;
+    // The figure of the sites, when the surface shows one, is drawn again
+    // with the sites of paso, the last one's pixels its own.
+    const bool deSitios = actual.muestra != msBorrado && figuras.De(actual.tipoDibujado).puntos == TPuntosFigura::Sitios;
+    if (deSitios && actual.sitios != paso.sitios && !paso.sitios.empty()) {
+        e.muestra = msFigura;
+        e.inicial = e.final = paso.sitios.back();
+        e.figuraYaConservada = false;
+    }
+    // An erased surface shows paso's figure of its sites, when paso showed one.
+    const bool pasoDeSitios = paso.muestra != msBorrado && figuras.De(paso.tipoDibujado).puntos == TPuntosFigura::Sitios;
+    if (actual.muestra == msBorrado && pasoDeSitios && actual.sitios != paso.sitios && !BorraAlDeshacer(actual, paso)) {
+        e.muestra = paso.muestra;
+        e.sinEjes = false;
+        e.tipoDibujado = paso.tipoDibujado;
+        e.inicial = paso.inicial;
+        e.final = paso.final;
+        e.radio = paso.radio;
+        e.colorFigura = paso.colorFigura;
+        e.figuraYaConservada = paso.figuraYaConservada;
+    }
+    if (BorraAlDeshacer(actual, paso) || (deSitios && paso.sitios.empty())) {
         e = ConSuperficieBorrada(std::move(e));
         const TDescriptorFigura& figura = figuras.De(e.tipo);
         e.sinEjes = figura.leeConstante && figura.leeConstante(e.textoRadio).erroneo;
@@ -104,6 +128,7 @@ std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues,
         return Rellena(t(epasofigura), {Traduce(idioma, "Catalogo", EntradaFigura(despues.tipo).titulo)});
     if (antes.mapa != despues.mapa) return t(despues.mapa ? epasomapasi : epasomapano);
     const bool masFiguras = despues.conservadas.size() > antes.conservadas.size();
+    if (despues.sitios.size() > antes.sitios.size()) return t(epasositio);
     if (antes.conservar != despues.conservar)
         return t(!despues.conservar ? epasoconservarno : masFiguras ? epasoconservar : epasoconservarsi);
     return t(masFiguras ? epasoconservar : epasoborrar);

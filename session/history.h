@@ -4,9 +4,9 @@
 // A plain value, usable from any thread (one at a time), with no Qt object.
 //
 // A step holds the state before and the state after one user action that
-// changed its undoable part (a figure kept, "Borrar figuras", "Conservar
-// figuras" on or off, a change of metric or figure kind, the distance map on
-// or off). Undoing hands back the state before, redoing the state after;
+// changed its undoable part (a figure kept, a site placed, "Borrar figuras",
+// "Conservar figuras" on or off, a change of metric or figure kind, the
+// distance map on or off). Undoing hands back the state before, redoing the state after;
 // the session restores it (TSesion::Deshaz, Rehaz). A whole step (a lesson
 // opened) brings back the whole state, not only its undoable part.
 // Consecutive steps share
@@ -33,6 +33,7 @@ struct TEstadoDibujo {
     bool conservar = false;
     bool mapa = false;
     std::vector<TFiguraConservada> conservadas;
+    std::vector<TPoint> sitios{};
     friend bool operator==(const TEstadoDibujo&, const TEstadoDibujo&) = default;
 };
 
@@ -42,7 +43,10 @@ bool OtroEstadoDibujo(const TEstadoSesion& a, const TEstadoSesion& b);
 
 // The state an undo or redo of a step leads to from actual: actual with the
 // undoable part of paso. A new metric or other kept figures erase the
-// surface down to them; the rest keeps the figure on the surface.
+// surface down to them; other sites redraw the figure of a kind of sites
+// with paso's (an erase when it has none), and bring paso's figure of its
+// sites back onto an erased surface; the rest keeps the figure on the
+// surface.
 // The erase reads the radius field as every erase does (the kind's
 // constant, readouts.h: ComprobacionRadio for the fixed-radius ball): without
 // grey lines when it refuses it. The kinds are those of figuras.
@@ -52,7 +56,7 @@ TEstadoSesion EstadoAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion&
 bool BorraAlDeshacer(const TEstadoSesion& actual, const TEstadoSesion& paso);
 
 // What a step did, for the "Deshacer ..." and "Rehacer ..." items, UTF-8, in
-// idioma: "conservar figura", "borrar figuras", "métrica Del Taxi"...
+// idioma: "conservar figura", "borrar figuras", "añadir sitio", "métrica Del Taxi"...
 std::string NombrePaso(const TEstadoDibujo& antes, const TEstadoDibujo& despues, TIdioma idioma = idEspanol);
 
 // How many steps back the history goes: a state holds its kept figures, so

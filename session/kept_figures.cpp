@@ -9,9 +9,14 @@
 #include "session/readouts.h"
 #include "texts/recursoscadenas.h"
 
-bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio)
+bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio, bool conSitios)
 {
-    return figura.puntos == TPuntosFigura::Centro ? radio > 0 : !soloInicio;
+    switch (figura.puntos) {
+    case TPuntosFigura::Centro: return radio > 0;
+    case TPuntosFigura::Sitios: return conSitios;
+    case TPuntosFigura::Dos: break;
+    }
+    return !soloInicio;
 }
 
 void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBitmap32* mapa,
@@ -22,8 +27,13 @@ void DibujaFiguraConservada(TBitmap32& s, const TFiguraConservada& f, const TBit
     // The order of DibujaEscena: the figure, its halo, then the markers over it.
     std::vector<TColor32> antes;
     if (mapa) antes.assign(std::as_const(s).Bits(), std::as_const(s).Bits() + TBitmap32::Ancho * TBitmap32::Alto);
-    DibujaFigura(contexto, CatalogoMetricas[f.metrica], figura, f.inicial, f.final, f.radio);
+    const TDescriptorMetrica& metrica = CatalogoMetricas[f.metrica];
+    DibujaFigura(contexto, metrica, figura, f.inicial, f.final, f.radio, metrica.dibuja, f.sitios);
     if (mapa) HaloSobreMapa(s, antes.data(), *mapa, f.color);
+    if (figura.puntos == TPuntosFigura::Sitios) {
+        for (TPoint sitio : f.sitios) MarcaPunto(s, sitio);
+        return;
+    }
     MarcaPunto(s, f.inicial);
     if (figura.puntos == TPuntosFigura::Dos) MarcaPunto(s, f.final);
 }

@@ -21,16 +21,17 @@ struct TFiguraConservada {
     TPoint final{};    // the pointer pixel; the centre too, for the fixed-radius ball
     double radio = 0;  // world units
     TColor32 color = 0;
+    std::vector<TPoint> sitios{};  // a kind of sites: every site, the last one's press and pointer pixels above
     friend bool operator==(const TFiguraConservada&, const TFiguraConservada&) = default;
 };
 
 // Whether a redraw of the kind draws a figure besides the red markers: a kind
-// of one point (the fixed-radius ball) when its radius is above 0, any other
-// kind past the press.
-bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio);
+// of one point (the fixed-radius ball) when its radius is above 0, a kind of
+// sites when it has one, any other kind past the press.
+bool RedibujoConFigura(const TDescriptorFigura& figura, double radio, bool soloInicio, bool conSitios = false);
 
 // Draws f over the surface as the redraw draws a whole figure (the figure in
-// f's colour, then its red markers), with f's metric's drawer, frame and
+// f's colour, then its red markers: every site for a kind of sites), with f's metric's drawer, frame and
 // distances, in a context of its own; f's kind is looked up in figuras. With
 // mapa, the picture of the distance map under them, the figure gets its halo
 // where it lies on the map, before its markers.

@@ -42,6 +42,15 @@ QJsonObject PuntoJson(const TMarco& marco, TPoint p)
     return QJsonObject{{"pixel", QJsonArray{p.X, p.Y}}, {"plano", QJsonArray{w.x, w.y}}};
 }
 
+QJsonArray SitiosJson(const TMarco& marco, const std::vector<TPoint>& sitios)
+{
+    QJsonArray a;
+    for (TPoint p : sitios) a.append(PuntoJson(marco, p));
+    return a;
+}
+
+bool DeSitios(TTipoFigura tipo) { return EntradaFigura(tipo).puntos == TPuntosFigura::Sitios; }
+
 // How a figure's radius is known: the constant typed for a kind that takes
 // one (the fixed-radius ball's, at most 10; a locus's, at most
 // ConstanteMaxima); the distance of its two pixels for every other kind,
@@ -134,8 +143,10 @@ public:
     // pixel when only that is given.
     TPoint Punto(const QJsonObject& o, const char* nombre, const std::string& donde, const TMarco& marco) const
     {
-        const std::string campo = donde + nombre;
-        const QJsonValue v = Campo(o, nombre, donde);
+        return PuntoDe(Campo(o, nombre, donde), donde + nombre, marco);
+    }
+    TPoint PuntoDe(const QJsonValue& v, const std::string& campo, const TMarco& marco) const
+    {
         Tipo(v.isObject(), campo, QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser un objeto con \"pixel\" o \"plano\""));
         const QJsonObject p = v.toObject();
         if (p.contains("pixel")) {
@@ -154,6 +165,24 @@ public:
             Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\": el punto queda fuera del dibujo (%2)"),
                   {campo, LimitesDelMarcoEn(marco)});
         return *pixel;
+    }
+
+    // A list of points, each as Punto reads one, SitiosMaximos at most;
+    // empty when the field is missing.
+    std::vector<TPoint> Sitios(const QJsonObject& o, const std::string& donde, const TMarco& marco) const
+    {
+        const std::string campo = donde + "sitios";
+        const QJsonValue v = o.value("sitios");
+        std::vector<TPoint> sitios;
+        if (v.isUndefined()) return sitios;
+        Tipo(v.isArray(), campo, QT_TRANSLATE_NOOP("Leccion", "\"%1\" debe ser una lista de puntos"));
+        const QJsonArray a = v.toArray();
+        if (a.size() > SitiosMaximos)
+            Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" tiene %2 sitios; se leen %3 como mucho"),
+                  {campo, std::to_string(a.size()), std::to_string(SitiosMaximos)});
+        for (qsizetype i = 0; i < a.size(); ++i)
+            sitios.push_back(PuntoDe(a[i], campo + "[" + std::to_string(i) + "]", marco));
+        return sitios;
     }
 
     TColor32 Color(const QJsonObject& o, const char* nombre, const std::string& donde, TColor32 porDefecto) const
@@ -216,9 +245,11 @@ QByteArray EscribeLeccion(const TLeccion& l)
                       {"q", PuntoJson(marco, f.final)},
                       {"color", Hex(f.color)}};
         if (RadioEscrito(f.tipo)) c.insert("radio", f.radio);
+        if (DeSitios(f.tipo)) c.insert("sitios", SitiosJson(marco, f.sitios));
         conservadas.append(c);
     }
     o.insert("conservadas", conservadas);
+    if (!e.sitios.empty()) o.insert("sitios", SitiosJson(marco, e.sitios));
     QJsonObject mapa{{"activo", e.mapa}, {"paso", e.pasoMapa}};
     if (e.centroMapa) mapa.insert("centro", PuntoJson(marco, *e.centroMapa));
     o.insert("mapa", mapa);
@@ -327,9 +358,17 @@ TLecturaLeccion LeeLeccion(const QByteArray& bytes, TIdioma idioma)
                 } else {
                     f.radio = ContextoDeMetrica(f.metrica).DistanciaPixelActual(f.inicial, f.final);
                 }
+                if (DeSitios(f.tipo)) {
+                    f.sitios = lector.Sitios(c, donde, marco);
+                    if (f.sitios.empty())
+                        lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" necesita al menos un sitio"), {donde + "sitios"});
+                }
                 e.conservadas.push_back(f);
             }
         }
+        e.sitios = lector.Sitios(o, "", marco);
+        if (e.muestra != msBorrado && DeSitios(e.tipoDibujado) && e.sitios.empty())
+            lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" necesita al menos un sitio"), {"sitios"});
         if (e.figuraYaConservada && e.conservadas.empty())
             lector.Falla(QT_TRANSLATE_NOOP("Leccion", "\"%1\" necesita figuras conservadas"), {"dibujo.conservada"});
 

@@ -38,7 +38,7 @@ void PintaEjesMetrica(TBitmap32& s, TMetrica metrica, const TMarco& marco)
 
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, const TDescriptorFigura& figura,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
-                  const TBitmap32* mapa)
+                  const TBitmap32* mapa, std::span<const TPoint> sitios)
 {
     TBitmap32& s = contexto.Superficie();
     const TFondo limpio = FondoMetrica(metrica, contexto.marco, fondo);
@@ -46,10 +46,13 @@ void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dib
     PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
     // The figure, and its halo where it lies on the map: before the markers.
     const auto dibujaFigura = [&](TPoint p, TPoint q) {
-        DibujaFigura(contexto, CatalogoMetricas[metrica], figura, p, q, radio, dibuja);
+        DibujaFigura(contexto, CatalogoMetricas[metrica], figura, p, q, radio, dibuja, sitios);
         if (mapa) HaloSobreMapa(s, limpio, *mapa, contexto.ColorFigura);
     };
-    if (figura.puntos == TPuntosFigura::Centro) {
+    if (figura.puntos == TPuntosFigura::Sitios) {
+        if (!sitios.empty()) dibujaFigura(inicial, final);
+        for (TPoint sitio : sitios) MarcaPunto(s, sitio);
+    } else if (figura.puntos == TPuntosFigura::Centro) {
         inicial = final;
         if (radio > 0) dibujaFigura(inicial, inicial);
         MarcaPunto(s, inicial);
@@ -63,7 +66,7 @@ void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dib
 
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo,
-                  const TBitmap32* mapa)
+                  const TBitmap32* mapa, std::span<const TPoint> sitios)
 {
-    DibujaEscena(contexto, metrica, dibuja, EntradaFigura(tipo), inicial, final, radio, soloInicio, fondo, mapa);
+    DibujaEscena(contexto, metrica, dibuja, EntradaFigura(tipo), inicial, final, radio, soloInicio, fondo, mapa, sitios);
 }

@@ -10,6 +10,8 @@
 // superficie.TomaZonaCambiada(), for the widget's update.
 #pragma once
 
+#include <span>
+
 #include "metrics/axes.h"
 #include "plane/context.h"
 #include "plane/surface.h"
@@ -38,13 +40,14 @@ void PintaEjesMetrica(TBitmap32& superficie, TMetrica metrica, const TMarco& mar
 // axes and then the figure. The figure is drawn by DibujaFigura
 // (session/catalogue.h), with dibuja for the kinds the metric draws itself;
 // its points and markers are as the kind says (session/figure_kind.h): for a
-// kind of one point the centre follows the pointer, inicial := final. With
+// kind of one point the centre follows the pointer, inicial := final; a kind
+// of sites draws the figure of sitios (none when empty) and a marker at each. With
 // mapa, the picture of the distance map that fondo shows, the figure gets
 // its halo where it lies on the map (session/map_halo.h), before the markers.
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, const TDescriptorFigura& figura,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
-                  const TBitmap32* mapa = nullptr);
+                  const TBitmap32* mapa = nullptr, std::span<const TPoint> sitios = {});
 // The same for a kind of the program's catalogue.
 void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dibuja, TTipoFigura tipo,
                   TPoint& inicial, TPoint final, double radio, bool soloInicio, const TBitmap32* fondo = nullptr,
-                  const TBitmap32* mapa = nullptr);
+                  const TBitmap32* mapa = nullptr, std::span<const TPoint> sitios = {});

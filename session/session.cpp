@@ -62,11 +62,31 @@ bool TSesion::AlPisar(TPoint p)
     TLlamada llamada(*this);
     CompruebaRadio();
     if (entornoErroneo_) return false;
+    const bool deSitios = Figura().puntos == TPuntosFigura::Sitios;
+    if (deSitios) {
+        if (sitios_.size() >= static_cast<std::size_t>(SitiosMaximos)) {
+            PonInformacion(esitiosmaximos);
+            return false;
+        }
+        // While figures are kept, the kept diagram of the sites before this
+        // one leaves them for the drag: the release keeps it with this site.
+        if (conservar_ && !conservadas_.empty()) {
+            const TFiguraConservada& ultima = conservadas_.back();
+            if (ultima.tipo == tipoFigura_ && ultima.metrica == metrica_ && ultima.sitios == sitios_) {
+                conservadas_.pop_back();
+                RecomponeFondo();
+                pendientes_ |= cConservadas;
+            }
+        }
+        sitios_.push_back(p);
+        pendientes_ |= cMenus;
+    }
     puntoInicial_ = p;
     puntoFinal_ = puntoInicial_;
     if (Figura().radioEnCampo) radio_ = 0;
     EscribeCoordenadasYDistancia(puntoInicial_, false, radio_);
-    contexto_.ColorFigura = EligeColor();
+    // A diagram keeps its colour as its sites are added.
+    if (!deSitios || sitios_.size() == 1) contexto_.ColorFigura = EligeColor();
     pulsado_ = true;
     centroMapa_ = p;
     hayCentroMapa_ = true;
@@ -74,7 +94,7 @@ bool TSesion::AlPisar(TPoint p)
         SolicitaMapa();
         RecomponeFondo();
     }
-    DibujaTodo(true);
+    DibujaTodo(!deSitios);  // the sites' figure shows with its new site
     return true;
 }
 
@@ -91,6 +111,21 @@ void TSesion::AlMover(TPoint p, bool botonIzquierdo)
     if (conDistancia && !figura.leeConstante) radio_ = d;
     EscribeCoordenadasYDistancia(puntoFinal_, conDistancia, d);
     if (!botonIzquierdo) return;
+    // Whether the figure is empty, and why, as the drag goes.
+    if (figura.vacia) {
+        const char* vacia = figura.vacia(contexto_.DistanciaPixelActual(puntoInicial_, puntoFinal_), radio_);
+        if (vacia != avisoVacia_) {
+            PonInformacion(vacia ? vacia : figura.texto);
+            avisoVacia_ = vacia;
+        }
+    }
+    if (figura.puntos == TPuntosFigura::Sitios) {
+        // The drag moves the site its press placed, and only that one.
+        if (!pulsado_ || sitios_.empty()) return;
+        sitios_.back() = p;
+        DibujaTodo(false);
+        return;
+    }
     DibujaTodo(puntoFinal_ == puntoInicial_);
 }
 
@@ -221,10 +256,14 @@ void TSesion::DibujaTodo(bool soloInicio)
     tipoDibujado_ = tipoFigura_;
     radioDibujado_ = radio_;
     const TDescriptorFigura& figura = Figura();
+    const bool deSitios = figura.puntos == TPuntosFigura::Sitios;
+    const std::span<const TPoint> sitios = deSitios ? std::span<const TPoint>(sitios_) : std::span<const TPoint>();
     DibujaEscena(contexto_, metrica_, dibujaFiguraActual_, figura, puntoInicial_, puntoFinal_, radio_, soloInicio,
-                 Fondo(), ImagenDelMapa());
-    if (RedibujoConFigura(figura, radio_, soloInicio))
-        enSuperficie_ = TFiguraConservada{metrica_, tipoFigura_, puntoInicial_, puntoFinal_, radio_, contexto_.ColorFigura};
+                 Fondo(), ImagenDelMapa(), sitios);
+    if (RedibujoConFigura(figura, radio_, soloInicio, !sitios.empty()))
+        enSuperficie_ = TFiguraConservada{metrica_,      tipoFigura_,           puntoInicial_,
+                                          puntoFinal_,   radio_,                contexto_.ColorFigura,
+                                          std::vector<TPoint>(sitios.begin(), sitios.end())};
     else
         enSuperficie_.reset();
     pendientes_ |= cDibujo;
@@ -339,7 +378,9 @@ void TSesion::PonConservar(bool si)
 void TSesion::BorraConservadas()
 {
     TLlamada llamada(*this);
-    if (conservadas_.empty()) return;
+    if (conservadas_.empty() && sitios_.empty()) return;
+    if (!sitios_.empty()) pendientes_ |= cMenus;
+    sitios_.clear();
     conservadas_.clear();
     RecomponeFondo();
     Borra();
@@ -348,13 +389,14 @@ void TSesion::BorraConservadas()
 
 void TSesion::Conserva(const TFiguraConservada& f)
 {
+    // f may be the figure on the surface, which goes now: the copy kept is drawn.
     conservadas_.push_back(f);
     enSuperficie_.reset();  // now part of the background
     figuraYaConservada_ = true;
     pendientes_ |= cConservadas;
     // The background holds the earlier ones already: draw only the new one.
     if (hayFondo_)
-        DibujaFigurasConservadas(*fondo_, {f}, ImagenDelMapa(), figuras_);
+        DibujaFigurasConservadas(*fondo_, {conservadas_.back()}, ImagenDelMapa(), figuras_);
     else
         RecomponeFondo();
 }
@@ -376,6 +418,7 @@ void TSesion::EscribeCoordenadasYDistancia(TPoint p, bool conDistancia, double d
 
 void TSesion::PonInformacion(const char* texto, const char* antes)
 {
+    avisoVacia_ = nullptr;
     fuentesInformacion_.clear();
     if (antes) fuentesInformacion_.push_back(antes);
     fuentesInformacion_.push_back(texto);
@@ -431,7 +474,7 @@ void TSesion::RecomponeFondo()
 
 TEstadoDibujo TSesion::EstadoDibujo() const
 {
-    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_};
+    return {metrica_, tipoFigura_, conservar_, mapaActivo_, conservadas_, sitios_};
 }
 
 TEstadoSesion TSesion::Estado() const { return Estado(true); }
@@ -455,6 +498,7 @@ TEstadoSesion TSesion::Estado(bool conConservadas) const
     e.textoRadio = radioBola_;
     e.conservar = conservar_;
     if (conConservadas) e.conservadas = conservadas_;
+    e.sitios = sitios_;
     e.mapa = mapaActivo_;
     if (hayCentroMapa_) e.centroMapa = centroMapa_;
     e.pasoMapa = pasoMapa_;
@@ -469,8 +513,10 @@ void TSesion::AnotaPasoSiCambio()
     // Every call ends here, every move of a drag too: compare in place
     // before copying anything.
     if (estado_ && estado_->metrica == metrica_ && estado_->tipo == tipoFigura_ && estado_->conservar == conservar_ &&
-        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_)
+        estado_->mapa == mapaActivo_ && estado_->conservadas == conservadas_ && estado_->sitios == sitios_)
         return;
+    // A site being dragged makes its step at the release, where it stays.
+    if (estado_ && pulsado_ && Figura().puntos == TPuntosFigura::Sitios) return;
     auto ahora = std::make_shared<const TEstadoSesion>(Estado());
     // The state the constructor leaves is where the history starts.
     if (estado_) {
@@ -530,6 +576,10 @@ void TSesion::Restablece(const TEstadoSesion& e)
     if (otrasFiguras) {
         conservadas_ = e.conservadas;
         pendientes_ |= cConservadas;
+    }
+    if (e.sitios != sitios_) {
+        sitios_ = e.sitios;
+        pendientes_ |= cMenus;
     }
     if (e.textoRadio != radioBola_) {
         radioBola_ = e.textoRadio;

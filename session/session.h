@@ -69,11 +69,15 @@ public:
     TResultadoComando Ejecuta(const TComando& c);
 
     // A press of any button on pixel p. False when the radius field holds a
-    // value the fixed-radius ball cannot use: the press is refused and
-    // nothing changes but the information text (the window beeps).
+    // value the fixed-radius ball cannot use, or a kind of sites has
+    // SitiosMaximos already: the press is refused and nothing changes but
+    // the information text (the window beeps).
     bool AlPisar(TPoint p);
     // A pointer move to pixel p, with or without the left button held. Moves
     // off the surface, and every move while the radius is refused, are ignored.
+    // A drag of a kind that can be empty (the ellipse, the hyperbola) says
+    // why in the information box while the figure is, and gives the kind's
+    // explanation back once it is not.
     void AlMover(TPoint p, bool botonIzquierdo);
     // The release of a button on pixel p: the figure stays as drawn, and
     // while figures are kept it joins them.
@@ -108,12 +112,21 @@ public:
     // figures, each drawn in its own metric. Turning it on keeps the figure
     // already drawn, if its button is up; turning it off drops them all.
     void PonConservar(bool si);
-    // "Borrar figuras": drops the kept figures and erases the surface down to
-    // the axes. Nothing happens when none are kept.
+    // "Borrar figuras": drops the kept figures and the sites, and erases the
+    // surface down to the axes. Nothing happens when there are neither.
     void BorraConservadas();
     bool Conservando() const { return conservar_; }
     // The kept figures, the first kept first (drawn lowest).
     const std::vector<TFiguraConservada>& FigurasConservadas() const { return conservadas_; }
+    // The sites of the kinds of sites (session/figure_kind.h), the first
+    // placed first. A press of such a kind adds one (refused, with a
+    // message, past SitiosMaximos), its drag moves it until the release,
+    // and that is one step of the history; they last until "Borrar figuras".
+    // The diagram takes its colour at its first site and keeps it. While
+    // figures are kept, a press that adds a site to the last kept diagram
+    // takes that diagram out of them, so that its release keeps it whole
+    // again: one kept figure that grows with its sites.
+    const std::vector<TPoint>& Sitios() const { return sitios_; }
     // The distance map. While it is on, the surface shows under the axes and
     // the figures the distance from the last accepted press pixel to every
     // pixel in the current metric, with level lines every PasoMapa(); it
@@ -322,6 +335,7 @@ private:
     bool pulsado_ = false;  // an accepted press not yet released
     bool cuadricula_ = false;
     std::vector<TFiguraConservada> conservadas_;
+    std::vector<TPoint> sitios_;
     // The figure the last redraw drew over the background, while it is shown.
     std::optional<TFiguraConservada> enSuperficie_;
     unsigned pendientes_ = 0;  // changes not yet told to the observer
@@ -355,6 +369,8 @@ private:
     // The Spanish sources informacion_ shows, one per line: written again
     // in each new language.
     std::vector<const char*> fuentesInformacion_;
+    // The kind's reason why the figure is empty, while the box shows it.
+    const char* avisoVacia_ = nullptr;
 
     std::string titulo_;
     std::string notas_;

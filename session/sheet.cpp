@@ -45,7 +45,20 @@ bool DibujaCelda(const TCatalogoFiguras& figuras, TMetrica metrica, const TArras
     celda.PonTextoRadioBola(a.radio);
     // A radius a press would refuse refuses the sheet, even before any press.
     celda.CompruebaRadio();
-    if (celda.EntornoErroneo() || (a.p && !celda.AlPisar(*a.p))) {
+    if (celda.EntornoErroneo()) {
+        motivo = celda.TextoInformacion();
+        return false;
+    }
+    if (celda.Figura().puntos == TPuntosFigura::Sitios) {
+        // Each site pressed where it is; the last one's drag not released.
+        for (std::size_t i = 0; i < a.sitios.size(); ++i) {
+            celda.AlPisar(a.sitios[i]);
+            if (i + 1 < a.sitios.size()) celda.AlSoltar(a.sitios[i]);
+        }
+        imagen = ImagenDeSuperficie(celda.Superficie());
+        return true;
+    }
+    if (a.p && !celda.AlPisar(*a.p)) {
         motivo = celda.TextoInformacion();
         return false;
     }
@@ -63,6 +76,7 @@ TArrastre ArrastreDeSesion(const TSesion& sesion)
     a.radio = sesion.TextoRadioBola();
     a.color = sesion.Contexto().ColorFigura;
     a.cuadricula = sesion.Cuadricula();
+    if (sesion.Figura().puntos == TPuntosFigura::Sitios) a.sitios = sesion.Sitios();
     if (EnLaSuperficie(sesion.PuntoInicial())) {
         a.p = sesion.PuntoInicial();
         if (EnLaSuperficie(sesion.PuntoFinalDibujado())) a.q = sesion.PuntoFinalDibujado();

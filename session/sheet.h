@@ -24,6 +24,7 @@ struct TArrastre {
     TTipoFigura tipo = FiguraInicial;
     std::optional<TPoint> p;  // the press pixel; none before the first press
     std::optional<TPoint> q;  // the pixel the pointer was dragged to, if it was
+    std::vector<TPoint> sitios;  // a kind of sites: its sites, each pressed in turn (p and q unused)
     std::string radio = "1";  // the text of the radius field
     TColor32 color = 0xFF000000u;
     bool cuadricula = false;  // the grid under the figure
@@ -32,7 +33,7 @@ struct TArrastre {
 // The drag of a session: the press pixel and the pointer pixel of its last
 // redraw (not where the pointer hovers now), with the figure kind and radius
 // text chosen now, the session's figure colour (ColorFigura) and whether the
-// grid is on.
+// grid is on; for a kind of sites, the sites.
 TArrastre ArrastreDeSesion(const TSesion& sesion);
 
 // Empty, or why a sheet of the session's drag is refused: the message a press

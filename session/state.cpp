@@ -19,5 +19,5 @@ bool MismaFiguraEnSuperficie(const TEstadoSesion& a, const TEstadoSesion& b)
     if (a.muestra != b.muestra) return false;
     if (a.muestra == msBorrado) return a.sinEjes == b.sinEjes;
     return a.tipoDibujado == b.tipoDibujado && a.metrica == b.metrica && a.inicial == b.inicial && a.final == b.final &&
-           a.radio == b.radio && a.colorFigura == b.colorFigura && a.figuraYaConservada == b.figuraYaConservada;
+           a.radio == b.radio && a.sitios == b.sitios && a.colorFigura == b.colorFigura && a.figuraYaConservada == b.figuraYaConservada;
 }

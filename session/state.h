@@ -62,7 +62,12 @@ struct TEstadoSesion {
     TModoColor modoColor = mcAleatorio;
     TColor32 colorElegido = ColoresFijos[0];
 
-    // Later issues add here: sites, constants, a lesson's title and notes.
+    // The sites of the kinds of sites (session/figure_kind.h), the first
+    // placed first: they last across kinds and metrics until "Borrar
+    // figuras"; while one of those kinds is drawn, its figure is theirs.
+    std::vector<TPoint> sitios;
+
+    // Later issues add here: constants, a lesson's title and notes.
 
     friend bool operator==(const TEstadoSesion&, const TEstadoSesion&) = default;
 };
@@ -72,5 +77,5 @@ struct TEstadoSesion {
 TEstadoSesion ConSuperficieBorrada(TEstadoSesion e);
 
 // Whether a and b show the same figure on the surface (whatever their other
-// fields): both erased, or the same pixels, radius and colour drawn alike.
+// fields): both erased, or the same pixels, radius, sites and colour drawn alike.
 bool MismaFiguraEnSuperficie(const TEstadoSesion& a, const TEstadoSesion& b);

@@ -28,7 +28,7 @@ TVistaMenus VistaDeMenus(const TSesion& s)
     v.figura = s.TipoFigura();
     v.figuras = &s.Figuras();
     v.conservar = s.Conservando();
-    v.puedeBorrarFiguras = !s.FigurasConservadas().empty();
+    v.puedeBorrarFiguras = !s.FigurasConservadas().empty() || !s.Sitios().empty();
     v.mapa = s.MapaActivo();
     v.cuadricula = s.Cuadricula();
     v.modoColor = s.ModoColor();

@@ -77,6 +77,8 @@ inline constexpr const char enotapuntos[] =
     QT_TRANSLATE_NOOP("Menus", "Coordenadas del plano, con punto o coma decimal. Cada punto se lleva al píxel más cercano (%1).");
 inline constexpr const char enotaradiofijo[] =
     QT_TRANSLATE_NOOP("Menus", " La bola de radio fijo solo necesita su centro; el radio es el de Radio Bola.");
+inline constexpr const char enotasitio[] =
+    QT_TRANSLATE_NOOP("Menus", " El punto es un sitio más del diagrama de Voronoi (hasta 64).");
 inline constexpr const char edibujar[] = QT_TRANSLATE_NOOP("Menus", "Dibujar");
 
 // "Ver": "%1" is the scale.

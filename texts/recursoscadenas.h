@@ -120,6 +120,8 @@ inline constexpr const char econstanteinutilmentegrande[] =
 inline constexpr const char ermayorquecero[] =
     QT_TRANSLATE_NOOP("Textos", "El radio de la bola debe ser mayor o igual que cero.");
 
+inline constexpr const char esitiosmaximos[] =
+    QT_TRANSLATE_NOOP("Textos", "64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.");
 inline constexpr const char efigurasborradasmarco[] =
     QT_TRANSLATE_NOOP("Textos", "Figuras conservadas borradas: en el otro marco sus coordenadas serían otros puntos.");
 
@@ -141,6 +143,7 @@ inline constexpr const char edeshacer[] = QT_TRANSLATE_NOOP("Textos", "Deshacer"
 inline constexpr const char erehacer[] = QT_TRANSLATE_NOOP("Textos", "Rehacer");
 inline constexpr const char epasoconservar[] = QT_TRANSLATE_NOOP("Textos", "conservar figura");
 inline constexpr const char epasoborrar[] = QT_TRANSLATE_NOOP("Textos", "borrar figuras");
+inline constexpr const char epasositio[] = QT_TRANSLATE_NOOP("Textos", "añadir sitio");
 inline constexpr const char epasoconservarsi[] = QT_TRANSLATE_NOOP("Textos", "activar Conservar figuras");
 inline constexpr const char epasoconservarno[] = QT_TRANSLATE_NOOP("Textos", "desactivar Conservar figuras");
 inline constexpr const char epasometrica[] = QT_TRANSLATE_NOOP("Textos", "métrica %1");

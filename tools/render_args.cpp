@@ -21,12 +21,16 @@ const char UsoRender[] = QT_TRANSLATE_NOOP(
     "     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]\n"
     "                    [--radio R] [--color C] [--cuadricula] [--escala N]\n"
     "                    [--idioma es|en] --salida FICHERO|-\n"
+    "     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]\n"
+    "                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-\n"
     "     zelvano-render --help | --version\n"
     "En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del\n"
     "plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.\n"
+    "--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de\n"
+    "--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.\n"
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
-    "--q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale\n"
-    "para todas.\n"
+    "--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes\n"
+    "del primer --figura vale para todas.\n"
     "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n");
 
 namespace {
@@ -75,11 +79,16 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 
 const std::vector<TOpcionLinea> kOpciones = {
     {"--metrica"}, {"--figura"}, {"--p"}, {"--q"}, {"--pm"}, {"--qm"}, {"--radio"}, {"--color"}, {"--salida"},
-    {"--escala"}, {"--metricas"}, {"--idioma"}, {"--hoja", false}, {"--mapa", false}, {"--cuadricula", false}};
+    {"--escala"}, {"--metricas"}, {"--idioma"}, {"--hoja", false}, {"--mapa", false}, {"--cuadricula", false},
+    {"--sitio"}, {"--sitiom"}};
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color"};
 
 using TValores = std::map<std::string, std::string>;
+// The repeatable --sitio and --sitiom of one figure, in the order given.
+using TSitiosDados = std::vector<std::pair<std::string, std::string>>;
+
+bool DeSitios(const TDescriptorFigura* f) { return f && f->puntos == TPuntosFigura::Sitios; }
 
 bool DeFigura(const std::string& opcion)
 {
@@ -97,7 +106,8 @@ const std::string* Valor(const TValores& v, const char* o)
 // The values of one figure into f (the colour only when given); a message on
 // the first fault. World points are read in the frame of the figure's
 // metric, or of marcoHoja when it has none (a sheet's).
-std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetrica marcoHoja, TIdioma idioma)
+std::optional<std::string> LeeFigura(const TValores& v, const TSitiosDados& sitios, TFiguraRender& f, TMetrica marcoHoja,
+                                     TIdioma idioma)
 {
     const auto t = [idioma](const char* fuente) { return Traduce(idioma, "Render", fuente); };
     if (const std::string* m = Valor(v, "--metrica")) {  // a sheet has none: it draws many
@@ -125,6 +135,38 @@ std::optional<std::string> LeeFigura(const TValores& v, TFiguraRender& f, TMetri
                            {o, Eco(*texto), LimitesDelMarco(marco, idioma)});
         (o[2] == 'p' ? f.p : f.q.emplace()) = *pixel;
     }
+    // The sites, of a kind of sites only, which takes no --p or --q.
+    if (!sitios.empty() && !DeSitios(f.figura))
+        return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 solo va con una figura de sitios (--figura voronoi)")), {sitios.front().first});
+    if (DeSitios(f.figura)) {
+        for (const char* o : {"--p", "--q", "--pm", "--qm"})
+            if (Valor(v, o))
+                return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom")),
+                               {o, f.figura->nombre});
+        if (sitios.empty())
+            return Rellena(t(QT_TRANSLATE_NOOP("Render", "--figura %1 necesita al menos un --sitio o --sitiom")), {f.figura->nombre});
+        if (sitios.size() > static_cast<std::size_t>(SitiosMaximos))
+            return Rellena(t(QT_TRANSLATE_NOOP("Render", "--figura %1: %2 sitios, y %3 es el máximo")),
+                           {f.figura->nombre, std::to_string(sitios.size()), std::to_string(SitiosMaximos)});
+    }
+    for (const auto& [o, texto] : sitios) {
+        std::optional<TPoint> pixel;
+        if (o == "--sitio") {
+            pixel = LeePixel(texto);
+            if (!pixel)
+                return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: se esperaba X,Y con X e Y enteros de 0 a 511, no %2")), {o, Eco(texto)});
+        } else {
+            const std::optional<TPuntoReal> w = LeePuntoDelPlano(texto);
+            if (!w) return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: se esperaba X,Y con X e Y números con punto decimal, no %2")), {o, Eco(texto)});
+            const TMarco& marco = MarcoDeMetrica(f.metrica ? f.metrica->indice : marcoHoja);
+            pixel = marco.PuntoAPixel(*w);
+            if (!pixel)
+                return Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: el punto %2 cae fuera del dibujo: %3")),
+                               {o, Eco(texto), LimitesDelMarco(marco, idioma)});
+        }
+        f.sitios.push_back(*pixel);
+    }
+    if (!f.sitios.empty()) f.p = f.sitios.back();
     if (Valor(v, "--radio")) f.radio = *Valor(v, "--radio");
     if (const std::string* c = Valor(v, "--color")) {
         const bool forma = (c->size() == 6 || c->size() == 8) &&
@@ -156,6 +198,8 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
     // figure; and each figure's own.
     TValores vistos, comunes;
     std::vector<TValores> grupos;
+    TSitiosDados sitiosComunes;
+    std::vector<TSitiosDados> sitiosDe;
     // No value starts with "--": what follows is the next option.
     for (const TPasoLinea& paso : PasosDeLaLinea(args, kOpciones, TValorLinea::SinGuiones)) {
         const std::string& opcion = paso.opcion;
@@ -178,7 +222,14 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
             vistos[opcion];
             continue;
         }
-        if (opcion == "--figura") grupos.emplace_back();
+        if (opcion == "--figura") {
+            grupos.emplace_back();
+            sitiosDe.emplace_back();
+        }
+        if (opcion == "--sitio" || opcion == "--sitiom") {  // repeatable
+            (grupos.empty() ? sitiosComunes : sitiosDe.back()).emplace_back(opcion, paso.valor);
+            continue;
+        }
         TValores& destino = !DeFigura(opcion) ? vistos : grupos.empty() ? comunes : grupos.back();
         if (destino.count(opcion) || (&destino != &vistos && comunes.count(opcion)))
             return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: dado más de una vez")), {opcion}));
@@ -189,8 +240,12 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
         return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--idioma: se esperaba es o en, no %1")), {Eco(*idioma)}));
 
     // Each figure's values: the shared ones and its own.
-    if (grupos.empty()) grupos.emplace_back();
+    if (grupos.empty()) {
+        grupos.emplace_back();
+        sitiosDe.emplace_back();
+    }
     for (TValores& g : grupos) g.insert(comunes.begin(), comunes.end());
+    for (TSitiosDados& d : sitiosDe) d.insert(d.begin(), sitiosComunes.begin(), sitiosComunes.end());
     const bool varias = grupos.size() > 1;
     auto deFigura = [&](std::size_t n, const std::string& mensaje) {
         return falla(varias ? Rellena(t(QT_TRANSLATE_NOOP("Render", "figura %1: %2")), {std::to_string(n + 1), mensaje}) : mensaje);
@@ -211,9 +266,12 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
             if (Valor(grupos[n], o) && Valor(grupos[n], (std::string(o) + "m").c_str()))
                 return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 y %2 no van juntas: el píxel o el punto del plano")),
                                            {o, std::string(o) + "m"}));
+        // A kind of sites takes its sites instead of --p (LeeFigura checks them).
+        const std::string* figura = Valor(grupos[n], "--figura");
+        const bool deSitios = figura && DeSitios(BuscaFigura(figura->c_str()));
         for (const char* o : {"--metrica", "--figura", "--p"})
             if (!Valor(grupos[n], o) && !(a.hoja && std::string(o) == "--metrica") &&
-                !(std::string(o) == "--p" && Valor(grupos[n], "--pm")))
+                !(std::string(o) == "--p" && (Valor(grupos[n], "--pm") || deSitios)))
                 return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {o}));
     }
     if (!valor("--salida")) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {"--salida"}));
@@ -242,16 +300,21 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
     // A sheet draws the same pixels in every cell: a world point names one
     // pixel only while every cell shares its frame.
     const TMetrica marcoHoja = a.metricas.empty() ? mEuclidea : a.metricas.front();
-    if (a.hoja && (Valor(grupos[0], "--pm") || Valor(grupos[0], "--qm")))
+    const auto sitioDelPlano = [&] {
+        for (const auto& d : sitiosDe[0])
+            if (d.first == "--sitiom") return true;
+        return false;
+    };
+    if (a.hoja && (Valor(grupos[0], "--pm") || Valor(grupos[0], "--qm") || sitioDelPlano()))
         for (TMetrica m : a.metricas)
             if (!MismoMarco(m, marcoHoja))
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: la hoja mezcla el semiplano de hiperbolica con el marco de las "
                                                          "demás métricas; use --p y --q, o --metricas")),
-                                     {Valor(grupos[0], "--pm") ? "--pm" : "--qm"}));
+                                     {Valor(grupos[0], "--pm") ? "--pm" : Valor(grupos[0], "--qm") ? "--qm" : "--sitiom"}));
     for (std::size_t n = 0; n < grupos.size(); ++n) {
         TFiguraRender f;
         f.color = ColoresFijos[n % NumeroColoresFijos];
-        if (const std::optional<std::string> error = LeeFigura(grupos[n], f, marcoHoja, r.idioma))
+        if (const std::optional<std::string> error = LeeFigura(grupos[n], sitiosDe[n], f, marcoHoja, r.idioma))
             return deFigura(n, *error);
         if (n == 0)
             static_cast<TFiguraRender&>(a) = f;

@@ -10,6 +10,10 @@
 // --pm and --qm give the press and pointer points in world coordinates
 // instead of pixels: each becomes the pixel PuntoAPixel rounds it to in the
 // frame of its figure's metric (a sheet's, when every cell shares one). Those given before the first --figura belong to every figure.
+//
+// A kind of sites (--figura voronoi) takes no --p or --q but its sites, from
+// the repeatable --sitio X,Y (pixels) and --sitiom X,Y (world), in the order
+// given, up to SitiosMaximos.
 #pragma once
 
 #include <optional>
@@ -30,6 +34,7 @@ struct TFiguraRender {
     const TDescriptorFigura* figura = nullptr;
     TPoint p{};
     std::optional<TPoint> q;
+    std::vector<TPoint> sitios;      // a kind of sites: its sites, p the last of them
     std::string radio = "1";         // the text typed into the radius field
     TColor32 color = ColoresFijos[0];  // without --color: ColoresFijos in turn
 };

@@ -147,6 +147,11 @@ int main(int argc, char* argv[])
         sesion.Ejecuta(TComando::Metrica(a.hoja ? a.metricas.front() : f.metrica->indice));
         sesion.Ejecuta(TComando::Figura(f.figura->tipo));
         sesion.Ejecuta(TComando::Radio(f.radio));
+        // A diagram's sites but the last, each pressed and released where it is.
+        for (std::size_t i = 0; i + 1 < f.sitios.size(); ++i) {
+            sesion.Ejecuta(TComando::Pisar(f.sitios[i]));
+            sesion.Ejecuta(TComando::Soltar(f.sitios[i]));
+        }
         if (sesion.Ejecuta(TComando::Pisar(f.p)).rechazado)
             return Falla(cual + "--radio: " + sesion.TextoInformacion() + " (" + Eco(f.radio) + ")", kRadioRechazado);
         if (sesion.RadioRecortado()) avisos += "zelvano-render: " + cual + "--radio: " + sesion.TextoInformacion() + "\n";

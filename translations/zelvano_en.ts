@@ -83,6 +83,10 @@
         <source>Hipérbola</source>
         <translation>Hyperbola</translation>
     </message>
+    <message>
+        <source>Voronoi</source>
+        <translation>Voronoi Diagram</translation>
+    </message>
 </context>
 <context>
     <name>Fichero</name>
@@ -235,6 +239,18 @@
     <message>
         <source>&quot;%1&quot; necesita figuras conservadas</source>
         <translation>&quot;%1&quot; needs kept figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; debe ser una lista de puntos</source>
+        <translation>&quot;%1&quot; must be a list of points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tiene %2 sitios; se leen %3 como mucho</source>
+        <translation>&quot;%1&quot; has %2 sites; at most %3 are read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; necesita al menos un sitio</source>
+        <translation>&quot;%1&quot; needs at least one site</translation>
     </message>
 </context>
 <context>
@@ -483,6 +499,10 @@
         <source>Notas de la lección</source>
         <translation>Lesson Notes</translation>
     </message>
+    <message>
+        <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
+        <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
+    </message>
 </context>
 <context>
     <name>Puntos</name>
@@ -542,39 +562,13 @@
         <source>Foco q</source>
         <translation>Focus q</translation>
     </message>
+    <message>
+        <source>Sitio</source>
+        <translation>Site</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
-    <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --radio y --color detrás; lo dado antes del primer --figura vale
-para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --radio and --color; options before the first
---figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
-</translation>
-    </message>
     <message>
         <source>--metrica: métrica desconocida %1</source>
         <translation>--metrica: unknown metric %1</translation>
@@ -690,6 +684,60 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>no se pueden escribir las lecturas en la salida estándar: %1</source>
         <translation>cannot write the readouts to standard output: %1</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
+--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
+del primer --figura vale para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+--figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
+from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
+before the first --figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+</translation>
+    </message>
+    <message>
+        <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
+        <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
+    </message>
+    <message>
+        <source>%1 no va con --figura %2: los sitios se dan con --sitio o --sitiom</source>
+        <translation>%1 does not go with --figura %2: the sites are given with --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1 necesita al menos un --sitio o --sitiom</source>
+        <translation>--figura %1 needs at least one --sitio or --sitiom</translation>
+    </message>
+    <message>
+        <source>--figura %1: %2 sitios, y %3 es el máximo</source>
+        <translation>--figura %1: %2 sites, and %3 is the most</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1210,30 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
         <source>lección nueva</source>
         <translation>New Lesson</translation>
     </message>
+    <message>
+        <source>La elipse está vacía: k es menor que d(p,q), y ningún punto x tiene d(p,x) + d(q,x) menor que d(p,q) (la desigualdad triangular). Aumente Radio Bola o acerque los focos.</source>
+        <translation>The ellipse is empty: k is less than d(p,q), and no point x has d(p,x) + d(q,x) less than d(p,q) (the triangle inequality). Raise Ball Radius or bring the foci closer.</translation>
+    </message>
+    <message>
+        <source>La hipérbola está vacía: k es mayor que d(p,q), y ningún punto x tiene |d(p,x) - d(q,x)| mayor que d(p,q) (la desigualdad triangular). Reduzca Radio Bola o aleje los focos.</source>
+        <translation>The hyperbola is empty: k is greater than d(p,q), and no point x has |d(p,x) - d(q,x)| greater than d(p,q) (the triangle inequality). Lower Ball Radius or move the foci apart.</translation>
+    </message>
+    <message>
+        <source>Se dibuja el diagrama de Voronoi de los sitios: cada pulsación del ratón añade un sitio, que se mueve arrastrando hasta soltar (64 como máximo). Las líneas separan las celdas de los puntos más cercanos a cada sitio; el color claro sombrea las regiones enteras que están a la misma distancia de dos sitios o más. Borrar figuras quita los sitios y Deshacer quita el último.</source>
+        <translation>Draws the Voronoi diagram of the sites: each press of the button adds a site, which you move by dragging until you release it (64 at most). The lines separate the cells of the points nearest to each site; the light shading marks whole regions at the same distance from two sites or more. Clear Kept Figures removes the sites and Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>diagrama de Voronoi</source>
+        <translation>Voronoi diagram</translation>
+    </message>
+    <message>
+        <source>64 es el máximo número de sitios: Borrar figuras los quita, Deshacer quita el último.</source>
+        <translation>The largest number of sites is 64: Clear Kept Figures removes them, Undo removes the last one.</translation>
+    </message>
+    <message>
+        <source>añadir sitio</source>
+        <translation>Add Site</translation>
+    </message>
 </context>
 <context>
     <name>Ventana</name>
@@ -1339,14 +1411,95 @@ mouse over the picture to see its balls, segments and lines (man zelvano).
         <translation>the key &apos;%1&apos; does not match the certificate &apos;%2&apos;</translation>
     </message>
     <message>
+        <source>ninguno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>no se pide</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>se pide</source>
+        <translation>asked</translation>
+    </message>
+    <message>
+        <source>se detiene: %1 páginas avisadas</source>
+        <translation>stopping: %1 pages told</translation>
+    </message>
+    <message>
+        <source>detenido</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source> (y %1 más como esta, no escritas)</source>
+        <translation> (and %1 more like this one, not written)</translation>
+    </message>
+    <message>
+        <source>cliente %1 rechazado: %2</source>
+        <translation>client %1 refused: %2</translation>
+    </message>
+    <message>
+        <source>aula completa (%1 plazas, --max-sesiones): una página de %2 no entra</source>
+        <translation>class full (%1 seats, --max-sesiones): a page from %2 is turned away</translation>
+    </message>
+    <message>
+        <source>no dio el código de la clase</source>
+        <translation>did not give the class code</translation>
+    </message>
+    <message>
+        <source>demasiados mensajes, pings u órdenes</source>
+        <translation>too many messages, pings or orders</translation>
+    </message>
+    <message>
+        <source>su dirección ya tiene %1 conexiones (--max-por-direccion)</source>
+        <translation>its address already has %1 connections (--max-por-direccion)</translation>
+    </message>
+    <message>
+        <source>pidió el nombre %1, que no es de este servidor (--origen)</source>
+        <translation>asked for the name %1, which is not this server&apos;s (--origen)</translation>
+    </message>
+    <message>
+        <source>/metricas es solo para este ordenador y los proxies de confianza</source>
+        <translation>/metricas is only for this machine and the trusted proxies</translation>
+    </message>
+    <message>
+        <source>ya hay %1 conexiones abiertas (--max-conexiones)</source>
+        <translation>%1 connections are open already (--max-conexiones)</translation>
+    </message>
+    <message>
+        <source>--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1</source>
+        <translation>--origen: expected the site&apos;s public address (https://aula.example.org), not %1</translation>
+    </message>
+    <message>
+        <source>una página de otro sitio (Origin %1; este sitio: %2)</source>
+        <translation>a page of another site (Origin %1; this site: %2)</translation>
+    </message>
+    <message>
+        <source>versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9</source>
+        <translation>version %1, listening on %2; class %3; up to %4 pages, %5 connections, %6 per address; class code: %7; trusted proxies: %8; other names: %9</translation>
+    </message>
+    <message>
+        <source>Los alumnos abren:</source>
+        <translation>The students open:</translation>
+    </message>
+    <message>
+        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
+        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
+    </message>
+    <message>
         <source>La página del profesor: %1</source>
         <translation>The teacher&apos;s page: %1</translation>
+    </message>
+    <message>
+        <source>La página del profesor: %1#clave= y la clave de %2</source>
+        <translation>The teacher&apos;s page: %1#clave= and the key from %2</translation>
     </message>
     <message>
         <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
                   [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
-                  [--origen NOMBRE]... [--clave-profesor FICHERO] [LÍMITES]
+                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
+                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]
 
 Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
 escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
@@ -1368,10 +1521,14 @@ exactos que la ventana.
                          10000 (240); los que sobran se descartan
   --certificado FICHERO  el certificado del servidor (PEM), para servir por https
   --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)
-  --origen NOMBRE        otro nombre de este ordenador por el que se le llama
-                         (aula.local); se puede repetir
+  --origen NOMBRE|URL    otro nombre de este ordenador por el que se le llama
+                         (aula.local), o la dirección pública del sitio tras
+                         un proxy (https://aula.example.org); se puede repetir
   --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en
                          X-Forwarded-For; se puede repetir
+  --clase CODIGO         la clase de este servidor en el enlace de los alumnos
+                         (?clase=CODIGO), por la que nginx la lleva siempre al
+                         mismo; letras, cifras, - y _ (sin ella, una al azar)
   --clave-profesor FICHERO  la clave de la página del profesor, guardada en el
                          fichero (se crea si no existe); sin ella, una nueva
                          al azar cada vez
@@ -1405,7 +1562,8 @@ Límites (los que sobrepasa un cliente no molestan a los demás):
         <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
                   [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
-                  [--origen NAME]... [--clave-profesor FILE] [LIMITS]
+                  [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
+                  [--clase CODE] [--clave-profesor FILE] [LIMITS]
 
 Serves Zelvano to browsers: each tab that opens the address printed at
 startup is a drawing session of its own, with the same exact pictures as the
@@ -1427,10 +1585,15 @@ window.
                          10000 (240); those over it are dropped
   --certificado FILE     the server&apos;s certificate (PEM), to serve over https
   --clave FILE           the certificate&apos;s private key (PEM, no passphrase)
-  --origen NAME          another name this computer is reached by
-                         (aula.local); may be repeated
+  --origen NAME|URL      another name this computer is reached by
+                         (aula.local), or the site&apos;s public address behind a
+                         proxy (https://aula.example.org); may be repeated
   --proxy-de-confianza ADDRESS  a proxy (nginx) that names the student in
                          X-Forwarded-For; may be repeated
+  --clase CODE           this server&apos;s class in the students&apos; link
+                         (?clase=CODE), by which nginx always takes it to the
+                         same one; letters, digits, - and _ (without it, one
+                         at random)
   --clave-profesor FILE  the key of the teacher&apos;s page, kept in the file
                          (made if missing); without it, a new random one at
                          each start

@@ -227,6 +227,7 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     if (terminada_) return;
     Envia(Json(Fin(motivo, texto)));
     ++aula_.despedidas[motivo];
+    if (aula_.alDespedir) aula_.alDespedir(motivo, direccion_);
     terminada_ = true;
     inactiva_.cancel();
     plazoCodigo_.cancel();

@@ -89,6 +89,8 @@ struct TAula {
     std::uint64_t ordenes = 0;
     std::uint64_t bytesEnviados = 0;
     std::map<std::string, std::uint64_t> despedidas;
+    // Told of each page turned away (its motive, as above, and address).
+    std::function<void(const char* motivo, const std::string& direccion)> alDespedir;
 
     // Costly tasks running, their most, and the pages waiting for a place
     // (in the order they asked).

@@ -74,6 +74,12 @@ struct TLimitesWeb {
     // another site reaching this server by a name of its own (DNS
     // rebinding) gets neither the page nor a session.
     std::vector<std::string> nombres;
+    // The site's public origins, "https://host:443" (--origen URL): a page
+    // from one is this server's own whatever Host the proxy passes on.
+    std::vector<std::string> origenes;
+    // This instance's class (--clase, or the code picked at start,
+    // web/links.h): the class of a page whose address names none.
+    std::string clase;
     // Proxies (nginx on this machine, say) trusted to name the student of
     // each WebSocket in X-Forwarded-For (its last address): the limits per
     // address and the class code's throttle then fall on the student, not

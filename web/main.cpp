@@ -8,12 +8,15 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "session/idioma.h"
 #include "texts/version.h"
+#include "web/journal.h"
+#include "web/links.h"
 #include "web/options.h"
 #include "web/server.h"
 #include "web/teacher_key.h"
@@ -43,8 +46,26 @@ QList<QHostAddress> DireccionesDeLaMaquina(bool ipv6)
 // Qt's own notes are not the program's to print.
 void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
 {
-    if (tipo == QtFatalMsg || tipo == QtCriticalMsg)
-        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.toLocal8Bit().constData());
+    if (tipo == QtFatalMsg || tipo == QtCriticalMsg) EscribeEnElDiario(TPrioridad::Error, mensaje.toStdString());
+}
+
+// The journal's line of the start: where it listens and the options that
+// shape the class (never the class code itself).
+std::string LineaDeArranque(const TOpcionesWeb& o, const std::string& donde, const std::string& clase)
+{
+    const auto t = [&o](const char* fuente) { return Traduce(o.idioma, "Web", fuente); };
+    const auto lista = [&t](const std::vector<std::string>& v) {
+        std::string r;
+        for (const std::string& x : v) r += (r.empty() ? "" : ", ") + x;
+        return r.empty() ? t(QT_TRANSLATE_NOOP("Web", "ninguno")) : r;
+    };
+    const TLimitesWeb& l = o.limites;
+    return Rellena(t(QT_TRANSLATE_NOOP("Web", "versión %1, escucha en %2; clase %3; hasta %4 páginas, %5 conexiones, %6 por "
+                                              "dirección; código de la clase: %7; proxies de confianza: %8; otros nombres: %9")),
+                   {ZELVANO_VERSION, donde, clase, std::to_string(l.maxSesiones), std::to_string(l.maxConexiones),
+                    std::to_string(l.conexionesPorDireccion),
+                    l.codigo.empty() ? t(QT_TRANSLATE_NOOP("Web", "no se pide")) : t(QT_TRANSLATE_NOOP("Web", "se pide")),
+                    lista(l.proxies), lista(l.nombres)});
 }
 
 // Ctrl+C and SIGTERM reach the event loop through a socket pair: the
@@ -73,7 +94,7 @@ int main(int argc, char* argv[])
         std::printf("zelvano-web %s\n", ZELVANO_VERSION);
         return 0;
     case TOpcionesWeb::Error:
-        std::fprintf(stderr, "zelvano-web: %s\n", o.error.c_str());
+        EscribeEnElDiario(TPrioridad::Error, o.error);
         return 2;
     case TOpcionesWeb::Servir:
         break;
@@ -83,32 +104,33 @@ int main(int argc, char* argv[])
     // opens: on the offscreen platform, so that no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    // The teacher key: kept in its file, or new.
+    const std::string clase = o.clase.empty() ? ClaseAlAzar() : o.clase;
     TLimitesWeb limites = o.limites;
+    limites.clase = clase;
+    // The teacher key: kept in its file, or new.
     if (!o.ficheroClaveProfesor.empty()) {
         std::string error;
         if (!ClaveDeFichero(o.ficheroClaveProfesor, o.idioma, limites.claveProfesor, error)) {
-            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            EscribeEnElDiario(TPrioridad::Error, error);
             return 2;
         }
     } else {
         limites.claveProfesor = ClaveAlAzar();
     }
     TServidorWeb servidor(limites);
+    servidor.AnotaEn(EscribeEnElDiario, o.idioma);
     const bool tls = !o.certificado.empty();
     if (tls) {
         std::string error;
         const std::optional<QSslConfiguration> c = LeeTls(o.certificado, o.clave, error, o.idioma);
         if (!c) {
-            std::fprintf(stderr, "zelvano-web: %s\n", error.c_str());
+            EscribeEnElDiario(TPrioridad::Error, error);
             return 2;
         }
         if (!servidor.UsaTls(*c)) {
             // A key of the certificate's kind, but not its own.
-            std::fprintf(stderr, "zelvano-web: %s\n",
-                         Rellena(t(QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'")),
-                                 {o.clave, o.certificado})
-                             .c_str());
+            EscribeEnElDiario(TPrioridad::Error, Rellena(t(QT_TRANSLATE_NOOP("Web", "la clave '%1' no es la del certificado '%2'")),
+                                                         {o.clave, o.certificado}));
             return 2;
         }
     }
@@ -118,33 +140,48 @@ int main(int argc, char* argv[])
         const std::string mensaje =
             Rellena(t(QT_TRANSLATE_NOOP("Web", "no se puede escuchar en %1, puerto %2 (¿está ocupado?)")),
                     {o.direccion, std::to_string(o.puerto)});
-        std::fprintf(stderr, "zelvano-web: %s\n", mensaje.c_str());
+        EscribeEnElDiario(TPrioridad::Error, mensaje);
         return 1;
     }
-    if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
+    if (!o.limites.origenes.empty()) {
+        // Behind a proxy, the site's public address is the students'.
+        std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Los alumnos abren:")).c_str());
+        for (const std::string& origen : o.limites.origenes)
+            std::printf("  %s\n", EnlaceDeAlumnos(DireccionDeOrigen(origen), clase).c_str());
+    } else if (direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::AnyIPv6 || direccion == QHostAddress::Any) {
         std::printf("%s\n",
                     t(QT_TRANSLATE_NOOP("Web", "Zelvano está en la red. Los alumnos pueden abrir cualquiera de estas direcciones:"))
                         .c_str());
         for (const QHostAddress& a : DireccionesDeLaMaquina(direccion != QHostAddress::AnyIPv4))
-            std::printf("  %s\n", Url(a, puerto, tls).toUtf8().constData());
+            std::printf("  %s\n", EnlaceDeAlumnos(Url(a, puerto, tls).toStdString(), clase).c_str());
     } else {
         std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "Abra %1 en el navegador.")),
-                                    {Url(direccion, puerto, tls).toStdString()})
+                                    {EnlaceDeAlumnos(Url(direccion, puerto, tls).toStdString(), clase)})
                                 .c_str());
     }
-    // The teacher's link, the key in its fragment: no request carries it.
+    // The teacher's link, with the class (the same instance behind a
+    // school's proxy) and the key in its fragment: no request carries it.
+    // Where the output is the journal the key stays out of it.
     const QHostAddress paraProfesor =
         direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::Any ? QHostAddress(QHostAddress::LocalHost)
         : direccion == QHostAddress::AnyIPv6                                 ? QHostAddress(QHostAddress::LocalHostIPv6)
                                                                              : direccion;
-    std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1")),
-                                {Url(paraProfesor, puerto, tls).toStdString() + "profesor#clave=" + limites.claveProfesor})
-                            .c_str());
+    const std::string profesor =
+        EnlaceDeAlumnos((o.limites.origenes.empty() ? Url(paraProfesor, puerto, tls).toStdString()
+                                                    : DireccionDeOrigen(o.limites.origenes.front())) + "profesor", clase);
+    if (!EsElDiario(STDOUT_FILENO, std::getenv("JOURNAL_STREAM")))
+        std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1")),
+                                    {profesor + "#clave=" + limites.claveProfesor}).c_str());
+    else
+        std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1#clave= y la clave de %2")),
+                                    {profesor, o.ficheroClaveProfesor.empty() ? "--clave-profesor" : o.ficheroClaveProfesor})
+                                 .c_str());
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
+    EscribeEnElDiario(TPrioridad::Informacion, LineaDeArranque(o, Url(direccion, puerto, tls).toStdString(), clase));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, senal) != 0) {
-        std::fprintf(stderr, "zelvano-web: %s\n", t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")).c_str());
+        EscribeEnElDiario(TPrioridad::Error, t(QT_TRANSLATE_NOOP("Web", "no se puede atender a Ctrl+C")));
         return 1;
     }
     QSocketNotifier aviso(senal[0], QSocketNotifier::Read);
@@ -152,6 +189,9 @@ int main(int argc, char* argv[])
         char b = 0;
         [[maybe_unused]] const ssize_t leido = ::read(senal[0], &b, 1);
         aviso.setEnabled(false);
+        EscribeEnElDiario(TPrioridad::Informacion,
+                          Rellena(t(QT_TRANSLATE_NOOP("Web", "se detiene: %1 páginas avisadas")),
+                                  {std::to_string(servidor.Sesiones())}));
         // Every page is told and closed; the loop runs on until they are
         // gone, or a second at most for pages that do not answer.
         servidor.Detiene();
@@ -169,5 +209,7 @@ int main(int argc, char* argv[])
     sigaction(SIGTERM, &sa, nullptr);
     const int r = aplicacion.exec();
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Detenido.")).c_str());
+    std::fflush(stdout);
+    EscribeEnElDiario(TPrioridad::Informacion, t(QT_TRANSLATE_NOOP("Web", "detenido")));
     return r;
 }

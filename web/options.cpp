@@ -6,13 +6,16 @@
 #include <optional>
 
 #include "session/command_line.h"
+#include "web/forwarded.h"
+#include "web/links.h"
 
 const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "Web",
     "uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]\n"
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
-    "                  [--origen NOMBRE]... [--clave-profesor FICHERO] [LÍMITES]\n"
+    "                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...\n"
+    "                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -34,10 +37,14 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                         10000 (240); los que sobran se descartan\n"
     "  --certificado FICHERO  el certificado del servidor (PEM), para servir por https\n"
     "  --clave FICHERO        la clave privada del certificado (PEM, sin contraseña)\n"
-    "  --origen NOMBRE        otro nombre de este ordenador por el que se le llama\n"
-    "                         (aula.local); se puede repetir\n"
+    "  --origen NOMBRE|URL    otro nombre de este ordenador por el que se le llama\n"
+    "                         (aula.local), o la dirección pública del sitio tras\n"
+    "                         un proxy (https://aula.example.org); se puede repetir\n"
     "  --proxy-de-confianza DIRECCION  un proxy (nginx) que nombra al alumno en\n"
     "                         X-Forwarded-For; se puede repetir\n"
+    "  --clase CODIGO         la clase de este servidor en el enlace de los alumnos\n"
+    "                         (?clase=CODIGO), por la que nginx la lleva siempre al\n"
+    "                         mismo; letras, cifras, - y _ (sin ella, una al azar)\n"
     "  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el\n"
     "                         fichero (se crea si no existe); sin ella, una nueva\n"
     "                         al azar cada vez\n"
@@ -99,7 +106,7 @@ std::vector<TOpcionLinea> Opciones()
 {
     std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
                                    {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
-                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clave-profesor"}};
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}, {"--clave-profesor"}};
     for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
     return r;
 }
@@ -163,6 +170,18 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         if (numerico != std::end(kLimites)) {
             if (!(e = entero(a, v, numerico->desde, numerico->hasta, n)).empty()) return falla(e);
             numerico->pon(l, n);
+        } else if (a == "--origen" && v.find("://") != std::string::npos) {
+            // The site's public address (https://zelvano.example.org): its
+            // origin, and its host among the names answered for.
+            const std::string origen = OrigenDeUrl(v);
+            if (origen.empty())
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--origen: se esperaba la dirección pública del sitio (https://aula.example.org), no %1")),
+                    {Eco(v)}));
+            const std::string host = origen.substr(origen.find("://") + 3);
+            const std::size_t fin = host.front() == '[' ? host.find(']') + 1 : host.rfind(':');
+            l.nombres.push_back(host.substr(0, fin));
+            l.origenes.push_back(origen);
         } else if (a == "--origen") {
             // A host name or address as a Host header gives it, without a port.
             const bool bueno = !v.empty() && v.size() <= 253 &&
@@ -190,6 +209,11 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         } else if (a == "--clave-profesor") {
             if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
             o.ficheroClaveProfesor = v;
+        } else if (a == "--clase") {
+            if (!ClaseValida(v))
+                return falla(Rellena(
+                    t(QT_TRANSLATE_NOOP("Web", "--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1")), {Eco(v)}));
+            o.clase = v;
         } else if (a == "--codigo") {
             const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
             if (v.empty() || v.size() > 64 || std::any_of(v.begin(), v.end(), control))

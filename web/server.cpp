@@ -27,7 +27,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "session/command_line.h"
 #include "web/connection.h"
+#include "web/forwarded.h"
+#include "web/links.h"
 #include "web/http.h"
 #include "web/protocol.h"
 #include "web/texts.h"
@@ -50,16 +53,20 @@ const TFicheroPagina FicherosPagina[6] = {
     {"/favicon.ico", ":/pagina/favicon.png", "image/png"},
 };
 
-bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host)
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host, std::string_view esquema,
+                    const std::vector<std::string>& publicos)
 {
     if (origen.isEmpty()) return true;
     const QUrl url(QString::fromLatin1(origen), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || host.isEmpty()) return false;
-    // The origin's host and port against the Host header, as both spell them.
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
     const int defecto = url.scheme() == "https" ? 443 : 80;
     QString suyo = url.host(QUrl::FullyEncoded);
     if (suyo.contains(':')) suyo = "[" + suyo + "]";
     const QString conPuerto = suyo + ":" + QString::number(url.port(defecto));
+    const std::string canonico = (url.scheme() + "://" + conPuerto).toLower().toStdString();
+    if (std::find(publicos.begin(), publicos.end(), canonico) != publicos.end()) return true;
+    if (host.isEmpty() || (!esquema.empty() && url.scheme().toStdString() != esquema)) return false;
+    // The origin's host and port against the Host header, as both spell them.
     const QString h = QString::fromLatin1(host);
     return h.compare(conPuerto, Qt::CaseInsensitive) == 0 ||
            (url.port(defecto) == defecto && h.compare(suyo, Qt::CaseInsensitive) == 0);
@@ -118,6 +125,7 @@ struct TServidorWeb::TRed {
         aula.alCambiarSesiones = [this](int) {
             QMetaObject::invokeMethod(&this->servidor, "AvisaSesiones", Qt::QueuedConnection);
         };
+        aula.alDespedir = [this](const char* motivo, const std::string& direccion) { AlDespedir(motivo, direccion); };
         // A descriptor kept for when they run out: given back to take (and
         // close) the connection waiting, so that it does not wait in vain.
         reserva = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -180,6 +188,42 @@ struct TServidorWeb::TRed {
             return true;
         }
     };
+    // The journal's line of an event of kind clave, past its flood brake.
+    void Anota(TPrioridad prioridad, const std::string& clave, std::string texto)
+    {
+        if (!diario) return;
+        std::uint64_t callados = 0;
+        if (!frenoDiario.Deja(clave, callados)) return;
+        if (callados > 0)
+            texto += Rellena(Traduce(idiomaDiario, "Web", QT_TRANSLATE_NOOP("Web", " (y %1 más como esta, no escritas)")),
+                             {std::to_string(callados)});
+        diario(prioridad, texto);
+    }
+    // A client refused (an address, the reason already in the journal's language).
+    void Rechaza(const std::string& clave, const std::string& direccion, const std::string& causa)
+    {
+        Anota(TPrioridad::Aviso, clave,
+              Rellena(Traduce(idiomaDiario, "Web", QT_TRANSLATE_NOOP("Web", "cliente %1 rechazado: %2")), {direccion, causa}));
+    }
+    std::string T(const char* fuente) const { return Traduce(idiomaDiario, "Web", fuente); }
+    // A page turned away by its connection (web/connection.h), by its motive.
+    void AlDespedir(const std::string& motivo, const std::string& direccion)
+    {
+        if (motivo == "completa")
+            Anota(TPrioridad::Advertencia, motivo,
+                  Rellena(T(QT_TRANSLATE_NOOP("Web", "aula completa (%1 plazas, --max-sesiones): una página de %2 no entra")),
+                          {std::to_string(limites.maxSesiones), direccion}));
+        else if (motivo == "codigo")
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio el código de la clase")));
+        else if (motivo == "abuso")
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "demasiados mensajes, pings u órdenes")));
+    }
+    void RechazaPorDireccion(const std::string& direccion)
+    {
+        Rechaza("por_direccion", direccion,
+                Rellena(T(QT_TRANSLATE_NOOP("Web", "su dirección ya tiene %1 conexiones (--max-por-direccion)")),
+                        {std::to_string(limites.conexionesPorDireccion)}));
+    }
     bool DeConfianza(const std::string& direccion) const
     {
         return std::find(limites.proxies.begin(), limites.proxies.end(), direccion) != limites.proxies.end();
@@ -196,10 +240,14 @@ struct TServidorWeb::TRed {
     template <class Flujo>
     void SirveHttp(Flujo flujo, std::shared_ptr<TCupo> cupo);
     template <class Flujo>
-    void AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido, std::shared_ptr<TCupo> cupo);
+    void AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido, std::shared_ptr<TCupo> cupo,
+                    const std::string& esquema);
 
     TServidorWeb& servidor;
     const TLimitesWeb& limites;
+    TDiario diario;
+    TIdioma idiomaDiario = idEspanol;
+    TFrenoDiario frenoDiario;
     std::optional<asio::ssl::context> tls;
     TSitio sitio;
     std::string textos[NumeroDeIdiomas];  // the "textos" message in each language
@@ -219,6 +267,7 @@ struct TServidorWeb::TRed {
     bool parando = false;
     int reserva = -1;
     std::set<std::shared_ptr<TConexion>> paginas;
+    std::map<std::string, int> paginasPorClase;  // open pages by class (web/links.h)
     std::vector<std::unique_ptr<TEscucha>> escuchas;
     // After what its handlers may hold, so that it goes first; the thread last.
     asio::io_context ioc{1};
@@ -303,15 +352,35 @@ private:
             return Cierra();
         if (e) return Responde(RespuestaAErrorHttp(e));
         pedido_ = parser_->release();
+        // Through a trusted proxy, the site as the student's browser reached
+        // it: the host it names stands for Host, its scheme is the origin's.
+        // Anyone else's forwarding headers are never read.
+        std::string esquema;
+        if (red_.DeConfianza(cupo_->direccion)) {
+            TSitioReenviado publico = SitioReenviado(pedido_);
+            if (!publico.host.empty()) pedido_.set(http::field::host, publico.host);
+            esquema = std::move(publico.esquema);
+        }
         TRespuestaHttp respuesta;
         if (AtiendeServicio(respuesta)) return Responde(std::move(respuesta));
-        if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) return Responde(std::move(respuesta));
+        if (!AtiendeHttp(pedido_, red_.sitio, respuesta)) {
+            if (respuesta.result() == http::status::misdirected_request)
+                red_.Rechaza("host", cupo_->direccion,
+                             Rellena(red_.T(QT_TRANSLATE_NOOP("Web", "pidió el nombre %1, que no es de este servidor (--origen)")),
+                                     {Eco(std::string(pedido_[http::field::host]))}));
+            return Responde(std::move(respuesta));
+        }
         // Through a trusted proxy, the student is the last address it forwards.
-        if (red_.DeConfianza(cupo_->direccion) && !cupo_->Reasigna(ClienteReenviado(pedido_, cupo_->direccion)))
-            return Responde(RespuestaHttp(http::status::too_many_requests, false));
+        if (red_.DeConfianza(cupo_->direccion)) {
+            const std::string alumno = ClienteReenviado(pedido_, cupo_->direccion);
+            if (!cupo_->Reasigna(alumno)) {
+                red_.RechazaPorDireccion(alumno);
+                return Responde(RespuestaHttp(http::status::too_many_requests, false));
+            }
+        }
         Tcp(flujo_).expires_never();
         auto ws = std::make_shared<websocket::stream<Flujo>>(std::move(flujo_));
-        red_.AbreSesion(std::move(ws), pedido_, cupo_);
+        red_.AbreSesion(std::move(ws), pedido_, cupo_, esquema);
     }
 
     // The proxy's and the monitors' paths, for a host served: /salud (200
@@ -328,6 +397,8 @@ private:
         const bool mantener = pedido_.keep_alive();
         const unsigned version = pedido_.version() == 10 ? 10 : 11;
         if (ruta == "/metricas" && !red_.VeMetricas(cupo_->direccion)) {
+            red_.Rechaza("metricas", cupo_->direccion,
+                         red_.T(QT_TRANSLATE_NOOP("Web", "/metricas es solo para este ordenador y los proxies de confianza")));
             respuesta = RespuestaHttp(http::status::forbidden, mantener, version);
             return true;
         }
@@ -483,7 +554,10 @@ std::string TServidorWeb::TRed::Metricas() const
              std::to_string(valor) + "\n";
     };
     una("zelvano_sesiones", "gauge", "Pages drawing, each with its seat in the class.", aula.sesiones);
-    una("zelvano_clases", "gauge", "Classes this instance serves.", 1);
+    // Its own class, and every other with a page open here (one nginx
+    // brought when the class's instance stopped, or one hashed here).
+    una("zelvano_clases", "gauge", "Classes this instance serves: its own and any other with a page open.",
+        paginasPorClase.size() + (paginasPorClase.count(limites.clase) ? 0 : 1));
     una("zelvano_conexiones", "gauge", "Open connections, pages and requests.", conexiones);
     una("zelvano_ordenes_total", "counter", "Orders read from the pages (moves, choices, pictures).", aula.ordenes);
     una("zelvano_encargos_en_curso", "gauge", "Costly orders (sheets, pictures, maps) being made.", aula.costosasEnCurso);
@@ -515,10 +589,14 @@ void TServidorWeb::TRed::AlAceptar(tcp::socket socket)
     const bool proxy = DeConfianza(direccion);
     if (conexiones >= limites.maxConexiones) {
         ++rechazos["conexiones"];
+        Rechaza("conexiones", direccion,
+                Rellena(T(QT_TRANSLATE_NOOP("Web", "ya hay %1 conexiones abiertas (--max-conexiones)")),
+                        {std::to_string(limites.maxConexiones)}));
         return;
     }
     if (!proxy && suyas != porDireccion.end() && suyas->second >= limites.conexionesPorDireccion) {
         ++rechazos["por_direccion"];
+        RechazaPorDireccion(direccion);
         return;
     }
     // An answer goes out as a few writes (its texts, then its pixels): with
@@ -540,7 +618,7 @@ void TServidorWeb::TRed::SirveHttp(Flujo flujo, std::shared_ptr<TCupo> cupo)
 
 template <class Flujo>
 void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws, const TPedidoHttp& pedido,
-                                    std::shared_ptr<TCupo> cupo)
+                                    std::shared_ptr<TCupo> cupo, const std::string& esquema)
 {
     ws->read_message_max(static_cast<std::size_t>(limites.bytesMensaje));
     ws->auto_fragment(false);
@@ -554,11 +632,14 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
     ws->set_option(plazos);
     ws->set_option(websocket::stream_base::decorator(
         [](websocket::response_type& r) { r.set(http::field::server, "zelvano-web"); }));
-    const bool admitido = OrigenAdmitido(QByteArray::fromStdString(std::string(pedido[http::field::origin])),
-                                         QByteArray::fromStdString(std::string(pedido[http::field::host])));
+    const std::string origen(pedido[http::field::origin]), host(pedido[http::field::host]);
+    const bool admitido =
+        OrigenAdmitido(QByteArray::fromStdString(origen), QByteArray::fromStdString(host), esquema, limites.origenes);
     // The page says its language in its address (?idioma=en); Spanish
-    // when it does not or names another.
+    // when it does not or names another. Its class too (?clase=CODE): one
+    // not given, or not a code, is this instance's own.
     TIdioma idioma = idEspanol;
+    std::string clase = limites.clase;
     const std::string_view destino = pedido.target();
     if (const std::size_t q = destino.find('?'); q != std::string_view::npos) {
         std::string_view consulta = destino.substr(q + 1);
@@ -567,13 +648,18 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             const std::string_view par = consulta.substr(0, y);
             if (par.substr(0, 7) == "idioma=")
                 if (const std::optional<TIdioma> i = IdiomaDeCodigo(std::string(par.substr(7)))) idioma = *i;
+            if (par.substr(0, 6) == "clase=" && ClaseValida(par.substr(6))) clase = par.substr(6);
             consulta = y == std::string_view::npos ? std::string_view() : consulta.substr(y + 1);
         }
     }
     const TRol rol = EsRutaProfesor(pedido) ? TRol::Profesor : TRol::Alumno;
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, rol](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema, clase, rol](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
+        if (!admitido && !parando)
+            Rechaza("origen", cupo->direccion,
+                    Rellena(T(QT_TRANSLATE_NOOP("Web", "una página de otro sitio (Origin %1; este sitio: %2)")),
+                            {Eco(origen), Eco(esquema.empty() ? host : esquema + "://" + host)}));
         if (!admitido || parando) {
             // Another site's page: closed before a word, with no session.
             ws->async_close(websocket::close_reason(websocket::close_code::policy_error, "origen no admitido"),
@@ -584,8 +670,10 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
         }
         auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, rol, ws, cupo);
         paginas.insert(c);
-        c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c)] {
+        ++paginasPorClase[clase];
+        c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c), clase] {
             if (auto c = w.lock()) paginas.erase(c);
+            if (--paginasPorClase[clase] == 0) paginasPorClase.erase(clase);
         };
         c->Empieza();
     });
@@ -604,6 +692,17 @@ TServidorWeb::~TServidorWeb()
     red_->Para();
     trabajadores_.EsperaTodas();
     red_.reset();
+}
+
+void TServidorWeb::AnotaEn(TDiario diario, TIdioma idioma)
+{
+    std::promise<void> hecho;
+    asio::post(red_->ioc, [&] {
+        red_->diario = std::move(diario);
+        red_->idiomaDiario = idioma;
+        hecho.set_value();
+    });
+    hecho.get_future().wait();
 }
 
 bool TServidorWeb::UsaTls(const QSslConfiguration& configuracion)

@@ -14,8 +14,12 @@
 #include <QSslConfiguration>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "session/idioma.h"
+#include "web/journal.h"
 #include "web/limits.h"
 #include "web/workers.h"
 
@@ -28,6 +32,9 @@ public:
     // Serves over TLS (https and wss) with this configuration: before
     // Escucha. False (and no TLS) when its key is not its certificate's.
     bool UsaTls(const QSslConfiguration& configuracion);
+    // Writes a line for each page turned away or client refused, in idioma,
+    // to diario (web/journal.h): before Escucha. Without it, none.
+    void AnotaEn(TDiario diario, TIdioma idioma);
     // Listens on address:puerto (0: a free port); the port, or 0 on failure.
     quint16 Escucha(const QHostAddress& direccion, quint16 puerto);
     // The pages connected now with a seat (not those turned away or waiting
@@ -72,7 +79,12 @@ extern const TFicheroPagina FicherosPagina[6];
 // Whether a WebSocket upgrade may go on: a browser's page names the site it
 // comes from (Origin), which must be this server's own address as the
 // browser reached it (Host); a client that is no browser sends no Origin.
-bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host);
+// Behind a trusted proxy, host is the public one it names (web/forwarded.h)
+// and esquema the scheme it says the browser used, which the origin's must
+// be ("": not said, any); publicos, the origins of --origen URL
+// ("https://host:443"), are admitted whatever the Host.
+bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host, std::string_view esquema = {},
+                    const std::vector<std::string>& publicos = {});
 // The path of the page's WebSocket, and of the teacher's page and its WebSocket.
 inline constexpr char RutaSesion[] = "/sesion";
 inline constexpr char RutaProfesor[] = "/profesor";

@@ -6,7 +6,13 @@
 // process, so that its CPU time and memory are its own.
 //
 //   zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]
+//                      [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]]
 //                      [--profesor] [--mostrar]
+//
+// With --url the class goes to a server already running there (through
+// nginx, say: bench/aula/through_nginx.py), whose process is --pid, and a
+// proxy's CPU time (--pid-proxy) is reported beside the server's; a wss
+// address's certificate is not checked (a throwaway one on loopback).
 //
 // With --profesor a teacher's page joins with the class panel open (every
 // thumbnail as it changes); with --mostrar it also shows the first student's
@@ -195,6 +201,8 @@ int main(int argc, char* argv[])
     double segundos = 20;
     QString programa = QStringLiteral(ZELVANO_WEB_PROGRAMA);
     bool conProfesor = false, mostrar = false;
+    QString url, clave;
+    qint64 pid = 0, pidProxy = 0;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); i += 2) {
         if (a[i] == "--profesor" || a[i] == "--mostrar") {
@@ -202,33 +210,51 @@ int main(int argc, char* argv[])
             mostrar = mostrar || a[i] == "--mostrar";
             --i;
         } else if (i + 1 >= a.size()) {
-            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB] [--profesor] [--mostrar]\n");
-            return 2;
+            break;  // an option without its value: the usage below
         } else if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
         else if (a[i] == "--segundos") segundos = std::clamp(a[i + 1].toDouble(), 1.0, 600.0);
         else if (a[i] == "--servidor") programa = a[i + 1];
+        else if (a[i] == "--url") url = a[i + 1];
+        else if (a[i] == "--pid") pid = a[i + 1].toLongLong();
+        else if (a[i] == "--pid-proxy") pidProxy = a[i + 1].toLongLong();
         else {
-            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB] [--profesor] [--mostrar]\n");
+            std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n"
+                                 "                          [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]] [--profesor] [--mostrar]\n");
             return 2;
         }
+    }
+    if (a.size() > 1 && (a.back() != "--profesor" && a.back() != "--mostrar") && (a.size() % 2) == 0 && !conProfesor) {
+        std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n"
+                             "                          [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]] [--profesor] [--mostrar]\n");
+        return 2;
+    }
+    if (!url.isEmpty() && pid <= 0) {
+        std::fprintf(stderr, "--url va con --pid, el proceso del servidor\n");
+        return 2;
+    }
+    if (!url.isEmpty() && conProfesor) {
+        std::fprintf(stderr, "--profesor y --mostrar, con el servidor que arranca el banco: su clave\n");
+        return 2;
     }
     medida.cambioSinMiniatura.assign(clientes, -1);
     reloj.start();
 
     QProcess servidor;
-    // Every simulated student comes from this one address.
-    servidor.start(programa, {"--puerto", "0", "--max-sesiones", QString::number(clientes), "--max-por-direccion",
-                              QString::number(clientes + 16), "--max-conexiones", QString::number(clientes + 64)});
-    if (!servidor.waitForStarted() || !servidor.waitForReadyRead(10000)) {
-        std::fprintf(stderr, "no arranca %s\n", qPrintable(programa));
-        return 2;
+    if (url.isEmpty()) {
+        // Every simulated student comes from this one address.
+        servidor.start(programa, {"--puerto", "0", "--max-sesiones", QString::number(clientes), "--max-por-direccion",
+                                  QString::number(clientes + 16), "--max-conexiones", QString::number(clientes + 64)});
+        if (!servidor.waitForStarted() || !servidor.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "no arranca %s\n", qPrintable(programa));
+            return 2;
+        }
+        const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
+        url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
+        pid = servidor.processId();
+        // The teacher's link, the next line: its key.
+        while (!servidor.canReadLine() && servidor.waitForReadyRead(2000)) {}
+        clave = QRegularExpression("#clave=(\\S+)").match(QString::fromUtf8(servidor.readLine())).captured(1);
     }
-    const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
-    const QString url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
-    // The teacher's link, the next line: its key.
-    while (servidor.canReadLine() == false && servidor.waitForReadyRead(2000)) {}
-    const QString clave = QRegularExpression("#clave=(\\S+)").match(QString::fromUtf8(servidor.readLine())).captured(1);
-    const qint64 pid = servidor.processId();
     QElapsedTimer espera;
     espera.start();
     while (espera.elapsed() < 300) app.processEvents(QEventLoop::AllEvents, 50);
@@ -247,6 +273,7 @@ int main(int argc, char* argv[])
         QObject::connect(&p->socket, &QWebSocket::binaryMessageReceived, [p](const QByteArray& b) { p->AlBinario(b); });
         QObject::connect(&p->socket, &QWebSocket::textMessageReceived, [p](const QString& t) { p->bytes += t.toUtf8().size(); });
         QObject::connect(&p->socket, &QWebSocket::disconnected, [p] { p->desconectado = true; });
+        QObject::connect(&p->socket, &QWebSocket::sslErrors, [p](const QList<QSslError>&) { p->socket.ignoreSslErrors(); });
         // Arriving over a second, as a class does, not all in one instant.
         QTimer::singleShot(i * 1000 / clientes, &app, [p, url] { p->socket.open(QUrl(url)); });
         clase.push_back(std::move(al));
@@ -286,7 +313,7 @@ int main(int argc, char* argv[])
         });
     }
     std::int64_t tramas0 = 0;
-    double inicioMedida = 0, cpuInicio = CpuSegundos(pid);
+    double inicioMedida = 0, cpuInicio = CpuSegundos(pid), cpuProxyInicio = 0, cpuClaseInicio = 0;
     long memoriaLlena = 0;
     std::vector<double> esperasLlegada;
     // One second to arrive, four to settle, then the measured run.
@@ -294,6 +321,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(kMsLlegada, &app, [&] {
         inicioMedida = Ms();
         cpuInicio = CpuSegundos(pid);
+        cpuProxyInicio = pidProxy > 0 ? CpuSegundos(pidProxy) : 0;
+        cpuClaseInicio = CpuSegundos(QCoreApplication::applicationPid());
         esperasLlegada.swap(esperas);
         esperas.clear();
         medida.midiendo = true;
@@ -314,6 +343,9 @@ int main(int argc, char* argv[])
     app.exec();
     const double duracion = (Ms() - inicioMedida) / 1000;
     const double cpu = CpuSegundos(pid) - cpuInicio;
+    const double cpuProxy = pidProxy > 0 ? CpuSegundos(pidProxy) - cpuProxyInicio : 0;
+    // The simulated class's own: past a core, its waits are its own too.
+    const double cpuClase = CpuSegundos(QCoreApplication::applicationPid()) - cpuClaseInicio;
     std::int64_t tramas = -tramas0, bytes = 0, movimientos = 0;
     int desconectados = 0, sinActualizar = 0, lentos = 0;
     double mayorHueco = 0;
@@ -335,8 +367,10 @@ int main(int argc, char* argv[])
         hiloProfesor.quit();
         hiloProfesor.wait();
     }
-    servidor.terminate();
-    servidor.waitForFinished(5000);
+    if (servidor.state() != QProcess::NotRunning) {
+        servidor.terminate();
+        servidor.waitForFinished(5000);
+    }
 
     std::printf("clientes %d, %.1f s medidos, %lld movimientos enviados\n", clientes, duracion,
                 static_cast<long long>(movimientos));
@@ -350,6 +384,9 @@ int main(int argc, char* argv[])
     std::printf("desconectados: %d; sin ninguna actualización: %d\n", desconectados, sinActualizar);
     std::printf("dibujados (tandas) por segundo de CPU del servidor: %.0f (CPU del servidor %.2f s, %.0f %% de un núcleo)\n",
                 cpu > 0 ? tramas / cpu : 0.0, cpu, 100 * cpu / duracion);
+    if (pidProxy > 0)
+        std::printf("CPU del proxy %.2f s, %.0f %% de un núcleo\n", cpuProxy, 100 * cpuProxy / duracion);
+    std::printf("CPU de la clase simulada %.2f s, %.0f %% de un núcleo\n", cpuClase, 100 * cpuClase / duracion);
     std::printf("bytes por movimiento: %.0f\n", movimientos ? double(bytes) / movimientos : 0.0);
     std::printf("memoria por sesión: %.0f kB (%ld kB vacío, %ld kB con la clase)\n",
                 double(memoriaLlena - memoriaVacio) / clientes, memoriaVacio, memoriaLlena);

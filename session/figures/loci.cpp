@@ -83,21 +83,22 @@ namespace {
 //   |s| < 1e-6 - m     gives |f| < 1e-6: class 0;
 // and between those bounds the extended rule decides. For the distances of
 // the surface m is about 1e-13: the filter leaves only the pixels a hair
-// from the tolerance to the extended rule.
+// from the tolerance to the extended rule. A distance that is not finite
+// (or NaN) makes m infinite (or NaN), so that all three comparisons fail:
+// such a pixel is undecided too, and the extended rule makes it Ninguna.
 // The classes of two pixels from the filter's comparisons, as bits of
-// _mm_movemask_pd (bit i of each is pixel i's): pixel i is Ninguna when its
-// distances are not both finite, else +1 above the bound, -1 below minus
-// the bound, 0 well inside the tolerance, and 0 too where undecided (the
-// caller then asks the extended rule).
+// _mm_movemask_pd (bit i of each is pixel i's): +1 above the bound, -1
+// below minus the bound, 0 elsewhere (well inside the tolerance, or
+// undecided: the caller then asks the extended rule).
 struct TTablaPares {
-    std::uint32_t par[256];
+    std::uint32_t par[16];
     constexpr TTablaPares() : par{}
     {
-        for (unsigned i = 0; i < 256; ++i) {
+        for (unsigned i = 0; i < 16; ++i) {
             std::uint32_t v = 0;
             for (unsigned lado = 0; lado < 2; ++lado) {
-                const bool mayor = (i >> lado) & 1, menor = (i >> (2 + lado)) & 1, finitas = (i >> (6 + lado)) & 1;
-                const TClase c = finitas ? static_cast<TClase>(mayor - menor) : ClaseNinguna;
+                const bool mayor = (i >> lado) & 1, menor = (i >> (2 + lado)) & 1;
+                const TClase c = static_cast<TClase>(mayor - menor);
                 v |= static_cast<std::uint32_t>(static_cast<std::uint16_t>(c)) << (16 * lado);
             }
             par[i] = v;
@@ -112,13 +113,11 @@ void ClasesFiltradas(const double* a, const double* b, double k, TClase* fila)
     // Two pixels at a time (SSE2, which every x86-64 has): only comparisons
     // of doubles decide here, so lanes give what the scalar filter would.
     const __m128d valorAbsoluto = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
-    const __m128d mayor = _mm_set1_pd(std::numeric_limits<double>::max());
     const __m128d umbral = _mm_set1_pd(1e-6), margen = _mm_set1_pd(0x1p-50);
     const __m128d vk = _mm_set1_pd(k), absK = _mm_set1_pd(std::fabs(k));
     for (int x = 0; x < 512; x += 2) {
         const __m128d va = _mm_loadu_pd(a + x), vb = _mm_loadu_pd(b + x);
         const __m128d fa = _mm_and_pd(va, valorAbsoluto), fb = _mm_and_pd(vb, valorAbsoluto);
-        const __m128d finitas = _mm_and_pd(_mm_cmple_pd(fa, mayor), _mm_cmple_pd(fb, mayor));  // false for NaN
         __m128d s;
         if constexpr (L == TLugar::Mediatriz) s = _mm_sub_pd(va, vb);
         else if constexpr (L == TLugar::Elipse) s = _mm_sub_pd(_mm_add_pd(va, vb), vk);
@@ -129,10 +128,10 @@ void ClasesFiltradas(const double* a, const double* b, double k, TClase* fila)
         const __m128d dentro = _mm_sub_pd(umbral, holgura);
         const int mayores = _mm_movemask_pd(_mm_cmpgt_pd(s, cota)), menores = _mm_movemask_pd(_mm_cmplt_pd(s, menosCota));
         const int ceros = _mm_movemask_pd(_mm_cmplt_pd(_mm_and_pd(s, valorAbsoluto), dentro));
-        const int finitos = _mm_movemask_pd(finitas);
-        std::memcpy(fila + x, &kPares.par[mayores | (menores << 2) | (ceros << 4) | (finitos << 6)], sizeof(std::uint32_t));
-        // The few pixels a hair from the tolerance go to the extended rule.
-        if (const int dudosos = finitos & ~(mayores | menores | ceros)) {
+        std::memcpy(fila + x, &kPares.par[mayores | (menores << 2)], sizeof(std::uint32_t));
+        // The few pixels a hair from the tolerance, and those without both
+        // distances, go to the extended rule.
+        if (const int dudosos = 3 & ~(mayores | menores | ceros)) {
             if (dudosos & 1) fila[x] = ClaseDeLugar(L, a[x], b[x], k);
             if (dudosos & 2) fila[x + 1] = ClaseDeLugar(L, a[x + 1], b[x + 1], k);
         }
@@ -190,8 +189,19 @@ void PintaFilaDeClases(const TContexto& contexto, std::int32_t y, const TClase* 
             continue;
         }
         const std::uint8_t este = codigo[x];
+        // The run's end: byte by byte up to a block of sixteen, then a
+        // block at a time.
         int fin = x + 1;
-        while (fin < 512 && codigo[fin] == este) ++fin;
+        while (fin < 512 && (fin & 15) != 0 && codigo[fin] == este) ++fin;
+        while (fin < 512 && (fin & 15) == 0) {
+            const int iguales = _mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_load_si128(reinterpret_cast<const __m128i*>(codigo + fin)), _mm_set1_epi8(static_cast<char>(este))));
+            if (iguales != 0xFFFF) {
+                fin += __builtin_ctz(~iguales & 0xFFFF);
+                break;
+            }
+            fin += 16;
+        }
         if (este == 1) figura.Tramo(y, x, fin);
         if (este == 2) tinte.Tramo(y, x, fin);
         x = fin;
@@ -222,7 +232,7 @@ TClase ClaseDeVoronoi(double menor, double segunda, int sitio)
 {
     if (!(menor <= std::numeric_limits<double>::max())) return ClaseNinguna;
     const long double diferencia = static_cast<long double>(segunda) - static_cast<long double>(menor);
-    return diferencia < kTolerancia ? ClaseEmpate : static_cast<TClase>(sitio);
+    return diferencia < kTolerancia ? ClaseEmpate : ClaseDeSitio(sitio);
 }
 
 namespace {
@@ -233,7 +243,9 @@ namespace {
 // bound above which a further site's distance changes nothing: for d > limite,
 // d - menor exceeds 1e-6 in extended precision, so menor and its site stay
 // the least, and the second least is min(segunda, d), which is within 1e-6
-// of menor exactly when segunda is: the class stays clase.
+// of menor exactly when segunda is: the class stays clase. A pixel already
+// tied keeps its tie for any d >= menor (menor stays, the second least can
+// only come nearer): there limite is the double just below menor.
 struct TMenores {
     std::vector<double> menor, segunda, limite;
     std::vector<std::int8_t> sitio;
@@ -253,9 +265,12 @@ struct TMenores {
             // (menor + 1e-6) with a margin of 2^-49 of it, rounded up: far
             // more than the roundings of this sum and of d - menor.
             const double m = menor[i];
-            limite[i] = m <= std::numeric_limits<double>::max()
-                            ? std::nextafter((m + 1e-6) * (1 + 0x1p-49), std::numeric_limits<double>::infinity())
-                            : std::numeric_limits<double>::infinity();
+            if (!(m <= std::numeric_limits<double>::max()))
+                limite[i] = std::numeric_limits<double>::infinity();
+            else if (clase[i] == ClaseEmpate)
+                limite[i] = std::nextafter(m, -std::numeric_limits<double>::infinity());
+            else
+                limite[i] = std::nextafter((m + 1e-6) * (1 + 0x1p-49), std::numeric_limits<double>::infinity());
         }
     }
 };
@@ -342,8 +357,20 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
                 std::memcpy(fila + x, clases + x, 2 * sizeof(TClase));
                 continue;
             }
-            const __m128d m0 = _mm_loadu_pd(menores + x), s0 = _mm_loadu_pd(segundas + x);
+            const __m128d m0 = _mm_loadu_pd(menores + x);
             const __m128d antes = _mm_cmplt_pd(dx, m0);
+            // Next most: the moved site is the least by far in both (so its
+            // distance is finite, and the old least is the second).
+            if (_mm_movemask_pd(antes) == 3) {
+                const __m128d diferencia = _mm_sub_pd(m0, dx);
+                const __m128d holgura = _mm_mul_pd(margen, _mm_add_pd(dx, m0));
+                if (_mm_movemask_pd(_mm_or_pd(_mm_cmpgt_pd(m0, mayor),
+                                              _mm_cmpgt_pd(diferencia, _mm_add_pd(umbral, holgura)))) == 3) {
+                    fila[x] = fila[x + 1] = ClaseDeSitio(indice);
+                    continue;
+                }
+            }
+            const __m128d s0 = _mm_loadu_pd(segundas + x);
             const __m128d entre = _mm_andnot_pd(antes, _mm_cmplt_pd(dx, s0));
             const __m128d menor = _mm_or_pd(_mm_and_pd(antes, dx), _mm_andnot_pd(antes, m0));
             const __m128d segunda = _mm_or_pd(_mm_and_pd(antes, m0),
@@ -355,23 +382,29 @@ void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica,
             const int lejos = _mm_movemask_pd(_mm_or_pd(_mm_cmpgt_pd(segunda, mayor),
                                                         _mm_cmpgt_pd(diferencia, _mm_add_pd(umbral, holgura))));
             const int empates = _mm_movemask_pd(_mm_cmplt_pd(diferencia, _mm_sub_pd(umbral, holgura)));
+            // Each lane's class without a branch (selections), then the few
+            // a hair from the tolerance by the extended rule.
             for (int lado = 0; lado < 2; ++lado) {
                 const int bit = 1 << lado;
-                const int sitio = (bitsAntes & bit) ? indice : sitios[x + lado];
-                TClase c;
-                if (!(finitas & bit)) c = ClaseNinguna;
-                else if (lejos & bit) c = static_cast<TClase>(sitio);
-                else if (empates & bit) c = ClaseEmpate;
-                else {
-                    double m[2], sg[2];
-                    _mm_storeu_pd(m, menor);
-                    _mm_storeu_pd(sg, segunda);
-                    c = ClaseDeVoronoi(m[lado], sg[lado], sitio);
-                }
-                fila[x + lado] = c;
+                const TClase deSitio = ClaseDeSitio((bitsAntes & bit) ? indice : sitios[x + lado]);
+                const TClase c = (lejos & bit) ? deSitio : ClaseEmpate;
+                fila[x + lado] = (finitas & bit) ? c : ClaseNinguna;
+            }
+            if (const int dudosos = finitas & ~(lejos | empates)) {
+                double m[2], sg[2];
+                _mm_storeu_pd(m, menor);
+                _mm_storeu_pd(sg, segunda);
+                for (int lado = 0; lado < 2; ++lado)
+                    if (dudosos & (1 << lado))
+                        fila[x + lado] = ClaseDeVoronoi(m[lado], sg[lado], (bitsAntes >> lado & 1) ? indice : sitios[x + lado]);
             }
         }
     });
+}
+
+void DibujoDeVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
+{
+    DibujaVoronoi(contexto, metrica, t.sitios);
 }
 
 void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitios)
@@ -390,7 +423,7 @@ void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitio
             }
             TClase c = ClaseNinguna;
             if (menor <= std::numeric_limits<double>::max()) {
-                c = static_cast<TClase>(sitio);
+                c = ClaseDeSitio(sitio);
                 for (std::size_t s = 0; s < sitios.size(); ++s) {
                     const double d = contexto.DistanciaPixelActual(sitios[s], {x, y});
                     if (static_cast<int>(s) != sitio && d <= std::numeric_limits<double>::max() &&

@@ -53,28 +53,31 @@ void ClasesDeLugar(TLugar lugar, const double* a, const double* b, double k, TCl
 void DibujaLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, TLugar lugar, TPoint p, TPoint q,
                  double k);
 
-// The generic drawer of a locus kind (session/figure_kind.h): p and q from
-// the drag, the constant typed as its radius.
+// The generic drawers of the locus kinds (session/figure_kind.h): p and q
+// from the drag, the constant typed as its radius; the diagram of the sites.
 template <TLugar L>
 void DibujoDeLugar(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t)
 {
     DibujaLugar(contexto, metrica, L, t.p, t.q, t.radio);
 }
+void DibujoDeVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, const TTrazo& t);
 
 // The same rule, pixel by pixel from DistanciaPixelActual: the plain routine
 // the fast one is tested against.
 void DibujaLugarPlano(const TContexto& contexto, TLugar lugar, TPoint p, TPoint q, double k);
 
 // The Voronoi diagram of sitios (at most SitiosMaximos, on the surface): a
-// pixel's class is the index of its nearest site when no other site's
+// pixel's class is ClaseDeSitio of the index of its nearest site when no other site's
 // distance is within 1e-6 of the least (the difference in extended
 // precision), Empate otherwise, Ninguna when no distance is finite. The
 // least and second least distances over all sites but the last are kept
 // between calls on the same thread, so a drag that moves the last site
 // computes that site's distances alone.
-inline constexpr int SitiosMaximos = 64;
 void DibujaVoronoi(const TContexto& contexto, const TDescriptorMetrica& metrica, std::span<const TPoint> sitios);
 void DibujaVoronoiPlano(const TContexto& contexto, std::span<const TPoint> sitios);
+// The class of a site's cell: one above its index, since a class of 0 is
+// tinted and a cell is not.
+constexpr TClase ClaseDeSitio(int sitio) { return static_cast<TClase>(sitio + 1); }
 // The class of one pixel from its least and second least distances and the
 // least's site.
 TClase ClaseDeVoronoi(double menor, double segunda, int sitio);

@@ -58,7 +58,8 @@ ITEM_METRICA = {
     "toro": "MetricaToroLlano1", "puerta": "Puerta1", "tiraperdida": "TiraPerdida1", "radial": "Radial1",
 }
 ITEM_FIGURA = {"bolafijadoradio": "BolaFijadoElRadio1", "bolacentropunto": "BolaCentroPunto1",
-               "segmento": "Segmento1", "linea": "Linea1"}
+               "segmento": "Segmento1", "linea": "Linea1", "mediatriz": "Mediatriz1", "elipse": "Elipse1",
+               "hiperbola": "Hiperbola1", "voronoi": "Voronoi1"}
 
 # (metric, figure kind, radius, press, pointer): each metric once, each kind several times.
 ARRASTRES = [
@@ -75,7 +76,16 @@ ARRASTRES = [
     ("puerta", "linea", "1", (150, 200), (380, 330)),
     ("tiraperdida", "segmento", "1", (100, 300), (420, 220)),
     ("radial", "bolacentropunto", "1", (200, 200), (260, 180)),
+    ("taxi", "mediatriz", "1", (200, 200), (300, 300)),  # tinted quadrants
+    ("ajedrez", "elipse", "4", (180, 260), (320, 230)),
+    ("hiperbolica", "hiperbola", "0.5", (200, 300), (330, 260)),
     ("euclidea", "bolafijadoradio", "12", (256, 256), (256, 256)),  # clamped to 10
+]
+
+# Voronoi diagrams: (metric, sites), each site dragged from a pixel beside it.
+VORONOIS = [
+    ("taxi", [(150, 150), (300, 300), (120, 400)]),
+    ("toro", [(20, 256), (490, 256), (256, 60)]),
 ]
 
 
@@ -92,6 +102,11 @@ def render(figuras, mapa=False):
     salida = os.path.join(tempfile.gettempdir(), "zelvano-browser-%d.ppm" % os.getpid())
     args = [RENDER]
     for metrica, figura, radio, p, q in figuras:
+        if figura == "voronoi":  # p: the sites
+            args += ["--figura", figura, "--metrica", metrica]
+            for sitio in p:
+                args += ["--sitio", "%d,%d" % sitio]
+            continue
         args += ["--figura", figura, "--metrica", metrica, "--radio", radio, "--p", "%d,%d" % p]
         if q != p or figura != "bolafijadoradio":
             args += ["--q", "%d,%d" % q]
@@ -281,6 +296,17 @@ def main():
         assert r.returncode == 1 and info and info in r.stderr, (info, r.stderr)
         assert pagina.lienzo() == antes, "a refused press changed the canvas"
         print("ok  radio rechazado")
+
+        # Voronoi diagrams: each press adds a site, its drag moves it; "Borrar
+        # figuras" takes them away.
+        for metrica, sitios in VORONOIS:
+            pagina.menu("Metricas1", ITEM_METRICA[metrica])
+            pagina.menu("Preferencias1", ITEM_FIGURA["voronoi"])
+            for x, y in sitios:
+                pagina.arrastra([(x + 7, y - 5), (x + 3, y), (x, y)])
+            compara("%s voronoi de %d sitios" % (metrica, len(sitios)), pagina,
+                    render([(metrica, "voronoi", "1", sitios, None)]), pagina.lecturas(), False)
+            pagina.menu("Imagen1", "BorrarFiguras1")
 
         # A drag that leaves the surface: the moves off it are ignored.
         pagina.menu("Preferencias1", "BolaCentroPunto1")

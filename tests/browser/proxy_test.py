@@ -25,58 +25,30 @@ import ssl
 import subprocess
 import sys
 import tempfile
-import time
 
-NGINX = shutil.which("nginx") or "/usr/sbin/nginx"
-if not os.access(NGINX, os.X_OK) or not shutil.which("openssl"):
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nginx_local  # noqa: E402
+
+if not nginx_local.disponible():
     print("SKIP: nginx or openssl is not installed (apt-get install nginx openssl)")
     sys.exit(77)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test as bt  # noqa: E402  (skips by itself without chromium or selenium)
 
 WEB, RENDER, CONF = sys.argv[1], sys.argv[2], sys.argv[3]
 INSTANCIAS = 3
 
 
-def puerto_libre():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def instancia(procesos):
-    s = subprocess.Popen([WEB, "--puerto", "0"], stdout=subprocess.PIPE, text=True)
+def instancia(procesos, impresas):
+    """An instance on a free port, and the class of the students' link it
+    prints (one of its own, picked at random)."""
+    s = subprocess.Popen([WEB, "--puerto", "0", "--proxy-de-confianza", "127.0.0.1"], stdout=subprocess.PIPE, text=True)
     procesos.append(s)
-    return s, int(re.search(r":(\d+)/", s.stdout.readline()).group(1))
-
-
-def configura(dir, puerto, upstreams):
-    """The shipped server block with this test's port, certificate and
-    upstreams, inside a main configuration that runs nginx unprivileged in
-    dir and logs each request's class and upstream."""
-    texto = open(CONF).read()
-    servidores = "".join("    server 127.0.0.1:%d max_fails=1 fail_timeout=10s;\n" % p for p in upstreams)
-    texto, n = re.subn(r"    server 127\.0\.0\.1:8080 [^\n]*\n", servidores, texto)
-    assert n == 1, "the upstream block of %s changed" % CONF
-    for viejo, nuevo in [("listen 443 ssl http2;", "listen 127.0.0.1:%d ssl http2;" % puerto),
-                         ("/etc/ssl/certs/zelvano.pem", dir + "/cert.pem"),
-                         ("/etc/ssl/private/zelvano.key", dir + "/key.pem")]:
-        assert viejo in texto, "%r is gone from %s" % (viejo, CONF)
-        texto = texto.replace(viejo, nuevo)
-    # Only the https server: the test binds no privileged or IPv6 ports.
-    texto = re.sub(r"    listen \[::\]:443 ssl http2;\n", "", texto)
-    texto = re.sub(r"server \{\n    listen 80;.*?\n\}\n", "", texto, flags=re.S)
-    open(dir + "/zelvano.conf", "w").write(texto)
-    usuario = "user root;\n" if os.getuid() == 0 else ""
-    temporales = "".join("    %s_temp_path %s/%s;\n" % (t, dir, t) for t in ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"])
-    open(dir + "/nginx.conf", "w").write(
-        usuario + "worker_processes 1;\npid %s/nginx.pid;\nerror_log %s/error.log warn;\n"
-        "events { worker_connections 256; }\nhttp {\n    include /etc/nginx/mime.types;\n"
-        "%s"
-        "    log_format clases '$uri $arg_clase $upstream_addr $status';\n"
-        "    access_log %s/access.log clases;\n    include %s/zelvano.conf;\n}\n"
-        % (dir, dir, temporales, dir, dir))
+    linea = s.stdout.readline()
+    m = re.search(r"http://127\.0\.0\.1:(\d+)/\?clase=([a-z2-9]{6}) ", linea)
+    assert m, "no students' link with its class: %r" % linea
+    impresas.append(m.group(2))
+    return s, int(m.group(1))
 
 
 def pide(puerto, metodo, ruta, cabeceras=None):
@@ -93,6 +65,33 @@ def pide(puerto, metodo, ruta, cabeceras=None):
     return r.status, dict((k.lower(), v) for k, v in r.getheaders()), datos
 
 
+def actualiza(puerto, cabeceras, tls=True, desde="127.0.0.1"):
+    """A WebSocket upgrade by hand from the address desde: "dentro" when the
+    page was let in (its first frame is text, the captions), "cerrada" when
+    it was closed at once (another site's page), else the HTTP status."""
+    s = socket.socket()
+    s.settimeout(10)
+    s.bind((desde, 0))
+    s.connect(("127.0.0.1", puerto))
+    if tls:
+        s = ssl._create_unverified_context().wrap_socket(s, server_hostname="127.0.0.1")
+    extra = "".join("%s: %s\r\n" % kv for kv in cabeceras.items())
+    s.sendall(("GET /sesion?clase=origenes HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nUpgrade: websocket\r\n"
+               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+               "Sec-WebSocket-Version: 13\r\n%s\r\n" % (puerto, extra)).encode())
+    r = b""
+    while b"\r\n\r\n" not in r or (r.startswith(b"HTTP/1.1 101") and len(r) == r.index(b"\r\n\r\n") + 4):
+        parte = s.recv(4096)
+        if not parte:
+            break
+        r += parte
+    s.close()
+    if not r.startswith(b"HTTP/1.1 101"):
+        return r[:12].decode()
+    primero = r[r.index(b"\r\n\r\n") + 4:][:1]
+    return {b"\x81": "dentro", b"\x88": "cerrada"}.get(primero, repr(primero))
+
+
 def upstreams_de(dir, clase):
     """The upstreams nginx gave the pages of a class, from its log. A page's
     address and its WebSocket name the same class, so they hash to the same
@@ -105,21 +104,12 @@ def main():
     dir = tempfile.mkdtemp(prefix="zelvano-nginx-")
     procesos, nginx, paginas = [], None, []
     try:
-        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem",
-                        "-out", dir + "/cert.pem"], check=True, capture_output=True)
-        servidores = [instancia(procesos) for _ in range(INSTANCIAS)]
-        puerto = puerto_libre()
-        configura(dir, puerto, [p for _, p in servidores])
-        prueba = subprocess.run([NGINX, "-t", "-p", dir, "-c", dir + "/nginx.conf"], capture_output=True, text=True)
-        assert prueba.returncode == 0, prueba.stderr
-        nginx = subprocess.Popen([NGINX, "-p", dir, "-c", dir + "/nginx.conf", "-g", "daemon off;"])
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", puerto), 0.1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        nginx_local.certificado(dir)
+        impresas = []
+        servidores = [instancia(procesos, impresas) for _ in range(INSTANCIAS)]
+        puerto = nginx_local.puerto_libre()
+        nginx_local.configura(dir, CONF, puerto, [p for _, p in servidores])
+        nginx = nginx_local.arranca(dir, puerto)
 
         # The page's files through nginx, compressed; nginx's own limits.
         estado, cab, _ = pide(puerto, "GET", "/zelvano.js", cabeceras={"Accept-Encoding": "gzip"})
@@ -137,6 +127,31 @@ def main():
         assert estado == 200 and b"\nzelvano_sesiones 0\n" in cuerpo and cab["content-type"].startswith("text/plain"), (estado, cuerpo[:200])
         print("ok  page files over https, compressed; oversized requests refused by nginx; /salud and /metricas")
 
+        # The Origin check behind nginx: the site as the browser reached it
+        # (nginx's X-Forwarded-Host and -Proto, over whatever a client sends),
+        # read by an instance from its trusted proxy only.
+        propio = "https://127.0.0.1:%d" % puerto
+        casos = [
+            ("through nginx, this site's page", puerto, True, "127.0.0.1", {"Origin": propio}, "dentro"),
+            ("through nginx, another site's", puerto, True, "127.0.0.1", {"Origin": "https://malo.example"}, "cerrada"),
+            ("through nginx, this site over http", puerto, True, "127.0.0.1", {"Origin": "http://127.0.0.1:%d" % puerto}, "cerrada"),
+            ("through nginx, a client's own forwarding headers", puerto, True, "127.0.0.1",
+             {"Origin": "https://malo.example", "X-Forwarded-Host": "malo.example", "X-Forwarded-Proto": "https"}, "cerrada"),
+        ]
+        directo = servidores[0][1]
+        try:
+            socket.create_connection(("127.0.0.1", directo), 2, ("127.0.0.2", 0)).close()
+            casos.append(("straight to an instance from an untrusted peer", directo, False, "127.0.0.2",
+                          {"Origin": propio, "X-Forwarded-Host": "127.0.0.1:%d" % puerto, "X-Forwarded-Proto": "https"}, "cerrada"))
+            casos.append(("the same headers from the trusted proxy's address", directo, False, "127.0.0.1",
+                          {"Origin": propio, "X-Forwarded-Host": "127.0.0.1:%d" % puerto, "X-Forwarded-Proto": "https"}, "dentro"))
+        except OSError:
+            print("note: no 127.0.0.2 on this loopback; the untrusted peer is checked by the server's own tests")
+        for nombre, p, tls, desde, cabeceras, esperado in casos:
+            obtenido = actualiza(p, cabeceras, tls, desde)
+            assert obtenido == esperado, "%s: %s, not %s" % (nombre, obtenido, esperado)
+        print("ok  Origin behind nginx: this site's page in, another's out; forwarding headers only from the proxy")
+
         base = "https://127.0.0.1:%d/" % puerto
         pagina = bt.Pagina(["--ignore-certificate-errors"])
         paginas.append(pagina)
@@ -149,14 +164,15 @@ def main():
                    pagina.lecturas())
 
         # A second page of the same class, and one page in each of nine
-        # other classes: one instance per class, several instances in all.
+        # other classes (those of the instances' printed links among them):
+        # one instance per class, several instances in all.
         otra = bt.Pagina(["--ignore-certificate-errors"])
         paginas.append(otra)
         otra.abre(base + "?clase=geometria")
-        for n in range(9):
+        clases = ["geometria"] + impresas + ["clase%d" % n for n in range(9 - len(impresas))]
+        for clase in clases[1:]:
             otra.d.switch_to.new_window("tab")
-            otra.abre(base + "?clase=clase%d" % n)
-        clases = ["geometria"] + ["clase%d" % n for n in range(9)]
+            otra.abre(base + "?clase=" + clase)
         destinos = {c: set(upstreams_de(dir, c)) for c in clases}
         assert all(len(d) == 1 for d in destinos.values()), destinos
         assert len(upstreams_de(dir, "geometria")) == 2, upstreams_de(dir, "geometria")
@@ -176,6 +192,8 @@ def main():
         s.kill()
         s.wait(10)
         pagina.espera("return !zelvano.listo")
+        cartel = pagina.d.execute_script("return document.getElementById('cartel').textContent")
+        assert cartel == "Se perdió la conexión con el servidor; reintentando…", cartel
         pagina.espera("return zelvano.listo", 30)
         assert pagina.d.execute_script("return window.sinRecargar === true"), "the page was reloaded"
         assert not pagina.marcado("MetricaDelTaxi1"), "not a fresh session"

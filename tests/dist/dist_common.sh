@@ -26,6 +26,7 @@ ArbolEsperado() {
     echo "$ZELVANO_DATAROOTDIR/mime/packages/$ZELVANO_ID.xml"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/copyright"
     echo "$ZELVANO_DATAROOTDIR/doc/zelvano/nginx/zelvano.conf"
+    echo "$ZELVANO_DATAROOTDIR/doc/zelvano/school.md"
     echo "lib/systemd/system/zelvano-web.service"
     echo "$ZELVANO_MANDIR/man1/zelvano.1.gz"
     echo "$ZELVANO_MANDIR/man1/zelvano-render.1.gz"

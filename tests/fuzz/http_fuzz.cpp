@@ -5,7 +5,9 @@
 // the bytes, nothing crashes; every answer is one of the statuses the server
 // gives and carries the page's safety headers; only GET or HEAD of a page's
 // file for a host served gets 200, only GET /sesion with an upgrade becomes
-// a WebSocket, and no header and no body ever goes past its limit.
+// a WebSocket, and no header and no body ever goes past its limit. What a
+// proxy's forwarding headers name is a plain scheme and one valid
+// host[:port], or nothing.
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "web/forwarded.h"
 #include "web/http.h"
 
 namespace {
@@ -99,6 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         }
         const TPedidoHttp pedido = parser.release();
         EXIGE(pedido.body().size() <= kCuerpo);
+        const TSitioReenviado reenviado = SitioReenviado(pedido);
+        EXIGE(reenviado.esquema.empty() || reenviado.esquema == "http" || reenviado.esquema == "https");
+        EXIGE(reenviado.host.empty() || HostValido(reenviado.host) == reenviado.host);
+        EXIGE(reenviado.host.find_first_of(" ,;/@\"\t\r\n") == std::string::npos);
+        const std::string origen = OrigenDeUrl(pedido.target());
+        EXIGE(origen.empty() || origen.starts_with("http://") || origen.starts_with("https://"));
+        EXIGE(origen.empty() || HostValido(origen.substr(origen.find("://") + 3)).has_value());
         TRespuestaHttp r;
         if (AtiendeHttp(pedido, Sitio(), r)) {
             EXIGE(pedido.method() == http::verb::get && boost::beast::websocket::is_upgrade(pedido));

@@ -11,6 +11,8 @@
 #include "plane/frame.h"
 #include "session/catalogue.h"
 #include "session/exact_points.h"
+#include "session/figures/voronoi.h"
+#include "session/session.h"
 
 namespace {
 
@@ -96,6 +98,24 @@ TEST_F(PuntosDelPlanoTest, LosPuntosEscritosAdmitenComaYDicenQueFalla)
               "El extremo p (0, 0) cae fuera del dibujo: x de -5 a 5, y de 0 a 10 "
               "(y = 0 es el borde del semiplano, fuera de él).");
     EXPECT_EQ(LeePuntoEscrito(MarcoSemiplano, "0", "0,02", "extremo p").pixel, (TPoint{256, 511}));
+}
+
+// A kind of sites takes one point, a site, and its drag adds it.
+TEST_F(PuntosDelPlanoTest, UnSitioEsUnPuntoQueAnadeUnSitio)
+{
+    const TLecturaPuntos l =
+        LeePuntosExactos(MarcoDeMetrica(mTaxi), FiguraVoronoi, {"1", "2", "", ""});
+    EXPECT_EQ(l.cuantos, 1);
+    EXPECT_EQ(l.nombres[0], "Sitio:");
+    EXPECT_EQ(l.mensaje, "");
+    EXPECT_NE(l.nota.find("sitio más del diagrama de Voronoi"), std::string::npos) << l.nota;
+    EXPECT_EQ(l.Desde(), (TPoint{307, 154}));
+    EXPECT_EQ(l.Hasta(), l.Desde());
+    TSesion s;
+    s.Ejecuta(TComando::Figura(tfVoronoi));
+    s.Ejecuta(TComando::Arrastre({10, 10}, {10, 10}));
+    s.Ejecuta(TComando::Arrastre(l.Desde(), l.Hasta()));
+    EXPECT_EQ(s.Sitios(), (std::vector<TPoint>{{10, 10}, {307, 154}}));
 }
 
 TEST_F(PuntosDelPlanoTest, CadaMetricaConvierteEnSuMarco)

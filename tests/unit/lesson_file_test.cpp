@@ -99,6 +99,9 @@ TEST(LeccionTest, UnFicheroMaloDiceQueTieneYNoDaNada)
     for (int i = 0; i <= ConservadasMaximas; ++i)
         muchas += QByteArray(i ? "," : "") + R"({"metrica": "taxi", "figura": "segmento", "p": {"pixel": [1, 1]}, "q": {"pixel": [2, 2]}})";
     muchas += "]}";
+    std::string sitios65 = "[";
+    for (int i = 0; i <= SitiosMaximos; ++i) sitios65 += std::string(i ? "," : "") + R"({"pixel": [1, 1]})";
+    sitios65 += "]";
     const struct {
         const char* nombre;
         QByteArray fichero;
@@ -151,6 +154,14 @@ TEST(LeccionTest, UnFicheroMaloDiceQueTieneYNoDaNada)
         {"paso cero", Con("mapa", R"({"activo": true, "paso": 0})"), "\"mapa.paso\" debe ser mayor que 0"},
         {"centro fuera", Con("mapa", R"({"activo": true, "centro": {"pixel": [600, 1]}})"), "\"mapa.centro\": el píxel"},
         {"modo raro", Con("colores", R"({"modo": "arcoíris"})"), "\"colores.modo\" debe ser"},
+        {"sitios objeto", Con("sitios", "{}"), "\"sitios\" debe ser una lista de puntos"},
+        {"sitio fuera", Con("sitios", R"([{"pixel": [1, 1]}, {"pixel": [512, 1]}])"), "\"sitios[1]\": el píxel debe ser [X, Y]"},
+        {"sitio lista", Con("sitios", "[[1, 2]]"), "\"sitios[0]\" debe ser un objeto con"},
+        {"65 sitios", Con("sitios", sitios65.c_str()), "\"sitios\" tiene 65 sitios; se leen 64 como mucho"},
+        {"Voronoi dibujado sin sitios", Con("dibujo", R"({"figura": "voronoi", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}})"),
+         "\"sitios\" necesita al menos un sitio"},
+        {"Voronoi conservado sin sitios", Con("conservadas", R"([{"metrica": "taxi", "figura": "voronoi", "p": {"pixel": [1, 1]}, "q": {"pixel": [1, 1]}}])"),
+         "\"conservadas[0].sitios\" necesita al menos un sitio"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

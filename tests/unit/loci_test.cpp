@@ -17,6 +17,7 @@
 #include "session/figures/ellipse.h"
 #include "session/figures/hyperbola.h"
 #include "session/figures/loci.h"
+#include "session/figures/voronoi.h"
 #include "session/readouts.h"
 
 namespace {
@@ -218,7 +219,45 @@ TEST(LugaresTest, VoronoiPixelAPixelEnCadaMetrica)
     std::vector<TPoint> muchos;
     for (int i = 0; i < SitiosMaximos; ++i) muchos.push_back({(i * 97) % 512, (i * 193 + 31) % 512});
     compara(mTaxi, muchos, "64 sites");
+    // The last site nearest to almost every pixel (the post office's centre):
+    // the drag's shortcut where the moved site is the least by far.
+    muchos.back() = {300, 200};
+    compara(mCorreos, muchos, "64 sites, the last the least nearly everywhere");
     compara(mEuclidea, {{10, 10}, {500, 500}}, "a list that is no prefix of the kept one");
+    // Where the metrics bend the cells: across the torus's seam, through the
+    // door's wall, over the shore, up to the half-plane's boundary row.
+    compara(mToro, {{20, 256}, {490, 256}, {256, 40}}, "the torus wrap");
+    compara(mPuerta, {{150, 200}, {360, 200}, {256, 420}}, "the door's wall");
+    compara(mTierraMar, {{256, 180}, {256, 330}, {90, 256}}, "the land-sea shore");
+    compara(mHiperbolica, {{100, 505}, {400, 508}, {256, 100}}, "the hyperbolic frame's edge");
+    compara(mCorreos, {{100, 256}, {412, 256}}, "post office: ties through the centre");
+}
+
+// A cell is not a region of equality: one site leaves the surface as it
+// was but for its marker's pixels (none here: no markers), and two sites in
+// the Euclidean plane tint only the few pixels of the bisector that tie.
+// The kind's drawer from the catalogue draws the same as the plain rule.
+TEST(LugaresTest, VoronoiSoloSombreaLosEmpates)
+{
+    TBitmap32 s, plano;
+    const TDescriptorFigura& voronoi = EntradaFigura(tfVoronoi);
+    ASSERT_EQ(voronoi.puntos, TPuntosFigura::Sitios);
+    const auto dibuja = [&](TMetrica m, std::vector<TPoint> sitios) {
+        s.Clear(clBlanco32);
+        plano.Clear(clBlanco32);
+        const TDescriptorMetrica& metrica = CatalogoMetricas[m];
+        DibujaFigura(ContextoDeMetrica(m, kColor, &s), metrica, voronoi, sitios.back(), sitios.back(), 0, metrica.dibuja,
+                     sitios);
+        DibujaVoronoiPlano(ContextoDeMetrica(m, kColor, &plano), sitios);
+        EXPECT_EQ(Diferencias(s, plano), "");
+    };
+    dibuja(mTaxi, {{300, 300}});
+    EXPECT_EQ(Cuenta(s, clBlanco32), 512 * 512);
+    dibuja(mEuclidea, {{100, 256}, {401, 256}});
+    EXPECT_EQ(Cuenta(s, Tinte(kColor)), 0);  // 301 pixels apart: the bisector falls between columns
+    EXPECT_EQ(Cuenta(s, kColor), 512);  // the last pixel of each row nearer the first site
+    dibuja(mEuclidea, {{100, 256}, {400, 256}});
+    EXPECT_LE(Cuenta(s, Tinte(kColor)), 512);
 }
 
 TEST(LugaresTest, ElTinteEsUnCuartoDelColorSobreBlanco)

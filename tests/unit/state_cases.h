@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "session/figures/ellipse.h"
 #include "session/figures/hyperbola.h"
+#include "session/figures/voronoi.h"
 #include "session/state.h"
 #include "tests/unit/pixel_compare.h"
 
@@ -130,6 +131,30 @@ inline const std::vector<TCaso>& Casos()
                          s.EligeFigura(tfHiperbola);
                          s.PonTextoRadioBola("1,5");
                          Arrastra(s, {200, 200}, {320, 320});
+                     }});
+        c.push_back({"Voronoi: taxicab sites on a diagonal, the last one dragged", [](TSesion& s) {
+                         s.CambiaMetrica(mTaxi);
+                         s.EligeFigura(tfVoronoi);
+                         Arrastra(s, {150, 150}, {150, 150});
+                         Arrastra(s, {300, 300}, {300, 300});
+                         Arrastra(s, {120, 400}, {200, 380});
+                     }});
+        c.push_back({"Voronoi kept in the half-plane, then a segment over it", [](TSesion& s) {
+                         s.CambiaMetrica(mHiperbolica);
+                         s.PonConservar(true);
+                         s.EligeFigura(tfVoronoi);
+                         Arrastra(s, {200, 200}, {210, 220});
+                         Arrastra(s, {330, 260}, {330, 260});
+                         s.EligeFigura(tfSegmento);
+                         Arrastra(s, {100, 400}, {400, 100});
+                     }});
+        c.push_back({"Voronoi sites kept through an erase, another kind chosen", [](TSesion& s) {
+                         s.CambiaMetrica(mToro);
+                         s.EligeFigura(tfVoronoi);
+                         Arrastra(s, {20, 256}, {20, 256});
+                         Arrastra(s, {490, 256}, {490, 250});
+                         s.CambiaMetrica(mDiscreta);
+                         s.EligeFigura(tfElipse);
                      }});
         c.push_back({"a refused radius: no axes", [](TSesion& s) {
                          s.CambiaMetrica(mTaxi);

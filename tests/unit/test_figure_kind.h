@@ -19,6 +19,7 @@
 #include "session/figures/fixed_radius_ball.h"
 #include "session/figures/line.h"
 #include "session/figures/segment.h"
+#include "session/figures/voronoi.h"
 #include "session/readouts.h"
 
 inline constexpr TTipoFigura tfLentePrueba = TTipoFigura{40};
@@ -52,6 +53,7 @@ inline const TDescriptorFigura FiguraLentePrueba = {
 // The program's kinds, then the lens.
 inline const TDescriptorFigura* const FigurasDePrueba[] = {
     &FiguraBolaFijadoRadio, &FiguraBolaCentroPunto, &FiguraSegmento, &FiguraLinea,
-    &FiguraMediatriz,       &FiguraElipse,          &FiguraHiperbola, &FiguraLentePrueba,
+    &FiguraMediatriz,       &FiguraElipse,          &FiguraHiperbola, &FiguraVoronoi,
+    &FiguraLentePrueba,
 };
 inline const TCatalogoFiguras CatalogoDePrueba{FigurasDePrueba};

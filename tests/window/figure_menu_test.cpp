@@ -23,7 +23,7 @@ TEST(MenuDeFiguras, LaFiguraDelCatalogoDePruebaTieneSuItem)
     QStringList items;
     for (QAction* a : v->findChild<QMenu*>("Preferencias1")->actions()) items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-",
-                                  "Mediatriz", "Elipse", "Hipérbola", "-", "Lente de prueba", "-"}));
+                                  "Mediatriz", "Elipse", "Hipérbola", "Voronoi", "-", "Lente de prueba", "-"}));
 
     QAction* lente = v->ItemFigura(tfLentePrueba);
     ASSERT_NE(lente, nullptr);

@@ -151,7 +151,7 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Fixed-Radius Ball", "Ball Through a Point", "Segment", "Line", "-",
-                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "-"}));
+                           "Perpendicular Bisector", "Ellipse", "Hyperbola", "Voronoi Diagram", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discrete", "Euclidean", "Elevator", "Post Office", "Taxicab", "Chessboard",
                            "Hyperbolic Half-Plane", "Land-Sea", "Plateau", "Flat Torus", "Wall with a Door", "Missing Strip",

@@ -123,7 +123,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
                                              QCoreApplication::translate("QLineEdit", "&Paste")}));
     EXPECT_EQ(items("Preferencias1"),
               (QStringList{"Bola Fijado el Radio", "Bola Centro-Punto", "Segmento", "Línea", "-",
-                           "Mediatriz", "Elipse", "Hipérbola", "-"}));
+                           "Mediatriz", "Elipse", "Hipérbola", "Voronoi", "-"}));
     EXPECT_EQ(items("Metricas1"),
               (QStringList{"Discreta", "Euclídea", "Del Ascensor", "De Correos", "Del Taxi", "DelAjedrez",
                            "Plano Hiperbólico", "Tierra-Mar", "Región en Meseta", "Toro Llano", "Puerta",
@@ -539,6 +539,35 @@ TEST_F(VentanaTest, SalirCierraLaVentana)
     EXPECT_TRUE(v->isVisible());
     v->findChild<QAction*>("Salir1")->trigger();
     EXPECT_FALSE(v->isVisible());
+}
+
+// The Voronoi diagram from the mouse: each press a site, its drag moving
+// it; the undo item names the site, and "Borrar figuras" is enabled while
+// there are sites and takes them away.
+TEST_F(VentanaTest, ElDiagramaDeVoronoiConElRaton)
+{
+    Elige(v->findChild<QAction*>("Voronoi1"));
+    QAction* borrar = v->findChild<QAction*>("BorrarFiguras1");
+    EXPECT_FALSE(borrar->isEnabled());
+    const TPoint sitios[] = {{120, 140}, {380, 160}, {250, 400}};
+    for (TPoint p : sitios) {
+        Pisa(p.X + 10, p.Y);
+        Mueve(p.X + 5, p.Y);
+        Mueve(p.X, p.Y);
+        Suelta(p.X, p.Y);
+    }
+    EXPECT_EQ(v->Sesion().Sitios(), (std::vector<TPoint>(std::begin(sitios), std::end(sitios))));
+    for (TPoint p : sitios) EXPECT_EQ(Pixel(p.X, p.Y), clRojo32);
+    EXPECT_GT(Cuenta(kColor), 500);  // the three boundaries
+    EXPECT_EQ(Texto(v->Distancia()), "0.195");  // 10 pixels, as for the segment
+    EXPECT_TRUE(borrar->isEnabled());
+    EXPECT_EQ(v->findChild<QAction*>("Deshacer1")->text(), "Deshacer añadir sitio");
+    Elige(v->findChild<QAction*>("Deshacer1"));
+    EXPECT_EQ(v->Sesion().Sitios().size(), 2u);
+    Elige(borrar);
+    EXPECT_TRUE(v->Sesion().Sitios().empty());
+    EXPECT_FALSE(borrar->isEnabled());
+    EXPECT_EQ(Cuenta(kColor), 0);
 }
 
 }  // namespace

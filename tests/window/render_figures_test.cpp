@@ -13,6 +13,8 @@
 #include "plane/marker.h"
 #include "plane/surface.h"
 #include "session/catalogue.h"
+#include "session/figures/voronoi.h"
+#include "session/kept_figures.h"
 #include "session/redraw.h"
 
 namespace {
@@ -69,6 +71,45 @@ struct RenderFigurasTest : ::testing::Test {
         return n ? std::to_string(n) + " pixels differ" + primera : "";
     }
 };
+
+// A diagram of sites is the redraw of all of them; 64 of them are drawn and a
+// 65th refused; over a kept diagram the next figure keeps it whole.
+TEST_F(RenderFigurasTest, ElDiagramaDeVoronoiDeSusSitios)
+{
+    std::vector<TPoint> sitios;
+    QStringList args = {"--metrica", "ajedrez", "--figura", "voronoi", "--color", "2E7D32"};
+    for (int i = 0; i < SitiosMaximos; ++i) {
+        sitios.push_back({(i * 97) % 512, (i * 193 + 31) % 512});
+        args << "--sitio" << QString("%1,%2").arg(sitios.back().X).arg(sitios.back().Y);
+    }
+    const QString png = Ruta("voronoi.png");
+    Resultado r = Ejecuta(args + QStringList{"--salida", png});
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    // The readouts are the last site's.
+    EXPECT_EQ(r.salida, "x=" + QString::number(((63 * 97) % 512 - 256) / 51.2, 'f', 3) + "\ny=" +
+                            QString::number((256 - (63 * 193 + 31) % 512) / 51.2, 'f', 3) + "\n");
+    TBitmap32 esperada;
+    TPoint p = sitios.back();
+    DibujaEscena(ContextoDeMetrica(mAjedrez, 0xFF2E7D32u, &esperada), mAjedrez, CatalogoMetricas[mAjedrez].dibuja,
+                 tfVoronoi, p, p, 0, false, nullptr, nullptr, sitios);
+    EXPECT_EQ(Diferencias(QImage(png), esperada), "");
+    r = Ejecuta(args + QStringList{"--sitio", "5,5", "--salida", Ruta("no.png")});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.error.contains("--figura voronoi: 65 sitios, y 64 es el máximo")) << r.error.toStdString();
+
+    r = Ejecuta({"--figura", "voronoi", "--metrica", "taxi", "--sitio", "100,100", "--sitio", "400,400", "--sitio",
+                 "100,400", "--color", "7B1FA2", "--figura", "segmento", "--metrica", "euclidea", "--p", "10,10", "--q",
+                 "500,300", "--color", "C05800", "--salida", png});
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    TBitmap32 debajo;
+    debajo.Clear(clBlanco32);
+    DibujaFiguraConservada(debajo, {mTaxi, tfVoronoi, {100, 400}, {100, 400}, 0, 0xFF7B1FA2u, {{100, 100}, {400, 400}, {100, 400}}});
+    TBitmap32 dos;
+    TPoint inicial{10, 10};
+    DibujaEscena(ContextoDeMetrica(mEuclidea, 0xFFC05800u, &dos), mEuclidea, CatalogoMetricas[mEuclidea].dibuja,
+                 tfSegmento, inicial, {500, 300}, 0, false, &debajo);
+    EXPECT_EQ(Diferencias(QImage(png), dos), "");
+}
 
 TEST_F(RenderFigurasTest, VariasFigurasEnUnDibujo)
 {

@@ -252,6 +252,24 @@ TEST_F(RenderTest, LaHojaReuneLasImagenesSueltas)
     EXPECT_FALSE(QFile::exists(Ruta("no.png")));
 }
 
+// A sheet of a Voronoi diagram: every cell the diagram of the same sites,
+// as the single pictures draw it.
+TEST_F(RenderTest, LaHojaDeVoronoiReuneSusDiagramas)
+{
+    const QStringList sitios = {"--figura", "voronoi", "--sitio", "100,100", "--sitio", "400,140", "--sitio", "240,420",
+                                "--sitio", "300,300", "--color", "7B1FA2"};
+    const QStringList metricas = {"hiperbolica", "discreta", "puerta", "tierramar"};
+    const Resultado r = Ejecuta(QStringList{"--hoja", "--metricas", metricas.join(','), "--salida", Ruta("hoja.png")} + sitios);
+    ASSERT_EQ(r.codigo, 0) << r.error.toStdString();
+    const QImage hoja(Ruta("hoja.png"));
+    ASSERT_EQ(hoja.size(), TamanoHoja(4, 1));
+    for (int i = 0; i < 4; ++i) {
+        const QString suelta = Ruta(metricas[i] + ".png");
+        ASSERT_EQ(Ejecuta(QStringList{"--metrica", metricas[i], "--salida", suelta} + sitios).codigo, 0);
+        EXPECT_TRUE(BloquesDe(hoja, QImage(suelta), 1, CeldaDeHoja(i, 4, 1).topLeft())) << metricas[i].toStdString();
+    }
+}
+
 TEST_F(RenderTest, EscalasYHojasMalasDanUnMensajeYNingunFichero)
 {
     const QString png = Ruta("x.png");

@@ -59,6 +59,15 @@ TEST_F(RenderPuntosTest, LosPuntosDelPlanoDibujanComoSusPixeles)
           "segmento", "--metrica", "correos", "--q", "0,0"}},
         {{"--hoja", "--metricas", "hiperbolica", "--figura", "segmento", "--pm", "0,5", "--qm", "1,1"},
          {"--hoja", "--metricas", "hiperbolica", "--figura", "segmento", "--p", "256,256", "--q", "307,461"}},
+        // Sites, repeated in their order, the two ways mixed; shared before the first --figura.
+        {{"--metrica", "taxi", "--figura", "voronoi", "--sitiom", "1,2", "--sitio", "100,400", "--sitiom", "-2,-2"},
+         {"--metrica", "taxi", "--figura", "voronoi", "--sitio", "307,154", "--sitio", "100,400", "--sitio", "154,358"}},
+        {{"--sitiom", "0,0", "--figura", "voronoi", "--metrica", "euclidea", "--sitiom", "3,0", "--figura", "voronoi",
+          "--metrica", "taxi", "--sitiom", "0,3"},
+         {"--sitio", "256,256", "--figura", "voronoi", "--metrica", "euclidea", "--sitio", "410,256", "--figura",
+          "voronoi", "--metrica", "taxi", "--sitio", "256,102"}},
+        {{"--hoja", "--metricas", "discreta,toro", "--figura", "voronoi", "--sitiom", "-4.5,0", "--sitiom", "4.5,0"},
+         {"--hoja", "--metricas", "discreta,toro", "--figura", "voronoi", "--sitio", "26,256", "--sitio", "486,256"}},
     };
     for (const Caso& c : casos) {
         const Resultado puntos = Ejecuta(c.enPuntos), pixeles = Ejecuta(c.enPixeles);
@@ -94,6 +103,17 @@ TEST_F(RenderPuntosTest, LosPuntosMalosDanUnMensajeYNingunFichero)
         {{"--hoja", "--metricas", "taxi,hiperbolica", "--figura", "segmento", "--pm", "0,1"},
          "--pm: la hoja mezcla el semiplano de hiperbolica con el marco de las demás métricas"},
         {{"--hoja", "--figura", "segmento", "--p", "1,1", "--qm", "0,1"}, "--qm: la hoja mezcla"},
+        {{"--hoja", "--figura", "voronoi", "--sitiom", "0,1"}, "--sitiom: la hoja mezcla"},
+        {{"--metrica", "taxi", "--figura", "voronoi"}, "--figura voronoi necesita al menos un --sitio o --sitiom"},
+        {{"--metrica", "taxi", "--figura", "voronoi", "--sitio", "1,1", "--p", "2,2"},
+         "--p no va con --figura voronoi: los sitios se dan con --sitio o --sitiom"},
+        {{"--metrica", "taxi", "--figura", "voronoi", "--sitio", "1,1", "--qm", "0,0"}, "--qm no va con --figura voronoi"},
+        {base + QStringList{"--p", "1,1", "--sitio", "2,2"}, "--sitio solo va con una figura de sitios (--figura voronoi)"},
+        {{"--metrica", "taxi", "--figura", "voronoi", "--sitio", "1,512"}, "--sitio: se esperaba X,Y con X e Y enteros de 0 a 511, no '1,512'"},
+        {{"--metrica", "taxi", "--figura", "voronoi", "--sitiom", "0,6"}, "--sitiom: el punto '0,6' cae fuera del dibujo"},
+        {{"--figura", "voronoi", "--metrica", "taxi", "--sitio", "1,1", "--figura", "segmento", "--metrica", "taxi",
+          "--sitio", "2,2", "--p", "1,1"},
+         "figura 2: --sitio solo va con una figura de sitios"},
     };
     for (const Caso& c : casos) {
         const Resultado r = Ejecuta(c.args);
