@@ -70,9 +70,10 @@ def main():
     servidor = subprocess.Popen([bt.WEB, "--puerto", "0", "--clave-profesor", clave], stdout=subprocess.PIPE, text=True)
     paginas = []
     try:
-        alumnos_url = re.search(r"http://\S+/", servidor.stdout.readline()).group(0)
+        alumnos_url = re.search(r"http://\S+/\?clase=\w+", servidor.stdout.readline()).group(0)
         linea = servidor.stdout.readline()
-        profesor_url = re.search(r"http://\S+/profesor#clave=\S+", linea).group(0)
+        profesor_url = re.search(r"http://\S+/profesor\?clase=\w+#clave=\S+", linea).group(0)
+        assert alumnos_url.split("?")[1] == profesor_url.split("?")[1].split("#")[0], "the teacher's link is not the class's"
         assert open(clave).read().strip() in profesor_url, "the link's key is not the file's"
 
         profesor = bt.Pagina()
@@ -80,6 +81,7 @@ def main():
         profesor.abre(profesor_url)
         profesor.espera("return zelvano.clase !== null")
         assert profesor.d.execute_script("return location.hash") == "", "the key stayed in the address bar"
+        assert profesor.d.execute_script("return location.search").startswith("?clase="), "the class left the address"
         assert profesor.d.execute_script("return document.getElementById('alumno').hidden")
 
         alumnos = []
