@@ -1773,5 +1773,9 @@ Limits (a client past one disturbs no other):
         <source>Descargar como lecciones</source>
         <translation>Download as Lessons</translation>
     </message>
+    <message>
+        <source>no dio la clave del profesor</source>
+        <translation>did not give the teacher key</translation>
+    </message>
 </context>
 </TS>

@@ -217,6 +217,8 @@ struct TServidorWeb::TRed {
             Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio el código de la clase")));
         else if (motivo == "abuso")
             Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "demasiados mensajes, pings u órdenes")));
+        else if (motivo == "clave")  // never the keys it tried
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio la clave del profesor")));
     }
     void RechazaPorDireccion(const std::string& direccion)
     {

@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <functional>
+#include <sys/stat.h>
 
 #include "session/lesson_file.h"
 #include "session/session.h"
@@ -466,6 +471,62 @@ TEST(ProfesorInactivo, LaPaginaDelProfesorQueSoloMiraNoSeCierraPorInactiva)
     EXPECT_EQ(p.socket.state(), QAbstractSocket::ConnectedState);
     EXPECT_FALSE(p.De("clase").empty());
 }
+
+#ifdef ZELVANO_WEB_PROGRAMA
+// Run as a service: stdout and stderr are the journal ($JOURNAL_STREAM names
+// their file). The teacher's link is printed without its key, and wrong keys
+// are one line each connection closed, none of them written.
+TEST(ProgramaWeb, LaClaveDelProfesorNoLlegaAlDiario)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("diario"), fichero = dir.filePath("clave");
+    QFile(ruta).open(QIODevice::WriteOnly);
+    struct stat s {};
+    ASSERT_EQ(::stat(ruta.toLocal8Bit().constData(), &s), 0);
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("JOURNAL_STREAM", QString("%1:%2").arg(s.st_dev).arg(s.st_ino));
+    p.setProcessEnvironment(e);
+    p.setStandardOutputFile(ruta, QIODevice::Append);
+    p.setStandardErrorFile(ruta, QIODevice::Append);
+    p.start(ZELVANO_WEB_PROGRAMA, {"--puerto", "0", "--idioma", "es", "--clave-profesor", fichero});
+    ASSERT_TRUE(p.waitForStarted());
+    QString escrito;
+    quint16 puerto = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        escrito = QString::fromUtf8(f.readAll());
+        const QRegularExpressionMatch m = QRegularExpression("escucha en http://127.0.0.1:(\\d+)/").match(escrito);
+        puerto = m.hasMatch() ? static_cast<quint16>(m.captured(1).toUInt()) : 0;
+        return puerto != 0 && escrito.contains("La página del profesor");
+    }, 10000)) << escrito.toStdString();
+    QFile k(fichero);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    const QString clave = QString::fromUtf8(k.readAll()).trimmed();
+    ASSERT_TRUE(ClaveValida(clave.toStdString()));
+    {
+        TClientePrueba malo(puerto, RutaProfesor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return malo.socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+        for (int i = 0; i < 5; ++i) malo.Envia(Orden("clave", {{"texto", QString("adivinanza-secreta-%1").arg(i)}}), false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !malo.De("fin").empty(); }, 10000));
+    }
+    TClientePrueba bueno(puerto, RutaProfesor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bueno.socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    bueno.Envia(Orden("clave", {{"texto", clave}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bueno.De("clase").empty(); }, 20000));
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 10000));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    escrito = QString::fromUtf8(f.readAll());
+    EXPECT_FALSE(escrito.contains(clave)) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains("adivinanza")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("/profesor?clase=")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(fichero)) << "where the key is";
+    EXPECT_EQ(escrito.count("rechazado: no dio la clave del profesor"), 1) << escrito.toStdString();
+}
+#endif
 
 // ---- The thumbnail's rule ---------------------------------------------------
 
