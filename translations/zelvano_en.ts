@@ -1777,5 +1777,17 @@ Limits (a client past one disturbs no other):
         <source>no dio la clave del profesor</source>
         <translation>did not give the teacher key</translation>
     </message>
+    <message>
+        <source>El fichero de lección pasa de %1 bytes: no se envía.</source>
+        <translation>The lesson file is over %1 bytes: it is not sent.</translation>
+    </message>
+    <message>
+        <source>No se envía el fichero de lección: %1</source>
+        <translation>The lesson file is not sent: %1</translation>
+    </message>
+    <message>
+        <source>Enviar un fichero de lección a todos</source>
+        <translation>Send a Lesson File to All</translation>
+    </message>
 </context>
 </TS>

@@ -249,6 +249,7 @@ private:
     std::map<int, std::uint64_t> versiones_;
     int miniaturasEnCurso_ = 0;  // thumbnail tasks on their way
     bool hojaEnCurso_ = false;   // the gallery's sheet being made
+    QByteArray leccionRecibida_; // the pieces of a lesson file so far
     double fichasProfesor_ = 2.0 * OrdenesProfesorPorSegundo;
     std::chrono::steady_clock::time_point recargaProfesor_ = std::chrono::steady_clock::now();
     std::string textos_;

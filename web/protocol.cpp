@@ -39,7 +39,7 @@ constexpr TNombreOrden kOrdenes[] = {
     {"clave", TOrden::Clave},        {"mirar", TOrden::Mirar},
     {"mostrar", TOrden::Mostrar},    {"pausar", TOrden::Pausar},
     {"enviarLeccion", TOrden::EnviarLeccion}, {"instantanea", TOrden::Instantanea},
-    {"galeria", TOrden::Galeria},
+    {"galeria", TOrden::Galeria},    {"trozoLeccion", TOrden::TrozoLeccion},
 };
 
 // An integer field in [desde, hasta], or why not.
@@ -192,6 +192,19 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
         case TOrden::Pausar:
             e = LeeLogico(o, "si", orden.si);
             break;
+        case TOrden::TrozoLeccion: {
+            const QJsonValue j = o.value(QLatin1String("datos"));
+            const auto b = QByteArray::fromBase64Encoding(j.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!j.isString() || !b)
+                e = "el campo 'datos' debe ser base64";
+            else if (b.decoded.size() > TrozoLeccionMaximo)
+                e = "el trozo tiene más de " + std::to_string(TrozoLeccionMaximo) + " bytes";
+            else {
+                orden.texto = b.decoded.toStdString();
+                e = LeeLogico(o, "fin", orden.si);
+            }
+            break;
+        }
         case TOrden::Galeria: {
             const QString como = o.value(QLatin1String("como")).toString();
             if (como == QLatin1String("hoja") || como == QLatin1String("lecciones"))
@@ -292,7 +305,8 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
     case TOrden::Pausar:
     case TOrden::EnviarLeccion:
     case TOrden::Instantanea:
-    case TOrden::Galeria: return std::nullopt;
+    case TOrden::Galeria:
+    case TOrden::TrozoLeccion: return std::nullopt;
     case TOrden::AbrirLeccion: return TComando::AbreLeccion(o.texto);
     }
     return std::nullopt;

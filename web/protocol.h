@@ -38,6 +38,13 @@
 //   pausar {si}              freezes (or frees) every student's input
 //   enviarLeccion            the teacher's current lesson onto every
 //                            student's surface, one undo step for each
+//   trozoLeccion {datos, fin}  a lesson file for every student's surface
+//                            instead, in pieces: datos, base64 of at most
+//                            TrozoLeccionMaximo bytes; with fin the file is
+//                            whole (at most TamanoMaximoLeccion), checked, and
+//                            sent (a bad one answered with an error and sent
+//                            to no one); pieces count only in the page's
+//                            message rate
 //   instantanea {alumno}     the surface (0: the teacher's own) into the
 //                            gallery, anonymous (the last GaleriaMaxima kept)
 //   galeria {como}           the gallery to download: "hoja", one picture
@@ -125,7 +132,7 @@ struct TOrden {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
         Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Nombre,
         // The teacher's.
-        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea, Galeria,
+        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea, Galeria, TrozoLeccion,
         // The server's own, never read from a page: a lesson's bytes (texto)
         // the teacher sent, opened on a student's session.
         AbrirLeccion,
@@ -134,8 +141,8 @@ struct TOrden {
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
                            // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student), Galeria (1: as lessons)
-    bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous
-    std::string texto;     // Radio, Codigo, Nombre, Clave, AbrirLeccion
+    bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous; TrozoLeccion: the last
+    std::string texto;     // Radio, Codigo, Nombre, Clave, AbrirLeccion; TrozoLeccion: the bytes (decoded)
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
@@ -152,6 +159,9 @@ inline constexpr int LongitudMaximaNombre = 64;
 inline constexpr int AlumnoMaximo = 1 << 30;
 // Snapshots a class's gallery keeps (the oldest go first).
 inline constexpr int GaleriaMaxima = 24;
+// The bytes of a lesson file one trozoLeccion carries at most (its base64
+// fits a message).
+inline constexpr int TrozoLeccionMaximo = 2400;
 // Teacher orders a second (a burst of twice as many passes): a click each.
 inline constexpr int OrdenesProfesorPorSegundo = 10;
 
@@ -160,7 +170,7 @@ inline bool EsDelProfesor(const TOrden& o)
 {
     return o.tipo == TOrden::Clave || o.tipo == TOrden::Mirar || o.tipo == TOrden::Mostrar ||
            o.tipo == TOrden::Pausar || o.tipo == TOrden::EnviarLeccion || o.tipo == TOrden::Instantanea ||
-           o.tipo == TOrden::Galeria;
+           o.tipo == TOrden::Galeria || o.tipo == TOrden::TrozoLeccion;
 }
 
 // The order of a text message, or a one-line reason (in Spanish, for the

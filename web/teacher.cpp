@@ -8,9 +8,11 @@
 #include <QCryptographicHash>
 #include <openssl/crypto.h>
 #include <algorithm>
+#include <utility>
 
 #include "session/catalogue.h"
 #include "session/image_file.h"
+#include "session/lesson_file.h"
 #include "session/snapshot_sheet.h"
 #include "web/connection.h"
 #include "web/texts.h"
@@ -317,6 +319,24 @@ void TConexion::EnviaHoja()
 
 void TConexion::AlOrdenProfesor(const TOrden& o)
 {
+    // A lesson file's pieces: the page's message rate bounds them, the
+    // file's largest size what they add up to.
+    if (o.tipo == TOrden::TrozoLeccion) {
+        if (leccionRecibida_.size() + static_cast<qsizetype>(o.texto.size()) > TamanoMaximoLeccion) {
+            leccionRecibida_.clear();
+            Envia(Json(Error(Rellena(Dice(eleccionlarga), {std::to_string(TamanoMaximoLeccion)}))));
+            return;
+        }
+        leccionRecibida_.append(o.texto.data(), static_cast<qsizetype>(o.texto.size()));
+        if (!o.si) return;
+        const QByteArray leccion = std::exchange(leccionRecibida_, {});
+        if (const TLecturaLeccion l = LeeLeccion(leccion, idioma_); !l.leccion) {
+            Envia(Json(Error(Rellena(Dice(eleccionmala), {l.error}))));
+            return;
+        }
+        aula_.EnviaLeccion(leccion);
+        return;
+    }
     // A click each: so many a second, twice as many in a burst.
     const TReloj::time_point ahora = TReloj::now();
     const double tasa = OrdenesProfesorPorSegundo;

@@ -198,6 +198,7 @@ QJsonObject TextosDeLaPagina(TIdioma idioma, const TCatalogoFiguras& figuras)
                               {"vacia", W(eclasevacia)},
                               {"clave", W(epideclave)},
                               {"instantanea", W(einstantanea)},
+                              {"enviarFichero", W(eenviarfichero)},
                               {"galeria", W(egaleria)},
                               {"descargarHoja", W(edescargarhoja)},
                               {"descargarLecciones", W(edescargarlecciones)},

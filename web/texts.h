@@ -99,5 +99,8 @@ inline constexpr char einstantanea[] = QT_TRANSLATE_NOOP("Web", "Instantánea");
 inline constexpr char egaleria[] = QT_TRANSLATE_NOOP("Web", "Galería");
 inline constexpr char edescargarhoja[] = QT_TRANSLATE_NOOP("Web", "Descargar como una imagen");
 inline constexpr char edescargarlecciones[] = QT_TRANSLATE_NOOP("Web", "Descargar como lecciones");
+inline constexpr char eleccionlarga[] = QT_TRANSLATE_NOOP("Web", "El fichero de lección pasa de %1 bytes: no se envía.");
+inline constexpr char eleccionmala[] = QT_TRANSLATE_NOOP("Web", "No se envía el fichero de lección: %1");
+inline constexpr char eenviarfichero[] = QT_TRANSLATE_NOOP("Web", "Enviar un fichero de lección a todos");
 inline constexpr char edemasiadospings[] =
     QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         case TOrden::Galeria:
             EXIGE(o.valor == 0 || o.valor == 1);
             break;
+        case TOrden::TrozoLeccion:
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(TrozoLeccionMaximo));
+            break;
         case TOrden::AbrirLeccion:
             Rompe("a page named the server's own order");
         case TOrden::Guardar:

@@ -441,6 +441,50 @@ TEST_F(ProfesorTest, LaGaleriaGuardaInstantaneasAnonimasYSeDescargaComoHojaOLecc
     }
 }
 
+TEST_F(ProfesorTest, UnFicheroDeLeccionVaATodosEnTrozosYUnoMaloANadie)
+{
+    auto a = Alumno();
+    auto p = Profesor();
+    ASSERT_TRUE(Clase(*p, [](const QJsonObject&) { return true; }));
+    // The lesson of a session drawn apart, as its file.
+    TSesion otra;
+    otra.PonModoColor(mcFijos);
+    otra.CambiaMetrica(mAjedrez);
+    otra.PonConservar(true);
+    for (int k = 0; k < 40; ++k) {
+        otra.AlPisar({10 + 12 * k, 20 + 11 * k});
+        otra.AlMover({30 + 12 * k, 35 + 11 * k}, true);
+        otra.AlSoltar({30 + 12 * k, 35 + 11 * k});
+    }
+    TLeccion l = otra.Leccion();
+    l.titulo = "Bolas del ajedrez";
+    const QByteArray fichero = EscribeLeccion(l);
+    ASSERT_GT(fichero.size(), 2 * TrozoLeccionMaximo) << "a file of several pieces";
+    const auto envia = [&](const QByteArray& bytes) {
+        for (qsizetype i = 0; i == 0 || i < bytes.size(); i += TrozoLeccionMaximo)
+            p->Envia(Orden("trozoLeccion", {{"datos", QString::fromLatin1(bytes.mid(i, TrozoLeccionMaximo).toBase64())},
+                                            {"fin", i + TrozoLeccionMaximo >= bytes.size()}}), false);
+    };
+    const std::vector<std::uint32_t> antes = a->lienzo;
+    // A broken file first: an error to the teacher, nothing to the class.
+    envia(fichero.left(fichero.size() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p->De("error").empty(); }, 5000));
+    EXPECT_TRUE(p->De("error").back()["texto"].toString().startsWith("No se envía el fichero de lección"));
+    QTest::qWait(200);
+    EXPECT_EQ(a->lienzo, antes);
+    envia(fichero);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->lienzo == Pixeles(otra.Superficie()); }, 5000)) << "the file's picture";
+    EXPECT_EQ(a->Ultimo("metrica").toInt(), static_cast<int>(mAjedrez));
+    // Past the largest lesson: refused, and the next file starts anew.
+    const QByteArray trozo(TrozoLeccionMaximo, ' ');
+    for (qsizetype n = 0; n <= TamanoMaximoLeccion; n += trozo.size())
+        p->Envia(Orden("trozoLeccion", {{"datos", QString::fromLatin1(trozo.toBase64())}, {"fin", false}}), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !p->De("error").empty() && p->De("error").back()["texto"].toString().contains("pasa de");
+    }, 20000));
+    EXPECT_EQ(p->socket.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST_F(ProfesorTest, LasOrdenesDelProfesorTienenSuRitmo)
 {
     auto a = Alumno();

@@ -21,6 +21,7 @@ export function panel(api) {
       <button id="InstantaneaMia" type="button"></button>
       <label><input id="Anonimo" type="checkbox"> <span id="etiquetaAnonimo"></span></label>
       <button id="EnviarATodos" type="button"></button>
+      <label id="etiquetaFichero"><span></span> <input id="FicheroLeccion" type="file" accept=".zelvano"></label>
       <label><span id="etiquetaOrden"></span> <select id="Orden"><option value="llegada"></option>
         <option value="nombre"></option></select></label>
     </div>
@@ -50,6 +51,19 @@ export function panel(api) {
   $('MostrarMia').addEventListener('click', () => api.envia({ t: 'mostrar', alumno: 0, anonimo: anonimo() }));
   $('DejarDeMostrar').addEventListener('click', () => api.envia({ t: 'mostrar', alumno: -1, anonimo: false }));
   $('EnviarATodos').addEventListener('click', () => api.envia({ t: 'enviarLeccion' }));
+  // A lesson file to all: its bytes in pieces (web/protocol.h), checked by the server.
+  const TROZO = 2400;
+  $('FicheroLeccion').addEventListener('change', async (e) => {
+    const f = e.target.files[0];
+    if (!f) return;
+    const bytes = new Uint8Array(await f.arrayBuffer());
+    for (let i = 0; i === 0 || i < bytes.length; i += TROZO) {
+      let s = '';
+      for (const b of bytes.subarray(i, i + TROZO)) s += String.fromCharCode(b);
+      api.envia({ t: 'trozoLeccion', datos: btoa(s), fin: i + TROZO >= bytes.length });
+    }
+    e.target.value = '';
+  });
   $('CerrarDeCerca').addEventListener('click', () => api.envia({ t: 'mirar', alumno: -1 }));
   $('InstantaneaMia').addEventListener('click', () => api.envia({ t: 'instantanea', alumno: 0 }));
   $('DescargarHoja').addEventListener('click', () => api.envia({ t: 'galeria', como: 'hoja' }));
@@ -161,6 +175,7 @@ export function panel(api) {
       $('DejarDeMostrar').textContent = c.dejar;
       $('etiquetaAnonimo').textContent = c.anonimo;
       $('EnviarATodos').textContent = c.enviar;
+      $('etiquetaFichero').querySelector('span').textContent = c.enviarFichero;
       $('etiquetaOrden').textContent = c.ordenar;
       $('Orden').options[0].textContent = c.llegada;
       $('Orden').options[1].textContent = c.porNombre;
