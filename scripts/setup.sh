@@ -22,6 +22,9 @@ if [ "${ZELVANO_PRUEBAS:-0}" = 1 ]; then
     # validators, dpkg-shlibdeps for the package's Depends, and what reads
     # the icons and the manual pages.
     desktop-file-utils appstream dpkg-dev file man-db groff-base
+    # ... and the lesson type's: the MIME database, and xdg-mime asking it
+    # as a desktop does.
+    shared-mime-info xdg-utils libglib2.0-bin
     # The browser tests of zelvano-web: Debian's chromium, headless, driven
     # by its own driver through selenium.
     chromium chromium-driver python3-selenium

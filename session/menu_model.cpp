@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/metric_names.h"
 #include "texts/menus.h"
 #include "texts/recursoscadenas.h"
@@ -72,6 +73,25 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
     // title and notes, and whether the information box shows the notes.
     TItemMenu recientes = Item(A::Submenu, "LeccionesRecientes1", U(eitemleccionesrecientes));
     recientes.frentes = feVentana;
+    recientes.activo = !f.recientes.empty();
+    for (size_t n = 0; n < f.recientes.size(); ++n) {
+        const std::string& ruta = f.recientes[n];
+        // "1 circulos.zelvano": the number is the item's mnemonic.
+        TItemMenu r = Item(A::LeccionReciente, "Reciente" + std::to_string(n + 1),
+                           (n < 9 ? "&" : "") + std::to_string(n + 1) + " " + ruta.substr(ruta.rfind('/') + 1));
+        r.valor = static_cast<int>(n);
+        r.pista = ruta;
+        r.frentes = feVentana;
+        recientes.items.push_back(std::move(r));
+    }
+    // The example lessons installed with the program, by their titles.
+    TItemMenu ejemplos = Item(A::Submenu, "LeccionesEjemplo1", U(eitemleccionesejemplo));
+    for (size_t n = 0; n < LeccionesDeEjemplo().size(); ++n) {
+        TItemMenu e = Item(A::LeccionEjemplo, std::string("Ejemplo-") + LeccionesDeEjemplo()[n].nombre,
+                           TituloEjemplo(static_cast<int>(n), l));
+        e.valor = static_cast<int>(n);
+        ejemplos.items.push_back(std::move(e));
+    }
     TItemMenu guardarComo = Item(A::GuardarLeccionComo, "GuardarLeccionComo1", U(eitemguardarleccioncomo),
                                  {atajoguardarleccioncomo});
     guardarComo.frentes = feVentana;
@@ -85,6 +105,7 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
     general.push_back(Item(A::NuevaLeccion, "NuevaLeccion1", U(eitemnuevaleccion), {atajonuevaleccion}));
     general.push_back(Item(A::AbrirLeccion, "AbrirLeccion1", U(eitemabrirleccion), {atajoabrirleccion}));
     general.push_back(std::move(recientes));
+    general.push_back(std::move(ejemplos));
     general.push_back(Item(A::GuardarLeccion, "GuardarLeccion1", U(eitemguardarleccion), {atajoguardarleccion}));
     general.push_back(std::move(guardarComo));
     general.push_back(std::move(enlace));

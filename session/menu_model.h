@@ -32,6 +32,7 @@
 enum class TAccionMenu {
     Sobre, Idioma, Salir,
     NuevaLeccion, AbrirLeccion, GuardarLeccion, GuardarLeccionComo, CopiarEnlace, TextosLeccion, NotasLeccion,
+    LeccionReciente, LeccionEjemplo,
     Cortar, Copiar, Pegar,
     Figura, Metrica,
     Deshacer, Rehacer, GuardarImagen, CopiarImagen, Hoja, Conservar, BorrarFiguras, Mapa, PuntosExactos,
@@ -50,7 +51,8 @@ struct TItemMenu {
     std::string id;                  // "" for an anonymous separator
     std::string titulo;              // in the view's language; "" for a separator
     std::vector<std::string> atajos; // Qt's portable form, the first the one shown
-    int valor = 0;                   // Figura: TTipoFigura; Metrica: TMetrica; Idioma: TIdioma; Ampliacion: scale
+    int valor = 0;                   // Figura: TTipoFigura; Metrica: TMetrica; Idioma: TIdioma; Ampliacion: scale;
+                                     // LeccionReciente: its place in the list; LeccionEjemplo: in the catalogue
     std::string grupo;               // exclusive check group ("figura", "metrica", ...), "" none
     bool marcable = false;           // has a check mark (in a group, or a toggle on its own)
     bool marcado = false;
@@ -71,11 +73,14 @@ struct TMenu {
 };
 
 // What the menus show of the front end: the language of the captions (the
-// session's), its view scale and which scales fit its screen.
+// session's), its view scale and which scales fit its screen, and the
+// lessons it last opened or saved (the window's files, newest first: each
+// shown by its file name, the whole path as its tooltip).
 struct TVistaFrente {
     TIdioma idioma = idEspanol;
     int ampliacion = 1;
     std::array<bool, AmpliacionMaximaMenu> cabe{true, true, true};
+    std::vector<std::string> recientes;
 };
 
 std::vector<TMenu> ModeloMenus(const TVistaMenus& sesion, const TVistaFrente& frente);

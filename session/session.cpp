@@ -736,6 +736,13 @@ void TSesion::MarcaGuardada()
     pendientes_ |= cLeccion;
 }
 
+void TSesion::OlvidaGuardada()
+{
+    TLlamada llamada(*this);
+    guardada_.reset();
+    pendientes_ |= cLeccion;
+}
+
 bool TSesion::SinGuardar() const
 {
     // Asked at every view of the menus, each move of a drag too: the kept

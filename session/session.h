@@ -237,6 +237,9 @@ public:
     // session, a new lesson and an opened one are where it starts).
     void MarcaGuardada();
     bool SinGuardar() const;
+    // The lesson counts as unsaved until it is next saved, whatever it
+    // shows (a lesson brought back after a crash).
+    void OlvidaGuardada();
 
     // The undo history. Every public call that changes the undoable part
     // of the lasting state (EstadoDibujo) adds one step when it ends;

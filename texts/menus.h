@@ -45,6 +45,7 @@ inline constexpr const char atajoguardarleccioncomo[] = "Ctrl+Shift+G";
 inline constexpr const char eitemcopiarenlace[] = QT_TRANSLATE_NOOP("Menus", "Copiar enlace");
 inline constexpr const char eitemtextosleccion[] = QT_TRANSLATE_NOOP("Menus", "Título y notas...");
 inline constexpr const char eitemnotasleccion[] = QT_TRANSLATE_NOOP("Menus", "Notas de la lección");
+inline constexpr const char eitemleccionesejemplo[] = QT_TRANSLATE_NOOP("Menus", "Lecciones de ejemplo");
 inline constexpr const char atajosalir[] = "Ctrl+Q";
 
 // "Imagen", in its order (Deshacer and Rehacer are in recursoscadenas.h).

@@ -254,6 +254,41 @@
     </message>
 </context>
 <context>
+    <name>Lecciones</name>
+    <message>
+        <source>no se encuentran las lecciones de ejemplo</source>
+        <translation>the example lessons cannot be found</translation>
+    </message>
+    <message>
+        <source>no se puede leer la lección de ejemplo %1: %2</source>
+        <translation>cannot read the example lesson %1: %2</translation>
+    </message>
+    <message>
+        <source>Circunferencias del taxista y su perímetro</source>
+        <translation>Taxicab Circles and Their Perimeter</translation>
+    </message>
+    <message>
+        <source>El mismo radio en las trece métricas</source>
+        <translation>The Same Radius in All Thirteen Metrics</translation>
+    </message>
+    <message>
+        <source>Correos frente a radial</source>
+        <translation>Post Office Against Radial</translation>
+    </message>
+    <message>
+        <source>El segmento que llena un rectángulo</source>
+        <translation>The Segment That Fills a Rectangle</translation>
+    </message>
+    <message>
+        <source>Bolas del semiplano hiperbólico</source>
+        <translation>Balls of the Hyperbolic Half-Plane</translation>
+    </message>
+    <message>
+        <source>Una mediatriz del taxista</source>
+        <translation>A Taxicab Bisector</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>x=</source>
@@ -502,6 +537,10 @@
     <message>
         <source> El punto es un sitio más del diagrama de Voronoi (hasta 64).</source>
         <translation> The point is one more site of the Voronoi diagram (up to 64).</translation>
+    </message>
+    <message>
+        <source>Lecciones de ejemplo</source>
+        <translation>Example Lessons</translation>
     </message>
 </context>
 <context>
@@ -854,6 +893,86 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>No cabe en esta pantalla</source>
         <translation>Does not fit on this screen</translation>
+    </message>
+    <message>
+        <source>Lecciones de Zelvano (*.zelvano)</source>
+        <translation>Zelvano Lessons (*.zelvano)</translation>
+    </message>
+    <message>
+        <source>Título y notas de la lección</source>
+        <translation>Lesson Title and Notes</translation>
+    </message>
+    <message>
+        <source>El enunciado de un ejercicio, o lo que se quiera que lea quien abra la lección: se muestra en «Información».</source>
+        <translation>An exercise&apos;s statement, or anything else for whoever opens the lesson to read: it shows in “Information”.</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Notas:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>La lección «%1» tiene cambios sin guardar.</source>
+        <translation>The lesson “%1” has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Abrir lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>Guardar lección</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Zelvano no se cerró bien la última vez: se guardó aparte una lección sin guardar.</source>
+        <translation>Zelvano did not close properly last time: an unsaved lesson was kept aside.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperarla?</source>
+        <translation>Do you want to recover it?</translation>
+    </message>
+    <message>
+        <source>Era la lección de
+%1
+
+¿Quiere recuperarla?</source>
+        <translation>It was the lesson of
+%1
+
+Do you want to recover it?</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>no es un archivo</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lección en
+%1
+
+%2</source>
+        <translation>Could not save the lesson to
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>leccion</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>Recuperar lección</source>
+        <translation>Recover Lesson</translation>
     </message>
 </context>
 <context>
@@ -1238,18 +1357,20 @@ Along one line through the origin, Euclidean; otherwise the trip goes through th
 <context>
     <name>Ventana</name>
     <message>
-        <source>uso: zelvano [--help | --version] [opciones de Qt]
+        <source>uso: zelvano [--help | --version] [opciones de Qt] [LECCIÓN.zelvano]
 
 Geometría métrica del plano: elija una de trece métricas y arrastre el ratón
 sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).
+Con un archivo de lección, lo abre.
 
   --help      esta ayuda
   --version   la versión
 </source>
-        <translation>usage: zelvano [--help | --version] [Qt options]
+        <translation>usage: zelvano [--help | --version] [Qt options] [LESSON.zelvano]
 
 The metric geometry of the plane: pick one of thirteen metrics and drag the
 mouse over the picture to see its balls, segments and lines (man zelvano).
+With a lesson file, opens it.
 
   --help      lists the options
   --version   prints the version

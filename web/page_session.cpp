@@ -4,6 +4,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/exact_points.h"
 #include "session/file_names.h"
 #include "session/image_file.h"
@@ -101,6 +102,17 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     }
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
+    case TOrden::Ejemplo: {
+        // The installed file of the session's language, opened as a lesson
+        // file the page had sent; a fault is told as the window tells it.
+        std::string bytes, motivo;
+        if (LeeEjemplo(o.valor, sesion_.Idioma(), bytes, motivo)) {
+            const TResultadoComando hecho = sesion_.Ejecuta(TComando::AbreLeccion(std::move(bytes)));
+            if (hecho.rechazado) motivo = ArchivoEjemplo(o.valor, sesion_.Idioma()) + ": " + hecho.motivo;
+        }
+        if (!motivo.empty()) r.textos.push_back(Json(Aviso(Menu(eitemleccionesejemplo), motivo)));
+        break;
+    }
     case TOrden::Hoja: {
         // Refused as the window refuses it: a radius a press would refuse, a
         // sheet too large.

@@ -12,6 +12,7 @@
 
 #include "plane/surface.h"
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/figure_colours.h"
 #include "session/idioma.h"
 
@@ -35,7 +36,8 @@ constexpr TNombreOrden kOrdenes[] = {
     {"color", TOrden::Color},        {"guardar", TOrden::Guardar},
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
     {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
-    {"codigo", TOrden::Codigo},      {"nombre", TOrden::Nombre},
+    {"codigo", TOrden::Codigo},      {"ejemplo", TOrden::Ejemplo},
+    {"nombre", TOrden::Nombre},
     {"clave", TOrden::Clave},        {"mirar", TOrden::Mirar},
     {"mostrar", TOrden::Mostrar},    {"pausar", TOrden::Pausar},
     {"enviarLeccion", TOrden::EnviarLeccion}, {"instantanea", TOrden::Instantanea},
@@ -263,6 +265,17 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
                 orden.valor = *idioma;
             break;
         }
+        case TOrden::Ejemplo: {
+            // Only a name of the catalogue: nothing of it reaches a path.
+            const QJsonValue j = o.value(QLatin1String("nombre"));
+            const std::optional<int> n =
+                j.isString() && j.toString().size() <= 64 ? IndiceEjemplo(j.toString().toStdString()) : std::nullopt;
+            if (!n)
+                e = "el campo 'nombre' no es una lección de ejemplo";
+            else
+                orden.valor = *n;
+            break;
+        }
         case TOrden::BorrarFiguras:
         case TOrden::Deshacer:
         case TOrden::Rehacer:
@@ -298,6 +311,7 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
     case TOrden::Copiar:
     case TOrden::Puntos:
     case TOrden::Codigo:
+    case TOrden::Ejemplo:
     case TOrden::Nombre:
     case TOrden::Clave:
     case TOrden::Mirar:

@@ -21,6 +21,10 @@
 //   idioma {idioma}          the page's language, "es" or "en": the texts come
 //                            again in it, and the session speaks it
 //   codigo {texto}           the class code, when the server asked for it
+//   ejemplo {nombre}         General > "Lecciones de ejemplo": the example lesson of
+//                            that name in the catalogue (session/example_lessons.h;
+//                            a name, never a path), which the server reads from its
+//                            installed files and opens in the session's language
 //   nombre {texto}           a student's name or nickname for the teacher's
 //                            panel (up to 64 bytes, no control characters;
 //                            empty: "Estudiante N", N the joining order)
@@ -130,7 +134,7 @@
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Nombre,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Ejemplo, Nombre,
         // The teacher's.
         Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea, Galeria, TrozoLeccion,
         // The server's own, never read from a page: a lesson's bytes (texto)
@@ -142,7 +146,7 @@ struct TOrden {
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
                            // Idioma (TIdioma), Mirar, Mostrar and Instantanea (the student), Galeria (1: as lessons)
     bool si = false;       // Conservar, Mapa, Cuadricula, Pausar; Mostrar: anonymous; TrozoLeccion: the last
-    std::string texto;     // Radio, Codigo, Nombre, Clave, AbrirLeccion; TrozoLeccion: the bytes (decoded)
+    std::string texto;     // Radio, Codigo, Ejemplo, Nombre, Clave, AbrirLeccion; TrozoLeccion: the bytes (decoded)
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
     bool dibujar = false;  // Puntos
     TColor32 color = 0;    // Color with "elegido"
@@ -179,7 +183,8 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje);
 
 // The session's command an order is (session/command.h), or nullopt for
 // what the page asks of the server itself: pictures, "Puntos exactos..."
-// (whose drag is a command once its texts are read), the class code.
+// (whose drag is a command once its texts are read), the class code, an
+// example lesson (a command once its file is read).
 std::optional<TComando> ComandoDeOrden(const TOrden& o);
 
 // Whether b may take the place of a waiting order a: both moves with the

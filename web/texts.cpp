@@ -6,6 +6,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/map_picture.h"
 #include "session/menu_model.h"
 #include "session/pixel_scale.h"
@@ -50,8 +51,9 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::Aleatorio: orden({{"t", "color"}, {"modo", "aleatorio"}}); break;
     case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
     case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
+    case A::LeccionEjemplo: orden({{"t", "ejemplo"}, {"nombre", LeccionesDeEjemplo().at(i.valor).nombre}}); break;
     case A::NuevaLeccion: case A::AbrirLeccion: case A::GuardarLeccion: case A::GuardarLeccionComo:
-    case A::CopiarEnlace: case A::TextosLeccion: case A::NotasLeccion:
+    case A::CopiarEnlace: case A::TextosLeccion: case A::NotasLeccion: case A::LeccionReciente:
     case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
     }
 }

@@ -17,10 +17,11 @@ namespace {
 
 const char UsoVentana[] = QT_TRANSLATE_NOOP(
     "Ventana",
-    "uso: zelvano [--help | --version] [opciones de Qt]\n"
+    "uso: zelvano [--help | --version] [opciones de Qt] [LECCIÓN.zelvano]\n"
     "\n"
     "Geometría métrica del plano: elija una de trece métricas y arrastre el ratón\n"
     "sobre el dibujo para ver sus bolas, segmentos y líneas (man zelvano).\n"
+    "Con un archivo de lección, lo abre.\n"
     "\n"
     "  --help      esta ayuda\n"
     "  --version   la versión\n");
@@ -53,5 +54,8 @@ int main(int argc, char* argv[])
     // and buttons follow, where their translation is installed.
     ventana.PonIdioma(IdiomaPreferido());
     ventana.show();
+    // A lesson left aside by a run that did not end, then the lesson named
+    // on the command line (as the file manager starts it).
+    ventana.Arranca(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

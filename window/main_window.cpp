@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -86,7 +87,8 @@ TVentanaPrincipal::TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* p
     // Qt's own texts (the Edit menu's, the dialogs') in the session's
     // language from the start, as General > Idioma installs them.
     InstalaTraductores(sesion_.Idioma());
-    Rotula([this] { setWindowTitle(TextoMenu(enombreprograma)); });
+    PreparaLeccion();
+    Rotula([this] { MuestraTitulo(); });
     CreaControles();
     PreparaDialogosImagen();
     CreaLeyenda();
@@ -97,6 +99,9 @@ TVentanaPrincipal::TVentanaPrincipal(const TCatalogoFiguras& figuras, QWidget* p
     move(211, 20);
     sesion_.AlCambiar = [this](unsigned cambios) { PresentaCambios(cambios); };
     PresentaCambios(cCoordenadas | cDistancia | cRadioBola | cInformacion | cMenus | cDibujo);
+    // The colours taken up from last time are no change of the user's.
+    sesion_.MarcaGuardada();
+    MuestraTitulo();
 }
 
 TVentanaPrincipal::~TVentanaPrincipal()
@@ -164,6 +169,9 @@ void TVentanaPrincipal::CreaControles()
     setTabOrder(coordenadas_, distancia_);
     setTabOrder(distancia_, radioBola_);
     setTabOrder(radioBola_, informacion_);
+    // A lesson dropped on a text box is the window's (window/lesson_menu.cpp).
+    radioBola_->installEventFilter(this);
+    for (QPlainTextEdit* c : {coordenadas_, distancia_, informacion_}) c->viewport()->installEventFilter(this);
 }
 
 void TVentanaPrincipal::CreaLeyenda()
@@ -312,6 +320,10 @@ void TVentanaPrincipal::PresentaCambios(unsigned cambios)
     if (cambios & (cMenus | cConservadas)) MuestraLeyenda();
     if (cambios & cMapa) MuestraMapa();
     if (cambios & cDibujo) dibujo_->ActualizaZona(sesion_.TomaZonaCambiada());
+    if (cambios) {
+        MuestraTitulo();
+        ProgramaRecuperacion();
+    }
 }
 
 void TVentanaPrincipal::PonTexto(QPlainTextEdit* caja, const std::string& texto)

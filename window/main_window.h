@@ -6,21 +6,29 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plane/types.h"
 #include "session/idioma.h"
+#include "session/lesson_file.h"
 #include "session/menu_model.h"
 #include "session/session.h"
 
 class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
+class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class TLeyenda;
@@ -154,9 +162,76 @@ public:
     // geometry unless tests put their own.
     std::function<QRect()> AreaDisponible;
 
+    // The lesson of General (window/lesson_menu.cpp): new, open, save, save
+    // as, the recent files and the title and notes. The file the lesson was
+    // last opened from or saved to ("" for none) names it in the title bar,
+    // with the unsaved-changes mark. Every question goes through a hook that
+    // tests replace: the file dialogs (an empty answer is a cancel), the
+    // title and notes dialog, and the question of what to do with unsaved
+    // changes before they would be lost.
+    enum class TRespuestaCambios { Guardar, Descartar, Cancelar };
+    std::function<TRespuestaCambios()> PreguntaCambios;
+    std::function<QString(const QString& carpeta)> PideLeccionAbrir;
+    std::function<QString(const QString& propuesta)> PideLeccionGuardar;
+    struct TTextosLeccion {
+        QString titulo, notas;
+    };
+    std::function<std::optional<TTextosLeccion>(const TTextosLeccion& actuales)> PideTextos;
+    void NuevaLeccion();     // "Nueva lección"
+    void AbreLeccion();      // "Abrir lección..."
+    bool GuardaLeccion();    // "Guardar lección": false when nothing was saved
+    bool GuardaLeccionComo();  // "Guardar lección como..."
+    void EditaTextosLeccion();  // "Título y notas..."
+    // Opens the lesson of a file (asking first about unsaved changes):
+    // false, with a message that names the file, when it is unreadable or
+    // refused, and the lesson on the surface stays as it was.
+    bool AbreLeccionDe(const QString& ruta);
+    // Writes the lesson whole to ruta and makes it the lesson's file:
+    // "" or the message that says why nothing was written.
+    QString GuardaLeccionEn(const QString& ruta);
+    // Whether the lesson may go: true when it has no unsaved changes, or
+    // the user saves them or lets them go; false on a cancel.
+    bool PuedeDejarLeccion();
+    const QString& RutaLeccion() const { return rutaLeccion_; }
+    // The name the title bar shows: the file's base name, else the
+    // lesson's title, else "Sin título".
+    QString NombreLeccion() const;
+    // The lessons last opened or saved, newest first, as kept between runs;
+    // those no longer there are dropped when the menu is shown.
+    QStringList LeccionesRecientes() const;
+    void AbreReciente(int n);
+    // General > "Lecciones de ejemplo": the example lesson n of the
+    // catalogue (session/example_lessons.h) in the window's language.
+    void AbreEjemplo(int n);
+
+    // Crash recovery: a second after a lasting change the lesson is written
+    // aside (ArchivoRecuperacion(), with the name of the file it belongs to
+    // beside it); a clean close removes it. OfreceRecuperacion, at the
+    // start, asks through PreguntaRecuperar whether to bring back a lesson
+    // left there, and restores it marked unsaved, or removes it.
+    //
+    // Each window holds one place aside (recuperacion.zelvano,
+    // recuperacion-2.zelvano, ... in the application's data folder) under a
+    // lock file for as long as it lives, so windows running at once never
+    // write, offer or remove each other's copy; the lock of a window that
+    // died goes stale with it, and the next window takes that place (one
+    // with a copy left in it first) and offers the copy. "" when no place
+    // could be taken (nothing is then written aside).
+    std::function<bool(const QString& deArchivo)> PreguntaRecuperar;
+    const QString& ArchivoRecuperacion() const { return archivoRecuperacion_; }
+    void GuardaRecuperacion();  // now, without waiting for the timer
+    bool OfreceRecuperacion();
+    // The start of a run (window/main.cpp): the recovery offered, then the
+    // lesson file among the arguments (the first that is no option), if any,
+    // opened. False when that file could not be opened (its message shown).
+    bool Arranca(const QStringList& argumentos);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // A window of its own (not a child of this one), which goes with it.
@@ -172,6 +247,7 @@ private:
     void CreaItems(QMenu* menu, const std::vector<TItemMenu>& items);
     void Elige(TAccionMenu accion, int valor, bool si, QAction* item);
     void MuestraMenus();
+    void RehaceSubmenu(QMenu* menu, const std::vector<TItemMenu>& items);
     std::vector<TMenu> Modelo() const;  // the menu model of this moment
     void ApuntaVista();                 // notes the session's view the menus now show
     // The save and warning dialogs of "Imagen" (window/picture_menu.cpp).
@@ -202,6 +278,15 @@ private:
     // Brings the widgets in line with what the session says changed.
     void PresentaCambios(unsigned cambios);
     void Pita();  // a refused press
+    // The lesson's dialogs, the title bar and the recovery timer (window/lesson_menu.cpp).
+    void PreparaLeccion();
+    void MuestraTitulo();
+    bool AbreBytesLeccion(const QByteArray& bytes, const QString& nombre, const QString& ruta);
+    void ApuntaReciente(const QString& ruta);
+    void QuitaRecuperacion();
+    void ProgramaRecuperacion();
+    void TomaRecuperacion();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     static void PonTexto(QPlainTextEdit* caja, const std::string& texto);
 
     TSesion sesion_;
@@ -245,5 +330,10 @@ private:
     std::map<std::string, QMenu*> menus_;      // by the model's ids
     std::map<std::string, QAction*> acciones_;
     TVistaMenus vistaMostrada_;  // the session's part of what the menus show now
+    QString rutaLeccion_;
+    QTimer* recuperacion_ = nullptr;
+    QString archivoRecuperacion_;
+    std::unique_ptr<QLockFile> cerrojo_;  // holds archivoRecuperacion_ for this window
+    std::optional<TLeccion> recuperada_;  // what was last written aside
 };
 

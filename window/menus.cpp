@@ -37,6 +37,7 @@ std::vector<TMenu> TVentanaPrincipal::Modelo() const
     f.ampliacion = Ampliacion();
     if (AreaDisponible)
         for (int n = f.ampliacion + 1; n <= AmpliacionMaxima; ++n) f.cabe[n - 1] = CabeAmpliacion(n);
+    for (const QString& r : LeccionesRecientes()) f.recientes.push_back(r.toStdString());
     return ModeloMenus(VistaDeMenus(sesion_), f);
 }
 
@@ -159,12 +160,14 @@ void TVentanaPrincipal::Elige(TAccionMenu accion, int valor, bool si, QAction* i
     case TAccionMenu::Ampliacion: EligeAmpliacion(valor); break;
     case TAccionMenu::Ampliar: EligeAmpliacion(Ampliacion() + 1); break;
     case TAccionMenu::Reducir: EligeAmpliacion(Ampliacion() - 1); break;
-    case TAccionMenu::NuevaLeccion:
-    case TAccionMenu::AbrirLeccion:
-    case TAccionMenu::GuardarLeccion:
-    case TAccionMenu::GuardarLeccionComo:
-    case TAccionMenu::CopiarEnlace:
-    case TAccionMenu::TextosLeccion: break;
+    case TAccionMenu::NuevaLeccion: NuevaLeccion(); break;
+    case TAccionMenu::AbrirLeccion: AbreLeccion(); break;
+    case TAccionMenu::GuardarLeccion: GuardaLeccion(); break;
+    case TAccionMenu::GuardarLeccionComo: GuardaLeccionComo(); break;
+    case TAccionMenu::TextosLeccion: EditaTextosLeccion(); break;
+    case TAccionMenu::LeccionReciente: AbreReciente(valor); break;
+    case TAccionMenu::LeccionEjemplo: AbreEjemplo(valor); break;
+    case TAccionMenu::CopiarEnlace: break;  // the page's
     case TAccionMenu::NotasLeccion: sesion_.Ejecuta(TComando::Notas(si)); break;
     case TAccionMenu::Separador:
     case TAccionMenu::Submenu: break;
@@ -183,7 +186,11 @@ void TVentanaPrincipal::MuestraMenus()
         if (auto it = menus_.find(m.id); it != menus_.end()) it->second->setTitle(QString::fromStdString(m.titulo));
     for (const TItemMenu* i : ItemsDelModelo(modelo)) {
         if (i->accion == TAccionMenu::Submenu) {
-            if (auto it = menus_.find(i->id); it != menus_.end()) it->second->setTitle(QString::fromStdString(i->titulo));
+            if (auto it = menus_.find(i->id); it != menus_.end()) {
+                it->second->setTitle(QString::fromStdString(i->titulo));
+                it->second->setEnabled(i->activo);
+                RehaceSubmenu(it->second, i->items);
+            }
             continue;
         }
         const auto it = acciones_.find(i->id);
@@ -210,6 +217,24 @@ void TVentanaPrincipal::MuestraMenus()
             a->setProperty("muestra", color);
         }
     }
+}
+
+void TVentanaPrincipal::RehaceSubmenu(QMenu* menu, const std::vector<TItemMenu>& items)
+{
+    // A submenu whose items come and go (the recent lessons) is made again
+    // when the model's list is no longer the one shown.
+    QStringList ids, mostrados;
+    for (const TItemMenu& i : items)
+        if (i.frentes & feVentana) ids << QString::fromStdString(i.id);
+    for (const QAction* a : menu->actions()) mostrados << a->objectName();
+    if (ids == mostrados) return;
+    for (QAction* a : menu->actions()) {
+        acciones_.erase(a->objectName().toStdString());
+        menu->removeAction(a);
+        a->setObjectName({});  // gone now for lookups; deleted once its signal (the one that may be running) is over
+        a->deleteLater();
+    }
+    CreaItems(menu, items);
 }
 
 void TVentanaPrincipal::GestionaMenus() { MuestraMenus(); }

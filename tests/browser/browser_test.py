@@ -408,6 +408,16 @@ def main():
                 pagina.lecturas())
         pagina.d.set_window_size(1000, 900)
 
+        # An example lesson from General: the server opens its installed
+        # file; the picture is the drag it was made from, drawn by
+        # zelvano-render (whose colours are the lesson's fixed ones), and the
+        # information box shows its notes.
+        pagina.menu("General", "Ejemplo-segmento-rectangulo")
+        compara("lección de ejemplo", pagina, render([("taxi", "segmento", "1", (128, 320), (384, 192))]),
+                pagina.lecturas())
+        notas = pagina.d.execute_script("return Informacion.textContent")
+        assert notas.startswith("El segmento del taxista entre (-2.5, -1.25)"), notas
+
         errores = pagina.d.execute_script("return zelvano.errores")
         assert not errores, errores
 

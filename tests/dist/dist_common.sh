@@ -1,7 +1,8 @@
 # Shared by install_test.sh and package_test.sh: the tree a packager expects
 # and the checks every copy of it must pass. CMake passes the layout in
-# ZELVANO_VERSION, ZELVANO_ID, ZELVANO_LADOS (the icon sizes) and the
-# GNUInstallDirs folders ZELVANO_BINDIR, ZELVANO_DATAROOTDIR, ZELVANO_MANDIR.
+# ZELVANO_VERSION, ZELVANO_ID, ZELVANO_LADOS (the icon sizes), ZELVANO_LECCIONES
+# (the example lessons' file names) and the GNUInstallDirs folders
+# ZELVANO_BINDIR, ZELVANO_DATAROOTDIR, ZELVANO_MANDIR.
 
 Falla() {
   echo "FALLO: $*" >&2
@@ -36,6 +37,9 @@ ArbolEsperado() {
     echo "$ZELVANO_MANDIR/en/man1/zelvano-web.1.gz"
     for lado in $ZELVANO_LADOS; do
       echo "$ZELVANO_DATAROOTDIR/icons/hicolor/${lado}x${lado}/apps/$ZELVANO_ID.png"
+    done
+    for leccion in $ZELVANO_LECCIONES; do
+      echo "$ZELVANO_DATAROOTDIR/zelvano/lecciones/$leccion"
     done
   } | LC_ALL=C sort
 }
@@ -76,6 +80,10 @@ CompruebaArbol() {
   [ -x "$prefijo/$ZELVANO_BINDIR/$exec" ] || Falla "Exec=$exec no es un programa instalado en $ZELVANO_BINDIR"
   icono=$(sed -n 's/^Icon=//p' "$entrada")
   [ "$icono" = "$ZELVANO_ID" ] || Falla "Icon=$icono no es el icono instalado, $ZELVANO_ID"
+  # A lesson opened from the file manager starts the window with it.
+  grep -qx 'Exec=zelvano %f' "$entrada" || Falla "la entrada no pasa el fichero: $(grep '^Exec=' "$entrada")"
+  grep -qx 'MimeType=application/x-zelvano-lesson;' "$entrada" ||
+    Falla "la entrada no abre lecciones: $(grep '^MimeType=' "$entrada" || echo 'sin MimeType=')"
 
   # The validator only knows real top-level domains; the maker's reserved
   # .example domain is reported as a possible non-reverse-DNS id. Anything
@@ -118,10 +126,10 @@ CompruebaArbol() {
 
   # The lessons' type: valid for shared-mime-info, and in a database built
   # from a copy of the tree, a .zelvano file is of that type.
-  Necesita update-mime-database gio
+  Necesita update-mime-database update-desktop-database gio xdg-mime
   local mime
   mime=$(mktemp -d)
-  mkdir -p "$mime/share/mime/packages"
+  mkdir -p "$mime/share/mime/packages" "$mime/share/applications"
   cp "$prefijo/$ZELVANO_DATAROOTDIR/mime/packages/$ZELVANO_ID.xml" "$mime/share/mime/packages/"
   informe=$(update-mime-database -V "$mime/share/mime" 2>&1) || Falla "update-mime-database: $informe"
   grep -q '^application/x-zelvano-lesson:\*\.zelvano$' "$mime/share/mime/globs" ||
@@ -131,6 +139,21 @@ CompruebaArbol() {
   tipo=$(XDG_DATA_DIRS="$mime/share" XDG_DATA_HOME="$mime/nada" gio info -a standard::content-type "$mime/clase.zelvano" 2>&1 |
     sed -n 's/.*standard::content-type: //p')
   [ "$tipo" = application/x-zelvano-lesson ] || Falla "gio ve $mime/clase.zelvano como '$tipo'"
+  # As a desktop asks: every example lesson installed is of the type, and
+  # the program for the type is the menu entry installed (xdg-mime reads the
+  # type as a GNOME desktop does, through gio, and the entry's MimeType= from
+  # the cache update-desktop-database makes).
+  cp "$entrada" "$mime/share/applications/"
+  update-desktop-database "$mime/share/applications" >/dev/null 2>&1 || Falla "update-desktop-database falló"
+  local xdg=(env XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$mime/share" XDG_DATA_HOME="$mime/nada"
+             XDG_CONFIG_HOME="$mime/nada" XDG_CONFIG_DIRS="$mime/nada")
+  for leccion in $ZELVANO_LECCIONES; do
+    tipo=$("${xdg[@]}" xdg-mime query filetype "$prefijo/$ZELVANO_DATAROOTDIR/zelvano/lecciones/$leccion" 2>&1)
+    [ "$tipo" = application/x-zelvano-lesson ] || Falla "xdg-mime ve la lección $leccion como '$tipo'"
+  done
+  local programa
+  programa=$("${xdg[@]}" xdg-mime query default application/x-zelvano-lesson 2>&1)
+  [ "$programa" = "$ZELVANO_ID.desktop" ] || Falla "xdg-mime abre las lecciones con '$programa', no con $ZELVANO_ID.desktop"
   rm -rf "$mime"
 
   for lado in $ZELVANO_LADOS; do

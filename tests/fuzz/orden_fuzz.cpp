@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         // session, with the values it was read with.
         const std::optional<TComando> c = ComandoDeOrden(o);
         const bool propia = o.tipo == TOrden::Guardar || o.tipo == TOrden::Hoja || o.tipo == TOrden::Copiar ||
-                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo || o.tipo == TOrden::Nombre ||
+                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo || o.tipo == TOrden::Ejemplo || o.tipo == TOrden::Nombre ||
                             EsDelProfesor(o);
         EXIGE(c.has_value() == !propia);
         if (c && (c->tipo == coPisar || c->tipo == coMover || c->tipo == coSoltar)) EXIGE(c->p == o.p);
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     // A thumbnails frame: only whole thumbnails, as many as it says.
     std::vector<TMiniaturaAlumno> miniaturas;
     if (LeeTramaMiniaturas(mensaje, miniaturas)) {
-        EXIGE(tamano >= 12 && miniaturas.size() == (datos[2] | (datos[3] << 8)));
+        EXIGE(tamano >= 12 && miniaturas.size() == static_cast<std::size_t>(datos[2] | (datos[3] << 8)));
         for (const TMiniaturaAlumno& m : miniaturas)
             for (const TColor32 c : m.pixeles) EXIGE((c >> 24) == 0xFF);
     }

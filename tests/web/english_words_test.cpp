@@ -18,7 +18,7 @@ namespace {
 void Textos(const QJsonValue& v, const QString& clave, QStringList& r)
 {
     static const QStringList internas = {"id",     "accion",     "marca",  "valor", "t",    "idioma",
-                                         "escala", "lineaNivel", "neutro", "modo",  "alterna"};
+                                         "escala", "lineaNivel", "neutro", "modo",  "alterna", "nombre"};
     if (v.isString() && !internas.contains(clave)) r << v.toString();
     if (v.isArray())
         for (const QJsonValue& x : v.toArray()) Textos(x, clave, r);

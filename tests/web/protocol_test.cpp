@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "session/catalogue.h"
+#include "session/example_lessons.h"
 #include "session/exact_points.h"
 #include "session/pixel_scale.h"
 #include "session/session.h"
@@ -55,7 +56,8 @@ TEST_F(ServidorTest, UnaPaginaEmpiezaConLosTextosElEstadoYLaSuperficieEntera)
     for (const QJsonValue& m : textos.value("menus").toArray()) menus << m.toObject().value("titulo").toString();
     EXPECT_EQ(menus, QStringList({emenugeneral, emenupreferencias, QString::fromUtf8(emenumetricas), emenuimagen, emenuver}));
     const QJsonArray general = textos.value("menus").toArray()[0].toObject().value("items").toArray();
-    ASSERT_EQ(general.size(), 4);  // then the language, as the window's General > Idioma
+    // Then the example lessons and the language, each set off as the window's submenus.
+    ASSERT_EQ(general.size(), 4 + static_cast<qsizetype>(LeccionesDeEjemplo().size()) + 1);
     EXPECT_EQ(general[0].toObject().value("titulo").toString(), eitemsobre);
     const QJsonArray metricas = textos.value("menus").toArray()[2].toObject().value("items").toArray();
     ASSERT_EQ(metricas.size(), NumeroDeMetricas);
@@ -289,6 +291,38 @@ TEST_F(ServidorTest, CadaMensajeMaloRecibeUnErrorYNoCambiaNada)
         EXPECT_FALSE(t.contains('\n'));
     }
     EXPECT_EQ(c->lienzo, Pixeles(TSesion().Superficie()));
+}
+
+// General > "Lecciones de ejemplo": the page names a lesson of the
+// catalogue, the server opens its installed file in the page's language;
+// anything but a catalogue's name is refused and changes nothing.
+TEST_F(ServidorTest, UnaLeccionDeEjemploSeAbrePorSuNombreYSoloPorEl)
+{
+    auto c = Conecta();
+    for (const QByteArray& m : {QByteArray(R"({"t":"ejemplo","nombre":"../../etc/passwd"})"),
+                                QByteArray(R"({"t":"ejemplo","nombre":"segmento-rectangulo.es"})"),
+                                QByteArray(R"({"t":"ejemplo","nombre":3})"), QByteArray(R"({"t":"ejemplo"})")})
+        c->socket.sendTextMessage(QString::fromUtf8(m));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->De("error").size() >= 4; }, 5000));
+    EXPECT_EQ(c->lienzo, Pixeles(TSesion().Superficie()));
+
+    const int n = *IndiceEjemplo("segmento-rectangulo");
+    for (TIdioma idioma : {idIngles, idEspanol}) {
+        c->Envia(Orden("idioma", {{"idioma", CodigoIdioma(idioma)}}));
+        c->Envia(Orden("ejemplo", {{"nombre", "segmento-rectangulo"}}));
+        ASSERT_TRUE(c->AlDia());
+        std::string bytes, motivo;
+        ASSERT_TRUE(LeeEjemplo(n, idioma, bytes, motivo)) << motivo;
+        TSesion directa;
+        directa.PonIdioma(idioma);
+        ASSERT_FALSE(directa.Ejecuta(TComando::AbreLeccion(bytes)).rechazado);
+        EXPECT_EQ(c->lienzo, Pixeles(directa.Superficie()));
+        EXPECT_EQ(c->Ultimo("informacion").toString().toStdString(), directa.TextoInformacion());
+        EXPECT_EQ(c->Ultimo("informacion").toString().toStdString().substr(0, 20),
+                  directa.NotasLeccion().substr(0, 20));
+    }
+    EXPECT_TRUE(c->De("aviso").empty());
+    EXPECT_EQ(c->De("error").size(), 4u);
 }
 
 TEST_F(ServidorTest, ServidorSoloLosFicherosDeLaPagina)

@@ -145,7 +145,7 @@ TEST_F(IdiomaVentanaTest, LosMenusEnIngles)
         for (QAction* a : v->findChild<QMenu*>(nombre)->actions()) r << (a->isSeparator() ? "-" : a->text());
         return r;
     };
-    EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "-", "New Lesson", "Open Lesson...", "Recent Lessons",
+    EXPECT_EQ(items("General"), (QStringList{"About Zelvano", "-", "New Lesson", "Open Lesson...", "Recent Lessons", "Example Lessons",
                                              "Save Lesson", "Save Lesson As...", "Title and Notes...", "Lesson Notes",
                                              "-", "Language", "-", "Quit"}));
     EXPECT_EQ(items("Idioma1"), (QStringList{"Español", "English"}));

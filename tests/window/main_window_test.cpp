@@ -113,7 +113,7 @@ TEST_F(VentanaTest, LosMenusEnSuOrdenConSusAtajos)
         return r;
     };
     EXPECT_EQ(items("General"),
-              (QStringList{"Sobre Zelvano", "-", "Nueva lección", "Abrir lección...", "Lecciones recientes",
+              (QStringList{"Sobre Zelvano", "-", "Nueva lección", "Abrir lección...", "Lecciones recientes", "Lecciones de ejemplo",
                            "Guardar lección", "Guardar lección como...", "Título y notas...", "Notas de la lección",
                            "-", "Idioma", "-", "Salir"}));
     // Qt's own captions, as the text fields' context menu has them: in
