@@ -172,6 +172,13 @@ def main():
             espera_igual("the lesson on a student's surface", a.lienzo, profesor.lienzo())
         alumnos[0].menu("Imagen1", "Deshacer1")
         assert alumnos[0].lienzo() == antes[0], "undo did not take the lesson back"
+        # A lesson file to all, in pieces: the same picture on every surface.
+        leccion = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lessons", "circulos-taxi.es.zelvano")
+        antes = alumnos[1].lienzo()
+        profesor.d.find_element("id", "FicheroLeccion").send_keys(os.path.abspath(leccion))
+        espera_igual("a lesson file on a student's surface", lambda: alumnos[1].lienzo() != antes, True)
+        for a in alumnos[:1] + alumnos[2:]:
+            espera_igual("the same lesson file on every surface", a.lienzo, alumnos[1].lienzo())
         print("ok  send to all")
 
         # Snapshots: anonymous in the gallery, downloaded as one picture.
