@@ -116,7 +116,7 @@ public:
         desde = std::max(desde, clip_.Left);
         hasta = std::min(hasta, clip_.Right);
         if (hasta <= desde) return;
-        LlenaPixeles(superficie_.PixelRow(y, desde, hasta) + desde, static_cast<std::size_t>(hasta - desde), color_);
+        superficie_.LlenaTramo(y, desde, hasta, color_);
     }
     // Columns a..b of row y (any values), within the clip.
     [[gnu::always_inline]] void Columnas(std::int32_t y, std::int64_t a, std::int64_t b) const
@@ -126,8 +126,7 @@ public:
         b = std::min<std::int64_t>(b, std::int64_t{clip_.Right} - 1);
         if (a > b) return;
         // Cut to the clip already: written as Tramo writes, without its cuts.
-        const std::int32_t desde = static_cast<std::int32_t>(a), hasta = static_cast<std::int32_t>(b + 1);
-        LlenaPixeles(superficie_.PixelRow(y, desde, hasta) + desde, static_cast<std::size_t>(hasta - desde), color_);
+        superficie_.LlenaTramo(y, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b + 1), color_);
     }
     // The pixels of r, or of rows y1..y2-1 and columns x1..x2-1, within the
     // clip; nothing for an empty rectangle.

@@ -25,6 +25,34 @@ void RecortaRango(std::int64_t& a, std::int64_t& b)
 
 TBitmap32::TBitmap32() : scratchRow_(Ancho, clBlanco32) {}
 
+namespace {
+
+// The bit of a colour among TBitmap32::kBitsColores (14 bits of a
+// multiplicative hash: the ~260 colours of a map picture leave ~1.6% of
+// the others looking present).
+[[gnu::always_inline]] inline std::uint32_t BitDeColor(TColor32 c) { return (c * 2654435761u) >> 18; }
+
+}  // namespace
+
+bool TBitmap32::PuedeTenerColor(TColor32 color) const
+{
+    static_assert(kBitsColores == 1 << 14);
+    const TColor32* p = Bits();  // settled first: the version is the pixels'
+    const std::uint64_t version = Version();
+    if (!colores_) colores_ = std::make_unique<TColoresPresentes>(TColoresPresentes{{}, 0});
+    if (colores_->version != version) {
+        std::uint64_t* bits = colores_->bits;
+        std::fill(bits, bits + kBitsColores / 64, std::uint64_t{0});
+        for (std::size_t i = 0; i < TRaster::Pixeles; ++i) {
+            const std::uint32_t b = BitDeColor(p[i]);
+            bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+        }
+        colores_->version = version;
+    }
+    const std::uint32_t b = BitDeColor(color);
+    return (colores_->bits[b >> 6] >> (b & 63) & 1) != 0;
+}
+
 TBitmap32::TBitmap32(const TBitmap32& otra)
     : PenColor(otra.PenColor), raster_((otra.Asienta(), otra.raster_)), scratchRow_(otra.scratchRow_), pen_(otra.pen_)
 {
@@ -70,7 +98,7 @@ void TBitmap32::FillRectS(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         for (std::int64_t y = c; y < d; ++y)
             restaurador_.Cubre(static_cast<std::int32_t>(y), static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
                                Piezas());
-    libros_.Escrita().AnotaRectangulo(a, c, b, d);
+    libros_.EscribeSinCambio(a, c, b, d);
     libros_.Toca();
     const TTramo nuevo{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
     const bool sinSolidos = solidos_.Ninguno(c, d);
@@ -132,11 +160,33 @@ const TColor32* TBitmap32::PixelRow(std::int32_t y) const
     }
 }
 
-void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color) { EscribePixel(x, y, color); }
+void TBitmap32::SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color)
+{
+    libros_.EscribeSueltos();
+    EscribePixel(x, y, color);
+}
 
 void TBitmap32::SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color)
 {
+    libros_.EscribeSueltos();
     for (std::size_t i = 0; i < n; ++i) EscribePixel(pixeles[i].X, pixeles[i].Y, color);
+}
+
+void TBitmap32::SetPixelsFila(std::int32_t y, const std::int32_t* x, std::size_t n, TColor32 color)
+{
+    assert(y >= 0 && y < Alto && (n == 0 || (x[0] >= 0 && x[n - 1] < Ancho)) && "SetPixelsFila outside the surface");
+    if (n == 0) return;
+    if (restaurador_.HayPendiente()) restaurador_.AsientaFila(y, Piezas());
+    TColor32* fila = raster_.Fila(y);
+    if (solidos_.Hay() && !solidos_.Ninguno(y, std::int64_t{y} + 1)) {
+        // Each pixel cuts the row's one-colour span as its own write would.
+        for (std::size_t i = 0; i < n; ++i) {
+            const TTramo& t = solidos_.Tramo(y);
+            if (x[i] >= t.Desde && x[i] < t.Hasta) solidos_.Descubre(y, std::int64_t{y} + 1, x[i], std::int64_t{x[i]} + 1);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) fila[x[i]] = color;
+    libros_.EscribePixelesFila(y, x, n);
 }
 
 std::uint32_t* TBitmap32::Bits()
@@ -160,6 +210,7 @@ void TBitmap32::Restaura(const TFondo& fondo)
     const TColor32* pixelesFondo = fondo.raster ? fondo.raster->Bits() : nullptr;
     libros_.Toca();
     restaurador_.Restaura(fondo, version, pixelesFondo, Piezas());
+    libros_.VaciaBloques();  // the restorer took the written zone; its blocks go with it
 }
 
 void TBitmap32::Asienta() const { restaurador_.Asienta(Piezas()); }
@@ -176,6 +227,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y)
 {
     const std::int64_t x0 = pen_.X, y0 = pen_.Y;
     pen_ = {x, y};
+    libros_.EscribeSueltos();
     const std::int64_t dx = std::int64_t{x} - x0, dy = std::int64_t{y} - y0;
     if (dx == 0 && dy == 0) return;
 

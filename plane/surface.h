@@ -68,10 +68,40 @@ public:
     // surface), which alone are recorded.
     TColor32* PixelRow(std::int32_t y, std::int32_t desde, std::int32_t hasta);
     const TColor32* PixelRow(std::int32_t y) const;
+    // Columns desde..hasta-1 of row y (on the surface, desde < hasta) :=
+    // colour. A long span is a one-row fill, so that the surface knows it as
+    // one colour (TramoSolido) and a fill of the same colour over it next
+    // time writes only what changes; a short one (below kTramoSolido) is
+    // written at once, where a fill's bookkeeping would cost more than it
+    // saves.
+    static constexpr std::int32_t kTramoSolido = 256;
+    [[gnu::always_inline]] void LlenaTramo(std::int32_t y, std::int32_t desde, std::int32_t hasta, TColor32 color)
+    {
+        if (hasta - desde >= kTramoSolido)
+            FillRectS(desde, y, hasta, y + 1, color);
+        else
+            LlenaPixeles(PixelRow(y, desde, hasta) + desde, static_cast<std::size_t>(hasta - desde), color);
+    }
+    // A span of row y every pixel of which holds colour (set only when the
+    // span is not empty), as far as the surface knows: what a fill or a
+    // LlenaTramo left there and no later write or restore touched. What
+    // waits on the row is restored first.
+    TTramo TramoSolido(std::int32_t y, TColor32& color) const
+    {
+        if (restaurador_.HayPendiente()) restaurador_.AsientaFila(y, Piezas());
+        if (solidos_.Ninguno(y, std::int64_t{y} + 1)) return {};
+        const TTramo t = solidos_.Tramo(y);
+        if (!t.Vacio()) color = solidos_.Color(y);
+        return t;
+    }
     void SetPixelClipped(std::int32_t x, std::int32_t y, TColor32 color);
     // SetPixelClipped for each of n pixels in one call: a figure that works
     // out its pixels first writes them without a call per pixel.
     void SetPixelsClipped(const TPoint* pixeles, std::size_t n, TColor32 color);
+    // Pixels x[0] < x[1] < ... < x[n-1] of row y (all on the surface) :=
+    // colour: the books end as SetPixelsClipped of those pixels leaves them,
+    // entered once for the row.
+    void SetPixelsFila(std::int32_t y, const std::int32_t* x, std::size_t n, TColor32 color);
     TColor32 Pixel(std::int32_t x, std::int32_t y) const { return PixelRow(y)[x]; }
 
     TColor32 PenColor = 0xFF000000u;  // what LineTo writes, always opaque; kept until reassigned
@@ -105,6 +135,12 @@ public:
     // Where the surface may differ from the clean picture it was last restored
     // to: every span written since.
     const TZonaFilas& ZonaEscrita() const { return libros_.Escrita(); }
+    // The same finer, as blocks of eight columns: bit b of row y's word holds
+    // columns 8b..8b+7 (damage.h).
+    // Kept only while asked for (a redraw that reads its figure's pixels
+    // back asks); otherwise every block counts as written.
+    std::uint64_t BloquesEscritos(std::int32_t y) const { return libros_.BloquesEscritos(y); }
+    void ConBloques(bool si) { libros_.ConBloques(si); }
     // The spans that may have changed since the last call (the whole surface
     // at the first): the region a widget showing the surface must update.
     // What waits is restored first, so that the region holds it.
@@ -114,6 +150,10 @@ public:
     // drawn from one counter shared by all surfaces, so two surfaces never
     // give the same number): tells a redraw that its background changed.
     std::uint64_t Version() const { return libros_.Version(); }
+    // False only when no pixel holds color: the colours present, hashed into
+    // kBitsColores bits, worked out once per version (a read of every pixel)
+    // and kept with it.
+    bool PuedeTenerColor(TColor32 color) const;
 
 private:
     friend class TPolygon32;
@@ -161,6 +201,13 @@ private:
     mutable TLibrosDanos libros_;
     mutable TTramosSolidos solidos_;
     mutable TRestaurador restaurador_;
+    // The colours PuedeTenerColor saw, at versionColores_; made on first use.
+    static constexpr int kBitsColores = 16384;
+    struct TColoresPresentes {
+        std::uint64_t bits[kBitsColores / 64];
+        std::uint64_t version;
+    };
+    mutable std::unique_ptr<TColoresPresentes> colores_;
     std::vector<TColor32> scratchRow_;
     TPoint pen_{};
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plane/colour_difference.h"
 #include "plane/marker.h"
 #include "plane/surface.h"
 
@@ -15,28 +16,51 @@ namespace {
 
 constexpr int N = 512;
 
-// Whether a map colour is too close to the figure's in contrast, worked out
-// once per colour and kept in a small direct-mapped table (a map has at most
-// 258 colours; a colour that collides is only worked out again).
-class TContrasteCorto {
+// Contraste(a, b) < kContrasteFiguras for a fixed a, without a call per
+// colour: the sRGB channel values read once from CanalLineal into a table of
+// this file's, then the very operations, in the very order, of
+// LuminanciaRelativa and Contraste (plane/marker.cpp): the same doubles.
+class TContrasteCon {
 public:
-    explicit TContrasteCorto(TColor32 color) : color_(color) { visto_.fill(false); }
-    bool operator()(TColor32 mapa)
+    explicit TContrasteCon(TColor32 a) : la_(Luminancia(a)) {}
+    bool Corto(TColor32 b) const
     {
-        const std::size_t i = (mapa * 2654435761u) >> 22;  // Knuth's multiplicative hash, 10 bits
-        if (!visto_[i] || colores_[i] != mapa) {
-            visto_[i] = true;
-            colores_[i] = mapa;
-            corto_[i] = Contraste(color_, mapa) < kContrasteFiguras;
-        }
-        return corto_[i];
+        const double lb = Luminancia(b);
+        return (std::max(la_, lb) + 0.05) / (std::min(la_, lb) + 0.05) < kContrasteFiguras;
     }
 
 private:
-    TColor32 color_;
-    std::array<bool, 1024> visto_;
-    std::array<TColor32, 1024> colores_{};
-    std::array<bool, 1024> corto_{};
+    static double Luminancia(TColor32 c)
+    {
+        static const std::array<double, 256> kLineal = [] {
+            std::array<double, 256> t{};
+            for (TColor32 i = 0; i < 256; ++i) t[i] = CanalLineal(i, 0);
+            return t;
+        }();
+        return 0.2126 * kLineal[(c >> 16) & 0xFFu] + 0.7152 * kLineal[(c >> 8) & 0xFFu] + 0.0722 * kLineal[c & 0xFFu];
+    }
+    double la_;
+};
+
+// Whether a map colour is too close to the figure's in contrast, worked out
+// once per colour and kept in a small direct-mapped table (a map has at most
+// 258 colours; a colour that collides is only worked out again). Each entry
+// is one word, the colour above its verdict, so a lookup is one load.
+class TContrasteCorto {
+public:
+    explicit TContrasteCorto(TColor32 color) : contraste_(color) { entradas_.fill(0); }
+    bool operator()(TColor32 mapa)
+    {
+        const std::size_t i = (mapa * 2654435761u) >> 22;  // Knuth's multiplicative hash, 10 bits
+        const std::uint64_t clave = std::uint64_t{mapa} << 2 | 2;  // bit 1: entry in use, bit 0: the verdict
+        std::uint64_t& e = entradas_[i];
+        if ((e & ~std::uint64_t{1}) != clave) e = clave | (contraste_.Corto(mapa) ? 1 : 0);
+        return (e & 1) != 0;
+    }
+
+private:
+    TContrasteCon contraste_;
+    std::array<std::uint64_t, 1024> entradas_;
 };
 
 // One bit per pixel of a row: bit x % 64 of word x / 64.
@@ -86,15 +110,49 @@ void MarcaDistintos(const TColor32* a, TColor32 c, int desde, int hasta, TFilaBi
     MarcaDistintosEn(a, [v](int) { return v; }, desde, hasta, bits);
 }
 
-// marca(y, desde, hasta, pixeles, bits) sets the bits of the pixels of row y
-// in [desde, hasta) that differ from the picture before the figure;
-// limpio(y)(x) is that picture's pixel; zona(y) gives the columns of row y
-// the figure may have changed.
+// Sets in bits the pixels of [desde, hasta) of a row, as words.
+void PonBits(int desde, int hasta, TFilaBits& bits)
+{
+    for (int x = desde; x < hasta;) {
+        const int i = x >> 6, de = x & 63, a = std::min(hasta - (i << 6), 64);
+        bits[i] |= (a == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a) - 1) & (~std::uint64_t{0} << de);
+        x = (i + 1) << 6;
+    }
+}
+
+void QuitaBits(int desde, int hasta, TFilaBits& bits)
+{
+    for (int x = desde; x < hasta;) {
+        const int i = x >> 6, de = x & 63, a = std::min(hasta - (i << 6), 64);
+        bits[i] &= ~((a == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << a) - 1) & (~std::uint64_t{0} << de));
+        x = (i + 1) << 6;
+    }
+}
+
+// A row of the picture before the figure, for the halo's candidates: the
+// pixel at x is the raster's (white without one), or the lines' colour
+// within one of the line spans that cross the row.
+struct TFilaLimpia {
+    const TColor32* raster = nullptr;  // nullptr: white
+    TColor32 colorLineas = 0;
+    int numLineas = 0;
+    TTramo lineas[4];
+    TColor32 operator()(int x) const
+    {
+        bool enLinea = false;
+        for (int i = 0; i < numLineas; ++i)
+            enLinea |= static_cast<unsigned>(x - lineas[i].Desde) < static_cast<unsigned>(lineas[i].Hasta - lineas[i].Desde);
+        return enLinea ? colorLineas : raster ? raster[x] : clBlanco32;
+    }
+};
+
+// marca(y, t, bits) sets the bits of the pixels of row y within t (the
+// columns the figure may have changed, zona(y)) that differ from the picture
+// before the figure; limpio(y) is that picture's row (TFilaLimpia).
 template <class Marca, class Limpio, class Zona>
 void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zona, const TBitmap32& mapa,
           TColor32 color)
 {
-    const TBitmap32& leida = s;  // read only: nothing recorded as written
     // The figure's pixels, with an empty row above and below the surface.
     std::array<TFilaBits, N + 2> figura{};
     int desde = N, hasta = -1;  // the rows holding figure pixels
@@ -102,7 +160,7 @@ void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zo
         const TTramo t = zona(y);
         if (t.Vacio()) continue;
         TFilaBits& bits = figura[y + 1];
-        marca(y, t.Desde, t.Hasta, leida.PixelRow(y), bits);
+        marca(y, t, bits);
         for (std::uint64_t w : bits)
             if (w) {
                 desde = std::min(desde, y);
@@ -113,37 +171,35 @@ void Halo(TBitmap32& s, const Marca& marca, const Limpio& limpio, const Zona& zo
     if (hasta < 0) return;  // nothing drawn
 
     TContrasteCorto corto(color);
-    std::vector<TPoint> halo;
+    const TColor32 colorHalo = ColorHalo(color);
+    std::array<std::int32_t, N> columnas;  // one row's halo
     for (int y = std::max(desde - 1, 0); y <= std::min(hasta + 1, N - 1); ++y) {
         // The pixels next to the figure (of the eight around one of its
         // pixels) and not in it: they still show the picture before it.
-        TFilaBits o;
+        TFilaBits o, junto;
+        std::uint64_t alguno = 0;
         for (int i = 0; i < kPalabras; ++i) o[i] = figura[y][i] | figura[y + 1][i] | figura[y + 2][i];
-        const TColor32* debajo = mapa.PixelRow(y);
-        const auto limpioFila = limpio(y);
-        // The row's candidates, each kept only when it passes: plain pairs,
-        // left unset until written (a TPoint array would be zeroed first).
-        struct TCandidato {
-            std::int32_t x, y;
-        };
-        TCandidato fila[N];
-        std::size_t n = 0;
         for (int i = 0; i < kPalabras; ++i) {
             const std::uint64_t izquierda = i > 0 ? o[i - 1] >> 63 : 0, derecha = i + 1 < kPalabras ? o[i + 1] << 63 : 0;
-            const std::uint64_t junto = (o[i] | o[i] << 1 | izquierda | o[i] >> 1 | derecha) & ~figura[y + 1][i];
-            if (junto == 0) continue;
-            // Each candidate is written at the end and kept only when it
-            // passes (no branch: the test's outcome varies along a figure).
-            for (std::uint64_t w = junto; w != 0; w &= w - 1) {
+            junto[i] = (o[i] | o[i] << 1 | izquierda | o[i] >> 1 | derecha) & ~figura[y + 1][i];
+            alguno |= junto[i];
+        }
+        if (alguno == 0) continue;
+        const TColor32* debajo = mapa.PixelRow(y);
+        const TFilaLimpia limpioFila = limpio(y);
+        // The row's candidates that pass, left to right (nearly all pass: a
+        // branch the processor predicts, where a count of the kept ones would
+        // chain every candidate to the one before).
+        std::size_t n = 0;
+        for (int i = 0; i < kPalabras; ++i)
+            for (std::uint64_t w = junto[i]; w != 0; w &= w - 1) {
                 const int x = i * 64 + std::countr_zero(w);
                 const TColor32 v = limpioFila(x);
-                fila[n] = {x, y};
-                n += static_cast<std::size_t>((v == debajo[x]) & (v != color) & corto(v));
+                if (v == debajo[x] && v != color && corto(v)) columnas[n++] = x;
             }
-        }
-        for (std::size_t k = 0; k < n; ++k) halo.push_back({fila[k].x, fila[k].y});
+        // Nothing of this row is read again: its halo goes on at once.
+        s.SetPixelsFila(y, columnas.data(), n, colorHalo);
     }
-    s.SetPixelsClipped(halo.data(), halo.size(), ColorHalo(color));
 }
 
 }  // namespace
@@ -155,30 +211,96 @@ TColor32 ColorHalo(TColor32 color)
 
 void HaloSobreMapa(TBitmap32& s, const TFondo& antes, const TBitmap32& mapa, TColor32 color)
 {
-    // The picture before the figure: the raster (or white) with the lines over it.
-    const auto marca = [&antes](int y, int desde, int hasta, const TColor32* pixeles, TFilaBits& bits) {
-        if (antes.raster)
-            MarcaDistintos(pixeles, antes.raster->PixelRow(y), desde, hasta, bits);
-        else
-            MarcaDistintos(pixeles, clBlanco32, desde, hasta, bits);
+    const TBitmap32& leida = s;  // read only: nothing recorded as written
+    // The columns of row y that the lines cover, in drawing order.
+    const auto lineasDeFila = [&antes](int y, TFilaLimpia& f) {
+        f.colorLineas = antes.colorLineas;
         for (int i = 0; i < antes.numLineas; ++i) {
             const TRect& r = antes.lineas[i];
-            const int a = std::max(desde, r.Left), b = std::min(hasta, r.Right);
-            if (y < r.Top || y >= r.Bottom || a >= b) continue;
-            for (int x = a; x < b; ++x) bits[x >> 6] &= ~(std::uint64_t{1} << (x & 63));
-            MarcaDistintos(pixeles, antes.colorLineas, a, b, bits);
+            const int a = std::max(r.Left, 0), b = std::min(r.Right, N);
+            if (y >= r.Top && y < r.Bottom && a < b) f.lineas[f.numLineas++] = {a, b};
         }
     };
-    const auto limpio = [&antes](int y) {
-        // The row's pixels of the raster, read once per row.
+    // The figure's pixels of row y. Only the blocks of eight columns written
+    // since the restore are read; within the row's one-colour span (every
+    // pixel of it known to hold one colour c) a pixel is the figure's when
+    // the picture before it was not c, so only that picture is read there.
+    const auto marca = [&](int y, TTramo t, TFilaBits& bits) {
+        std::uint64_t b = s.BloquesEscritos(y);
+        if (b == 0) return;
+        const TColor32* pixeles = leida.PixelRow(y);  // what waits on the row is restored first
         const TColor32* raster = antes.raster ? antes.raster->PixelRow(y) : nullptr;
-        return [&antes, y, raster](int x) {
-            for (int i = antes.numLineas - 1; i >= 0; --i) {
-                const TRect& r = antes.lineas[i];
-                if (y >= r.Top && y < r.Bottom && x >= r.Left && x < r.Right) return antes.colorLineas;
+        TFilaLimpia lineas;
+        lineasDeFila(y, lineas);
+        // Columns [a, z) against the picture before: the raster, then the lines.
+        const auto compara = [&](const auto& marcaContra, int a, int z) {
+            marcaContra(a, z);
+            for (int i = 0; i < lineas.numLineas; ++i) {
+                const int la = std::max(a, lineas.lineas[i].Desde), lz = std::min(z, lineas.lineas[i].Hasta);
+                if (la >= lz) continue;
+                QuitaBits(la, lz, bits);
+                marcaContra.linea(la, lz);
             }
-            return raster ? raster[x] : clBlanco32;
         };
+        TColor32 c = 0;
+        TTramo solido = leida.TramoSolido(y, c);
+        solido = {std::max(solido.Desde, t.Desde), std::min(solido.Hasta, t.Hasta)};
+        if (!solido.Vacio()) {
+            // A raster without c (as its colours' hashes tell) differs from it everywhere.
+            const bool leeRaster = raster && antes.raster->PuedeTenerColor(c);
+            struct {
+                const TColor32* raster;
+                bool leeRaster;
+                TColor32 c, colorLineas;
+                TFilaBits& bits;
+                void operator()(int a, int z) const
+                {
+                    if (leeRaster)
+                        MarcaDistintos(raster, c, a, z, bits);
+                    else if (raster || c != clBlanco32)
+                        PonBits(a, z, bits);
+                }
+                void linea(int a, int z) const
+                {
+                    if (colorLineas != c) PonBits(a, z, bits);
+                }
+            } contraColor{raster, leeRaster, c, antes.colorLineas, bits};
+            compara(contraColor, solido.Desde, solido.Hasta);
+        }
+        struct {
+            const TColor32 *pixeles, *raster;
+            TColor32 colorLineas;
+            TFilaBits& bits;
+            void operator()(int a, int z) const
+            {
+                if (raster)
+                    MarcaDistintos(pixeles, raster, a, z, bits);
+                else
+                    MarcaDistintos(pixeles, clBlanco32, a, z, bits);
+            }
+            void linea(int a, int z) const { MarcaDistintos(pixeles, colorLineas, a, z, bits); }
+        } contraAntes{pixeles, raster, antes.colorLineas, bits};
+        // Each run of written blocks, within the row's span, but for the
+        // one-colour span.
+        while (b != 0) {
+            const int primero = std::countr_zero(b);
+            const std::uint64_t desdeAhi = b | ((std::uint64_t{1} << primero) - 1);
+            const int ultimo = desdeAhi == ~std::uint64_t{0} ? 64 : std::countr_one(desdeAhi);
+            b = ultimo == 64 ? 0 : b & (~std::uint64_t{0} << ultimo);
+            const int a = std::max(primero * 8, t.Desde), z = std::min(ultimo * 8, t.Hasta);
+            if (solido.Vacio()) {
+                if (a < z) compara(contraAntes, a, z);
+                continue;
+            }
+            if (a < std::min(z, solido.Desde)) compara(contraAntes, a, std::min(z, solido.Desde));
+            if (std::max(a, solido.Hasta) < z) compara(contraAntes, std::max(a, solido.Hasta), z);
+        }
+    };
+    const auto limpio = [&](int y) {
+        TFilaLimpia f;
+        f.raster = antes.raster ? antes.raster->PixelRow(y) : nullptr;
+        lineasDeFila(y, f);
+        return f;
     };
     const TZonaFilas& zona = s.ZonaEscrita();
     Halo(s, marca, limpio, [&zona](int y) { return zona.Tramo(y); }, mapa, color);
@@ -186,12 +308,14 @@ void HaloSobreMapa(TBitmap32& s, const TFondo& antes, const TBitmap32& mapa, TCo
 
 void HaloSobreMapa(TBitmap32& s, const TColor32* antes, const TBitmap32& mapa, TColor32 color)
 {
-    const auto marca = [antes](int y, int desde, int hasta, const TColor32* pixeles, TFilaBits& bits) {
-        MarcaDistintos(pixeles, antes + std::size_t(y) * N, desde, hasta, bits);
+    const TBitmap32& leida = s;
+    const auto marca = [&](int y, TTramo t, TFilaBits& bits) {
+        MarcaDistintos(leida.PixelRow(y), antes + std::size_t(y) * N, t.Desde, t.Hasta, bits);
     };
     const auto limpio = [antes](int y) {
-        const TColor32* fila = antes + std::size_t(y) * N;
-        return [fila](int x) { return fila[x]; };
+        TFilaLimpia f;
+        f.raster = antes + std::size_t(y) * N;
+        return f;
     };
     Halo(s, marca, limpio, [](int) { return TTramo{0, N}; }, mapa, color);
 }

@@ -22,7 +22,10 @@ TColor32 ColorHalo(TColor32 color);
 
 // The halo of the figure just drawn in color on the surface of a redraw,
 // which was restored to the clean picture antes: the figure's pixels lie
-// in superficie.ZonaEscrita(). mapa is the map's picture under the redraw.
+// in superficie.ZonaEscrita(), and are read back only in the blocks the
+// surface says were written (when it keeps them: TBitmap32::ConBloques) and
+// not at all in a row's one-colour span whose colour the raster of antes
+// lacks. mapa is the map's picture under the redraw.
 void HaloSobreMapa(TBitmap32& superficie, const TFondo& antes, const TBitmap32& mapa, TColor32 color);
 
 // The same for a figure drawn over any picture: antes is that picture (512

@@ -42,6 +42,7 @@ void DibujaEscena(const TContexto& contexto, TMetrica metrica, TDibujaFigura dib
 {
     TBitmap32& s = contexto.Superficie();
     const TFondo limpio = FondoMetrica(metrica, contexto.marco, fondo);
+    s.ConBloques(mapa != nullptr);  // the halo reads back only the blocks the figure wrote
     s.Restaura(limpio);
     PlumaDeLosEjes(s, EjesMetrica(metrica, contexto.marco));
     // The figure, and its halo where it lies on the map: before the markers.

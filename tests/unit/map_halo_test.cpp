@@ -159,6 +159,85 @@ TEST(HaloExacto, ElMismoQueElLlanoPixelAPixel)
     EXPECT_GT(halos, 5000);
 }
 
+// A drag's redraws on one surface, as a session makes them (each restores
+// what the last one wrote, lazily; the figure's pixels are read only in the
+// blocks written since, and not at all where a one-colour span is known to
+// differ from the picture before), against the plain halo of each position
+// drawn afresh: over a background holding the figure's own colour in a band
+// (whose pixels the figure leaves as they were) and over one without it,
+// with and without the axes.
+TEST(HaloExacto, CadaMovimientoDeUnArrastreComoElLlano)
+{
+    struct Caso { TMetrica m; TTipoFigura t; TPoint p; std::vector<TPoint> qs; TColor32 color; };
+    const Caso casos[] = {
+        {mEuclidea, tfBolaCentroPunto, {200, 180}, {{330, 250}, {331, 250}, {250, 200}, {480, 500}, {201, 181}}, 0xFF3366CCu},
+        {mTaxi, tfLinea, {200, 180}, {{330, 250}, {331, 250}, {331, 251}, {90, 400}, {200, 500}}, 0xFF3366CCu},
+        {mAjedrez, tfSegmento, {3, 500}, {{508, 8}, {507, 8}, {300, 300}, {3, 3}}, ColoresFijos[3]},
+        {mPuerta, tfBolaCentroPunto, {63, 17}, {{450, 501}, {451, 501}, {100, 60}, {511, 0}}, ColoresFijos[5]},
+        {mCorreos, tfLinea, {300, 100}, {{150, 400}, {151, 400}, {400, 120}}, 0xFF3A9B8Au},
+    };
+    int movimientos = 0, halos = 0;
+    for (const Caso& c : casos) {
+        const TDescriptorMetrica& e = CatalogoMetricas[c.m];
+        const TMarco& marco = MarcoDeMetrica(c.m);
+        std::vector<double> d(PixelesMapa);
+        const TRangoMapa rango = FilasDeDistancias(PreparaPeticionMapa(c.m, marco, c.p), 0, 512, d.data());
+        TBitmap32 mapa;
+        PintaFilasMapa(d.data(), rango, 1, 0, 512, mapa);
+        const TPixeles pixelesMapa = Pixeles(mapa);
+        for (const bool bandaDelColor : {false, true})
+            for (const bool conEjes : {false, true}) {
+                const std::string nombre = std::string(e.nombre) + (bandaDelColor ? " over its colour" : "") +
+                                           (conEjes ? " with axes" : "");
+                TBitmap32 raster = mapa;
+                raster.FillRectS(0, 200, 512, 230, clBlanco32);
+                if (bandaDelColor) {
+                    // Across the figures' edges, where they widen: a pixel
+                    // of the figure's colour there is not the figure's.
+                    raster.FillRectS(0, 60, 512, 90, c.color);
+                    raster.FillRectS(60, 0, 90, 512, c.color);
+                    raster.FillRectS(300, 240, 512, 252, c.color);
+                }
+                TFondo fondo = FondoMetrica(c.m, marco, &raster);
+                if (!conEjes) fondo.numLineas = 0;
+                TBitmap32 limpia;
+                limpia.Restaura(fondo);
+                const TPixeles limpio = Pixeles(limpia);
+                TBitmap32 s;
+                const TContexto contexto = ContextoDeMetrica(c.m, c.color, &s);
+                for (TPoint q : c.qs) {
+                    const double radio = e.distanciaPixel(marco, c.p, q);
+                    TPoint inicial = c.p;
+                    if (conEjes) {
+                        DibujaEscena(contexto, c.m, e.dibuja, c.t, inicial, q, radio, false, &raster, &mapa);
+                    } else {
+                        // The same redraw over the background without its axes.
+                        s.ConBloques(true);
+                        s.Restaura(fondo);
+                        e.dibuja(contexto, c.p, q, c.t, radio);
+                        HaloSobreMapa(s, fondo, mapa, c.color);
+                        MarcaPunto(s, c.p);
+                        MarcaPunto(s, q);
+                    }
+                    // The plain way: the figure over the clean picture, its halo, the markers.
+                    TBitmap32 r;
+                    std::copy(limpio.begin(), limpio.end(), r.Bits());
+                    e.dibuja(ContextoDeMetrica(c.m, c.color, &r), c.p, q, c.t, radio);
+                    const TPixeles despues = Pixeles(r);
+                    const TPixeles llano = HaloLlano(limpio, despues, pixelesMapa, c.color);
+                    std::copy(llano.begin(), llano.end(), r.Bits());
+                    MarcaPunto(r, c.p);
+                    MarcaPunto(r, q);
+                    ASSERT_TRUE(Pixeles(s) == Pixeles(r)) << nombre << " at " << q.X << "," << q.Y;
+                    for (std::size_t i = 0; i < llano.size(); ++i) halos += llano[i] != despues[i];
+                    ++movimientos;
+                }
+            }
+    }
+    EXPECT_EQ(movimientos, 4 * (5 + 5 + 4 + 4 + 3));
+    EXPECT_GT(halos, 10000);
+}
+
 // Figures of every kind, in colours from every part of the map's range,
 // drawn by drags over real maps.
 TEST_F(HaloTest, NingunaFiguraTocaElMapaSinContraste)

@@ -224,3 +224,23 @@ TEST(Poligono, ColoresTransparentesNoDibujan)
 }
 
 }  // namespace
+
+// The colours a surface may hold: never "no" for a colour it holds, "no"
+// for those it lacks but for the few whose hash meets one it holds; worked
+// out again once the surface is written.
+TEST(Colores, PuedeTenerColorNuncaNiegaUnoQueTiene)
+{
+    TBitmap32 s;
+    s.Clear(clBlanco32);
+    s.FillRectS(10, 10, 20, 20, 0xFF3366CCu);
+    EXPECT_TRUE(s.PuedeTenerColor(clBlanco32));
+    EXPECT_TRUE(s.PuedeTenerColor(0xFF3366CCu));
+    int negados = 0;
+    for (TColor32 c = 0xFF000000u; c < 0xFF000000u + 1000; ++c) negados += !s.PuedeTenerColor(c);
+    EXPECT_GE(negados, 990);
+    EXPECT_FALSE(s.PuedeTenerColor(0xFF112233u));
+    s.SetPixelClipped(300, 400, 0xFF112233u);
+    EXPECT_TRUE(s.PuedeTenerColor(0xFF112233u));
+    const TBitmap32 copia = s;
+    EXPECT_TRUE(copia.PuedeTenerColor(0xFF112233u));
+}
