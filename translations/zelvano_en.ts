@@ -1636,11 +1636,19 @@ With a lesson file, opens it.
         <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
     </message>
     <message>
+        <source>La página del profesor: %1</source>
+        <translation>The teacher&apos;s page: %1</translation>
+    </message>
+    <message>
+        <source>La página del profesor: %1#clave= y la clave de %2</source>
+        <translation>The teacher&apos;s page: %1#clave= and the key from %2</translation>
+    </message>
+    <message>
         <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
                   [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
                   [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
-                  [--clase CODIGO] [LÍMITES]
+                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]
 
 Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
 escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
@@ -1670,6 +1678,9 @@ exactos que la ventana.
   --clase CODIGO         la clase de este servidor en el enlace de los alumnos
                          (?clase=CODIGO), por la que nginx la lleva siempre al
                          mismo; letras, cifras, - y _ (sin ella, una al azar)
+  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el
+                         fichero (se crea si no existe); sin ella, una nueva
+                         al azar cada vez
   --help                 esta ayuda
   --version              la versión
 
@@ -1704,7 +1715,7 @@ Límites (los que sobrepasa un cliente no molestan a los demás):
                   [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
                   [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
-                  [--clase CODE] [LIMITS]
+                  [--clase CODE] [--clave-profesor FILE] [LIMITS]
 
 Serves Zelvano to browsers: each tab that opens the address printed at
 startup is a drawing session of its own, with the same exact pictures as the
@@ -1735,6 +1746,9 @@ window.
                          (?clase=CODE), by which nginx always takes it to the
                          same one; letters, digits, - and _ (without it, one
                          at random)
+  --clave-profesor FILE  the key of the teacher&apos;s page, kept in the file
+                         (made if missing); without it, a new random one at
+                         each start
   --help                 lists the options
   --version              prints the version
 
@@ -1801,6 +1815,170 @@ Limits (a client past one disturbs no other):
     <message>
         <source>mensaje no válido: la lección pasa de %1 caracteres; se descarta</source>
         <translation>invalid message: the lesson is over %1 characters; it is dropped</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede crear el fichero %1</source>
+        <translation>--clave-profesor: cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede leer el fichero %1</source>
+        <translation>--clave-profesor: cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: el fichero %1 no tiene una clave (de 16 a 256 caracteres ASCII visibles)</source>
+        <translation>--clave-profesor: the file %1 holds no key (16 to 256 visible ASCII characters)</translation>
+    </message>
+    <message>
+        <source>La clave del profesor no es esa.</source>
+        <translation>That is not the teacher key.</translation>
+    </message>
+    <message>
+        <source>Demasiadas claves del profesor erróneas: la conexión se cierra.</source>
+        <translation>Too many wrong teacher keys: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>No se dio la clave del profesor a tiempo: la conexión se cierra.</source>
+        <translation>The teacher key was not given in time: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>mira a la pizarra</source>
+        <translation>eyes on the board</translation>
+    </message>
+    <message>
+        <source>Estudiante %1</source>
+        <translation>Student %1</translation>
+    </message>
+    <message>
+        <source>Profesor</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>Demasiadas órdenes del profesor por segundo (se admiten %1); se descartan.</source>
+        <translation>Too many teacher orders a second (%1 allowed); the rest are dropped.</translation>
+    </message>
+    <message>
+        <source>No hay ningún estudiante %1 conectado.</source>
+        <translation>No student %1 is connected.</translation>
+    </message>
+    <message>
+        <source>El profesor puede ver tu dibujo.</source>
+        <translation>The teacher can see your drawing.</translation>
+    </message>
+    <message>
+        <source>Tu nombre (opcional):</source>
+        <translation>Your Name (Optional):</translation>
+    </message>
+    <message>
+        <source>En la pizarra</source>
+        <translation>On the Board</translation>
+    </message>
+    <message>
+        <source>La clase</source>
+        <translation>The Class</translation>
+    </message>
+    <message>
+        <source>Mostrar a la clase</source>
+        <translation>Show to the Class</translation>
+    </message>
+    <message>
+        <source>Mostrar mi superficie</source>
+        <translation>Show My Surface</translation>
+    </message>
+    <message>
+        <source>Dejar de mostrar</source>
+        <translation>Stop Showing</translation>
+    </message>
+    <message>
+        <source>Anónimo</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <source>Pausar la clase</source>
+        <translation>Pause the Class</translation>
+    </message>
+    <message>
+        <source>Reanudar la clase</source>
+        <translation>Resume the Class</translation>
+    </message>
+    <message>
+        <source>Enviar a todos</source>
+        <translation>Send to All</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ordenar por:</source>
+        <translation>Sort By:</translation>
+    </message>
+    <message>
+        <source>llegada</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>dibujando</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>quieto</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>desconectado</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>Escriba la clave del profesor:</source>
+        <translation>Type the teacher key:</translation>
+    </message>
+    <message>
+        <source>Aún no hay estudiantes.</source>
+        <translation>No students yet.</translation>
+    </message>
+    <message>
+        <source>La galería está vacía: haga antes una instantánea.</source>
+        <translation>The gallery is empty: take a snapshot first.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la hoja de la galería.</source>
+        <translation>The gallery&apos;s sheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Galería</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Descargar como una imagen</source>
+        <translation>Download as One Picture</translation>
+    </message>
+    <message>
+        <source>Descargar como lecciones</source>
+        <translation>Download as Lessons</translation>
+    </message>
+    <message>
+        <source>no dio la clave del profesor</source>
+        <translation>did not give the teacher key</translation>
+    </message>
+    <message>
+        <source>El fichero de lección pasa de %1 bytes: no se envía.</source>
+        <translation>The lesson file is over %1 bytes: it is not sent.</translation>
+    </message>
+    <message>
+        <source>No se envía el fichero de lección: %1</source>
+        <translation>The lesson file is not sent: %1</translation>
+    </message>
+    <message>
+        <source>Enviar un fichero de lección a todos</source>
+        <translation>Send a Lesson File to All</translation>
     </message>
     <message>
         <source>mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta</source>

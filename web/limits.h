@@ -93,4 +93,8 @@ struct TLimitesWeb {
     // address and the class code's throttle then fall on the student, not
     // on the proxy (--proxy-de-confianza).
     std::vector<std::string> proxies;
+    // The teacher key, which lets a page at /profesor see the class; empty:
+    // no teacher's page (every key is wrong). Never in an address's query,
+    // never logged (--clave-profesor; a random one at start otherwise).
+    std::string claveProfesor;
 };

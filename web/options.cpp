@@ -15,7 +15,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
     "                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...\n"
-    "                  [--clase CODIGO] [LÍMITES]\n"
+    "                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -45,6 +45,9 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --clase CODIGO         la clase de este servidor en el enlace de los alumnos\n"
     "                         (?clase=CODIGO), por la que nginx la lleva siempre al\n"
     "                         mismo; letras, cifras, - y _ (sin ella, una al azar)\n"
+    "  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el\n"
+    "                         fichero (se crea si no existe); sin ella, una nueva\n"
+    "                         al azar cada vez\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n"
     "\n"
@@ -109,7 +112,7 @@ std::vector<TOpcionLinea> Opciones()
 {
     std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
                                    {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
-                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}};
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}, {"--clave-profesor"}};
     for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
     return r;
 }
@@ -209,6 +212,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         } else if (a == "--certificado" || a == "--clave") {
             if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
             (a == "--clave" ? o.clave : o.certificado) = v;
+        } else if (a == "--clave-profesor") {
+            if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
+            o.ficheroClaveProfesor = v;
         } else if (a == "--clase") {
             if (!ClaseValida(v))
                 return falla(Rellena(

@@ -43,7 +43,7 @@ bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 
 }  // namespace
 
-TSesionPagina::TSesionPagina()
+TSesionPagina::TSesionPagina(std::shared_ptr<TMiniatura> miniatura) : miniatura_(std::move(miniatura))
 {
     sesion_.AlCambiar = [this](unsigned cambios) { cambios_ |= cambios; };
 }
@@ -100,6 +100,16 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     case TOrden::Puntos:
         r.textos.push_back(Json(PuntosExactos(o)));
         break;
+    case TOrden::EnviarLeccion:  // the teacher's: the connection hands it to every student
+        r.leccion = EscribeLeccion(sesion_.Leccion());
+        break;
+    case TOrden::Instantanea: {  // for the teacher's gallery: the picture, its PNG and the lesson
+        r.instantanea = ImagenDeSuperficie(sesion_.Superficie());
+        std::string motivo;
+        if (!Png(r.instantanea, r.pngInstantanea, motivo)) r.instantanea = {};
+        else r.leccionInstantanea = EscribeLeccion(sesion_.Leccion());
+        break;
+    }
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
     case TOrden::AbrirLeccion: {
@@ -263,6 +273,26 @@ TRespuesta TSesionPagina::Cierra(TRespuesta r, unsigned cambios, std::int64_t n)
         m["t"] = "estado";
         r.textos.insert(r.textos.begin(), Json(m));
     }
-    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), copia_.Distintos(sesion_.Superficie(), sesion_.TomaZonaCambiada()), n));
+    const std::vector<TRect> distintos = copia_.Distintos(sesion_.Superficie(), sesion_.TomaZonaCambiada());
+    if (miniatura_) miniatura_->Actualiza(sesion_.Superficie(), distintos);
+    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), distintos, n));
+    r.metrica = sesion_.Metrica();
+    r.figura = sesion_.TipoFigura();
+    r.lecturas = (cambios & (cCoordenadas | cDistancia | cRadioBola | cInformacion)) != 0;
     return r;
+}
+
+QByteArray TSesionPagina::Foto() const
+{
+    return TramaPixeles(sesion_.Superficie(), {TRect{0, 0, TBitmap32::Ancho, TBitmap32::Alto}}, ultimoN_);
+}
+
+QByteArray TSesionPagina::Lecturas(int alumno) const
+{
+    return Json({{"t", "lecturas"},
+                 {"alumno", alumno},
+                 {"coordenadas", U(sesion_.TextoCoordenadas())},
+                 {"distancia", U(sesion_.TextoDistancia())},
+                 {"radioBola", U(sesion_.TextoRadioBola())},
+                 {"informacion", U(sesion_.TextoInformacion())}});
 }

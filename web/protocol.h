@@ -1,5 +1,5 @@
 // The messages between the page and zelvano-web over one WebSocket (at
-// /sesion). The
+// /sesion for a student's page, /profesor for the teacher's). The
 // page sends JSON text, one order per message; the server answers with JSON
 // text for texts and readouts, and binary frames for pixels and files.
 //
@@ -40,6 +40,37 @@
 //                            that name in the catalogue (session/example_lessons.h;
 //                            a name, never a path), which the server reads from its
 //                            installed files and opens in the session's language
+//   nombre {texto}           a student's name or nickname for the teacher's
+//                            panel (up to 64 bytes, no control characters;
+//                            empty: "Estudiante N", N the joining order)
+// The teacher's page (/profesor) sends the same, and besides (a student's
+// page sending any of these gets an error and nothing else):
+//   clave {texto}            the teacher key, first of all: nothing of the
+//                            class comes before it; a wrong one is answered
+//                            {"t":"clave", texto}, slowed for the whole
+//                            address, and the fifth closes the connection
+//   mirar {alumno}           the student's surface at full size in the
+//                            "look closer" panel, live; -1 closes it
+//   mostrar {alumno, anonimo}  "Mostrar a la clase": the student's surface (0:
+//                            the teacher's own) on every student's page, live,
+//                            with its name unless anonimo; -1 stops it
+//   pausar {si}              freezes (or frees) every student's input
+//   enviarLeccion            the teacher's current lesson onto every
+//                            student's surface, one undo step for each
+//   trozoLeccion {datos, fin}  a lesson file for every student's surface
+//                            instead, in pieces: datos, base64 of at most
+//                            TrozoLeccionMaximo bytes; with fin the file is
+//                            whole (at most TamanoMaximoLeccion), checked, and
+//                            sent (a bad one answered with an error and sent
+//                            to no one); pieces count only in the page's
+//                            message rate
+//   instantanea {alumno}     the surface (0: the teacher's own) into the
+//                            gallery, anonymous (the last GaleriaMaxima kept)
+//   galeria {como}           the gallery to download: "hoja", one picture
+//                            (session/snapshot_sheet.h); "lecciones", each
+//                            snapshot as a lesson file
+// Students are numbered from 1 in the order they joined; at most AlumnoMaximo.
+// Teacher orders are rate-limited apart (OrdenesProfesorPorSegundo).
 // The WebSocket's address may carry ?idioma=es|en, the page's language from
 // its first message on (the server's own notices included).
 // Coordinates are pixels of the 512 x 512 surface and may lie off it (a drag
@@ -64,6 +95,17 @@
 // "abuso" (a limit broken); the page then offers a new session rather than
 // reconnecting by itself.
 //
+// To the teacher's page only: {"t":"clase", alumnos: [{alumno, nombre,
+// metrica, figura (the menu items' captions), estado: "dibujando" (an order
+// in the last 2 s), "quieto" or "desconectado"}], pausada, mostrando
+// (alumno or -1), mirando (alumno or -1)} whenever any of it changed, at
+// most at each refresh; {"t":"lecturas", alumno, coordenadas, distancia,
+// radioBola, informacion} the readouts of the student looked at.
+// To students' pages: {"t":"pausa", si, texto} the class paused ("mira a la
+// pizarra") or resumed: the page takes no input meanwhile and the server
+// drops it; {"t":"pizarra", activa, nombre} a surface shown to the class
+// (nombre empty when anonymous) starts or stops; {"t":"aviso"...}.
+//
 // Server to page, binary, little-endian:
 //   pixels: u8 1, u8 0, u16 count, u32 n (the echo, modulo 2^32), then count
 //           rectangles, each u16 x, y, w, h and w*h pixels row by row, 4 bytes
@@ -76,7 +118,19 @@
 //           60 times fewer bytes than raw, and 6 times faster to make than PNG
 //           of the same rectangles for a third of its bytes; the page unpacks
 //           them with the browser's DecompressionStream("deflate").
-//   file:   u8 2, u8 destination (0 a download, 1 the clipboard), u16 name
+//   thumbnails (teacher only): u8 4, u8 0, u16 count, u32 0, u32 big-endian
+//           L and the zlib stream of L bytes: count times u32 alumno and
+//           128 x 128 pixels R, G, B, A, row by row. Pixel (i, j) is the
+//           average of the surface's 4 x 4 block (4i..4i+3, 4j..4j+3), each
+//           channel's sum s of 16 giving s / 16 rounded to nearest, halves
+//           to even (web/thumbnail.h). Each student's thumbnail goes only
+//           when it changed, every 250 ms at most.
+//   panel:  u8 5, u8 panel (1: the teacher's "look closer"; 2: the surface
+//           shown to the class, on a student's page), u16 0, u32 alumno
+//           (0: the teacher's), then a pixels frame (kind 1 or 3) of that
+//           surface: the first one whole, then what changed.
+//   file:   u8 2, u8 destination (0 a download, 1 the clipboard, 2 the
+//           teacher's gallery: a snapshot's PNG to show), u16 name
 //           length, the name (UTF-8), then the file's bytes (a PNG, or a
 //           lesson file: the name ends in .zelvano).
 #pragma once
@@ -84,6 +138,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonObject>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,23 +148,31 @@
 #include "plane/types.h"
 #include "session/command.h"
 #include "session/lesson_file.h"
+#include "web/thumbnail.h"
 
 // One order of the page, checked: every field present, of its type and in
 // its range.
 struct TOrden {
     enum TTipo {
         Pisar, Mover, Soltar, Metrica, Figura, Radio, Conservar, BorrarFiguras, Mapa, Cuadricula,
-        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Ejemplo,
+        Deshacer, Rehacer, Color, Guardar, Hoja, Copiar, Puntos, Idioma, Codigo, Ejemplo, Nombre,
         Trozo, AbrirLeccion, AbrirEnlace, TextosLeccion, NuevaLeccion, Notas, GuardarLeccion, Enlace,
+        // The teacher's.
+        Clave, Mirar, Mostrar, Pausar, EnviarLeccion, Instantanea, Galeria, TrozoLeccion,
+        // The server's own, never read from a page: a lesson's bytes (texto)
+        // the teacher sent, opened on a student's session.
+        LeccionEnviada,
     } tipo = Mover;
     TPoint p{};            // Pisar, Mover, Soltar
     bool boton = false;    // Mover
     int valor = 0;         // Metrica (TMetrica), Figura (TTipoFigura), Color (TModoColor), Guardar and Hoja (scale),
                            // Idioma (TIdioma), Ejemplo (its place in the catalogue), Trozo (k),
-                           // AbrirLeccion, AbrirEnlace and TextosLeccion (trozos)
-    bool si = false;       // Conservar, Mapa, Cuadricula, Notas
-    // Radio, Codigo, Trozo; AbrirLeccion, AbrirEnlace and TextosLeccion: their
-    // pieces joined, put there by the connection (empty as LeeOrden reads them)
+                           // AbrirLeccion, AbrirEnlace and TextosLeccion (trozos),
+                           // Mirar, Mostrar and Instantanea (the student), Galeria (1: as lessons)
+    bool si = false;       // Conservar, Mapa, Cuadricula, Notas, Pausar; Mostrar: anonymous; TrozoLeccion: the last
+    // Radio, Codigo, Trozo, Ejemplo, Nombre, Clave, LeccionEnviada; TrozoLeccion: the bytes
+    // (decoded); AbrirLeccion, AbrirEnlace and TextosLeccion: their pieces
+    // joined, put there by the connection (empty as LeeOrden reads them)
     std::string texto;
     std::string titulo;    // TextosLeccion: the title; AbrirLeccion: the file's name
     std::vector<std::string> textos;  // Puntos: x1, y1, x2, y2
@@ -138,6 +201,24 @@ static_assert(EnlaceMaximo <= TextoLeccionMaximo && 4 * (4 * NotasMaximas + 2) /
 inline constexpr int TrozosMaximos = (TextoLeccionMaximo + LongitudMaximaTrozo - 1) / LongitudMaximaTrozo;
 // The name of a lesson file, as a refusal quotes it.
 inline constexpr int LongitudMaximaNombre = 255;
+// A student's name.
+inline constexpr int LongitudMaximaNombreAlumno = 64;
+inline constexpr int AlumnoMaximo = 1 << 30;
+// Snapshots a class's gallery keeps (the oldest go first).
+inline constexpr int GaleriaMaxima = 24;
+// The bytes of a lesson file one trozoLeccion carries at most (its base64
+// fits a message).
+inline constexpr int TrozoLeccionMaximo = 2400;
+// Teacher orders a second (a burst of twice as many passes): a click each.
+inline constexpr int OrdenesProfesorPorSegundo = 10;
+
+// Whether an order is the teacher's alone.
+inline bool EsDelProfesor(const TOrden& o)
+{
+    return o.tipo == TOrden::Clave || o.tipo == TOrden::Mirar || o.tipo == TOrden::Mostrar ||
+           o.tipo == TOrden::Pausar || o.tipo == TOrden::EnviarLeccion || o.tipo == TOrden::Instantanea ||
+           o.tipo == TOrden::Galeria || o.tipo == TOrden::TrozoLeccion;
+}
 
 // The order of a text message, or a one-line reason (in Spanish, for the
 // page) why it is refused.
@@ -161,8 +242,20 @@ bool SeFunden(const TOrden& a, const TOrden& b);
 // packed when there is any rectangle, unless crudo.
 QByteArray TramaPixeles(const class TBitmap32& superficie, const std::vector<TRect>& zona, std::int64_t n,
                         bool crudo = false);
+// A thumbnails frame (empty if zlib failed), and read back.
+struct TMiniaturaAlumno {
+    int alumno = 0;
+    std::array<TColor32, LadoMiniatura * LadoMiniatura> pixeles{};
+};
+QByteArray TramaMiniaturas(const std::vector<TMiniaturaAlumno>& miniaturas);
+bool LeeTramaMiniaturas(QByteArrayView trama, std::vector<TMiniaturaAlumno>& miniaturas);
+// A panel frame: trama (a pixels frame of alumno's surface) for that panel.
+inline constexpr std::uint8_t PanelMirar = 1, PanelPizarra = 2;
+QByteArray TramaPanel(std::uint8_t panel, int alumno, const QByteArray& trama);
 // A file frame.
 QByteArray TramaFichero(const std::string& nombre, const QByteArray& datos, bool portapapeles);
+inline constexpr std::uint8_t DestinoGaleria = 2;
+QByteArray TramaGaleria(const std::string& nombre, const QByteArray& png);
 // What TramaPixeles wrote, packed or not, read back (for tests and the
 // benchmark): false on a malformed frame.
 struct TRectPixeles {

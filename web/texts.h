@@ -78,5 +78,46 @@ inline constexpr char eleccionlarga[] =
     QT_TRANSLATE_NOOP("Web", "mensaje no válido: la lección pasa de %1 caracteres; se descarta");
 inline constexpr char etrozosdesordenados[] =
     QT_TRANSLATE_NOOP("Web", "mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta");
+inline constexpr char eclaveerronea[] = QT_TRANSLATE_NOOP("Web", "La clave del profesor no es esa.");
+inline constexpr char eclaveagotada[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiadas claves del profesor erróneas: la conexión se cierra.");
+inline constexpr char eclavetarde[] =
+    QT_TRANSLATE_NOOP("Web", "No se dio la clave del profesor a tiempo: la conexión se cierra.");
+inline constexpr char emiraalapizarra[] = QT_TRANSLATE_NOOP("Web", "mira a la pizarra");
+inline constexpr char eestudiante[] = QT_TRANSLATE_NOOP("Web", "Estudiante %1");
+inline constexpr char eprofesor[] = QT_TRANSLATE_NOOP("Web", "Profesor");
+inline constexpr char edemasiadasdelprofesor[] =
+    QT_TRANSLATE_NOOP("Web", "Demasiadas órdenes del profesor por segundo (se admiten %1); se descartan.");
+inline constexpr char enohayalumno[] = QT_TRANSLATE_NOOP("Web", "No hay ningún estudiante %1 conectado.");
+// The class: the student's line, the board, the teacher's panel.
+inline constexpr char eavisoprofesor[] = QT_TRANSLATE_NOOP("Web", "El profesor puede ver tu dibujo.");
+inline constexpr char etunombre[] = QT_TRANSLATE_NOOP("Web", "Tu nombre (opcional):");
+inline constexpr char eenlapizarra[] = QT_TRANSLATE_NOOP("Web", "En la pizarra");
+inline constexpr char elaclase[] = QT_TRANSLATE_NOOP("Web", "La clase");
+inline constexpr char emostrarclase[] = QT_TRANSLATE_NOOP("Web", "Mostrar a la clase");
+inline constexpr char emostrarmia[] = QT_TRANSLATE_NOOP("Web", "Mostrar mi superficie");
+inline constexpr char edejarmostrar[] = QT_TRANSLATE_NOOP("Web", "Dejar de mostrar");
+inline constexpr char eanonimo[] = QT_TRANSLATE_NOOP("Web", "Anónimo");
+inline constexpr char epausarclase[] = QT_TRANSLATE_NOOP("Web", "Pausar la clase");
+inline constexpr char ereanudarclase[] = QT_TRANSLATE_NOOP("Web", "Reanudar la clase");
+inline constexpr char eenviaratodos[] = QT_TRANSLATE_NOOP("Web", "Enviar a todos");
+inline constexpr char ecerrar[] = QT_TRANSLATE_NOOP("Web", "Cerrar");
+inline constexpr char eordenarpor[] = QT_TRANSLATE_NOOP("Web", "Ordenar por:");
+inline constexpr char eordenllegada[] = QT_TRANSLATE_NOOP("Web", "llegada");
+inline constexpr char eordennombre[] = QT_TRANSLATE_NOOP("Web", "nombre");
+inline constexpr char edibujando[] = QT_TRANSLATE_NOOP("Web", "dibujando");
+inline constexpr char equieto[] = QT_TRANSLATE_NOOP("Web", "quieto");
+inline constexpr char edesconectado[] = QT_TRANSLATE_NOOP("Web", "desconectado");
+inline constexpr char epideclave[] = QT_TRANSLATE_NOOP("Web", "Escriba la clave del profesor:");
+inline constexpr char eclasevacia[] = QT_TRANSLATE_NOOP("Web", "Aún no hay estudiantes.");
+inline constexpr char egaleriavacia[] = QT_TRANSLATE_NOOP("Web", "La galería está vacía: haga antes una instantánea.");
+inline constexpr char esinmemoriagaleria[] = QT_TRANSLATE_NOOP("Web", "No se pudo hacer la hoja de la galería.");
+inline constexpr char einstantanea[] = QT_TRANSLATE_NOOP("Web", "Instantánea");
+inline constexpr char egaleria[] = QT_TRANSLATE_NOOP("Web", "Galería");
+inline constexpr char edescargarhoja[] = QT_TRANSLATE_NOOP("Web", "Descargar como una imagen");
+inline constexpr char edescargarlecciones[] = QT_TRANSLATE_NOOP("Web", "Descargar como lecciones");
+inline constexpr char eficheroleccionlargo[] = QT_TRANSLATE_NOOP("Web", "El fichero de lección pasa de %1 bytes: no se envía.");
+inline constexpr char eleccionmala[] = QT_TRANSLATE_NOOP("Web", "No se envía el fichero de lección: %1");
+inline constexpr char eenviarfichero[] = QT_TRANSLATE_NOOP("Web", "Enviar un fichero de lección a todos");
 inline constexpr char edemasiadospings[] =
     QT_TRANSLATE_NOOP("Web", "Demasiados pings por segundo: la conexión se cierra.");

@@ -467,6 +467,31 @@ const TAtaque kAtaques[] = {
          return respuestas <= 6 ? "" : std::to_string(respuestas) + " guesses checked in 2 s";
      },
      16, 64, 0, "clave"},
+    {"AdivinaClaveProfesor", {},
+     [](const TObjetivo& o) {
+         // The same for the teacher key, at /profesor: its own throttle.
+         std::vector<int> fds;
+         for (int i = 0; i < 20; ++i) fds.push_back(Abierta(Abre(o.puerto, "127.0.0.2"), o.puerto, "/profesor"));
+         if (std::count(fds.begin(), fds.end(), -1)) return std::string("a teacher's WebSocket was refused");
+         std::string intentos;
+         for (int k = 0; k < 5; ++k) intentos += Trama(0x1, R"({"t":"clave","texto":"adivinanza-0123456789-)" + std::to_string(k) + "\"}");
+         for (int fd : fds) Envia(fd, intentos);
+         int respuestas = 0;
+         const auto fin = TReloj::now() + milliseconds(2000);
+         std::vector<std::string> r(fds.size());
+         for (std::size_t i = 0; i < fds.size(); ++i) r[i] = sobrante[fds[i]];
+         while (TReloj::now() < fin)
+             for (std::size_t i = 0; i < fds.size(); ++i) r[i] += Recibe(fds[i], 5);
+         for (const std::string& s : r) {
+             for (std::size_t p = 0; (p = s.find("\"t\":\"clave\"", p)) != std::string::npos; ++p) ++respuestas;
+             if (s.find("\"t\":\"clase\"") != std::string::npos) return std::string("a wrong key saw the class");
+         }
+         for (int fd : fds) ::close(fd);
+         // No prompt; then 0, 0.1, 0.3, 0.7, 1.5 s: five checks in 2 s.
+         if (respuestas < 3) return std::string("wrong teacher keys went unanswered");
+         return respuestas <= 6 ? "" : std::to_string(respuestas) + " teacher keys checked in 2 s";
+     },
+     16, 64, 0, nullptr},
     {"DnsRebinding", {},
      [](const TObjetivo& o) {
          // Another site's name for this server: no page, no session.
