@@ -8,14 +8,41 @@
 
 #include <chrono>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "session/distance_map.h"
 
-// A finished map: d(centro, x) for every pixel x, row after row.
+// An allocator whose vectors leave new elements uninitialised: a map's
+// 2 MiB of distances are all written by its rows, so filling them with
+// zeros first, on the asking thread before any worker starts, is wasted.
+template <class T>
+struct TSinCeros : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TSinCeros<U>;
+    };
+    TSinCeros() = default;
+    template <class U>
+    TSinCeros(const TSinCeros<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// A finished map: d(centro, x) for every pixel x, row after row. Only a
+// map whose every row is done is ever handed out.
 struct TMapaDistancias {
     TPeticionMapa peticion;
-    std::vector<double> distancias;
+    std::vector<double, TSinCeros<double>> distancias;
     TRangoMapa rango;
 };
 

@@ -3,6 +3,7 @@
 // finishes (the caller computes rows) however busy the pool, equal to the
 // plain rows; a map cancelled before any worker got to it touches nothing.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sched.h>
 
 #include <future>
@@ -74,7 +75,7 @@ TEST(PoolDeHilos, UnMapaPedidoDesdeCadaTrabajadorALaVezTermina)
             todos.arrive_and_wait();
             TCalculoMapa calculo;
             const std::shared_ptr<const TMapaDistancias> m = calculo.Pide(peticion, TCalculoMapa::kSiempre);
-            iguales[i].set_value(m && m->distancias == plano);
+            iguales[i].set_value(m && std::equal(m->distancias.begin(), m->distancias.end(), plano.begin(), plano.end()));
         }, TPoolDeHilos::TReloj::now());
     for (int i = 0; i < n; ++i) {
         std::future<bool> f = iguales[i].get_future();
