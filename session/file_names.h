@@ -17,3 +17,10 @@ std::string NombreFicheroImagen(TMetrica metrica, TTipoFigura tipo, TIdioma idio
 std::string NombreFicheroHoja(TTipoFigura tipo, TIdioma idioma);
 std::string NombreFicheroImagen(TMetrica metrica, const TDescriptorFigura& figura, TIdioma idioma);
 std::string NombreFicheroHoja(const TDescriptorFigura& figura, TIdioma idioma);
+
+// A lesson's file: its title in lower-case letters and digits, the rest as
+// single hyphens, accents dropped ("Bolas del taxi" -> "bolas-del-taxi.zelvano",
+// at most 60 characters before .zelvano, cut at a word's end where one lies
+// within them); without a title that leaves
+// anything, the picture's name ("taxi-bola.zelvano").
+std::string NombreFicheroLeccion(const std::string& titulo, TMetrica metrica, const TDescriptorFigura& figura, TIdioma idioma);

@@ -115,10 +115,6 @@ std::vector<TMenu> ModeloMenus(const TVistaMenus& v, const TVistaFrente& f)
     general.push_back(std::move(idioma));
     general.push_back(std::move(n3));
     general.push_back(std::move(salir));
-    // Until each front end carries them out, the lesson's items are the
-    // window's.
-    for (TItemMenu& i : general)
-        if (i.accion >= A::NuevaLeccion && i.accion <= A::NotasLeccion) i.frentes &= feVentana;
     menus.push_back({"General", U(emenugeneral), std::move(general)});
 
     // Editar: the standard actions on the focused text box; their enabled

@@ -85,3 +85,8 @@ TVistaMapa VistaDelMapa(const TSesion& s)
 std::string NombreImagen(const TSesion& s) { return NombreFicheroImagen(s.Metrica(), s.Figura(), s.Idioma()); }
 
 std::string NombreHoja(const TSesion& s) { return NombreFicheroHoja(s.Figura(), s.Idioma()); }
+
+std::string NombreLeccion(const TSesion& s)
+{
+    return NombreFicheroLeccion(s.TituloLeccion(), s.Metrica(), s.Figura(), s.Idioma());
+}

@@ -85,3 +85,5 @@ TVistaMapa VistaDelMapa(const TSesion& s);
 // "hoja-segmento.png".
 std::string NombreImagen(const TSesion& s);
 std::string NombreHoja(const TSesion& s);
+// The lesson's file, from its title or else as the picture's (NombreFicheroLeccion).
+std::string NombreLeccion(const TSesion& s);

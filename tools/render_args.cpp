@@ -23,6 +23,9 @@ const char UsoRender[] = QT_TRANSLATE_NOOP(
     "                    [--idioma es|en] --salida FICHERO|-\n"
     "     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]\n"
     "                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-\n"
+    "     zelvano-render --leccion FICHERO.zelvano [--hoja [--metricas M1,...]] [--mapa]\n"
+    "                    [--cuadricula] [--escala N] [--idioma es|en]\n"
+    "                    [--salida FICHERO|-] [--guarda-leccion FICHERO.zelvano]\n"
     "     zelvano-render --help | --version\n"
     "En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del\n"
     "plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.\n"
@@ -31,7 +34,10 @@ const char UsoRender[] = QT_TRANSLATE_NOOP(
     "Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,\n"
     "--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes\n"
     "del primer --figura vale para todas.\n"
-    "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n");
+    "Con --salida - el PNG va a la salida estándar y las lecturas a la de error.\n"
+    "--leccion dibuja la lección guardada en el fichero, como la abre la ventana;\n"
+    "--guarda-leccion FICHERO.zelvano guarda la lección de lo dibujado (basta con\n"
+    "ella o con --salida).\n");
 
 namespace {
 
@@ -79,8 +85,8 @@ bool TerminaEn(const std::string& s, const std::string& fin)
 
 const std::vector<TOpcionLinea> kOpciones = {
     {"--metrica"}, {"--figura"}, {"--p"}, {"--q"}, {"--pm"}, {"--qm"}, {"--radio"}, {"--color"}, {"--salida"},
-    {"--escala"}, {"--metricas"}, {"--idioma"}, {"--hoja", false}, {"--mapa", false}, {"--cuadricula", false},
-    {"--sitio"}, {"--sitiom"}};
+    {"--escala"}, {"--metricas"}, {"--idioma"}, {"--leccion"}, {"--guarda-leccion"}, {"--hoja", false},
+    {"--mapa", false}, {"--cuadricula", false}, {"--sitio"}, {"--sitiom"}};
 // The options of one figure; every other option is the picture's.
 const char* const kOpcionesFigura[] = {"--metrica", "--figura", "--p", "--q", "--pm", "--qm", "--radio", "--color"};
 
@@ -261,7 +267,22 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
     a.cuadricula = vistos.count("--cuadricula") > 0;
     if (a.hoja && a.mapa) return falla(t(QT_TRANSLATE_NOOP("Render", "--mapa no va con --hoja (cada celda se dibuja sobre blanco)")));
     if (!a.hoja && valor("--metricas")) return falla(t(QT_TRANSLATE_NOOP("Render", "--metricas solo va con --hoja")));
-    for (std::size_t n = 0; n < grupos.size(); ++n) {
+    // A lesson brings its own figures: none is given beside it.
+    if (const std::string* leccion = valor("--leccion")) {
+        if (leccion->empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 necesita un valor")), {"--leccion"}));
+        a.leccion = *leccion;
+        for (std::size_t n = 0; n < grupos.size(); ++n)
+            if (!grupos[n].empty() || !sitiosDe[n].empty())
+                return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 no va con --leccion (la lección trae sus figuras)")),
+                                     {grupos[n].empty() ? sitiosDe[n].front().first : grupos[n].begin()->first}));
+    }
+    if (const std::string* guarda = valor("--guarda-leccion")) {
+        if (!TerminaEn(*guarda, ".zelvano"))
+            return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--guarda-leccion: el fichero debe terminar en .zelvano, no %1")),
+                                 {Eco(*guarda)}));
+        a.guardaLeccion = *guarda;
+    }
+    for (std::size_t n = 0; n < grupos.size() && a.leccion.empty(); ++n) {
         for (const char* o : {"--p", "--q"})
             if (Valor(grupos[n], o) && Valor(grupos[n], (std::string(o) + "m").c_str()))
                 return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "%1 y %2 no van juntas: el píxel o el punto del plano")),
@@ -274,7 +295,8 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
                 !(std::string(o) == "--p" && (Valor(grupos[n], "--pm") || deSitios)))
                 return deFigura(n, Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {o}));
     }
-    if (!valor("--salida")) return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {"--salida"}));
+    if (!valor("--salida") && a.guardaLeccion.empty())
+        return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "falta %1")), {"--salida"}));
 
     // A metric by its short name.
     auto metrica = [&](const char* opcion, const std::string& nombre, const TDescriptorMetrica*& e) {
@@ -311,7 +333,7 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
                 return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "%1: la hoja mezcla el semiplano de hiperbolica con el marco de las "
                                                          "demás métricas; use --p y --q, o --metricas")),
                                      {Valor(grupos[0], "--pm") ? "--pm" : Valor(grupos[0], "--qm") ? "--qm" : "--sitiom"}));
-    for (std::size_t n = 0; n < grupos.size(); ++n) {
+    for (std::size_t n = 0; n < grupos.size() && a.leccion.empty(); ++n) {
         TFiguraRender f;
         f.color = ColoresFijos[n % NumeroColoresFijos];
         if (const std::optional<std::string> error = LeeFigura(grupos[n], sitiosDe[n], f, marcoHoja, r.idioma))
@@ -334,6 +356,10 @@ TLecturaArgumentos LeeArgumentosRender(const std::vector<std::string>& args, TId
         return falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--escala: una hoja de %1 métricas a %2x tendría %3 x %4 píxeles, más de 64 millones")),
                              {std::to_string(a.metricas.size()), std::to_string(a.escala), std::to_string(tamano.width()),
                               std::to_string(tamano.height())}));
+    }
+    if (!valor("--salida")) {
+        r.peticion = TLecturaArgumentos::Dibujar;
+        return r;
     }
     a.salida = *valor("--salida");
     a.salidaEstandar = a.salida == "-";

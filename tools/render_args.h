@@ -14,6 +14,10 @@
 // A kind of sites (--figura voronoi) takes no --p or --q but its sites, from
 // the repeatable --sitio X,Y (pixels) and --sitiom X,Y (world), in the order
 // given, up to SitiosMaximos.
+// --leccion FILE draws a lesson's picture instead of figures given on the
+// line (the file is read by the tool, not here); --guarda-leccion FILE
+// writes the lesson of what was drawn. Either one of --salida and
+// --guarda-leccion is enough.
 #pragma once
 
 #include <optional>
@@ -51,6 +55,8 @@ struct TArgumentosRender : TFiguraRender {
     bool mapa = false;               // the distance map under the figures, level lines every radio
     bool cuadricula = false;         // the grid of whole units under the figures (each cell's, in a sheet)
     std::vector<TMetrica> metricas;  // the sheet's cells: --metricas, or every metric in menu order
+    std::string leccion;             // --leccion: the lesson file to draw, instead of the figures above
+    std::string guardaLeccion;       // --guarda-leccion: where to write the lesson drawn (.zelvano)
 };
 
 // What the command line asks for: a drawing, the usage, the version, or a

@@ -8,6 +8,8 @@
 //                  [--color RRGGBB|AARRGGBB] [--figura F ...] [--mapa] [--cuadricula] [--escala N]
 //                  --salida FILE|-
 //   zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y ...
+//   zelvano-render --leccion FILE.zelvano [--hoja] [--mapa] ... --salida FILE|-
+//   ... --guarda-leccion FILE.zelvano: the lesson of what was drawn, beside or instead of the picture
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,10 +21,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "session/catalogue.h"
 #include "session/image_file.h"
+#include "session/lesson_file.h"
 #include "session/pixel_scale.h"
 #include "session/session.h"
 #include "session/sheet.h"
@@ -85,6 +89,40 @@ bool SujetaDescriptoresCerrados()
     return salidaCerrada;
 }
 
+// A lesson file's bytes, up to one past the largest a reader takes (so the
+// reader says it is too large); false and the system's reason when it cannot
+// be read. Opened without blocking, so a FIFO is refused rather than waited on.
+bool LeeFicheroLeccion(const std::string& ruta, std::string& bytes, std::string& motivo, TIdioma idioma)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        motivo = RazonDelSistema(errno, idioma);
+        return false;
+    }
+    struct stat st {};
+    bool bien = ::fstat(fd, &st) == 0;
+    if (bien && !S_ISREG(st.st_mode)) {
+        motivo = RazonDelSistema(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, idioma);
+        bien = false;
+    } else if (!bien) {
+        motivo = RazonDelSistema(errno, idioma);
+    }
+    const std::size_t tope = static_cast<std::size_t>(TamanoMaximoLeccion) + 1;
+    while (bien && bytes.size() < tope) {
+        char bloque[65536];
+        const ssize_t n = ::read(fd, bloque, std::min(sizeof bloque, tope - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            motivo = RazonDelSistema(errno, idioma);
+            bien = false;
+        }
+        if (n <= 0) break;
+        bytes.append(bloque, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bien;
+}
+
 // Qt's own warnings (a missing XDG_RUNTIME_DIR, font notes) are not the
 // tool's to print: its standard error carries only its own lines.
 void CallaQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaje)
@@ -128,16 +166,39 @@ int main(int argc, char* argv[])
     }
     const TArgumentosRender& a = lectura.argumentos;
 
-    std::vector<const TFiguraRender*> figuras{&a};
+    std::vector<const TFiguraRender*> figuras;
+    if (a.leccion.empty()) figuras.push_back(&a);
     for (const TFiguraRender& f : a.siguientes) figuras.push_back(&f);
     const bool varias = figuras.size() > 1;
 
     TSesion sesion;
     sesion.Ejecuta(TComando::Idioma(idioma));  // the radius messages and the sheet's captions
-    sesion.Ejecuta(TComando::Conservar(varias));
-    sesion.Ejecuta(TComando::Mapa(a.mapa));  // computed at each press, before it returns
-    sesion.Ejecuta(TComando::Cuadricula(a.cuadricula));
     std::string lecturas;
+    if (!a.leccion.empty()) {
+        // The lesson as the window opens it; --mapa and --cuadricula add their
+        // layer to it, and its readouts are those of the figure it shows.
+        std::string bytes, motivo;
+        const std::string nombre = "'" + RutaVisible(a.leccion) + "'";
+        if (!LeeFicheroLeccion(a.leccion, bytes, motivo, idioma))
+            return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--leccion: no se puede leer %1: %2")), {nombre, motivo}));
+        const TResultadoComando abierta = sesion.Ejecuta(TComando::AbreLeccion(std::move(bytes)));
+        if (abierta.rechazado) return Falla("--leccion: " + nombre + ": " + abierta.motivo);
+        if (a.mapa) sesion.Ejecuta(TComando::Mapa(true));
+        if (a.cuadricula) sesion.Ejecuta(TComando::Cuadricula(true));
+        const TEstadoSesion e = sesion.Estado();
+        if (e.muestra != msBorrado) {
+            const std::string& c = sesion.TextoCoordenadas();
+            const std::size_t salto = c.find("\r\n");
+            lecturas += "x=" + c.substr(0, salto) + "\n";
+            lecturas += "y=" + (salto == std::string::npos ? "" : c.substr(salto + 2)) + "\n";
+        }
+        if (e.muestra == msFigura && EntradaFigura(e.tipoDibujado).muestraDistancia)
+            lecturas += "distancia=" + sesion.TextoDistancia() + "\n";
+    } else {
+        sesion.Ejecuta(TComando::Conservar(varias));
+        sesion.Ejecuta(TComando::Mapa(a.mapa));  // computed at each press, before it returns
+        sesion.Ejecuta(TComando::Cuadricula(a.cuadricula));
+    }
     // A clamped radius is told once the picture is written: a failure is one line.
     std::string avisos;
     for (std::size_t n = 0; n < figuras.size(); ++n) {
@@ -177,7 +238,9 @@ int main(int argc, char* argv[])
     }
     QImage imagen;
     std::string motivo;
-    if (a.hoja) {
+    if (a.salida.empty()) {
+        // Only the lesson is written.
+    } else if (a.hoja) {
         if (!HojaDeMetricas(sesion, a.metricas, a.escala, imagen, motivo)) return Falla("--hoja: " + motivo);
     } else {
         imagen = AmpliaPorPixeles(ImagenDeSuperficie(sesion.Superficie()), a.escala);
@@ -196,10 +259,15 @@ int main(int argc, char* argv[])
         if (salidaCerrada || !CodificaImagen(imagen, "PNG", datos, motivo) ||
             !EscribeDescriptor(STDOUT_FILENO, datos, motivo, idioma))
             return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir en la salida estándar: %1")), {motivo}));
-    } else if (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
-               !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal, idioma)) {
+    } else if (!a.salida.empty() && (!CodificaImagen(imagen, a.ppm ? "PPM" : "PNG", datos, motivo) ||
+                                     !EscribeFicheroEntero(a.salida, datos, motivo, AnotaTemporal, idioma))) {
         return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--salida: no se puede escribir %1: %2")), {"'" + RutaVisible(a.salida) + "'", motivo}));
     }
+    // The lesson of what was drawn, written whole as the picture is.
+    if (!a.guardaLeccion.empty() &&
+        !EscribeFicheroEntero(a.guardaLeccion, EscribeLeccion(sesion.Leccion()), motivo, AnotaTemporal, idioma))
+        return Falla(Rellena(t(QT_TRANSLATE_NOOP("Render", "--guarda-leccion: no se puede escribir %1: %2")),
+                             {"'" + RutaVisible(a.guardaLeccion) + "'", motivo}));
 
     std::fputs(avisos.c_str(), stderr);
     // The readouts: on standard output, or on standard error when the picture

@@ -725,44 +725,6 @@
         <translation>cannot write the readouts to standard output: %1</translation>
     </message>
     <message>
-        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
-     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                    [--radio R] [--color C] [--cuadricula] [--escala N]
-                    [--idioma es|en] --salida FICHERO|-
-     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
-                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
-     zelvano-render --help | --version
-En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
-plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
---figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
---sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
-Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
---q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
-del primer --figura vale para todas.
-Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
-</source>
-        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
-                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
-                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
-       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
-                      [--radio R] [--color C] [--cuadricula] [--escala N]
-                      [--idioma es|en] --salida FILE|-
-       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
-                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
-       zelvano-render --help | --version
-Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
-coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
---figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
-from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
-Several figures in one picture: each --figura starts one, followed by its own
---metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
-before the first --figura apply to every figure.
-With --salida - the PNG goes to standard output and the readouts to standard error.
-</translation>
-    </message>
-    <message>
         <source>%1 solo va con una figura de sitios (--figura voronoi)</source>
         <translation>%1 only goes with a figure of sites (--figura voronoi)</translation>
     </message>
@@ -777,6 +739,72 @@ With --salida - the PNG goes to standard output and the readouts to standard err
     <message>
         <source>--figura %1: %2 sitios, y %3 es el máximo</source>
         <translation>--figura %1: %2 sites, and %3 is the most</translation>
+    </message>
+    <message>
+        <source>uso: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                    [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                    [--escala 1|2|4|8] [--idioma es|en] --salida FICHERO.png|FICHERO.ppm|-
+     zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                    [--radio R] [--color C] [--cuadricula] [--escala N]
+                    [--idioma es|en] --salida FICHERO|-
+     zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                    [--sitiom X,Y ...] [--color C] ... --salida FICHERO|-
+     zelvano-render --leccion FICHERO.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                    [--cuadricula] [--escala N] [--idioma es|en]
+                    [--salida FICHERO|-] [--guarda-leccion FICHERO.zelvano]
+     zelvano-render --help | --version
+En lugar de --p y --q, --pm X,Y y --qm X,Y dan los puntos en coordenadas del
+plano (punto decimal), llevados al píxel más cercano: --pm 0,0 es el origen.
+--figura voronoi toma sus sitios (hasta 64) de --sitio X,Y, en píxeles, y de
+--sitiom X,Y, en el plano, repetidas y en su orden; no lleva --p ni --q.
+Varias figuras en un dibujo: cada --figura empieza una, con sus --metrica, --p,
+--q, --pm, --qm, --sitio, --sitiom, --radio y --color detrás; lo dado antes
+del primer --figura vale para todas.
+Con --salida - el PNG va a la salida estándar y las lecturas a la de error.
+--leccion dibuja la lección guardada en el fichero, como la abre la ventana;
+--guarda-leccion FICHERO.zelvano guarda la lección de lo dibujado (basta con
+ella o con --salida).
+</source>
+        <translation>usage: zelvano-render --metrica M --figura F --p X,Y [--q X,Y] [--radio R]
+                      [--color RRGGBB|AARRGGBB] [--mapa] [--cuadricula]
+                      [--escala 1|2|4|8] [--idioma es|en] --salida FILE.png|FILE.ppm|-
+       zelvano-render --hoja [--metricas M1,M2,...] --figura F --p X,Y [--q X,Y]
+                      [--radio R] [--color C] [--cuadricula] [--escala N]
+                      [--idioma es|en] --salida FILE|-
+       zelvano-render --metrica M --figura voronoi --sitio X,Y [--sitio X,Y ...]
+                      [--sitiom X,Y ...] [--color C] ... --salida FILE|-
+       zelvano-render --leccion FILE.zelvano [--hoja [--metricas M1,...]] [--mapa]
+                      [--cuadricula] [--escala N] [--idioma es|en]
+                      [--salida FILE|-] [--guarda-leccion FILE.zelvano]
+       zelvano-render --help | --version
+Instead of --p and --q, --pm X,Y and --qm X,Y give the points in plane
+coordinates (decimal point), rounded to the nearest pixel: --pm 0,0 is the origin.
+--figura voronoi takes its sites (up to 64) from --sitio X,Y, in pixels, and
+from --sitiom X,Y, in the plane, repeated and in their order; it takes no --p or --q.
+Several figures in one picture: each --figura starts one, followed by its own
+--metrica, --p, --q, --pm, --qm, --sitio, --sitiom, --radio and --color; options
+before the first --figura apply to every figure.
+With --salida - the PNG goes to standard output and the readouts to standard error.
+--leccion draws the lesson saved in the file, as the window opens it;
+--guarda-leccion FILE.zelvano saves the lesson of what was drawn (either it or
+--salida is enough).
+</translation>
+    </message>
+    <message>
+        <source>%1 no va con --leccion (la lección trae sus figuras)</source>
+        <translation>%1 does not go with --leccion (the lesson brings its own figures)</translation>
+    </message>
+    <message>
+        <source>--guarda-leccion: el fichero debe terminar en .zelvano, no %1</source>
+        <translation>--guarda-leccion: the file must end in .zelvano, not %1</translation>
+    </message>
+    <message>
+        <source>--leccion: no se puede leer %1: %2</source>
+        <translation>--leccion: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>--guarda-leccion: no se puede escribir %1: %2</source>
+        <translation>--guarda-leccion: cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1604,11 +1632,23 @@ With a lesson file, opens it.
         <translation>The students open:</translation>
     </message>
     <message>
+        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
+        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
+    </message>
+    <message>
+        <source>La página del profesor: %1</source>
+        <translation>The teacher&apos;s page: %1</translation>
+    </message>
+    <message>
+        <source>La página del profesor: %1#clave= y la clave de %2</source>
+        <translation>The teacher&apos;s page: %1#clave= and the key from %2</translation>
+    </message>
+    <message>
         <source>uso: zelvano-web [--puerto N] [--escuchar DIRECCION] [--idioma es|en] [--codigo TEXTO]
                   [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]
                   [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...
-                  [--clase CODIGO] [LÍMITES]
+                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]
 
 Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se
 escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos
@@ -1638,6 +1678,9 @@ exactos que la ventana.
   --clase CODIGO         la clase de este servidor en el enlace de los alumnos
                          (?clase=CODIGO), por la que nginx la lleva siempre al
                          mismo; letras, cifras, - y _ (sin ella, una al azar)
+  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el
+                         fichero (se crea si no existe); sin ella, una nueva
+                         al azar cada vez
   --help                 esta ayuda
   --version              la versión
 
@@ -1664,12 +1707,15 @@ Límites (los que sobrepasa un cliente no molestan a los demás):
                          100 (4)
   --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0
                          a 1024 (0: la mitad de los procesadores)
+  --lecciones-por-direccion MIB  los trozos de lecciones que se guardan a la vez
+                         para una dirección, de 2 a 1024 MiB (8)
+  --lecciones-a-la-vez MIB  los de todas, de 2 a 16384 MiB (64)
 </source>
         <translation>usage: zelvano-web [--puerto N] [--escuchar ADDRESS] [--idioma es|en] [--codigo TEXT]
                   [--max-sesiones N] [--inactiva MINUTES] [--max-mensaje BYTES]
                   [--mensajes-por-segundo N] [--certificado FILE --clave FILE]
                   [--origen NAME|URL]... [--proxy-de-confianza ADDRESS]...
-                  [--clase CODE] [LIMITS]
+                  [--clase CODE] [--clave-profesor FILE] [LIMITS]
 
 Serves Zelvano to browsers: each tab that opens the address printed at
 startup is a drawing session of its own, with the same exact pictures as the
@@ -1700,6 +1746,9 @@ window.
                          (?clase=CODE), by which nginx always takes it to the
                          same one; letters, digits, - and _ (without it, one
                          at random)
+  --clave-profesor FILE  the key of the teacher&apos;s page, kept in the file
+                         (made if missing); without it, a new random one at
+                         each start
   --help                 lists the options
   --version              prints the version
 
@@ -1726,11 +1775,214 @@ Limits (a client past one disturbs no other):
                          100 (4)
   --encargos-a-la-vez N  the sheets, pictures and maps made at once, from 0
                          to 1024 (0: half the processors)
+  --lecciones-por-direccion MIB  the pieces of lessons held at once for one
+                         address, from 2 to 1024 MiB (8)
+  --lecciones-a-la-vez MIB  those of all, from 2 to 16384 MiB (64)
 </translation>
     </message>
     <message>
-        <source>--clase: se esperaban de 1 a 32 letras, cifras, - o _, no %1</source>
-        <translation>--clase: expected 1 to 32 letters, digits, - or _, not %1</translation>
+        <source>La lección es demasiado larga para un enlace (pasa de %1 caracteres): guárdela como fichero y compártalo.</source>
+        <translation>The lesson is too long for a link (over %1 characters): save it as a file and share that.</translation>
+    </message>
+    <message>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Copie este enlace:</source>
+        <translation>Copy this link:</translation>
+    </message>
+    <message>
+        <source>Descargar la lección</source>
+        <translation>Download the Lesson</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: el fichero pasa de %2 bytes, el máximo de una lección</source>
+        <translation>&apos;%1&apos;: the file is over %2 bytes, the most a lesson may have</translation>
+    </message>
+    <message>
+        <source>El servidor recibe ya todas las lecciones que admite: pruebe de nuevo en un momento.</source>
+        <translation>The server is already receiving all the lessons it can: try again in a moment.</translation>
+    </message>
+    <message>
+        <source>mensaje no válido: la lección pasa de %1 caracteres; se descarta</source>
+        <translation>invalid message: the lesson is over %1 characters; it is dropped</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede crear el fichero %1</source>
+        <translation>--clave-profesor: cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: no se puede leer el fichero %1</source>
+        <translation>--clave-profesor: cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>--clave-profesor: el fichero %1 no tiene una clave (de 16 a 256 caracteres ASCII visibles)</source>
+        <translation>--clave-profesor: the file %1 holds no key (16 to 256 visible ASCII characters)</translation>
+    </message>
+    <message>
+        <source>La clave del profesor no es esa.</source>
+        <translation>That is not the teacher key.</translation>
+    </message>
+    <message>
+        <source>Demasiadas claves del profesor erróneas: la conexión se cierra.</source>
+        <translation>Too many wrong teacher keys: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>No se dio la clave del profesor a tiempo: la conexión se cierra.</source>
+        <translation>The teacher key was not given in time: the connection is closed.</translation>
+    </message>
+    <message>
+        <source>mira a la pizarra</source>
+        <translation>eyes on the board</translation>
+    </message>
+    <message>
+        <source>Estudiante %1</source>
+        <translation>Student %1</translation>
+    </message>
+    <message>
+        <source>Profesor</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>Demasiadas órdenes del profesor por segundo (se admiten %1); se descartan.</source>
+        <translation>Too many teacher orders a second (%1 allowed); the rest are dropped.</translation>
+    </message>
+    <message>
+        <source>No hay ningún estudiante %1 conectado.</source>
+        <translation>No student %1 is connected.</translation>
+    </message>
+    <message>
+        <source>El profesor puede ver tu dibujo.</source>
+        <translation>The teacher can see your drawing.</translation>
+    </message>
+    <message>
+        <source>Tu nombre (opcional):</source>
+        <translation>Your Name (Optional):</translation>
+    </message>
+    <message>
+        <source>En la pizarra</source>
+        <translation>On the Board</translation>
+    </message>
+    <message>
+        <source>La clase</source>
+        <translation>The Class</translation>
+    </message>
+    <message>
+        <source>Mostrar a la clase</source>
+        <translation>Show to the Class</translation>
+    </message>
+    <message>
+        <source>Mostrar mi superficie</source>
+        <translation>Show My Surface</translation>
+    </message>
+    <message>
+        <source>Dejar de mostrar</source>
+        <translation>Stop Showing</translation>
+    </message>
+    <message>
+        <source>Anónimo</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <source>Pausar la clase</source>
+        <translation>Pause the Class</translation>
+    </message>
+    <message>
+        <source>Reanudar la clase</source>
+        <translation>Resume the Class</translation>
+    </message>
+    <message>
+        <source>Enviar a todos</source>
+        <translation>Send to All</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ordenar por:</source>
+        <translation>Sort By:</translation>
+    </message>
+    <message>
+        <source>llegada</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>dibujando</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>quieto</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>desconectado</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>Escriba la clave del profesor:</source>
+        <translation>Type the teacher key:</translation>
+    </message>
+    <message>
+        <source>Aún no hay estudiantes.</source>
+        <translation>No students yet.</translation>
+    </message>
+    <message>
+        <source>La galería está vacía: haga antes una instantánea.</source>
+        <translation>The gallery is empty: take a snapshot first.</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la hoja de la galería.</source>
+        <translation>The gallery&apos;s sheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Galería</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Descargar como una imagen</source>
+        <translation>Download as One Picture</translation>
+    </message>
+    <message>
+        <source>Descargar como lecciones</source>
+        <translation>Download as Lessons</translation>
+    </message>
+    <message>
+        <source>no dio la clave del profesor</source>
+        <translation>did not give the teacher key</translation>
+    </message>
+    <message>
+        <source>El fichero de lección pasa de %1 bytes: no se envía.</source>
+        <translation>The lesson file is over %1 bytes: it is not sent.</translation>
+    </message>
+    <message>
+        <source>No se envía el fichero de lección: %1</source>
+        <translation>The lesson file is not sent: %1</translation>
+    </message>
+    <message>
+        <source>Enviar un fichero de lección a todos</source>
+        <translation>Send a Lesson File to All</translation>
+    </message>
+    <message>
+        <source>mensaje no válido: faltan trozos de la lección (llegaron %1, se esperaban %2); se descarta</source>
+        <translation>invalid message: pieces of the lesson are missing (%1 came, %2 were expected); it is dropped</translation>
     </message>
 </context>
 </TS>

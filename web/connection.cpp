@@ -38,7 +38,14 @@ constexpr auto kPlazoInicio = milliseconds(2000);
 constexpr auto kPlazoCostosa = milliseconds(1000);
 
 // A picture the server draws and sends as a file: a sheet takes seconds.
-bool EsFichero(const TOrden& o) { return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar; }
+// The lesson's file and link count as files. A lesson opened is never
+// refused: it waits in the costly lane (it may bring a map), and what its
+// pieces hold stays in the class's count of lessons while it waits.
+bool EsFichero(const TOrden& o)
+{
+    return o.tipo == TOrden::Hoja || o.tipo == TOrden::Guardar || o.tipo == TOrden::Copiar ||
+           o.tipo == TOrden::GuardarLeccion || o.tipo == TOrden::Enlace;
+}
 
 }  // namespace
 
@@ -46,6 +53,20 @@ TAula::TAula(boost::asio::io_context& red_, TTrabajadores& trabajadores_, const 
     : red(red_), trabajadores(trabajadores_), limites(limites_),
       costosasALaVez(limites_.costosasALaVez > 0 ? limites_.costosasALaVez : std::max(1, hilos / 2))
 {
+}
+
+bool TAula::CabeLeccion(const std::string& direccion, qint64 bytes) const
+{
+    const auto suyas = leccionesPorDireccion.find(direccion);
+    const qint64 deLaDireccion = suyas == leccionesPorDireccion.end() ? 0 : suyas->second;
+    return bytesLecciones + bytes <= limites.bytesLeccionesEnTotal &&
+           deLaDireccion + bytes <= limites.bytesLeccionesPorDireccion;
+}
+
+void TAula::CuentaLeccion(const std::string& direccion, qint64 bytes)
+{
+    bytesLecciones += bytes;
+    if ((leccionesPorDireccion[direccion] += bytes) <= 0) leccionesPorDireccion.erase(direccion);
 }
 
 void TAula::LiberaCostosa()
@@ -60,26 +81,27 @@ void TAula::LiberaCostosa()
     }
 }
 
-TReloj::duration TAula::EsperaCodigo(const std::string& direccion)
+TReloj::duration TFrenos::Espera(const std::string& direccion) const
 {
-    const auto f = frenos.find(direccion);
-    return f == frenos.end() ? TReloj::duration::zero() : std::max(TReloj::duration::zero(), f->second.proximo - TReloj::now());
+    const auto f = porDireccion.find(direccion);
+    return f == porDireccion.end() ? TReloj::duration::zero()
+                                   : std::max(TReloj::duration::zero(), f->second.proximo - TReloj::now());
 }
 
-void TAula::CodigoErroneo(const std::string& direccion)
+void TFrenos::Erroneo(const std::string& direccion)
 {
     const TReloj::time_point ahora = TReloj::now();
-    if (frenos.size() >= kFrenosRecordados && !frenos.count(direccion))
-        std::erase_if(frenos, [&](const auto& f) { return f.second.proximo < ahora; });
-    if (frenos.size() >= kFrenosRecordados && !frenos.count(direccion)) return;  // every one still waiting
-    TFreno& f = frenos[direccion];
+    if (porDireccion.size() >= kFrenosRecordados && !porDireccion.count(direccion))
+        std::erase_if(porDireccion, [&](const auto& f) { return f.second.proximo < ahora; });
+    if (porDireccion.size() >= kFrenosRecordados && !porDireccion.count(direccion)) return;  // every one still waiting
+    TFreno& f = porDireccion[direccion];
     const int fallos = std::min(f.fallos++, 20);
     f.proximo = ahora + std::min<TReloj::duration>(kFrenoMaximo, kFrenoCodigo * (1LL << fallos));
 }
 
-TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion)
-    : aula_(aula), limites_(aula.limites), textos_(std::move(textos)), idioma_(idioma), direccion_(std::move(direccion)),
-      admitida_(aula.limites.codigo.empty()), fichas_(2.0 * aula.limites.mensajesPorSegundo),
+TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion, TRol rol)
+    : aula_(aula), limites_(aula.limites), rol_(rol), textos_(std::move(textos)), idioma_(idioma),
+      direccion_(std::move(direccion)), admitida_(rol == TRol::Alumno && aula.limites.codigo.empty()), fichas_(2.0 * aula.limites.mensajesPorSegundo),
       ultimaRecarga_(TReloj::now()), inactiva_(aula.red), plazoCodigo_(aula.red), freno_(aula.red), vigia_(aula.red),
       cierre_(aula.red)
 {
@@ -87,7 +109,18 @@ TConexion::TConexion(TAula& aula, std::string textos, TIdioma idioma, std::strin
     recargaCostosas_ = TReloj::now();
 }
 
-TConexion::~TConexion() { aula_.bytesPorEnviar -= bytesEnSalida_; }
+TConexion::~TConexion()
+{
+    aula_.bytesPorEnviar -= bytesEnSalida_;
+    SueltaLeccion(bytesLeccion_);
+}
+
+void TConexion::SueltaLeccion(qint64 bytes)
+{
+    if (bytes <= 0) return;
+    bytesLeccion_ -= bytes;
+    aula_.CuentaLeccion(direccion_, -bytes);
+}
 
 std::string TConexion::Dice(const char* texto) const { return Traduce(idioma_, "Web", texto); }
 
@@ -102,11 +135,13 @@ void TConexion::Empieza()
         Admite();
         return;
     }
-    Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
+    // The teacher's page sends its key unasked, at once.
+    if (rol_ == TRol::Alumno) Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(epidecodigo))}}));
     // Without the code the page holds no seat, and not for long.
     plazoCodigo_.expires_after(milliseconds(limites_.msCodigo));
     plazoCodigo_.async_wait([w = weak_from_this()](boost::system::error_code e) {
-        if (auto c = w.lock(); c && !e && !c->admitida_) c->Termina("codigo", c->Dice(ecodigotarde));
+        if (auto c = w.lock(); c && !e && !c->admitida_)
+            c->rol_ == TRol::Profesor ? c->Termina("clave", c->Dice(eclavetarde)) : c->Termina("codigo", c->Dice(ecodigotarde));
     });
 }
 
@@ -114,6 +149,14 @@ void TConexion::Admite()
 {
     admitida_ = true;
     plazoCodigo_.cancel();
+    if (rol_ == TRol::Profesor) {
+        // No seat: the class's seats are the students'.
+        plaza_ = true;
+        ReiniciaInactividad();
+        aula_.ProfesorEntra(shared_from_this());
+        Arranca();
+        return;
+    }
     // One page too many: told so, with the captions to say it in, and
     // closed with no session.
     if (aula_.sesiones >= limites_.maxSesiones) {
@@ -124,12 +167,14 @@ void TConexion::Admite()
     aula_.sesionesPublicadas = ++aula_.sesiones;
     if (aula_.alCambiarSesiones) aula_.alCambiarSesiones(aula_.sesiones);
     ReiniciaInactividad();
+    alumno_ = aula_.AlumnoEntra(shared_from_this());
     Arranca();
 }
 
 void TConexion::ReiniciaInactividad()
 {
-    if (limites_.msInactiva <= 0 || terminada_) return;
+    // A teacher watching the class is not idle.
+    if (limites_.msInactiva <= 0 || terminada_ || rol_ == TRol::Profesor) return;
     inactiva_.expires_after(milliseconds(limites_.msInactiva));
     inactiva_.async_wait([w = weak_from_this()](boost::system::error_code e) {
         auto c = w.lock();
@@ -223,6 +268,8 @@ void TConexion::Termina(const char* motivo, const std::string& texto)
     costosas_.clear();
     costosasEnCola_ = 0;
     codigos_.clear();
+    SueltaTrozos();
+    SueltaLeccion(bytesLeccion_);
     motivo_ = motivo;
     cerrar_ = true;
     Escribe();
@@ -239,12 +286,19 @@ void TConexion::AlPerderse()
     perdida_ = terminada_ = true;
     for (boost::asio::steady_timer* t : {&inactiva_, &plazoCodigo_, &freno_, &vigia_, &cierre_}) t->cancel();
     pendientes_.clear();
+    SueltaTrozos();
+    SueltaLeccion(bytesLeccion_);
     codigos_.clear();
-    if (plaza_) {
+    if (plaza_ && rol_ == TRol::Profesor) {
+        plaza_ = false;
+        aula_.ProfesorSale(this);
+    } else if (plaza_) {
         plaza_ = false;
         aula_.sesionesPublicadas = --aula_.sesiones;
         if (aula_.alCambiarSesiones) aula_.alCambiarSesiones(aula_.sesiones);
+        aula_.AlumnoSale(alumno_);
     }
+    espectadores_.clear();
     if (AlCerrar) {
         // The server lets this go: not while this call is on the stack.
         auto cerrar = std::move(AlCerrar);
@@ -295,20 +349,106 @@ void TConexion::AlTexto(const std::string& texto)
         return;
     }
     const TOrden& o = std::get<TOrden>(lectura);
-    if (o.tipo == TOrden::Codigo) {
+    // What only the teacher's page may send: a student's page is told no,
+    // and learns nothing else.
+    if (EsDelProfesor(o) && rol_ != TRol::Profesor) {
+        Envia(Json(Error("mensaje no válido: orden del profesor")));
+        return;
+    }
+    if (o.tipo == TOrden::Codigo && rol_ == TRol::Alumno) {
         AlCodigo(o.texto);
+        return;
+    }
+    if (o.tipo == TOrden::Clave) {
+        if (admitida_)
+            Envia(Json(Error("mensaje no válido: la clave ya se dio")));
+        else
+            AlCodigo(o.texto);
         return;
     }
     // The language may come before the class code: the server's words
     // follow it at once, the session once it starts. It is no activity.
     if (o.tipo == TOrden::Idioma) idioma_ = static_cast<TIdioma>(o.valor);
     if (!admitida_ && o.tipo != TOrden::Idioma) {
-        Envia(Json(Error("mensaje no válido: falta el código de la clase")));
+        Envia(Json(Error(rol_ == TRol::Profesor ? "mensaje no válido: falta la clave del profesor"
+                                                : "mensaje no válido: falta el código de la clase")));
         return;
     }
     if (o.tipo != TOrden::Idioma) ReiniciaInactividad();
     ++aula_.ordenes;
+    if (EsDelProfesor(o)) {
+        AlOrdenProfesor(o);
+        return;
+    }
+    if (o.tipo == TOrden::Nombre) {
+        if (const auto a = aula_.alumnos.find(alumno_); a != aula_.alumnos.end()) a->second.nombre = o.texto;
+        return;
+    }
+    if (rol_ == TRol::Alumno) {
+        // While the class is paused a student's input is dropped: only the
+        // end of a drag and the page's language go on.
+        if (aula_.pausada && o.tipo != TOrden::Idioma && o.tipo != TOrden::Soltar && o.tipo != TOrden::Codigo) return;
+        if (const auto a = aula_.alumnos.find(alumno_); a != aula_.alumnos.end() && o.tipo != TOrden::Idioma)
+            a->second.ultimaOrden = TReloj::now();
+    }
+    if (o.tipo == TOrden::Trozo) {
+        AlTrozo(o);
+        return;
+    }
+    if (LlevaTrozos(o)) {
+        TOrden conTrozos = o;
+        if (JuntaTrozos(conTrozos)) Encola(conTrozos);
+        return;
+    }
     Encola(o);
+}
+
+// The pieces are held here, on the network thread, where the class counts
+// them: a page holds one lesson's at most, an address and the server so
+// many bytes in all. Any fault drops the page's pieces.
+void TConexion::SueltaTrozos()
+{
+    SueltaLeccion(bytesTrozos_);
+    trozos_ = {};
+    bytesTrozos_ = 0;
+}
+
+void TConexion::AlTrozo(const TOrden& o)
+{
+    const auto descarta = [this](const std::string& mensaje) {
+        SueltaTrozos();
+        Envia(Json(Error(mensaje)));
+    };
+    if (o.valor == 0) {  // a lesson starts again
+        SueltaTrozos();
+    } else if (o.valor != static_cast<int>(trozos_.size())) {
+        return descarta(Rellena(Dice(etrozosdesordenados), {std::to_string(trozos_.size()), std::to_string(o.valor)}));
+    }
+    const qint64 mas = static_cast<qint64>(o.texto.size());
+    if (bytesTrozos_ + mas > TextoLeccionMaximo)
+        return descarta(Rellena(Dice(eleccionlarga), {std::to_string(TextoLeccionMaximo)}));
+    if (!aula_.CabeLeccion(direccion_, mas)) return descarta(Dice(eleccionesllenas));
+    trozos_.push_back(o.texto);
+    bytesTrozos_ += mas;
+    bytesLeccion_ += mas;
+    aula_.CuentaLeccion(direccion_, mas);
+}
+
+// The pieces so far joined into o's text, when they are as many as it
+// names; they stay counted until the order goes to a worker.
+bool TConexion::JuntaTrozos(TOrden& o)
+{
+    const int llegados = static_cast<int>(trozos_.size());
+    if (o.valor != llegados) {
+        SueltaTrozos();
+        Envia(Json(Error(Rellena(Dice(etrozosdesordenados), {std::to_string(llegados), std::to_string(o.valor)}))));
+        return false;
+    }
+    o.texto.reserve(static_cast<std::size_t>(bytesTrozos_));
+    for (const std::string& t : trozos_) o.texto += t;
+    trozos_ = {};
+    bytesTrozos_ = 0;  // counted in bytesLeccion_ still, as o's
+    return true;
 }
 
 void TConexion::AlCodigo(const std::string& codigo)
@@ -323,7 +463,8 @@ void TConexion::AlCodigo(const std::string& codigo)
 void TConexion::PruebaCodigos()
 {
     while (!probando_ && !codigos_.empty() && !terminada_ && !admitida_) {
-        const TReloj::duration espera = aula_.EsperaCodigo(direccion_);
+        TFrenos& frenos = rol_ == TRol::Profesor ? aula_.frenosClave : aula_.frenos;
+        const TReloj::duration espera = frenos.Espera(direccion_);
         if (espera > TReloj::duration::zero()) {
             probando_ = true;
             freno_.expires_after(espera);
@@ -337,18 +478,22 @@ void TConexion::PruebaCodigos()
         }
         const std::string codigo = std::move(codigos_.front());
         codigos_.pop_front();
-        if (codigo == limites_.codigo) {
-            aula_.CodigoBueno(direccion_);
+        const bool profesor = rol_ == TRol::Profesor;
+        if (profesor ? ClaveBuena(codigo) : codigo == limites_.codigo) {
+            frenos.Bueno(direccion_);
             codigos_.clear();
             Admite();
             return;
         }
-        aula_.CodigoErroneo(direccion_);
+        frenos.Erroneo(direccion_);
         if (++codigosErroneos_ >= kCodigosErroneos) {
-            Termina("codigo", Dice(ecodigoagotado));
+            profesor ? Termina("clave", Dice(eclaveagotada)) : Termina("codigo", Dice(ecodigoagotado));
             return;
         }
-        Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(ecodigoerroneo))}}));
+        if (profesor)
+            Envia(Json({{"t", "clave"}, {"texto", QString::fromStdString(Dice(eclaveerronea))}}));
+        else
+            Envia(Json({{"t", "codigo"}, {"texto", QString::fromStdString(Dice(ecodigoerroneo))}}));
     }
 }
 
@@ -358,6 +503,9 @@ bool TConexion::EsCostosa(const TOrden& o) const
     case TOrden::Hoja:
     case TOrden::Guardar:
     case TOrden::Copiar:
+    case TOrden::AbrirLeccion:  // may bring a map
+    case TOrden::AbrirEnlace:
+    case TOrden::LeccionEnviada:
         return true;
     case TOrden::Mapa:
         return o.si;
@@ -396,6 +544,9 @@ void TConexion::Encola(const TOrden& o)
         rechazosCostosas_ = 0;
     }
     if (o.tipo == TOrden::Mapa) mapa_ = o.si;
+    // A lesson may bring the map: its presses count as costly until the page says.
+    if (o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::AbrirEnlace || o.tipo == TOrden::LeccionEnviada) mapa_ = true;
+    if (o.tipo == TOrden::NuevaLeccion) mapa_ = false;
     if (pendientes_.empty()) desde_ = TReloj::now();
     if (!pendientes_.empty() && SeFunden(pendientes_.back(), o)) {
         pendientes_.back() = o;  // moves: never costly
@@ -414,7 +565,7 @@ void TConexion::Encola(const TOrden& o)
 void TConexion::Arranca()
 {
     if (esperaCostosa_) return;  // its place in the class's queue comes first
-    if (terminada_ || !empezada_ || !plaza_ || ocupada_ || (iniciada_ && pendientes_.empty())) return;
+    if (terminada_ || !empezada_ || !plaza_ || ocupada_ || (iniciada_ && pendientes_.empty() && !FotoPendiente())) return;
     // The page has not read the last answers: the session's changes wait
     // and merge there, and go in one answer once it has.
     if (bytesEnSalida_ > limites_.bytesPendientes) return;
@@ -422,6 +573,12 @@ void TConexion::Arranca()
         // The first task only starts the session: orders wait for the next.
         iniciada_ = true;
         Encarga({}, true, false);
+        return;
+    }
+    // Nothing to carry out, but a whole picture for those who watch.
+    if (pendientes_.empty()) {
+        desde_ = TReloj::now();
+        Encarga({}, false, false);
         return;
     }
     // The cheap orders before the first costly one; or that one alone, once
@@ -450,6 +607,9 @@ void TConexion::Arranca()
 
 void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
 {
+    // A lesson's text is the worker's now: bounded by the workers, not by the class's count.
+    for (const TOrden& o : lote)
+        if (LlevaTrozos(o)) SueltaLeccion(static_cast<qint64>(o.texto.size()));
     ocupada_ = true;
     costosa_ = costosa;
     // The first task makes the session too (megabytes of pictures to fault
@@ -459,7 +619,12 @@ void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
     // back with it.
     auto t = std::make_shared<TTanda>();
     t->sesion = sesion_;
+    t->miniatura = miniatura_;
     t->ordenes = std::move(lote);
+    t->foto = FotoPendiente();
+    t->lecturas = std::any_of(espectadores_.begin(), espectadores_.end(),
+                              [](const TEspectador& e) { return e.panel == PanelMirar; });
+    const int alumno = alumno_;
     const auto ahora = TReloj::now();
     const auto plazo = inicio ? ahora + kPlazoInicio : costosa ? ahora + kPlazoCostosa : desde_ + kPlazoLote;
     std::weak_ptr<TConexion> yo = weak_from_this();
@@ -467,9 +632,11 @@ void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
     // The task hands all it holds to the answer it posts, and has no luego:
     // the workers need not wake the thread that owns them, and what is let
     // go on the worker after the post is empty.
-    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_]() mutable {
-        if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>();
+    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_, alumno]() mutable {
+        if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>(t->miniatura);
         t->respuesta = inicio ? t->sesion->Inicio() : t->sesion->Ejecuta(t->ordenes);
+        if (t->foto) t->fotoCompleta = t->sesion->Foto();
+        if (t->lecturas && (t->foto || t->respuesta.lecturas)) t->textoLecturas = t->sesion->Lecturas(alumno);
         boost::asio::post(red, [yo = std::move(yo), t = std::move(t), costosa, &aula] {
             if (auto c = yo.lock())
                 c->Entrega(*t);
@@ -491,5 +658,70 @@ void TConexion::Entrega(const TTanda& t)
     const TRespuesta& r = t.respuesta;
     for (const QByteArray& texto : r.textos) Pon(texto, true);
     for (const QByteArray& b : r.binarios) Pon(b, false);
+    if (const auto a = aula_.alumnos.find(alumno_); a != aula_.alumnos.end()) {
+        a->second.metrica = r.metrica;
+        a->second.figura = r.figura;
+    }
+    Reparte(t);
+    if (!r.pngInstantanea.isEmpty()) aula_.AnadeInstantanea(r.instantanea, r.pngInstantanea, r.leccionInstantanea);
+    if (!r.leccion.isEmpty() && rol_ == TRol::Profesor) aula_.EnviaLeccion(r.leccion);
     Arranca();
+}
+
+bool TConexion::FotoPendiente() const
+{
+    return std::any_of(espectadores_.begin(), espectadores_.end(), [this](const TEspectador& e) {
+        const auto c = e.c.lock();
+        return e.foto && c && !c->terminada_ && c->bytesEnSalida_ <= limites_.bytesPendientes;
+    });
+}
+
+void TConexion::Observa(const std::shared_ptr<TConexion>& quien, std::uint8_t panel)
+{
+    DejaDeObservar(quien.get(), panel);
+    espectadores_.push_back({quien, panel, true});
+    Arranca();
+}
+
+void TConexion::DejaDeObservar(const TConexion* quien, std::uint8_t panel)
+{
+    std::erase_if(espectadores_, [&](const TEspectador& e) {
+        const auto c = e.c.lock();
+        return !c || (c.get() == quien && e.panel == panel);
+    });
+}
+
+// What the batch drew, to those who watch: a whole picture to each that
+// waits for one (and can take it), else the rectangles the page got; one
+// frame made for all of a panel, shared.
+void TConexion::Reparte(const TTanda& t)
+{
+    if (espectadores_.empty()) return;
+    const QByteArray& delta = t.respuesta.binarios.back();
+    const bool hayCambio = delta.size() > 8;  // a frame with rectangles
+    QByteArray paneles[3], fotos[3];
+    const auto trama = [&](QByteArray* cache, std::uint8_t panel, const QByteArray& d) -> const QByteArray& {
+        if (cache[panel].isEmpty()) cache[panel] = TramaPanel(panel, alumno_, d);
+        return cache[panel];
+    };
+    std::erase_if(espectadores_, [&](TEspectador& e) {
+        const auto c = e.c.lock();
+        if (!c || c->terminada_) return true;
+        if (e.foto) {
+            if (!t.fotoCompleta.isEmpty() && c->bytesEnSalida_ <= limites_.bytesPendientes) {
+                c->Pon(trama(fotos, e.panel, t.fotoCompleta), false);
+                if (!t.textoLecturas.isEmpty() && e.panel == PanelMirar) c->Pon(t.textoLecturas, true);
+                e.foto = false;
+            }
+            return false;
+        }
+        // Behind: what it has not read is enough; a whole picture once it has.
+        if (c->bytesEnSalida_ > limites_.bytesPendientes) {
+            e.foto = true;
+            return false;
+        }
+        if (hayCambio) c->Pon(trama(paneles, e.panel, delta), false);
+        if (!t.textoLecturas.isEmpty() && e.panel == PanelMirar) c->Pon(t.textoLecturas, true);
+        return false;
+    });
 }

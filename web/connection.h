@@ -20,6 +20,13 @@
 // merge in the session's changed zone instead of piling up here; a page that
 // reads nothing at all for long, or lets far too much pile up, is cut off.
 //
+// A teacher's connection (/profesor) is let in by the teacher key instead of
+// the class code, holds no seat, and may watch the students' surfaces
+// (web/teacher.cpp): a connection whose surface is watched sends each
+// watcher a whole picture first, then the same changed rectangles its own
+// page gets; a watcher that falls behind gets a whole picture again once it
+// has read what waits, never a backlog.
+//
 // Everything here runs on the network thread; the WebSocket itself (over TCP
 // or TLS) is the server's (web/server.cpp), behind the few calls below.
 #pragma once
@@ -28,12 +35,14 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <QByteArray>
+#include <QImage>
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +50,26 @@
 #include "web/limits.h"
 #include "web/page_session.h"
 #include "web/protocol.h"
+#include "web/thumbnail.h"
 
 class TTrabajadores;
 class TConexion;
+
+// Whose page a connection is.
+enum class TRol { Alumno, Profesor };
+
+// Wrong class codes or teacher keys by address: the next one from it is
+// checked no sooner than proximo, which doubles with each wrong one.
+struct TFrenos {
+    struct TFreno {
+        int fallos = 0;
+        std::chrono::steady_clock::time_point proximo{};
+    };
+    std::map<std::string, TFreno> porDireccion;
+    std::chrono::steady_clock::duration Espera(const std::string& direccion) const;
+    void Erroneo(const std::string& direccion);
+    void Bueno(const std::string& direccion) { porDireccion.erase(direccion); }
+};
 
 // What the pages of one server share, on the network thread: seats, the
 // costly places, and each address's wrong class codes.
@@ -73,16 +99,63 @@ struct TAula {
     std::deque<std::weak_ptr<TConexion>> esperandoCostosa;
     void LiberaCostosa();
 
-    // Wrong codes by address: the next code from it is checked no sooner
-    // than proximo, which doubles with each wrong one.
-    struct TFreno {
-        int fallos = 0;
-        std::chrono::steady_clock::time_point proximo{};
+    // Wrong class codes, and wrong teacher keys, by address.
+    TFrenos frenos, frenosClave;
+
+    // The class as the teacher's page sees it (web/teacher.cpp): every
+    // student by joining number, those gone kept (marked) while there is room.
+    struct TAlumno {
+        std::weak_ptr<TConexion> conexion;
+        std::string nombre;  // as typed; empty: "Estudiante N"
+        int metrica = -1, figura = -1;
+        std::chrono::steady_clock::time_point ultimaOrden{};
+        bool conectado = true;
+        std::shared_ptr<TMiniatura> miniatura;
     };
-    std::map<std::string, TFreno> frenos;
-    std::chrono::steady_clock::duration EsperaCodigo(const std::string& direccion);
-    void CodigoErroneo(const std::string& direccion);
-    void CodigoBueno(const std::string& direccion) { frenos.erase(direccion); }
+
+    // Bytes of lessons' pieces held, by address and in all (TLimitesWeb).
+    std::map<std::string, qint64> leccionesPorDireccion;
+    qint64 bytesLecciones = 0;
+    bool CabeLeccion(const std::string& direccion, qint64 bytes) const;
+    void CuentaLeccion(const std::string& direccion, qint64 bytes);  // negative: let go
+
+    std::map<int, TAlumno> alumnos;
+    int ultimoAlumno = 0;
+    std::vector<std::weak_ptr<TConexion>> profesores;
+    bool pausada = false;
+    // The surface shown to the class: its student (0: a teacher's own), or -1.
+    int mostrando = -1;
+    bool anonima = false;
+    std::weak_ptr<TConexion> mostrada;
+    // Made with the first teacher (the class is made before its network's loop).
+    std::optional<boost::asio::steady_timer> refresco;
+    bool refrescando = false;
+
+    int AlumnoEntra(const std::shared_ptr<TConexion>& c);
+    void AlumnoSale(int alumno);
+    void ProfesorEntra(const std::shared_ptr<TConexion>& c);
+    void ProfesorSale(TConexion* c);
+    // Shows alumno's surface (0: profesor's own) to every student; -1 stops.
+    void Muestra(int alumno, bool anonima, const std::shared_ptr<TConexion>& profesor);
+    void Pausa(bool si);
+    // A lesson's bytes opened on every student's session (each its own undo step).
+    void EnviaLeccion(const QByteArray& leccion);
+    // The gallery: snapshots with no name, numbered, the last GaleriaMaxima;
+    // each new one shown on every teacher's page.
+    struct TInstantanea {
+        int numero;
+        QImage imagen;
+        QByteArray leccion;
+    };
+    std::deque<TInstantanea> galeria;
+    int ultimaInstantanea = 0;
+    void AnadeInstantanea(const QImage& imagen, const QByteArray& png, const QByteArray& leccion);
+    // Every so often while a teacher is in: the class list and the
+    // thumbnails that changed to each teacher's page.
+    void Refresca();
+    // What the students' pages show of the shown surface's name, in idioma.
+    std::string NombreMostrado(TIdioma idioma) const;
+    std::string NombreDe(int alumno, TIdioma idioma) const;
 };
 
 class TConexion : public std::enable_shared_from_this<TConexion> {
@@ -91,7 +164,7 @@ class TConexion : public std::enable_shared_from_this<TConexion> {
 public:
     // textos: the "textos" message in idioma, the language its own notices
     // start in; direccion: the page's address, as the throttles know it.
-    TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion);
+    TConexion(TAula& aula, std::string textos, TIdioma idioma, std::string direccion, TRol rol = TRol::Alumno);
     virtual ~TConexion();
     TConexion(const TConexion&) = delete;
     TConexion& operator=(const TConexion&) = delete;
@@ -108,6 +181,13 @@ public:
     std::function<void()> AlCerrar;
     // A costly place came free for this page.
     void Arranca();
+    // quien's page shows this connection's surface in panel (PanelMirar,
+    // PanelPizarra): a whole picture first, then what changes; or no longer.
+    void Observa(const std::shared_ptr<TConexion>& quien, std::uint8_t panel);
+    void DejaDeObservar(const TConexion* quien, std::uint8_t panel);
+    TRol Rol() const { return rol_; }
+    int Alumno() const { return alumno_; }
+    bool Admitida() const { return admitida_ && !terminada_; }
 
 protected:
     // The WebSocket, given by the server. One write at a time; hecho on
@@ -126,11 +206,19 @@ protected:
     void AlPerderse();
 
 private:
-    void AlMensaje(const std::string& texto);
+    void AlOrdenProfesor(const TOrden& o);
+    void EnviaClase();
+    void PideMiniaturas();
+    void EnviaHoja();
+    bool ClaveBuena(const std::string& clave) const;
     void Encola(const TOrden& o);
     bool EsCostosa(const TOrden& o) const;
     void Admite();
     void AlCodigo(const std::string& codigo);
+    // A lesson's piece, and the order that takes the pieces so far.
+    void AlTrozo(const TOrden& o);
+    bool JuntaTrozos(TOrden& o);
+    void SueltaLeccion(qint64 bytes);
     void PruebaCodigos();
     void Envia(const QByteArray& json);
     void Pon(const QByteArray& datos, bool texto);
@@ -142,14 +230,39 @@ private:
     // what they answered.
     struct TTanda {
         std::shared_ptr<TSesionPagina> sesion;
+        std::shared_ptr<TMiniatura> miniatura;
         std::vector<TOrden> ordenes;
         TRespuesta respuesta;
+        bool foto = false, lecturas = false;  // asked for the watchers
+        QByteArray fotoCompleta, textoLecturas;
     };
     void Encarga(std::vector<TOrden> lote, bool inicio, bool costosa);
     void Entrega(const TTanda& t);
+    void Reparte(const TTanda& t);
 
     TAula& aula_;
     const TLimitesWeb& limites_;
+    TRol rol_;
+    int alumno_ = 0;  // a student's joining number, once let in
+    std::shared_ptr<TMiniatura> miniatura_ = std::make_shared<TMiniatura>();
+    // Who watches this surface, and whether each waits for a whole picture.
+    struct TEspectador {
+        std::weak_ptr<TConexion> c;
+        std::uint8_t panel;
+        bool foto;
+    };
+    std::vector<TEspectador> espectadores_;
+    bool FotoPendiente() const;
+    // The teacher's: the student looked at, what was last sent of the
+    // class and each thumbnail's version sent, and its orders' bucket.
+    int mirando_ = -1;
+    std::string claseEnviada_;
+    std::map<int, std::uint64_t> versiones_;
+    int miniaturasEnCurso_ = 0;  // thumbnail tasks on their way
+    bool hojaEnCurso_ = false;   // the gallery's sheet being made
+    QByteArray leccionRecibida_; // the pieces of a lesson file so far
+    double fichasProfesor_ = 2.0 * OrdenesProfesorPorSegundo;
+    std::chrono::steady_clock::time_point recargaProfesor_ = std::chrono::steady_clock::now();
     std::string textos_;
     TIdioma idioma_;  // the page's: from its address, then from its idioma orders
     std::string direccion_;
@@ -163,7 +276,15 @@ private:
     // The costly orders' own bucket: so many a second, twice that in a burst.
     double fichasCostosas_ = 0;
     std::chrono::steady_clock::time_point recargaCostosas_;
-    bool mapa_ = false;       // the map is on, as the page last asked
+    bool mapa_ = false;       // the map is on, as the page last asked (or may be, after a lesson)
+    // The pieces of a lesson so far, each kept as it came (no string grown
+    // by doubling: what is held is what is counted), their bytes, and the
+    // bytes of lessons this page holds (those and the lessons' orders
+    // waiting), counted in the class.
+    std::vector<std::string> trozos_;
+    qint64 bytesTrozos_ = 0;
+    qint64 bytesLeccion_ = 0;
+    void SueltaTrozos();
     std::chrono::steady_clock::time_point desde_;  // when the oldest of pendientes_ came
     bool ocupada_ = false;
     bool costosa_ = false;            // the running task holds a costly place

@@ -29,6 +29,24 @@ std::string Minusculas(std::string_view s)
 
 }  // namespace
 
+bool ConsultaConClave(std::string_view consulta)
+{
+    while (!consulta.empty()) {
+        const std::size_t y = consulta.find('&');
+        std::string_view par = consulta.substr(0, y);
+        par = par.substr(0, par.find('='));
+        if (Minusculas(par) == "clave" || Minusculas(par) == "clave%2dprofesor" || Minusculas(par) == "key") return true;
+        consulta = y == std::string_view::npos ? std::string_view() : consulta.substr(y + 1);
+    }
+    return false;
+}
+
+bool EsRutaProfesor(const TPedidoHttp& pedido)
+{
+    std::string_view ruta = pedido.target();
+    return ruta.substr(0, ruta.find('?')) == "/profesor";
+}
+
 std::string NombreDeHost(std::string direccion)
 {
     direccion = Minusculas(direccion);
@@ -94,7 +112,18 @@ bool AtiendeHttp(const TPedidoHttp& pedido, const TSitio& sitio, TRespuestaHttp&
     }
     // The path alone, without a query; no part of it names a file.
     std::string_view ruta = pedido.target();
-    if (const std::size_t q = ruta.find('?'); q != std::string_view::npos) ruta = ruta.substr(0, q);
+    if (const std::size_t q = ruta.find('?'); q != std::string_view::npos) {
+        // The teacher key goes in the link's fragment and over the
+        // WebSocket, never in a query, which logs and Referers keep.
+        if (ConsultaConClave(ruta.substr(q + 1))) {
+            respuesta = RespuestaHttp(http::status::bad_request, false, version);
+            return false;
+        }
+        ruta = ruta.substr(0, q);
+    }
+    if (ruta == "/sesion" || ruta == "/profesor") {
+        if (pedido.method() == http::verb::get && boost::beast::websocket::is_upgrade(pedido)) return true;
+    }
     if (ruta == "/sesion") {
         if (pedido.method() == http::verb::get && boost::beast::websocket::is_upgrade(pedido)) return true;
         respuesta = RespuestaHttp(http::status::not_found, mantener, version);

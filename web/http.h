@@ -34,8 +34,13 @@ bool HostServido(std::string_view host, const std::vector<std::string>& nombres)
 std::string NombreDeHost(std::string direccion);
 
 // A request read whole: true when it is the page's WebSocket to accept
-// (GET /sesion with an upgrade, for a host served), else respuesta is its answer.
+// (GET /sesion, or /profesor for the teacher's page, with an upgrade, for a
+// host served), else respuesta is its answer. A query naming a key (clave=)
+// gets 400 on any path.
 bool AtiendeHttp(const TPedidoHttp& pedido, const TSitio& sitio, TRespuestaHttp& respuesta);
+// Whether a query (after the '?') names a key; whether a request is for the teacher's page.
+bool ConsultaConClave(std::string_view consulta);
+bool EsRutaProfesor(const TPedidoHttp& pedido);
 // Whether what has come of a request holds its whole first line (the request
 // line), may still (Falta), or cannot within bytesLinea (Larga: 414).
 enum class TLineaPedido { Falta, Completa, Larga };

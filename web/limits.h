@@ -12,6 +12,8 @@
 //                   wrong codes slowed per address
 //   costly orders   (sheets, pictures to save, maps) waiting per page, and
 //                   running at once in the whole server
+//   lessons         the pieces of lessons being sent (a lesson's largest per
+//                   page), per address and in total
 #pragma once
 
 #include <QtGlobal>
@@ -69,6 +71,12 @@ struct TLimitesWeb {
     // 0 for half the workers, at least one, so that drags always find one free.
     int costosasPorSesion = 4;
     int costosasALaVez = 0;
+    // Bytes of lessons' pieces held for the pages of one address and for
+    // all (--lecciones-por-direccion, --lecciones-a-la-vez, in MiB): a piece
+    // past either is refused with a notice, and that page's lesson dropped.
+    // A page holds at most one lesson's (web/protocol.h).
+    qint64 bytesLeccionesPorDireccion = 8 * 1024 * 1024;
+    qint64 bytesLeccionesEnTotal = 64 * 1024 * 1024;
     // Host names the server answers for besides the addresses it listens on
     // and localhost (--origen): any other Host gets 421, so that a page of
     // another site reaching this server by a name of its own (DNS
@@ -85,4 +93,8 @@ struct TLimitesWeb {
     // address and the class code's throttle then fall on the student, not
     // on the proxy (--proxy-de-confianza).
     std::vector<std::string> proxies;
+    // The teacher key, which lets a page at /profesor see the class; empty:
+    // no teacher's page (every key is wrong). Never in an address's query,
+    // never logged (--clave-profesor; a random one at start otherwise).
+    std::string claveProfesor;
 };

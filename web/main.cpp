@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "web/links.h"
 #include "web/options.h"
 #include "web/server.h"
+#include "web/teacher_key.h"
 #include "web/tls.h"
 
 namespace {
@@ -105,6 +107,16 @@ int main(int argc, char* argv[])
     const std::string clase = o.clase.empty() ? ClaseAlAzar() : o.clase;
     TLimitesWeb limites = o.limites;
     limites.clase = clase;
+    // The teacher key: kept in its file, or new.
+    if (!o.ficheroClaveProfesor.empty()) {
+        std::string error;
+        if (!ClaveDeFichero(o.ficheroClaveProfesor, o.idioma, limites.claveProfesor, error)) {
+            EscribeEnElDiario(TPrioridad::Error, error);
+            return 2;
+        }
+    } else {
+        limites.claveProfesor = ClaveAlAzar();
+    }
     TServidorWeb servidor(limites);
     servidor.AnotaEn(EscribeEnElDiario, o.idioma);
     const bool tls = !o.certificado.empty();
@@ -147,6 +159,23 @@ int main(int argc, char* argv[])
                                     {EnlaceDeAlumnos(Url(direccion, puerto, tls).toStdString(), clase)})
                                 .c_str());
     }
+    // The teacher's link, with the class (the same instance behind a
+    // school's proxy) and the key in its fragment: no request carries it.
+    // Where the output is the journal the key stays out of it.
+    const QHostAddress paraProfesor =
+        direccion == QHostAddress::AnyIPv4 || direccion == QHostAddress::Any ? QHostAddress(QHostAddress::LocalHost)
+        : direccion == QHostAddress::AnyIPv6                                 ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                                                             : direccion;
+    const std::string profesor =
+        EnlaceDeAlumnos((o.limites.origenes.empty() ? Url(paraProfesor, puerto, tls).toStdString()
+                                                    : DireccionDeOrigen(o.limites.origenes.front())) + "profesor", clase);
+    if (!EsElDiario(STDOUT_FILENO, std::getenv("JOURNAL_STREAM")))
+        std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1")),
+                                    {profesor + "#clave=" + limites.claveProfesor}).c_str());
+    else
+        std::printf("%s\n", Rellena(t(QT_TRANSLATE_NOOP("Web", "La página del profesor: %1#clave= y la clave de %2")),
+                                    {profesor, o.ficheroClaveProfesor.empty() ? "--clave-profesor" : o.ficheroClaveProfesor})
+                                 .c_str());
     std::printf("%s\n", t(QT_TRANSLATE_NOOP("Web", "Ctrl+C lo detiene.")).c_str());
     std::fflush(stdout);
     EscribeEnElDiario(TPrioridad::Informacion, LineaDeArranque(o, Url(direccion, puerto, tls).toStdString(), clase));

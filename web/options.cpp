@@ -15,7 +15,7 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "                  [--max-sesiones N] [--inactiva MINUTOS] [--max-mensaje BYTES]\n"
     "                  [--mensajes-por-segundo N] [--certificado FICHERO --clave FICHERO]\n"
     "                  [--origen NOMBRE|URL]... [--proxy-de-confianza DIRECCION]...\n"
-    "                  [--clase CODIGO] [LÍMITES]\n"
+    "                  [--clase CODIGO] [--clave-profesor FICHERO] [LÍMITES]\n"
     "\n"
     "Sirve Zelvano a los navegadores: cada pestaña que abre la dirección que se\n"
     "escribe al arrancar es una sesión de dibujo propia, con los mismos dibujos\n"
@@ -45,6 +45,9 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --clase CODIGO         la clase de este servidor en el enlace de los alumnos\n"
     "                         (?clase=CODIGO), por la que nginx la lleva siempre al\n"
     "                         mismo; letras, cifras, - y _ (sin ella, una al azar)\n"
+    "  --clave-profesor FICHERO  la clave de la página del profesor, guardada en el\n"
+    "                         fichero (se crea si no existe); sin ella, una nueva\n"
+    "                         al azar cada vez\n"
     "  --help                 esta ayuda\n"
     "  --version              la versión\n"
     "\n"
@@ -70,7 +73,10 @@ const char UsoWeb[] = QT_TRANSLATE_NOOP(
     "  --max-encargos N       las hojas e imágenes pendientes de una pestaña, de 1 a\n"
     "                         100 (4)\n"
     "  --encargos-a-la-vez N  las hojas, imágenes y mapas que se hacen a la vez, de 0\n"
-    "                         a 1024 (0: la mitad de los procesadores)\n");
+    "                         a 1024 (0: la mitad de los procesadores)\n"
+    "  --lecciones-por-direccion MIB  los trozos de lecciones que se guardan a la vez\n"
+    "                         para una dirección, de 2 a 1024 MiB (8)\n"
+    "  --lecciones-a-la-vez MIB  los de todas, de 2 a 16384 MiB (64)\n");
 
 namespace {
 
@@ -96,6 +102,9 @@ const TLimiteNumerico kLimites[] = {
     {"--max-ordenes", 16, 100000, [](TLimitesWeb& l, int n) { l.ordenesEnCola = n; }},
     {"--max-encargos", 1, 100, [](TLimitesWeb& l, int n) { l.costosasPorSesion = n; }},
     {"--encargos-a-la-vez", 0, 1024, [](TLimitesWeb& l, int n) { l.costosasALaVez = n; }},
+    // At least one lesson's pieces (1.4 MB) fit.
+    {"--lecciones-por-direccion", 2, 1024, [](TLimitesWeb& l, int n) { l.bytesLeccionesPorDireccion = qint64(n) << 20; }},
+    {"--lecciones-a-la-vez", 2, 16384, [](TLimitesWeb& l, int n) { l.bytesLeccionesEnTotal = qint64(n) << 20; }},
 };
 
 // Every option, each with a value: those above and the others.
@@ -103,7 +112,7 @@ std::vector<TOpcionLinea> Opciones()
 {
     std::vector<TOpcionLinea> r = {{"--puerto"}, {"--escuchar"}, {"--idioma"}, {"--codigo"}, {"--max-sesiones"},
                                    {"--inactiva"}, {"--max-mensaje"}, {"--mensajes-por-segundo"}, {"--certificado"},
-                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}};
+                                   {"--clave"}, {"--origen"}, {"--proxy-de-confianza"}, {"--clase"}, {"--clave-profesor"}};
     for (const TLimiteNumerico& l : kLimites) r.push_back({l.opcion});
     return r;
 }
@@ -203,6 +212,9 @@ TOpcionesWeb LeeOpcionesWeb(const std::vector<std::string>& args, TIdioma porDef
         } else if (a == "--certificado" || a == "--clave") {
             if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
             (a == "--clave" ? o.clave : o.certificado) = v;
+        } else if (a == "--clave-profesor") {
+            if (v.empty()) return falla(Rellena(t(QT_TRANSLATE_NOOP("Web", "%1: falta el fichero")), {a}));
+            o.ficheroClaveProfesor = v;
         } else if (a == "--clase") {
             if (!ClaseValida(v))
                 return falla(Rellena(

@@ -16,6 +16,7 @@ struct TOpcionesWeb {
     TIdioma idioma = idEspanol;           // of the program's own messages; the page follows the browser
     TLimitesWeb limites;
     std::string certificado, clave;       // PEM files for https; both or neither
+    std::string ficheroClaveProfesor;     // where the teacher key is kept; empty: a new one at each start
     std::string clase;                    // --clase (web/links.h); empty: one picked at start
     std::string error;
 };

@@ -9,6 +9,7 @@
 #include "session/file_names.h"
 #include "session/image_file.h"
 #include "session/kept_figures.h"
+#include "session/lesson_file.h"
 #include "session/pixel_scale.h"
 #include "session/readouts.h"
 #include "session/sheet.h"
@@ -28,6 +29,13 @@ constexpr unsigned kTextos = cInformacion | cConservadas | cMapa;  // the map le
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
+// A menu item's caption without the dots that say it opens a dialog.
+std::string SinPuntos(std::string s)
+{
+    while (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
 bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 {
     return !imagen.isNull() && CodificaImagen(imagen, "PNG", datos, motivo);
@@ -35,7 +43,7 @@ bool Png(const QImage& imagen, QByteArray& datos, std::string& motivo)
 
 }  // namespace
 
-TSesionPagina::TSesionPagina()
+TSesionPagina::TSesionPagina(std::shared_ptr<TMiniatura> miniatura) : miniatura_(std::move(miniatura))
 {
     sesion_.AlCambiar = [this](unsigned cambios) { cambios_ |= cambios; };
 }
@@ -64,7 +72,10 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     // What the session does itself (a refused press says why in the
     // information box).
     if (const std::optional<TComando> c = ComandoDeOrden(o)) {
-        sesion_.Ejecuta(*c);
+        const TResultadoComando hecho = sesion_.Ejecuta(*c);
+        // A link the reader refuses: a notice, and the session as it was.
+        if (hecho.rechazado && o.tipo == TOrden::AbrirEnlace)
+            r.textos.push_back(Json(Aviso(SinPuntos(Menu(eitemabrirleccion)), hecho.motivo)));
         if (o.tipo == TOrden::Idioma) {
             r.textos.push_back(Json(TextosDeLaPagina(sesion_.Idioma())));
             cambios_ |= kTextos;
@@ -89,8 +100,39 @@ void TSesionPagina::Aplica(const TOrden& o, TRespuesta& r)
     case TOrden::Puntos:
         r.textos.push_back(Json(PuntosExactos(o)));
         break;
+    case TOrden::EnviarLeccion:  // the teacher's: the connection hands it to every student
+        r.leccion = EscribeLeccion(sesion_.Leccion());
+        break;
+    case TOrden::Instantanea: {  // for the teacher's gallery: the picture, its PNG and the lesson
+        r.instantanea = ImagenDeSuperficie(sesion_.Superficie());
+        std::string motivo;
+        if (!Png(r.instantanea, r.pngInstantanea, motivo)) r.instantanea = {};
+        else r.leccionInstantanea = EscribeLeccion(sesion_.Leccion());
+        break;
+    }
     case TOrden::Codigo:  // read by the connection before the session starts; later, nothing to do
         break;
+    case TOrden::AbrirLeccion: {
+        // The file's bytes; a refusal names the file, and nothing changes.
+        const TResultadoComando hecho = sesion_.Ejecuta(TComando::AbreLeccion(DeBase64(o.texto)));
+        if (hecho.rechazado)
+            r.textos.push_back(Json(Aviso(SinPuntos(Menu(eitemabrirleccion)),
+                                          "'" + RutaVisible(o.titulo) + "': " + hecho.motivo)));
+        break;
+    }
+    case TOrden::GuardarLeccion:
+        // The download is the save: what is kept from now on differs from it.
+        r.binarios.push_back(TramaFichero(NombreLeccion(sesion_), EscribeLeccion(sesion_.Leccion()), false));
+        sesion_.MarcaGuardada();
+        break;
+    case TOrden::Enlace: {
+        const std::string fragmento = EnlaceLeccion(sesion_.Leccion());
+        if (fragmento.empty())
+            r.textos.push_back(Json({{"t", "enlace"}, {"largo", true}, {"texto", U(Rellena(Traduce(sesion_.Idioma(), "Web", eenlacelargo), {std::to_string(EnlaceMaximo)}))}}));
+        else
+            r.textos.push_back(Json({{"t", "enlace"}, {"fragmento", U(fragmento)}}));
+        break;
+    }
     case TOrden::Ejemplo: {
         // The installed file of the session's language, opened as a lesson
         // file the page had sent; a fault is told as the window tells it.
@@ -192,6 +234,11 @@ QJsonObject TSesionPagina::MensajeEstado(unsigned cambios)
         }
         e["mapa"] = m;
     }
+    if (cambios & cLeccion) {
+        e["leccion"] = QJsonObject{{"titulo", U(sesion_.TituloLeccion())},
+                                   {"notas", U(sesion_.NotasLeccion())},
+                                   {"sinGuardar", sesion_.SinGuardar()}};
+    }
     if (cambios & cColores) {
         e["modoColor"] = NombreModoColor(v.modoColor);
         e["colorElegido"] = ColorCss(v.colorElegido);
@@ -226,6 +273,26 @@ TRespuesta TSesionPagina::Cierra(TRespuesta r, unsigned cambios, std::int64_t n)
         m["t"] = "estado";
         r.textos.insert(r.textos.begin(), Json(m));
     }
-    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), copia_.Distintos(sesion_.Superficie(), sesion_.TomaZonaCambiada()), n));
+    const std::vector<TRect> distintos = copia_.Distintos(sesion_.Superficie(), sesion_.TomaZonaCambiada());
+    if (miniatura_) miniatura_->Actualiza(sesion_.Superficie(), distintos);
+    r.binarios.push_back(TramaPixeles(sesion_.Superficie(), distintos, n));
+    r.metrica = sesion_.Metrica();
+    r.figura = sesion_.TipoFigura();
+    r.lecturas = (cambios & (cCoordenadas | cDistancia | cRadioBola | cInformacion)) != 0;
     return r;
+}
+
+QByteArray TSesionPagina::Foto() const
+{
+    return TramaPixeles(sesion_.Superficie(), {TRect{0, 0, TBitmap32::Ancho, TBitmap32::Alto}}, ultimoN_);
+}
+
+QByteArray TSesionPagina::Lecturas(int alumno) const
+{
+    return Json({{"t", "lecturas"},
+                 {"alumno", alumno},
+                 {"coordenadas", U(sesion_.TextoCoordenadas())},
+                 {"distancia", U(sesion_.TextoDistancia())},
+                 {"radioBola", U(sesion_.TextoRadioBola())},
+                 {"informacion", U(sesion_.TextoInformacion())}});
 }

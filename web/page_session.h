@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QJsonObject>
 #include <memory>
 #include <string>
@@ -16,17 +17,28 @@
 #include "session/view.h"
 #include "web/page_copy.h"
 #include "web/protocol.h"
+#include "web/thumbnail.h"
 
 // What one batch of orders gives the page, in the order to send it: text
 // messages, then binary frames (files, then the pixels frame that ends it).
 struct TRespuesta {
     std::vector<QByteArray> textos;
     std::vector<QByteArray> binarios;
+    // For the teacher's panel: the session's metric and figure kind now, and
+    // whether the readouts changed.
+    int metrica = -1, figura = -1;
+    bool lecturas = false;
+    // The session's lesson as a file, when the teacher sends it to all.
+    QByteArray leccion;
+    // A snapshot for the teacher's gallery: the surface, as a picture and as a PNG.
+    QImage instantanea;
+    QByteArray pngInstantanea, leccionInstantanea;
 };
 
 class TSesionPagina {
 public:
-    TSesionPagina();
+    // miniatura, if given, follows the surface after every answer.
+    explicit TSesionPagina(std::shared_ptr<TMiniatura> miniatura = nullptr);
     TSesionPagina(const TSesionPagina&) = delete;
     TSesionPagina& operator=(const TSesionPagina&) = delete;
 
@@ -36,6 +48,10 @@ public:
     TRespuesta Ejecuta(const std::vector<TOrden>& orden);
 
     const TSesion& Sesion() const { return sesion_; }
+    // The whole surface as a pixels frame, echoing the last n; the readouts
+    // as {"t":"lecturas", alumno, ...} (web/protocol.h).
+    QByteArray Foto() const;
+    QByteArray Lecturas(int alumno) const;
 
 private:
     void Aplica(const TOrden& o, TRespuesta& r);
@@ -53,6 +69,7 @@ private:
     std::string Menu(const char* fuente) const { return Traduce(sesion_.Idioma(), "Menus", fuente); }
 
     TSesion sesion_;
+    std::shared_ptr<TMiniatura> miniatura_;
     TCopiaPagina copia_;  // what the page shows
     unsigned cambios_ = 0;  // told by the session since the last answer
     std::int64_t ultimoN_ = -1;

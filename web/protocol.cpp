@@ -37,7 +37,27 @@ constexpr TNombreOrden kOrdenes[] = {
     {"hoja", TOrden::Hoja},          {"copiar", TOrden::Copiar},
     {"puntos", TOrden::Puntos},      {"idioma", TOrden::Idioma},
     {"codigo", TOrden::Codigo},      {"ejemplo", TOrden::Ejemplo},
+    {"trozo", TOrden::Trozo},
+    {"abrirLeccion", TOrden::AbrirLeccion}, {"abrirEnlace", TOrden::AbrirEnlace},
+    {"textosLeccion", TOrden::TextosLeccion}, {"nuevaLeccion", TOrden::NuevaLeccion},
+    {"notas", TOrden::Notas},        {"guardarLeccion", TOrden::GuardarLeccion},
+    {"enlace", TOrden::Enlace},
+    {"nombre", TOrden::Nombre},
+    {"clave", TOrden::Clave},        {"mirar", TOrden::Mirar},
+    {"mostrar", TOrden::Mostrar},    {"pausar", TOrden::Pausar},
+    {"enviarLeccion", TOrden::EnviarLeccion}, {"instantanea", TOrden::Instantanea},
+    {"galeria", TOrden::Galeria},    {"trozoLeccion", TOrden::TrozoLeccion},
 };
+
+// A text field of at most maximo bytes of UTF-8, or why not.
+std::string LeeTexto(const QJsonObject& o, const char* campo, std::size_t maximo, std::string& v)
+{
+    const QJsonValue j = o.value(QLatin1String(campo));
+    if (!j.isString()) return std::string("el campo '") + campo + "' debe ser un texto";
+    v = j.toString().toStdString();
+    if (v.size() > maximo) return std::string("el campo '") + campo + "' tiene más de " + std::to_string(maximo) + " bytes";
+    return {};
+}
 
 // An integer field in [desde, hasta], or why not.
 std::string LeeEntero(const QJsonObject& o, const char* campo, double desde, double hasta, std::int64_t& v)
@@ -155,16 +175,64 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
             break;
         }
         case TOrden::Radio:
-        case TOrden::Codigo: {
+        case TOrden::Codigo:
+        case TOrden::Clave:
+        case TOrden::Nombre: {
             const QJsonValue j = o.value(QLatin1String("texto"));
-            const bool radio = orden.tipo == TOrden::Radio;
-            const std::size_t maximo = radio ? LongitudMaximaRadio : LongitudMaximaCodigo;
+            const std::size_t maximo = orden.tipo == TOrden::Radio    ? LongitudMaximaRadio
+                                       : orden.tipo == TOrden::Nombre ? LongitudMaximaNombreAlumno
+                                                                      : LongitudMaximaCodigo;
+            const char* que = orden.tipo == TOrden::Radio ? "el radio"
+                              : orden.tipo == TOrden::Nombre ? "el nombre"
+                              : orden.tipo == TOrden::Clave  ? "la clave"
+                                                             : "el código";
             if (!j.isString())
                 e = "el campo 'texto' debe ser un texto";
             else if ((orden.texto = j.toString().toStdString()).size() > maximo)
-                e = std::string(radio ? "el radio" : "el código") + " tiene más de " + std::to_string(maximo) + " bytes";
+                e = std::string(que) + " tiene más de " + std::to_string(maximo) + " bytes";
+            else if (orden.tipo == TOrden::Nombre &&
+                     std::any_of(orden.texto.begin(), orden.texto.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+                e = "el nombre no puede llevar caracteres de control";
             break;
         }
+        case TOrden::Mirar:
+        case TOrden::Instantanea:
+            e = LeeEntero(o, "alumno", -1, AlumnoMaximo, v);
+            orden.valor = static_cast<int>(v);
+            break;
+        case TOrden::Mostrar:
+            e = LeeEntero(o, "alumno", -1, AlumnoMaximo, v);
+            orden.valor = static_cast<int>(v);
+            if (e.empty()) e = LeeLogico(o, "anonimo", orden.si);
+            break;
+        case TOrden::Pausar:
+            e = LeeLogico(o, "si", orden.si);
+            break;
+        case TOrden::TrozoLeccion: {
+            const QJsonValue j = o.value(QLatin1String("datos"));
+            const auto b = QByteArray::fromBase64Encoding(j.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!j.isString() || !b)
+                e = "el campo 'datos' debe ser base64";
+            else if (b.decoded.size() > TrozoLeccionMaximo)
+                e = "el trozo tiene más de " + std::to_string(TrozoLeccionMaximo) + " bytes";
+            else {
+                orden.texto = b.decoded.toStdString();
+                e = LeeLogico(o, "fin", orden.si);
+            }
+            break;
+        }
+        case TOrden::Galeria: {
+            const QString como = o.value(QLatin1String("como")).toString();
+            if (como == QLatin1String("hoja") || como == QLatin1String("lecciones"))
+                orden.valor = como == QLatin1String("lecciones");
+            else
+                e = "el campo 'como' debe ser \"hoja\" o \"lecciones\"";
+            break;
+        }
+        case TOrden::EnviarLeccion:
+        case TOrden::LeccionEnviada:  // never named by a page
+            break;
         case TOrden::Conservar:
         case TOrden::Mapa:
         case TOrden::Cuadricula:
@@ -212,6 +280,29 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
                 orden.valor = *idioma;
             break;
         }
+        case TOrden::Trozo: {
+            e = LeeEntero(o, "k", 0, TrozosMaximos - 1, v);
+            orden.valor = static_cast<int>(v);
+            if (e.empty()) e = LeeTexto(o, "texto", LongitudMaximaTrozo, orden.texto);
+            // base64 or base64url: nothing else need be kept.
+            if (e.empty() && orden.texto.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                           "0123456789+/-_=") != std::string::npos)
+                e = "el campo 'texto' debe ser base64";
+            break;
+        }
+        case TOrden::AbrirLeccion:
+        case TOrden::AbrirEnlace:
+        case TOrden::TextosLeccion:
+            e = LeeEntero(o, "trozos", 0, TrozosMaximos, v);
+            orden.valor = static_cast<int>(v);
+            if (e.empty() && orden.tipo == TOrden::AbrirLeccion)
+                e = LeeTexto(o, "nombre", LongitudMaximaNombre, orden.titulo);
+            if (e.empty() && orden.tipo == TOrden::TextosLeccion)
+                e = LeeTexto(o, "titulo", 4 * TituloMaximo, orden.titulo);
+            break;
+        case TOrden::Notas:
+            e = LeeLogico(o, "si", orden.si);
+            break;
         case TOrden::Ejemplo: {
             // Only a name of the catalogue: nothing of it reaches a path.
             const QJsonValue j = o.value(QLatin1String("nombre"));
@@ -227,10 +318,20 @@ std::variant<TOrden, std::string> LeeOrden(QByteArrayView mensaje)
         case TOrden::Deshacer:
         case TOrden::Rehacer:
         case TOrden::Copiar:
+        case TOrden::NuevaLeccion:
+        case TOrden::GuardarLeccion:
+        case TOrden::Enlace:
             break;
         }
     if (!e.empty()) return rechazo(t.toStdString() + ": " + e);
     return orden;
+}
+
+std::string DeBase64(const std::string& texto)
+{
+    const auto r = QByteArray::fromBase64Encoding(QByteArray::fromStdString(texto),
+                                                  QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    return r ? r.decoded.toStdString() : std::string();
 }
 
 std::optional<TComando> ComandoDeOrden(const TOrden& o)
@@ -253,12 +354,30 @@ std::optional<TComando> ComandoDeOrden(const TOrden& o)
         return modo == mcElegido ? TComando::Colores(modo, o.color) : TComando::Colores(modo);
     }
     case TOrden::Idioma: return TComando::Idioma(static_cast<TIdioma>(o.valor));
+    case TOrden::AbrirEnlace: return TComando::AbreEnlace(o.texto);
+    case TOrden::TextosLeccion: return TComando::TextosLeccion(o.titulo, DeBase64(o.texto));
+    case TOrden::NuevaLeccion: return TComando::NuevaLeccion();
+    case TOrden::Notas: return TComando::Notas(o.si);
+    case TOrden::AbrirLeccion:  // its refusal names the file: the page session's
+    case TOrden::Trozo:
+    case TOrden::GuardarLeccion:
+    case TOrden::Enlace:
     case TOrden::Guardar:
     case TOrden::Hoja:
     case TOrden::Copiar:
     case TOrden::Puntos:
     case TOrden::Codigo:
-    case TOrden::Ejemplo: return std::nullopt;
+    case TOrden::Ejemplo:
+    case TOrden::Nombre:
+    case TOrden::Clave:
+    case TOrden::Mirar:
+    case TOrden::Mostrar:
+    case TOrden::Pausar:
+    case TOrden::EnviarLeccion:
+    case TOrden::Instantanea:
+    case TOrden::Galeria:
+    case TOrden::TrozoLeccion: return std::nullopt;
+    case TOrden::LeccionEnviada: return TComando::AbreLeccion(o.texto);
     }
     return std::nullopt;
 }
@@ -400,6 +519,79 @@ QByteArray TramaPixeles(const TBitmap32& superficie, const std::vector<TRect>& z
         }
     }
     if (!cuerpo.Termina()) return TramaPixeles(superficie, zona, n, true);  // zlib failed: sent unpacked
+    return b;
+}
+
+QByteArray TramaMiniaturas(const std::vector<TMiniaturaAlumno>& miniaturas)
+{
+    static thread_local TCompresor compresor;
+    QByteArray b;
+    b.append(char(4));
+    b.append(char(0));
+    PonU16(b, static_cast<std::uint32_t>(miniaturas.size()));
+    PonU32(b, 0);
+    const std::size_t bytes = miniaturas.size() * (4 + std::size_t(LadoMiniatura) * LadoMiniatura * 4);
+    for (int k = 3; k >= 0; --k) b.append(static_cast<char>((bytes >> (8 * k)) & 0xFF));
+    if (!compresor.listo) return {};
+    deflateReset(&compresor.z);
+    TCuerpoTrama cuerpo(b, &compresor.z, bytes);
+    for (const TMiniaturaAlumno& m : miniaturas) {
+        unsigned char* h = cuerpo.Pide(4);
+        PonU16(h, m.alumno & 0xFFFF);
+        PonU16(h + 2, m.alumno >> 16);
+        for (int y = 0; y < LadoMiniatura; ++y) {
+            unsigned char* q = cuerpo.Pide(std::size_t(LadoMiniatura) * 4);
+            for (int x = 0; x < LadoMiniatura; ++x, q += 4) {
+                const TColor32 c = m.pixeles[y * LadoMiniatura + x];
+                q[0] = static_cast<unsigned char>(c >> 16);
+                q[1] = static_cast<unsigned char>(c >> 8);
+                q[2] = static_cast<unsigned char>(c);
+                q[3] = 0xFF;
+            }
+        }
+    }
+    if (!cuerpo.Termina()) return {};
+    return b;
+}
+
+QByteArray TramaGaleria(const std::string& nombre, const QByteArray& png)
+{
+    QByteArray b = TramaFichero(nombre, png, false);
+    b[1] = static_cast<char>(DestinoGaleria);
+    return b;
+}
+
+bool LeeTramaMiniaturas(QByteArrayView trama, std::vector<TMiniaturaAlumno>& miniaturas)
+{
+    const auto* q = reinterpret_cast<const unsigned char*>(trama.data());
+    if (trama.size() < 12 || q[0] != 4) return false;
+    const std::uint32_t cuantos = U16(q + 2);
+    const std::uint32_t l = (std::uint32_t(q[8]) << 24) | (q[9] << 16) | (q[10] << 8) | q[11];
+    const std::size_t una = 4 + std::size_t(LadoMiniatura) * LadoMiniatura * 4;
+    if (l != cuantos * una) return false;
+    const QByteArray cuerpo = qUncompress(q + 8, trama.size() - 8);
+    if (cuerpo.size() != qsizetype(l)) return false;
+    miniaturas.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.constData());
+    for (std::uint32_t k = 0; k < cuantos; ++k, p += una) {
+        TMiniaturaAlumno m;
+        m.alumno = static_cast<int>(U16(p) | (U16(p + 2) << 16));
+        for (int i = 0; i < LadoMiniatura * LadoMiniatura; ++i)
+            m.pixeles[i] = 0xFF000000u | (std::uint32_t(p[4 + 4 * i]) << 16) | (p[5 + 4 * i] << 8) | p[6 + 4 * i];
+        miniaturas.push_back(m);
+    }
+    return true;
+}
+
+QByteArray TramaPanel(std::uint8_t panel, int alumno, const QByteArray& trama)
+{
+    QByteArray b;
+    b.reserve(8 + trama.size());
+    b.append(char(5));
+    b.append(static_cast<char>(panel));
+    PonU16(b, 0);
+    PonU32(b, static_cast<std::uint32_t>(alumno));
+    b.append(trama);
     return b;
 }
 

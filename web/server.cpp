@@ -42,8 +42,11 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using std::chrono::milliseconds;
 
-const TFicheroPagina FicherosPagina[4] = {
+const TFicheroPagina FicherosPagina[6] = {
     {"/", ":/pagina/index.html", "text/html; charset=utf-8"},
+    // The teacher's page: the same surface, and the class panel of its own script.
+    {"/profesor", ":/pagina/index.html", "text/html; charset=utf-8"},
+    {"/profesor.js", ":/pagina/profesor.js", "text/javascript; charset=utf-8"},
     {"/zelvano.js", ":/pagina/zelvano.js", "text/javascript; charset=utf-8"},
     {"/zelvano.css", ":/pagina/zelvano.css", "text/css; charset=utf-8"},
     // The program's icon, the About window's mosaic, drawn at build time.
@@ -146,6 +149,7 @@ struct TServidorWeb::TRed {
     {
         Para();
         paginas.clear();
+        aula.refresco.reset();  // a timer of ioc, which goes before the class
         escuchas.clear();
         if (reserva >= 0) ::close(reserva);
     }
@@ -213,6 +217,8 @@ struct TServidorWeb::TRed {
             Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio el código de la clase")));
         else if (motivo == "abuso")
             Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "demasiados mensajes, pings u órdenes")));
+        else if (motivo == "clave")  // never the keys it tried
+            Rechaza(motivo, direccion, T(QT_TRANSLATE_NOOP("Web", "no dio la clave del profesor")));
     }
     void RechazaPorDireccion(const std::string& direccion)
     {
@@ -466,9 +472,9 @@ private:
 template <class Flujo>
 class TConexionWs : public TConexion {
 public:
-    TConexionWs(TAula& aula, std::string textos, TIdioma idioma, std::string direccion,
+    TConexionWs(TAula& aula, std::string textos, TIdioma idioma, std::string direccion, TRol rol,
                 std::shared_ptr<websocket::stream<Flujo>> ws, std::shared_ptr<void> cupo)
-        : TConexion(aula, std::move(textos), idioma, std::move(direccion)), ws_(std::move(ws)), cupo_(std::move(cupo)),
+        : TConexion(aula, std::move(textos), idioma, std::move(direccion), rol), ws_(std::move(ws)), cupo_(std::move(cupo)),
           buffer_(static_cast<std::size_t>(aula.limites.bytesMensaje) + 1024)
     {
         ws_->control_callback([this](websocket::frame_type tipo, beast::string_view) {
@@ -648,8 +654,9 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             consulta = y == std::string_view::npos ? std::string_view() : consulta.substr(y + 1);
         }
     }
+    const TRol rol = EsRutaProfesor(pedido) ? TRol::Profesor : TRol::Alumno;
     auto p = std::make_shared<TPedidoHttp>(pedido);
-    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema, clase](beast::error_code e) {
+    ws->async_accept(*p, [this, ws, p, cupo, admitido, idioma, origen, host, esquema, clase, rol](beast::error_code e) {
         if (e) return;  // a bad handshake: answered by Beast
         if (!admitido && !parando)
             Rechaza("origen", cupo->direccion,
@@ -663,7 +670,7 @@ void TServidorWeb::TRed::AbreSesion(std::shared_ptr<websocket::stream<Flujo>> ws
             t->async_wait([ws, t](beast::error_code) { Tcp(*ws).close(); });
             return;
         }
-        auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, ws, cupo);
+        auto c = std::make_shared<TConexionWs<Flujo>>(aula, textos[idioma], idioma, cupo->direccion, rol, ws, cupo);
         paginas.insert(c);
         ++paginasPorClase[clase];
         c->AlCerrar = [this, w = std::weak_ptr<TConexion>(c), clase] {

@@ -74,7 +74,7 @@ struct TFicheroPagina {
     const char* recurso;
     const char* tipo;
 };
-extern const TFicheroPagina FicherosPagina[4];
+extern const TFicheroPagina FicherosPagina[6];
 
 // Whether a WebSocket upgrade may go on: a browser's page names the site it
 // comes from (Origin), which must be this server's own address as the
@@ -85,5 +85,6 @@ extern const TFicheroPagina FicherosPagina[4];
 // ("https://host:443"), are admitted whatever the Host.
 bool OrigenAdmitido(const QByteArray& origen, const QByteArray& host, std::string_view esquema = {},
                     const std::vector<std::string>& publicos = {});
-// The path of the page's WebSocket.
+// The path of the page's WebSocket, and of the teacher's page and its WebSocket.
 inline constexpr char RutaSesion[] = "/sesion";
+inline constexpr char RutaProfesor[] = "/profesor";

@@ -6,6 +6,7 @@
 
 #include "plane/frame.h"
 #include "session/catalogue.h"
+#include "session/lesson_file.h"
 #include "session/example_lessons.h"
 #include "session/map_picture.h"
 #include "session/menu_model.h"
@@ -52,8 +53,14 @@ void PonAccion(QJsonObject& o, const TItemMenu& i)
     case A::ColoresFijos: orden({{"t", "color"}, {"modo", "fijos"}}); break;
     case A::Cuadricula: orden({{"t", "cuadricula"}}, "si"); break;
     case A::LeccionEjemplo: orden({{"t", "ejemplo"}, {"nombre", LeccionesDeEjemplo().at(i.valor).nombre}}); break;
-    case A::NuevaLeccion: case A::AbrirLeccion: case A::GuardarLeccion: case A::GuardarLeccionComo:
-    case A::CopiarEnlace: case A::TextosLeccion: case A::NotasLeccion: case A::LeccionReciente:
+    case A::NuevaLeccion: orden({{"t", "nuevaLeccion"}}); break;
+    case A::NotasLeccion: orden({{"t", "notas"}}, "si"); break;
+    case A::AbrirLeccion: o["accion"] = "abrirLeccion"; break;
+    case A::GuardarLeccion: o["accion"] = "guardarLeccion"; break;
+    case A::CopiarEnlace: o["accion"] = "enlace"; break;
+    case A::TextosLeccion: o["accion"] = "textosLeccion"; break;
+    case A::GuardarLeccionComo:  // the window's: a download has no "as"
+    case A::LeccionReciente:     // the window's recent files
     case A::Salir: case A::Cortar: case A::Copiar: case A::Pegar: case A::Separador: case A::Submenu: break;
     }
 }
@@ -181,7 +188,44 @@ QJsonObject TextosDeLaPagina(TIdioma idioma, const TCatalogoFiguras& figuras)
                                  {"conexionPerdida", U(econexionperdida)},
                                  {"reconectando", W(ereconectando)},
                                  {"nuevaSesion", W(enuevasesion)},
-                                 {"portapapeles", U(eportapapeles)}}},
+                                 {"portapapeles", U(eportapapeles)},
+                                 {"abrirLeccion", U(eitemabrirleccion)},
+                                 {"textosLeccion", U(eitemtextosleccion)},
+                                 {"enlace", U(eitemcopiarenlace)},
+                                 {"titulo", W(etitulo)},
+                                 {"notas", W(enotas)},
+                                 {"enlaceCopiado", W(eenlacecopiado)},
+                                 {"copieEnlace", W(ecopieenlace)},
+                                 {"descargarLeccion", W(edescargarleccion)},
+                                 {"leccionMuyGrande", W(eleccionmuygrande)},
+                                 {"bytesLeccion", static_cast<qint64>(TamanoMaximoLeccion)},
+                                 {"tituloMaximo", TituloMaximo},
+                                 {"notasMaximas", NotasMaximas}}},
+        {"clase", QJsonObject{{"aviso", W(eavisoprofesor)},
+                              {"nombre", W(etunombre)},
+                              {"pizarra", W(eenlapizarra)},
+                              {"titulo", W(elaclase)},
+                              {"mostrar", W(emostrarclase)},
+                              {"mostrarMia", W(emostrarmia)},
+                              {"dejar", W(edejarmostrar)},
+                              {"anonimo", W(eanonimo)},
+                              {"pausar", W(epausarclase)},
+                              {"reanudar", W(ereanudarclase)},
+                              {"enviar", W(eenviaratodos)},
+                              {"cerrar", W(ecerrar)},
+                              {"ordenar", W(eordenarpor)},
+                              {"llegada", W(eordenllegada)},
+                              {"porNombre", W(eordennombre)},
+                              {"vacia", W(eclasevacia)},
+                              {"clave", W(epideclave)},
+                              {"instantanea", W(einstantanea)},
+                              {"enviarFichero", W(eenviarfichero)},
+                              {"galeria", W(egaleria)},
+                              {"descargarHoja", W(edescargarhoja)},
+                              {"descargarLecciones", W(edescargarlecciones)},
+                              {"estados", QJsonObject{{"dibujando", W(edibujando)},
+                                                      {"quieto", W(equieto)},
+                                                      {"desconectado", W(edesconectado)}}}}},
     };
 }
 

@@ -7,11 +7,20 @@
 //
 //   zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]
 //                      [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]]
+//                      [--profesor] [--mostrar]
 //
 // With --url the class goes to a server already running there (through
 // nginx, say: bench/aula/through_nginx.py), whose process is --pid, and a
 // proxy's CPU time (--pid-proxy) is reported beside the server's; a wss
 // address's certificate is not checked (a throwaway one on loopback).
+//
+// With --profesor a teacher's page joins with the class panel open (every
+// thumbnail as it changes); with --mostrar it also shows the first student's
+// surface to the class. Then it prints too: from a student's pixels frame to
+// the thumbnail that follows it on the teacher's page (p50, p99, largest),
+// from the shown student's move to its pixels on every other student's page
+// (p50, p99, largest), and the bytes per second the teacher's page and each
+// student's page receive.
 //
 // The class arrives within one second and settles (its first pictures, its
 // metrics, its maps) for the next few; the run is measured from then on,
@@ -24,6 +33,7 @@
 // answered) per second of the server's CPU, bytes received per move sent,
 // and the server's resident memory per session. Exits 1 when a client was
 // disconnected or got no update at all, so that a smoke run can check it.
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,13 +41,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +79,22 @@ double CpuSegundos(qint64 pid)
     return (campos.value(11).toDouble() + campos.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
+// What the teacher's page measures: each student's first change not yet
+// seen in a thumbnail (when its page got it), and the waits until it was.
+// The teacher's page runs on a thread of its own (unpacking every thumbnail
+// is a device's work, not the simulated class's): what both threads touch is
+// under cerrojo.
+struct TMedidaProfesor {
+    std::mutex cerrojo;
+    std::vector<double> cambioSinMiniatura;  // by student, -1: none
+    std::vector<double> esperasMiniatura;
+    std::vector<double> esperasPizarra;      // the class's thread only
+    std::vector<double> envioDelMostrado;    // the class's thread only: when the shown student sent move n
+    std::atomic<std::int64_t> bytes{0};
+    std::atomic<bool> midiendo{false};
+};
+TMedidaProfesor medida;
+
 struct TAlumno {
     QWebSocket socket;
     QTimer pulso;
@@ -87,6 +116,10 @@ struct TAlumno {
             esperando.emplace_back(enviado, Ms());
             clases.push_back(clase);
             ++movimientos;
+            if (indice == 0 && medida.midiendo) {
+                if (medida.envioDelMostrado.size() <= std::size_t(enviado)) medida.envioDelMostrado.resize(enviado + 1024, -1);
+                medida.envioDelMostrado[enviado] = Ms();
+            }
         }
         socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     }
@@ -123,7 +156,20 @@ struct TAlumno {
     void AlBinario(const QByteArray& b)
     {
         bytes += b.size();
+        if (b.size() >= 16 && b[0] == 5 && b[1] == 2) {
+            // The shown surface on this page: its frame echoes the shown student's move.
+            const auto* q = reinterpret_cast<const unsigned char*>(b.constData()) + 8;
+            const std::uint32_t n = q[4] | (q[5] << 8) | (q[6] << 16) | (std::uint32_t(q[7]) << 24);
+            if (medida.midiendo && n < medida.envioDelMostrado.size() && medida.envioDelMostrado[n] > 0)
+                medida.esperasPizarra.push_back(Ms() - medida.envioDelMostrado[n]);
+            return;
+        }
         if (b.size() < 8 || (b[0] != 1 && b[0] != 3)) return;
+        if (b[0] == 3) {
+            std::lock_guard<std::mutex> l(medida.cerrojo);
+            if (indice < static_cast<int>(medida.cambioSinMiniatura.size()) && medida.cambioSinMiniatura[indice] < 0)
+                medida.cambioSinMiniatura[indice] = Ms();
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
         const std::uint32_t n = p[4] | (p[5] << 8) | (p[6] << 16) | (std::uint32_t(p[7]) << 24);
         const double ahora = Ms();
@@ -159,11 +205,18 @@ int main(int argc, char* argv[])
     int clientes = 30;
     double segundos = 20;
     QString programa = QStringLiteral(ZELVANO_WEB_PROGRAMA);
-    QString url;
+    bool conProfesor = false, mostrar = false;
+    QString url, clave;
     qint64 pid = 0, pidProxy = 0;
     const QStringList a = app.arguments();
-    for (int i = 1; i + 1 < a.size(); i += 2) {
-        if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
+    for (int i = 1; i < a.size(); i += 2) {
+        if (a[i] == "--profesor" || a[i] == "--mostrar") {
+            conProfesor = true;
+            mostrar = mostrar || a[i] == "--mostrar";
+            --i;
+        } else if (i + 1 >= a.size()) {
+            break;  // an option without its value: the usage below
+        } else if (a[i] == "--clientes") clientes = std::clamp(a[i + 1].toInt(), 1, 2000);
         else if (a[i] == "--segundos") segundos = std::clamp(a[i + 1].toDouble(), 1.0, 600.0);
         else if (a[i] == "--servidor") programa = a[i + 1];
         else if (a[i] == "--url") url = a[i + 1];
@@ -171,14 +224,24 @@ int main(int argc, char* argv[])
         else if (a[i] == "--pid-proxy") pidProxy = a[i + 1].toLongLong();
         else {
             std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n"
-                                 "                          [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]]\n");
+                                 "                          [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]] [--profesor] [--mostrar]\n");
             return 2;
         }
+    }
+    if (a.size() > 1 && (a.back() != "--profesor" && a.back() != "--mostrar") && (a.size() % 2) == 0 && !conProfesor) {
+        std::fprintf(stderr, "uso: zelvano_aula_bench [--clientes N] [--segundos S] [--servidor ZELVANO_WEB]\n"
+                             "                          [--url ws[s]://HOST:PUERTO/sesion... --pid PID [--pid-proxy PID]] [--profesor] [--mostrar]\n");
+        return 2;
     }
     if (!url.isEmpty() && pid <= 0) {
         std::fprintf(stderr, "--url va con --pid, el proceso del servidor\n");
         return 2;
     }
+    if (!url.isEmpty() && conProfesor) {
+        std::fprintf(stderr, "--profesor y --mostrar, con el servidor que arranca el banco: su clave\n");
+        return 2;
+    }
+    medida.cambioSinMiniatura.assign(clientes, -1);
     reloj.start();
 
     QProcess servidor;
@@ -193,6 +256,9 @@ int main(int argc, char* argv[])
         const QRegularExpressionMatch m = QRegularExpression(":(\\d+)/").match(QString::fromUtf8(servidor.readLine()));
         url = QString("ws://127.0.0.1:%1/sesion").arg(m.captured(1));
         pid = servidor.processId();
+        // The teacher's link, the next line: its key.
+        while (!servidor.canReadLine() && servidor.waitForReadyRead(2000)) {}
+        clave = QRegularExpression("#clave=(\\S+)").match(QString::fromUtf8(servidor.readLine())).captured(1);
     }
     QElapsedTimer espera;
     espera.start();
@@ -218,6 +284,40 @@ int main(int argc, char* argv[])
         QTimer::singleShot(i * 1000 / clientes, &app, [p, url] { p->socket.open(QUrl(url)); });
         clase.push_back(std::move(al));
     }
+    // The teacher's page, once the class is in: the panel open from the start.
+    QThread hiloProfesor;
+    std::int64_t bytesProfesor0 = 0;
+    QWebSocket* profesor = nullptr;
+    if (conProfesor) {
+        hiloProfesor.start();
+        QTimer::singleShot(1500, &app, [&] {
+            QMetaObject::invokeMethod(QAbstractEventDispatcher::instance(&hiloProfesor), [&] {
+                profesor = new QWebSocket;
+                QObject::connect(profesor, &QWebSocket::connected, [&] {
+                    profesor->sendTextMessage(QString("{\"t\":\"clave\",\"texto\":\"%1\"}").arg(clave));
+                    if (mostrar) profesor->sendTextMessage("{\"t\":\"mostrar\",\"alumno\":1,\"anonimo\":false}");
+                });
+                QObject::connect(profesor, &QWebSocket::textMessageReceived, [&](const QString& t) { medida.bytes += t.toUtf8().size(); });
+                QObject::connect(profesor, &QWebSocket::binaryMessageReceived, [&](const QByteArray& b) {
+                    medida.bytes += b.size();
+                    if (b.size() < 12 || b[0] != 4) return;
+                    const QByteArray cuerpo = qUncompress(reinterpret_cast<const uchar*>(b.constData()) + 8, b.size() - 8);
+                    const int una = 4 + 128 * 128 * 4;
+                    const double ahora = Ms();
+                    std::lock_guard<std::mutex> l(medida.cerrojo);
+                    for (int i = 0; i + una <= cuerpo.size(); i += una) {
+                        const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.constData()) + i;
+                        const int alumno = static_cast<int>(p[0] | (p[1] << 8) | (p[2] << 16)) - 1;  // joining order from 1
+                        if (alumno < 0 || alumno >= clientes) continue;
+                        double& desde = medida.cambioSinMiniatura[alumno];
+                        if (desde >= 0 && medida.midiendo) medida.esperasMiniatura.push_back(ahora - desde);
+                        desde = -1;
+                    }
+                });
+                profesor->open(QUrl(QString(url).replace("/sesion", "/profesor")));
+            });
+        });
+    }
     std::int64_t tramas0 = 0;
     double inicioMedida = 0, cpuInicio = CpuSegundos(pid), cpuProxyInicio = 0, cpuClaseInicio = 0;
     long memoriaLlena = 0;
@@ -232,6 +332,10 @@ int main(int argc, char* argv[])
         esperasLlegada.swap(esperas);
         esperas.clear();
         for (auto& v : porClase) v.clear();
+        medida.midiendo = true;
+        bytesProfesor0 = medida.bytes;
+        std::lock_guard<std::mutex> l(medida.cerrojo);
+        std::fill(medida.cambioSinMiniatura.begin(), medida.cambioSinMiniatura.end(), -1);
         for (auto& al : clase) {
             tramas0 += al->tramas;
             al->bytes = 0;
@@ -263,6 +367,13 @@ int main(int argc, char* argv[])
         // A move still waiting at the end has waited at least this long.
         for (const auto& [n, cuando] : al->esperando) esperas.push_back(Ms() - cuando);
     }
+    const double bytesProfesor = double(medida.bytes - bytesProfesor0);
+    if (conProfesor) {
+        QMetaObject::invokeMethod(QAbstractEventDispatcher::instance(&hiloProfesor), [&] { delete profesor; },
+                                  Qt::BlockingQueuedConnection);
+        hiloProfesor.quit();
+        hiloProfesor.wait();
+    }
     if (servidor.state() != QProcess::NotRunning) {
         servidor.terminate();
         servidor.waitForFinished(5000);
@@ -289,6 +400,19 @@ int main(int argc, char* argv[])
     std::printf("bytes por movimiento: %.0f\n", movimientos ? double(bytes) / movimientos : 0.0);
     std::printf("memoria por sesión: %.0f kB (%ld kB vacío, %ld kB con la clase)\n",
                 double(memoriaLlena - memoriaVacio) / clientes, memoriaVacio, memoriaLlena);
+    std::printf("bytes por segundo de cada alumno: %.0f\n", double(bytes) / clientes / duracion);
+    if (conProfesor) {
+        const auto& mi = medida.esperasMiniatura;
+        std::printf("profesor: bytes por segundo %.0f; cambio -> miniatura: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms (%zu)\n",
+                    bytesProfesor / duracion, Percentil(mi, 0.5), Percentil(mi, 0.99),
+                    mi.empty() ? 0.0 : *std::max_element(mi.begin(), mi.end()), mi.size());
+    }
+    if (mostrar) {
+        const auto& pz = medida.esperasPizarra;
+        std::printf("mostrar a la clase: movimiento -> pizarra de los demás: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms (%zu)\n",
+                    Percentil(pz, 0.5), Percentil(pz, 0.99), pz.empty() ? 0.0 : *std::max_element(pz.begin(), pz.end()),
+                    pz.size());
+    }
     std::fflush(stdout);
     return desconectados || sinActualizar ? 1 : 0;
 }

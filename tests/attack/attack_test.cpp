@@ -362,6 +362,42 @@ const TAtaque kAtaques[] = {
      },
      // Whole-surface maps, megabytes a second, written beside the sentinel's.
      50, 128},
+    {"Lecciones", {},
+     [](const TObjetivo& o) {
+         // 24 tabs from 3 addresses, each sending a largest lesson's worth
+         // of pieces and never the order that takes them: an address holds
+         // its share and no more (the rest are told to wait); then each
+         // opens a lesson that is garbage, and is told so.
+         std::vector<int> fds;
+         for (int i = 0; i < 24; ++i) fds.push_back(Abierta(Abre(o.puerto, Direccion(i % 3)), o.puerto));
+         std::vector<std::string> recibido(fds.size());
+         const std::string relleno(3000, 'A');
+         for (int k = 0; k < 460; k += 20) {
+             for (std::size_t i = 0; i < fds.size(); ++i) {
+                 std::string lote;
+                 for (int j = k; j < k + 20; ++j)
+                     lote += Trama(0x1, R"({"t":"trozo","k":)" + std::to_string(j) + R"(,"texto":")" + relleno + R"("})");
+                 Envia(fds[i], lote);
+                 recibido[i] += Recibe(fds[i], 1);
+             }
+         }
+         for (int fd : fds)
+             Envia(fd, Trama(0x1, R"({"t":"trozo","k":0,"texto":"bm8gZXMgdW5hIGxlY2Npw7Nu"})") +
+                           Trama(0x1, R"({"t":"abrirLeccion","trozos":1,"nombre":"basura.zelvano"})"));
+         const auto fin = TReloj::now() + milliseconds(3000);
+         while (TReloj::now() < fin)
+             for (std::size_t i = 0; i < fds.size(); ++i) recibido[i] += Recibe(fds[i], 5);
+         for (int fd : fds) ::close(fd);
+         int esperan = 0, avisadas = 0;
+         for (const std::string& r : recibido) {
+             if (r.find("todas las lecciones") != std::string::npos) ++esperan;
+             if (r.find("basura.zelvano") != std::string::npos) ++avisadas;
+         }
+         if (esperan == 0) return std::string("no tab was told the lessons' share was full");
+         if (avisadas < 24) return std::to_string(24 - avisadas) + " tabs were not told their lesson is garbage";
+         return std::string();
+     },
+     50, 128},
     {"Hojas", {},
      [](const TObjetivo& o) {
          // 15 tabs asking for 20 sheets at 2x each: each gets at most its
@@ -431,6 +467,31 @@ const TAtaque kAtaques[] = {
          return respuestas <= 6 ? "" : std::to_string(respuestas) + " guesses checked in 2 s";
      },
      16, 64, 0, "clave"},
+    {"AdivinaClaveProfesor", {},
+     [](const TObjetivo& o) {
+         // The same for the teacher key, at /profesor: its own throttle.
+         std::vector<int> fds;
+         for (int i = 0; i < 20; ++i) fds.push_back(Abierta(Abre(o.puerto, "127.0.0.2"), o.puerto, "/profesor"));
+         if (std::count(fds.begin(), fds.end(), -1)) return std::string("a teacher's WebSocket was refused");
+         std::string intentos;
+         for (int k = 0; k < 5; ++k) intentos += Trama(0x1, R"({"t":"clave","texto":"adivinanza-0123456789-)" + std::to_string(k) + "\"}");
+         for (int fd : fds) Envia(fd, intentos);
+         int respuestas = 0;
+         const auto fin = TReloj::now() + milliseconds(2000);
+         std::vector<std::string> r(fds.size());
+         for (std::size_t i = 0; i < fds.size(); ++i) r[i] = sobrante[fds[i]];
+         while (TReloj::now() < fin)
+             for (std::size_t i = 0; i < fds.size(); ++i) r[i] += Recibe(fds[i], 5);
+         for (const std::string& s : r) {
+             for (std::size_t p = 0; (p = s.find("\"t\":\"clave\"", p)) != std::string::npos; ++p) ++respuestas;
+             if (s.find("\"t\":\"clase\"") != std::string::npos) return std::string("a wrong key saw the class");
+         }
+         for (int fd : fds) ::close(fd);
+         // No prompt; then 0, 0.1, 0.3, 0.7, 1.5 s: five checks in 2 s.
+         if (respuestas < 3) return std::string("wrong teacher keys went unanswered");
+         return respuestas <= 6 ? "" : std::to_string(respuestas) + " teacher keys checked in 2 s";
+     },
+     16, 64, 0, nullptr},
     {"DnsRebinding", {},
      [](const TObjetivo& o) {
          // Another site's name for this server: no page, no session.

@@ -269,7 +269,7 @@ def main():
         assert espanol[:3] == ["Métricas", "Del Taxi", "Radio Bola"] and espanol[4] == "visible", espanol
         # A fresh session: the model's checks and greyed items.
         compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "Espanol1", "Ampliacion1x1"},
-                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1", "NotasLeccion1"})
 
         # The figure colours zelvano-render uses: the fixed sequence.
         pagina.menu("Imagen1", "ColoresFijos1")
@@ -431,13 +431,15 @@ def main():
         assert ingles[:3] == ["Metrics", "Taxicab", "Ball Radius"] and ingles[4] == "visible", ingles
         assert ingles[3] and ingles[3] != espanol[3], "the information box is not in English: %r" % ingles[3]
         compara_menus(pagina, {"BolaCentroPunto1", "MetricaEuclidea1", "Aleatorio1", "English1", "Ampliacion1x1"},
-                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1"})
+                      {"Deshacer1", "Rehacer1", "BorrarFiguras1", "Reducir1", "NotasLeccion1"})
         pagina.menu("General", "Espanol1")
         pagina.espera("return zelvano.idioma === 'es'")
         assert pagina.textos() == espanol, (pagina.textos(), espanol)
         assert pagina.marcado("Espanol1") and not pagina.marcado("English1")
         pagina.idiomas("es")
         print("ok  la página en inglés y de vuelta en español")
+
+        lecciones(pagina, url)
 
         # A phone, upright and sideways.
         hojas_de_estilo(pagina)
@@ -478,6 +480,184 @@ def main():
 
 
 OTROS = []
+
+
+def render_leccion(ruta):
+    """zelvano-render --leccion's RGB pixels."""
+    salida = ruta + ".ppm"
+    r = subprocess.run([RENDER, "--leccion", ruta, "--salida", salida], capture_output=True, text=True)
+    assert r.returncode == 0, "zelvano-render --leccion %s: %s" % (ruta, r.stderr)
+    pixeles = lee_ppm(salida)
+    os.unlink(salida)
+    return pixeles
+
+
+def mismo_lienzo(nombre, pagina, pixeles):
+    visto = pagina.lienzo()
+    if visto != pixeles:
+        dif = next(i for i in range(len(visto)) if visto[i] != pixeles[i]) // 3
+        raise AssertionError("%s: the canvas differs, first at pixel (%d, %d)" % (nombre, dif % 512, dif // 512))
+
+
+def nueva_pagina(pagina, url):
+    pagina.d.get(url)
+    pagina.espera("return window.zelvano && zelvano.listo")
+    # The downloads' blobs, for the test to read.
+    pagina.d.execute_script("""window.blobs = [];
+        const crea = URL.createObjectURL;
+        URL.createObjectURL = (b) => { blobs.push(b); return crea(b); };""")
+
+
+def guarda_leccion(pagina, carpeta, nombre):
+    """General > Guardar lección: the download, written to carpeta; its path."""
+    antes = pagina.d.execute_script("return zelvano.ficheros.length")
+    pagina.menu("General", "GuardarLeccion1")
+    pagina.espera("return zelvano.ficheros.length > %d" % antes)
+    fichero = pagina.d.execute_script("return zelvano.ficheros.at(-1)")
+    assert fichero["nombre"] == nombre, fichero
+    b64 = pagina.d.execute_async_script("""const listo = arguments[arguments.length - 1];
+        blobs.at(-1).arrayBuffer().then((a) => {
+          let s = ''; for (const b of new Uint8Array(a)) s += String.fromCharCode(b); listo(btoa(s)); });""")
+    ruta = os.path.join(carpeta, nombre)
+    with open(ruta, "wb") as f:
+        f.write(base64.b64decode(b64))
+    return ruta
+
+
+def abre_fichero(pagina, ruta):
+    """General > Abrir lección... with the file chosen on the device."""
+    pagina.d.execute_script("ficheroLeccion.hidden = false")
+    pagina.d.find_element("id", "ficheroLeccion").send_keys(ruta)
+    pagina.d.execute_script("ficheroLeccion.hidden = true")
+    pagina.espera("return zelvano.enviado > 0 && zelvano.hecho === zelvano.enviado && !ficheroLeccion.value")
+    time.sleep(0.2)
+    pagina.al_dia()
+
+
+def copia_enlace(pagina):
+    pagina.menu("General", "CopiarEnlace1")
+    pagina.espera("return dialogoEnlace.open")
+    enlace = pagina.d.execute_script("return zelvano.enlace")
+    pagina.d.find_element("id", "enlaceAceptar").click()
+    return enlace
+
+
+def abre_enlace(pagina, enlace):
+    """A link followed in a fresh tab: its session starts with the lesson."""
+    pagina.d.switch_to.new_window("tab")
+    pagina.d.get(enlace)
+    pagina.espera("return window.zelvano && zelvano.listo && zelvano.enviado > 0 && zelvano.hecho === zelvano.enviado")
+
+
+def lecciones(pagina, url):
+    """Lessons: saved from the page and opened again from the file and from a
+    copied link in a fresh tab, each canvas zelvano-render --leccion's
+    picture of the saved file; a lesson too long for a link offers the file;
+    a bad file and a bad link are a notice that changes nothing."""
+    carpeta = tempfile.mkdtemp(prefix="zelvano-lecciones-")
+    principal = pagina.d.current_window_handle
+    try:
+        casos = []
+        # Kept figures, with a title and notes (shown in the information box).
+        nueva_pagina(pagina, url)
+        pagina.menu("Imagen1", "ColoresFijos1")
+        pagina.menu("Metricas1", "MetricaDelTaxi1")
+        pagina.menu("Imagen1", "ConservarFiguras1")
+        pagina.arrastra([(150, 200), (210, 260)])
+        pagina.menu("Preferencias1", "Segmento1")
+        pagina.arrastra([(260, 300), (400, 180)])
+        pagina.menu("General", "TextosLeccion1")
+        pagina.espera("return dialogoTextos.open")
+        pagina.d.find_element("id", "TituloLeccion").send_keys("Bolas del taxi")
+        pagina.d.find_element("id", "NotasLeccion").send_keys("¿Qué forma tiene la bola?")
+        pagina.d.find_element("id", "textosAceptar").click()
+        pagina.al_dia()
+        pagina.espera("return Informacion.textContent.includes('¿Qué forma')")
+        assert pagina.d.execute_script("return document.title") == "*Bolas del taxi — Zelvano"
+        casos.append(("conservadas", guarda_leccion(pagina, carpeta, "bolas-del-taxi.zelvano"), pagina.lienzo()))
+        assert pagina.d.execute_script("return document.title") == "Bolas del taxi — Zelvano"
+        # A map.
+        nueva_pagina(pagina, url)
+        pagina.menu("Imagen1", "MapaDeDistancias1")
+        pagina.menu("Metricas1", "MetricadeCorreos1")
+        pagina.menu("Preferencias1", "Segmento1")
+        pagina.arrastra([(200, 260), (330, 300)])
+        casos.append(("mapa", guarda_leccion(pagina, carpeta, "correos-segmento.zelvano"), pagina.lienzo()))
+        # The hyperbolic half-plane.
+        nueva_pagina(pagina, url)
+        pagina.menu("Metricas1", "MetricaPlanoHiperbolico1")
+        pagina.arrastra([(256, 300), (300, 200)])
+        casos.append(("hiperbólica", guarda_leccion(pagina, carpeta, "hiperbolica-bolacentropunto.zelvano"),
+                      pagina.lienzo()))
+
+        enlaces = []
+        for nombre, ruta, lienzo in casos:
+            dibujo = render_leccion(ruta)
+            assert lienzo == dibujo, "%s: the saved page's canvas is not zelvano-render --leccion's" % nombre
+            nueva_pagina(pagina, url)
+            abre_fichero(pagina, ruta)
+            mismo_lienzo("lección %s abierta del fichero" % nombre, pagina, dibujo)
+            enlace = copia_enlace(pagina)
+            assert enlace.startswith(url + "#leccion="), enlace
+            enlaces.append(enlace)
+            abre_enlace(pagina, enlace)
+            mismo_lienzo("lección %s abierta del enlace" % nombre, pagina, dibujo)
+            if nombre == "conservadas":
+                info = pagina.d.execute_script("return Informacion.textContent")
+                assert "¿Qué forma tiene la bola?" in info, info
+            assert not pagina.d.execute_script("return zelvano.errores.length || zelvano.avisos.length")
+            pagina.d.close()
+            pagina.d.switch_to.window(principal)
+        print("ok  lecciones guardadas, abiertas del fichero y del enlace en otra pestaña (%d)" % len(casos))
+
+        # Too long for a link: said, and the file offered instead.
+        nueva_pagina(pagina, url)
+        pagina.menu("General", "TextosLeccion1")
+        pagina.espera("return dialogoTextos.open")
+        pagina.d.execute_script("""let s = '', x = 7;
+            while (s.length < 15000) { x = (x * 1103515245 + 12345) % 2147483648; s += String.fromCharCode(48 + x % 75); }
+            NotasLeccion.value = s; TituloLeccion.value = 'Larga';""")
+        pagina.d.find_element("id", "textosAceptar").click()
+        pagina.al_dia()
+        pagina.menu("General", "CopiarEnlace1")
+        pagina.espera("return dialogoEnlace.open")
+        assert pagina.d.execute_script("return [Enlace.hidden, enlaceDescargar.hidden, zelvano.enlace]") == [True, False, ""]
+        assert "demasiado larga" in pagina.d.execute_script("return enlaceTexto.textContent")
+        antes = pagina.d.execute_script("return zelvano.ficheros.length")
+        pagina.d.find_element("id", "enlaceDescargar").click()
+        pagina.espera("return zelvano.ficheros.length > %d" % antes)
+        assert pagina.d.execute_script("return zelvano.ficheros.at(-1).nombre") == "larga.zelvano"
+        print("ok  lección demasiado larga para un enlace")
+
+        # A bad file and a bad link: a notice, and the picture as it was.
+        nueva_pagina(pagina, url)
+        fresca = pagina.lienzo()
+        pagina.arrastra([(200, 200), (260, 240)])
+        antes = pagina.lienzo()
+        mala = os.path.join(carpeta, "mala.zelvano")
+        with open(mala, "w") as f:
+            f.write("{ no es una lección")
+        abre_fichero(pagina, mala)
+        pagina.espera("return dialogoAviso.open")
+        texto = pagina.d.execute_script("return avisoTexto.textContent")
+        assert texto.startswith("'mala.zelvano': "), texto
+        pagina.d.find_element("id", "avisoAceptar").click()
+        assert pagina.lienzo() == antes, "a bad file changed the canvas"
+        pagina.d.get("about:blank")
+        pagina.d.get(url + "#leccion=estono")
+        pagina.espera("return window.zelvano && zelvano.listo && dialogoAviso.open")
+        assert pagina.lienzo() == fresca, "a bad link's session did not start as usual"
+        # A link pasted over the page's own address opens in its session.
+        pagina.d.find_element("id", "avisoAceptar").click()
+        pagina.d.get(enlaces[0])
+        pagina.espera("return zelvano.hecho === zelvano.enviado && Informacion.textContent.includes('¿Qué forma')")
+        mismo_lienzo("enlace pegado en la misma página", pagina, casos[0][2])
+        assert not pagina.d.execute_script("return zelvano.errores.length")
+        print("ok  fichero y enlace malos")
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+        pagina.d.get(url)
+        pagina.espera("return window.zelvano && zelvano.listo")
 
 
 def toca_menu(pagina, menu, item=None):

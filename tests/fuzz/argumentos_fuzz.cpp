@@ -1,7 +1,8 @@
 // Fuzz target for the render tool's command line: the bytes, cut at NUL and
 // newline, are the arguments. Whatever they are, reading them does not crash,
 // a fault is one short line, and a drawing request names an available metric,
-// a figure kind, pixels on the surface, an opaque colour and a .png or .ppm.
+// a figure kind, pixels on the surface, an opaque colour and a .png or .ppm
+// (or a lesson file instead of figures; a .zelvano instead of the picture).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         break;
     case TLecturaArgumentos::Dibujar: {
         const TArgumentosRender& a = r.argumentos;
+        EXIGE(a.salida == "-" || a.salida.size() > 4 || (a.salida.empty() && a.guardaLeccion.size() > 8));
+        if (!a.leccion.empty()) {  // the lesson brings the figures
+            EXIGE(!a.metrica && !a.figura && a.siguientes.empty());
+            EXIGE(a.hoja != a.metricas.empty());
+            break;
+        }
         // A sheet names its metrics and draws one figure; a picture, one metric a figure.
         EXIGE(a.hoja ? !a.metricas.empty() && !a.metrica && a.siguientes.empty()
                      : a.metricas.empty() && a.metrica != nullptr);
         EXIGE(a.escala == 1 || a.escala == 2 || a.escala == 4 || a.escala == 8);
-        EXIGE(a.salida == "-" || a.salida.size() > 4);
         for (std::size_t n = 0; n <= a.siguientes.size(); ++n) {
             const TFiguraRender& f = n == 0 ? a : a.siguientes[n - 1];
             EXIGE(a.hoja || f.metrica != nullptr);

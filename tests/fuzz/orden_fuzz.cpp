@@ -1,6 +1,7 @@
-// Fuzz target for what a page sends zelvano-web: the bytes are one text
-// message, read by LeeOrden, and also a binary frame read by LeeTramaPixeles
-// (the reader the tests and the benchmark trust). Whatever the bytes, nothing
+// Fuzz target for what a page sends zelvano-web, the teacher's page
+// included: the bytes are one text message, read by LeeOrden, and also a
+// binary frame read by LeeTramaPixeles and LeeTramaMiniaturas (the readers
+// the tests and the benchmark trust). Whatever the bytes, nothing
 // crashes; a refusal is one line that says it is one; an accepted order has
 // every field in its range, so the session it reaches never sees a press
 // off the surface, a metric that is not one or a scale it cannot draw.
@@ -58,8 +59,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaRadio));
             break;
         case TOrden::Codigo:
+        case TOrden::Clave:
             EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaCodigo));
             break;
+        case TOrden::Nombre:
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaNombreAlumno));
+            for (const char ch : o.texto) EXIGE(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F);
+            break;
+        case TOrden::Mirar:
+        case TOrden::Mostrar:
+        case TOrden::Instantanea:
+            EXIGE(o.valor >= -1 && o.valor <= AlumnoMaximo);
+            break;
+        case TOrden::Galeria:
+            EXIGE(o.valor == 0 || o.valor == 1);
+            break;
+        case TOrden::TrozoLeccion:
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(TrozoLeccionMaximo));
+            break;
+        case TOrden::LeccionEnviada:
+            Rompe("a page named the server's own order");
         case TOrden::Guardar:
         case TOrden::Hoja:
             EXIGE(o.valor == 1 || o.valor == 2 || o.valor == 4 || o.valor == 8);
@@ -72,6 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             EXIGE(o.textos.size() == 4);
             for (const std::string& t : o.textos) EXIGE(t.size() <= static_cast<std::size_t>(LongitudMaximaCoordenada));
             break;
+        case TOrden::Trozo:
+            EXIGE(o.valor >= 0 && o.valor < TrozosMaximos);
+            EXIGE(o.texto.size() <= static_cast<std::size_t>(LongitudMaximaTrozo));
+            EXIGE(o.texto.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/-_=") ==
+                  std::string::npos);
+            break;
+        case TOrden::AbrirLeccion:
+        case TOrden::AbrirEnlace:
+        case TOrden::TextosLeccion:
+            // The pieces are the connection's to join: none comes with the order.
+            EXIGE(o.valor >= 0 && o.valor <= TrozosMaximos && o.texto.empty());
+            EXIGE(o.titulo.size() <= static_cast<std::size_t>(o.tipo == TOrden::AbrirLeccion ? LongitudMaximaNombre
+                                                                                              : 4 * TituloMaximo));
+            break;
         default:
             break;
         }
@@ -81,7 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         // session, with the values it was read with.
         const std::optional<TComando> c = ComandoDeOrden(o);
         const bool propia = o.tipo == TOrden::Guardar || o.tipo == TOrden::Hoja || o.tipo == TOrden::Copiar ||
-                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo;
+                            o.tipo == TOrden::Puntos || o.tipo == TOrden::Codigo || o.tipo == TOrden::Trozo ||
+                            o.tipo == TOrden::AbrirLeccion || o.tipo == TOrden::GuardarLeccion ||
+                            o.tipo == TOrden::Enlace || o.tipo == TOrden::Ejemplo || o.tipo == TOrden::Nombre ||
+                            EsDelProfesor(o);
         EXIGE(c.has_value() == !propia);
         if (c && (c->tipo == coPisar || c->tipo == coMover || c->tipo == coSoltar)) EXIGE(c->p == o.p);
         if (c && c->tipo == coRadio) EXIGE(c->texto == o.texto);
@@ -99,6 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             total += 8 + r.rgba.size();
         }
         EXIGE(datos[0] == 3 || total == tamano);  // a packed frame is shorter
+    }
+    // A thumbnails frame: only whole thumbnails, as many as it says.
+    std::vector<TMiniaturaAlumno> miniaturas;
+    if (LeeTramaMiniaturas(mensaje, miniaturas)) {
+        EXIGE(tamano >= 12 && miniaturas.size() == static_cast<std::size_t>(datos[2] | (datos[3] << 8)));
+        for (const TMiniaturaAlumno& m : miniaturas)
+            for (const TColor32 c : m.pixeles) EXIGE((c >> 24) == 0xFF);
     }
     return 0;
 }

@@ -2,11 +2,17 @@
 // TServidorWeb on 127.0.0.1, each sending random batches of orders (presses,
 // moves on and off the surface, releases, metric and figure kinds, radius
 // texts, kept figures, the map, the grid, undo and redo, colours, pictures
-// asked for) with bad messages mixed in, and now and then a page dropped
+// asked for, lessons opened from their file or link and given notes)
+// with bad messages mixed in, and now and then a page dropped
 // mid-drag and replaced by a fresh one. Every page has a plain TSesion beside
 // it driven by the same calls; after every batch the page's canvas and
 // readouts must equal that session's, whatever the pool merged or the other
-// pages did.
+// pages did. A teacher's page beside them issues random teacher orders (look
+// closer, show a surface to the class, named or not, snapshots, the gallery
+// downloaded) that never touch a student's session: its thumbnails, panels
+// and files must be well formed, and at the end the surface it looks at must
+// be the student's. (Pausing and sending a lesson change the students'
+// sessions, which their twins cannot follow: the protocol tests cover them.)
 //
 //   zelvano_web_soak [--semilla N] [--segundos S] [--paginas P]
 //
@@ -19,10 +25,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "session/lesson_file.h"
 #include "session/session.h"
 #include "web/server.h"
 #include "web_client.h"
@@ -149,6 +157,9 @@ struct TPagina {
             Ambos({{"t", "soltar"}, {"x", x}, {"y", y}}, [&] { directa.AlSoltar(p); });
             pisado = false;
             break;
+        case 16:
+            if (azar() % 4 == 0) Leccion();
+            break;
         default:
             // Moves come in runs, as a dragging pointer sends them, and the
             // server may draw only the newest of a run. Off the surface a
@@ -161,6 +172,45 @@ struct TPagina {
                 Ambos({{"t", "mover"}, {"x", q.X}, {"y", q.Y}, {"boton", pisado}}, [&] { directa.AlMover(q, pisado); });
             }
             break;
+        }
+    }
+
+    // The lesson: the session's own opened again from its file or its link
+    // (sent in pieces), or new title and notes shown.
+    void Leccion()
+    {
+        const auto enTrozos = [&](const QByteArray& texto, QJsonObject orden, const std::function<void()>& f) {
+            int k = 0;
+            for (qsizetype i = 0; i < texto.size(); i += LongitudMaximaTrozo, ++k)
+                cliente->Envia({{"t", "trozo"}, {"k", k}, {"texto", QString::fromLatin1(texto.mid(i, LongitudMaximaTrozo))}});
+            orden["trozos"] = k;
+            Ambos(orden, f);
+        };
+        // (No new lesson: it starts with random colours, each session's own,
+        // and undo and redo would bring them back.)
+        switch (azar() % 3) {
+        case 0: {
+            const QByteArray bytes = EscribeLeccion(directa.Leccion());
+            enTrozos(bytes.toBase64(), {{"t", "abrirLeccion"}, {"nombre", "s.zelvano"}},
+                     [&] { directa.Ejecuta(TComando::AbreLeccion(bytes.toStdString())); });
+            pisado = false;
+            break;
+        }
+        case 1:
+            if (const std::string f = EnlaceLeccion(directa.Leccion()); !f.empty()) {
+                enTrozos(QByteArray::fromStdString(f), {{"t", "abrirEnlace"}},
+                         [&] { directa.Ejecuta(TComando::AbreEnlace(f)); });
+                pisado = false;
+            }
+            break;
+        default: {
+            const std::string titulo = "T" + std::to_string(azar() % 100), notas = std::string(azar() % 300, 'n') + "ñ\n.";
+            enTrozos(QByteArray::fromStdString(notas).toBase64(), {{"t", "textosLeccion"}, {"titulo", QString::fromStdString(titulo)}},
+                     [&] { directa.Ejecuta(TComando::TextosLeccion(titulo, notas)); });
+            const bool si = azar() % 2;
+            Ambos({{"t", "notas"}, {"si", si}}, [&] { directa.Ejecuta(TComando::Notas(si)); });
+            break;
+        }
         }
     }
 
@@ -222,6 +272,7 @@ int main(int argc, char* argv[])
     // for the one before, so no page ever floods.
     TLimitesWeb limites;
     limites.mensajesPorSegundo = 100000;
+    limites.claveProfesor = "clave-del-soak-0123456789";
     TServidorWeb servidor(limites);
     const quint16 puerto = servidor.Escucha(QHostAddress::LocalHost, 0);
     if (puerto == 0) {
@@ -232,8 +283,36 @@ int main(int argc, char* argv[])
     std::vector<std::unique_ptr<TPagina>> p;
     for (std::uint64_t i = 0; i < paginas; ++i) p.push_back(std::make_unique<TPagina>(puerto, azar()));
 
+    TClientePrueba profesor(puerto, RutaProfesor);
+    if (!QTest::qWaitFor([&] { return profesor.socket.state() == QAbstractSocket::ConnectedState; }, 5000)) {
+        std::fprintf(stderr, "the teacher's page cannot connect\n");
+        return 1;
+    }
+    profesor.Envia({{"t", "clave"}, {"texto", QString::fromStdString(limites.claveProfesor)}}, false);
+    long ordenesProfesor = 0;
+    const auto ordenProfesor = [&] {
+        // A student now in the class, or one gone, or none.
+        int ultimo = 0;
+        if (const auto clases = profesor.De("clase"); !clases.empty())
+            for (const QJsonValue& a : clases.back()["alumnos"].toArray()) ultimo = std::max(ultimo, a.toObject()["alumno"].toInt());
+        const int alumno = static_cast<int>(azar() % (ultimo + 2)) - 1;
+        switch (azar() % 6) {
+        case 0: profesor.Envia({{"t", "mirar"}, {"alumno", alumno}}, false); break;
+        case 1: profesor.Envia({{"t", "mostrar"}, {"alumno", alumno}, {"anonimo", azar() % 2 == 0}}, false); break;
+        case 2: profesor.Envia({{"t", "instantanea"}, {"alumno", std::max(alumno, 0)}}, false); break;
+        case 3: profesor.Envia({{"t", "galeria"}, {"como", azar() % 2 ? "hoja" : "lecciones"}}, false); break;
+        default:  // its own drawing, shown or not
+            profesor.Envia({{"t", "pisar"}, {"x", static_cast<int>(azar() % 512)}, {"y", static_cast<int>(azar() % 512)}});
+            profesor.Envia({{"t", "mover"}, {"x", static_cast<int>(azar() % 512)}, {"y", static_cast<int>(azar() % 512)}, {"boton", true}});
+            profesor.Envia({{"t", "soltar"}, {"x", 1}, {"y", 1}});
+            break;
+        }
+        ++ordenesProfesor;
+    };
+
     using Reloj = std::chrono::steady_clock;
     const auto fin = Reloj::now() + std::chrono::seconds(segundos);
+    auto proximaDelProfesor = Reloj::now();
     // A page that is not up to date after this long is stuck.
     constexpr auto kAtasco = std::chrono::seconds(60);
     std::vector<Reloj::time_point> desde(p.size(), Reloj::now());
@@ -243,6 +322,14 @@ int main(int argc, char* argv[])
         QTest::qWait(1);
         const bool tiempo = Reloj::now() >= fin;
         terminando = terminando || tiempo;
+        if (!terminando && Reloj::now() >= proximaDelProfesor) {
+            ordenProfesor();
+            proximaDelProfesor = Reloj::now() + std::chrono::milliseconds(150);  // within its orders' rate
+        }
+        if (profesor.tramaMala || profesor.socket.state() != QAbstractSocket::ConnectedState) {
+            std::printf("FAIL the teacher's page: %s\n", profesor.tramaMala ? "a malformed frame" : "closed");
+            return 1;
+        }
         bool todas = true;
         for (std::size_t i = 0; i < p.size(); ++i) {
             TPagina& g = *p[i];
@@ -292,9 +379,23 @@ int main(int argc, char* argv[])
         }
         if (terminando && todas) break;
     }
+    // The teacher looks at a student still there: once caught up, its panel is one page's canvas.
+    QTest::qWait(300);
+    int mirado = -1;
+    for (const QJsonValue& a : profesor.De("clase").back()["alumnos"].toArray())
+        if (a.toObject()["estado"].toString() != "desconectado") mirado = a.toObject()["alumno"].toInt();
+    profesor.Envia({{"t", "mirar"}, {"alumno", mirado}}, false);
+    if (!QTest::qWaitFor([&] {
+            return profesor.alumnoPanel[PanelMirar] == (mirado & 0xFFFF) &&
+                   std::any_of(p.begin(), p.end(), [&](const auto& g) { return profesor.paneles[PanelMirar] == g->cliente->lienzo; });
+        }, 20000)) {
+        std::printf("FAIL the teacher's look closer at student %d is no page's canvas\n", mirado);
+        return 1;
+    }
     for (const auto& g : p) g->cliente->socket.close();
     QTest::qWait(50);
-    std::printf("%ld batches, %ld orders, %ld pages dropped mid-batch; every page equal to its session\n", lotes,
-                ordenes, caidas);
+    std::printf("%ld batches, %ld orders, %ld pages dropped mid-batch; every page equal to its session; "
+                "%ld teacher orders, %d thumbnail frames, %zu files\n",
+                lotes, ordenes, caidas, ordenesProfesor, profesor.tramasMiniaturas, profesor.ficheros.size());
     return 0;
 }

@@ -37,4 +37,28 @@ TEST(NombresDeFichero, EnCadaIdiomaUnoPorMetricaYFigura)
     }
 }
 
+// A lesson's file: its title made a plain name, else the picture's.
+TEST(NombresDeFichero, LaLeccionSeLlamaComoSuTituloOComoLaImagen)
+{
+    const struct {
+        const char* titulo;
+        TIdioma idioma;
+        const char* nombre;
+    } casos[] = {
+        {"Bolas del taxi", idEspanol, "bolas-del-taxi.zelvano"},
+        {"  ¡Ñandú y Ø-pingüino!  ", idEspanol, "nandu-y-pinguino.zelvano"},  // Ø has no decomposition: dropped
+        {"Ejercicio 3: la mediatriz", idEspanol, "ejercicio-3-la-mediatriz.zelvano"},
+        {"", idEspanol, "taxi-segmento.zelvano"},
+        {"¿?", idIngles, "taxicab-segment.zelvano"},
+        {"\xce\xb1\xce\xb2", idEspanol, "taxi-segmento.zelvano"},  // no Latin letter left
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NombreFicheroLeccion(c.titulo, mTaxi, EntradaFigura(tfSegmento), c.idioma), c.nombre) << c.titulo;
+    // At most 60 characters before the extension, never ending in a hyphen.
+    const std::string largo = NombreFicheroLeccion(std::string(59, 'a') + " bcd", mTaxi, EntradaFigura(tfSegmento), idEspanol);
+    EXPECT_EQ(largo, std::string(59, 'a') + ".zelvano");
+    EXPECT_EQ(NombreFicheroLeccion(std::string(70, 'x'), mTaxi, EntradaFigura(tfSegmento), idEspanol),
+              std::string(60, 'x') + ".zelvano");
+}
+
 }  // namespace

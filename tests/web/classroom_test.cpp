@@ -164,6 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Longer than any message read: WebSocket's own "too big" close.
         TMensajeMalo{"DemasiadoLargo", R"({"t":"radio","texto":")" + QByteArray(5000, '1') + R"("})", 1, nullptr,
                      nullptr, true},
+        // A lesson's pieces: base64 only, each at most so long, in turn,
+        // as many as the order that takes them says; a flood of them only
+        // costs the rate limit (each k of 0 starts again).
+        TMensajeMalo{"TrozoNoBase64", R"({"t":"trozo","k":0,"texto":"<script>"})", 1, "debe ser base64", nullptr, false},
+        TMensajeMalo{"TrozoLargo", R"({"t":"trozo","k":0,"texto":")" + QByteArray(3100, 'A') + R"("})", 1, "más de 3072",
+                     nullptr, false},
+        TMensajeMalo{"TrozoFueraDeTurno", R"({"t":"trozo","k":7,"texto":"AAAA"})", 1, "faltan trozos", nullptr, false},
+        TMensajeMalo{"LeccionSinTrozos", R"({"t":"abrirLeccion","trozos":3,"nombre":"x.zelvano"})", 1, "faltan trozos",
+                     nullptr, false},
+        TMensajeMalo{"RiadaDeTrozos", R"({"t":"trozo","k":0,"texto":")" + QByteArray(3000, 'A') + R"("})", 1000,
+                     "demasiados mensajes", nullptr, false},
         // Moves merge, so a flood of them only costs the rate limit.
         TMensajeMalo{"RiadaDeMovimientos", Mover(7), 2000, "demasiados mensajes", nullptr, false},
         // Orders that do not merge, faster than they are drawn.

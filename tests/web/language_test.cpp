@@ -74,9 +74,10 @@ TEST_F(IdiomaPaginaTest, EnInglesLlegaOtraVezCadaTextoYLaSesionLoHabla)
     EXPECT_EQ(ingles.value("idioma").toString(), "en");
     EXPECT_EQ(Titulos(ingles), QStringList({"General", "Figure", "Metrics", "Picture", "View"}));
     EXPECT_EQ(Titulos(ingles, 0),
-              QStringList({"About Zelvano", "Taxicab Circles and Their Perimeter", "The Same Radius in All Thirteen Metrics",
-                           "Post Office Against Radial", "The Segment That Fills a Rectangle",
-                           "Balls of the Hyperbolic Half-Plane", "A Taxicab Bisector", QString::fromUtf8("Español"),
+              QStringList({"About Zelvano", "New Lesson", "Open Lesson...", "Taxicab Circles and Their Perimeter",
+                           "The Same Radius in All Thirteen Metrics", "Post Office Against Radial",
+                           "The Segment That Fills a Rectangle", "Balls of the Hyperbolic Half-Plane", "A Taxicab Bisector",
+                           "Save Lesson", "Copy Link", "Title and Notes...", "Lesson Notes", QString::fromUtf8("Español"),
                            "English"}));
     EXPECT_EQ(Titulos(ingles, 2)[1], "Euclidean");
     // Each metric item carries its other names, for the page's tooltip.

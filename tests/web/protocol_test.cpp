@@ -56,8 +56,10 @@ TEST_F(ServidorTest, UnaPaginaEmpiezaConLosTextosElEstadoYLaSuperficieEntera)
     for (const QJsonValue& m : textos.value("menus").toArray()) menus << m.toObject().value("titulo").toString();
     EXPECT_EQ(menus, QStringList({emenugeneral, emenupreferencias, QString::fromUtf8(emenumetricas), emenuimagen, emenuver}));
     const QJsonArray general = textos.value("menus").toArray()[0].toObject().value("items").toArray();
-    // Then the example lessons and the language, each set off as the window's submenus.
-    ASSERT_EQ(general.size(), 4 + static_cast<qsizetype>(LeccionesDeEjemplo().size()) + 1);
+    // The lesson's items but the recent files and Save As (the window's), the
+    // example lessons set off as the window's submenu, then the language, as
+    // the window's General > Idioma.
+    ASSERT_EQ(general.size(), 12 + static_cast<qsizetype>(LeccionesDeEjemplo().size()));
     EXPECT_EQ(general[0].toObject().value("titulo").toString(), eitemsobre);
     const QJsonArray metricas = textos.value("menus").toArray()[2].toObject().value("items").toArray();
     ASSERT_EQ(metricas.size(), NumeroDeMetricas);
@@ -365,7 +367,11 @@ TEST(OpcionesWeb, LeeLasOpcionesYRechazaLasMalasEnUnaLinea)
     const std::vector<std::vector<std::string>> malas = {
         {"--puerto"}, {"--puerto", "65536"}, {"--puerto", "-1"}, {"--puerto", "8x"}, {"--puerto", "1", "--puerto", "2"},
         {"--escuchar", "aula"}, {"--escuchar", "1.2.3.4\n"}, {"--otra"},
+        {"--lecciones-por-direccion", "1"}, {"--lecciones-a-la-vez", "16385"},  // in MiB: a lesson's pieces fit
     };
+    const TOpcionesWeb lecciones = LeeOpcionesWeb({"--lecciones-por-direccion", "16", "--lecciones-a-la-vez", "100"});
+    EXPECT_EQ(lecciones.limites.bytesLeccionesPorDireccion, qint64(16) << 20);
+    EXPECT_EQ(lecciones.limites.bytesLeccionesEnTotal, qint64(100) << 20);
     for (const auto& m : malas) {
         const TOpcionesWeb o = LeeOpcionesWeb(m);
         EXPECT_EQ(o.peticion, TOpcionesWeb::Error) << m[0];

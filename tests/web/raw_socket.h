@@ -87,9 +87,9 @@ inline bool CerradaEn(int fd, int ms)
     return cerrada;
 }
 
-inline std::string Actualizacion(quint16 puerto, const std::string& host = "127.0.0.1")
+inline std::string Actualizacion(quint16 puerto, const std::string& host = "127.0.0.1", const std::string& ruta = "/sesion")
 {
-    return "GET /sesion HTTP/1.1\r\nHost: " + host + ":" + std::to_string(puerto) +
+    return "GET " + ruta + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(puerto) +
            "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 }
@@ -114,10 +114,10 @@ inline std::string Trama(unsigned char codigo, std::string_view carga, bool enma
 inline thread_local std::map<int, std::string> sobrante;
 
 // fd upgraded to a WebSocket at /sesion, or -1.
-inline int Abierta(int fd, quint16 puerto)
+inline int Abierta(int fd, quint16 puerto, const std::string& ruta = "/sesion")
 {
     if (fd < 0) return -1;
-    const std::string r = Envia(fd, Actualizacion(puerto)) ? Recibe(fd, 3000, nullptr, "\r\n\r\n") : "";
+    const std::string r = Envia(fd, Actualizacion(puerto, "127.0.0.1", ruta)) ? Recibe(fd, 3000, nullptr, "\r\n\r\n") : "";
     if (r.rfind("HTTP/1.1 101", 0) != 0) {
         ::close(fd);
         return -1;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWebSocket>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "plane/surface.h"
@@ -23,8 +24,24 @@ struct TClientePrueba {
     std::int64_t enviado = 0;
     std::vector<std::uint32_t> lienzo = std::vector<std::uint32_t>(512 * 512, 0);  // $AARRGGBB, as the surface
     bool tramaMala = false;
+    // The teacher's and the students' panels: the thumbnails by student, the
+    // surface looked at or shown (panel 1 or 2) as its frames leave it.
+    std::map<int, std::array<TColor32, LadoMiniatura * LadoMiniatura>> miniaturas;
+    int tramasMiniaturas = 0;
+    std::map<int, std::vector<std::uint32_t>> paneles;
+    std::map<int, int> tramasPanel, alumnoPanel;
 
-    explicit TClientePrueba(quint16 puerto)
+    static void Pinta(const std::vector<TRectPixeles>& rects, std::vector<std::uint32_t>& lienzo)
+    {
+        for (const TRectPixeles& r : rects)
+            for (int y = r.r.Top; y < r.r.Bottom; ++y)
+                for (int x = r.r.Left; x < r.r.Right; ++x) {
+                    const std::uint8_t* p = &r.rgba[((y - r.r.Top) * (r.r.Right - r.r.Left) + (x - r.r.Left)) * 4];
+                    lienzo[y * 512 + x] = (std::uint32_t(p[3]) << 24) | (p[0] << 16) | (p[1] << 8) | p[2];
+                }
+    }
+
+    explicit TClientePrueba(quint16 puerto, const char* ruta = RutaSesion)
     {
         QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) {
             textos.push_back(QJsonDocument::fromJson(t.toUtf8()).object());
@@ -34,17 +51,31 @@ struct TClientePrueba {
                 ficheros.push_back(b);
                 return;
             }
+            if (!b.isEmpty() && b[0] == 4) {
+                std::vector<TMiniaturaAlumno> m;
+                if (!LeeTramaMiniaturas(b, m)) tramaMala = true;
+                for (const TMiniaturaAlumno& x : m) miniaturas[x.alumno] = x.pixeles;
+                ++tramasMiniaturas;
+                return;
+            }
+            if (b.size() >= 8 && b[0] == 5) {
+                const int panel = b[1];
+                std::uint32_t n = 0;
+                std::vector<TRectPixeles> rects;
+                if (!LeeTramaPixeles(QByteArrayView(b).sliced(8), n, rects)) tramaMala = true;
+                auto& l = paneles[panel];
+                if (l.empty()) l.assign(512 * 512, 0);
+                Pinta(rects, l);
+                ++tramasPanel[panel];
+                alumnoPanel[panel] = static_cast<unsigned char>(b[4]) | (static_cast<unsigned char>(b[5]) << 8);
+                return;
+            }
             std::vector<TRectPixeles> rects;
             if (!LeeTramaPixeles(b, hecho, rects)) tramaMala = true;
             ++tramasPixeles;
-            for (const TRectPixeles& r : rects)
-                for (int y = r.r.Top; y < r.r.Bottom; ++y)
-                    for (int x = r.r.Left; x < r.r.Right; ++x) {
-                        const std::uint8_t* p = &r.rgba[((y - r.r.Top) * (r.r.Right - r.r.Left) + (x - r.r.Left)) * 4];
-                        lienzo[y * 512 + x] = (std::uint32_t(p[3]) << 24) | (p[0] << 16) | (p[1] << 8) | p[2];
-                    }
+            Pinta(rects, lienzo);
         });
-        socket.open(QUrl(QString("ws://127.0.0.1:%1%2").arg(puerto).arg(RutaSesion)));
+        socket.open(QUrl(QString("ws://127.0.0.1:%1%2").arg(puerto).arg(ruta)));
     }
 
     // Sends an order, numbered; with numerar false, as it is.

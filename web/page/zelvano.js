@@ -14,12 +14,54 @@ const estado = {
   historia: { puedeDeshacer: false, puedeRehacer: false },
   menus: { marcados: [], inactivos: [], titulos: {} },
   ampliacion: Number(localStorage.getItem('zelvano.ampliacion')) || 1,
+  leccion: { titulo: '', notas: '', sinGuardar: false },
 };
 
 // For the tests and anyone curious: how far the server has caught up, and
 // the language of the texts shown.
-const zelvano = { listo: false, enviado: 0, hecho: 0, idioma: '', errores: [], ficheros: [], avisos: [] };
+const zelvano = { listo: false, enviado: 0, hecho: 0, idioma: '', errores: [], ficheros: [], avisos: [], enlace: '',
+                  pausada: false, pizarra: null };
 window.zelvano = zelvano;
+
+// A link's lesson (#leccion=...), sent once the session has started: what
+// is no base64url is left out, so that the server's reader says what is
+// wrong with the rest (an empty fragment included).
+const enlaceDe = (hash) => hash.startsWith('#leccion=') ? hash.slice(9, 9 + 9000).replace(/[^A-Za-z0-9_-]/g, '') || '-' : '';
+let enlaceInicial = enlaceDe(location.hash);
+// A link pasted into this page's address bar changes only the fragment: its
+// lesson opens in the session there is.
+window.addEventListener('hashchange', () => {
+  const fragmento = enlaceDe(location.hash);
+  if (!fragmento) return;
+  if (!zelvano.listo) { enlaceInicial = fragmento; return; }
+  enviaTrozos(fragmento).then((trozos) => envia({ t: 'abrirEnlace', trozos }));
+});
+
+// The teacher's page (/profesor) is this page with the class panel below
+// (profesor.js): its key comes in the link's fragment, is kept for this tab
+// only and taken out of the address bar, and goes over the WebSocket.
+const profesor = location.pathname === '/profesor';
+let claveProfesor = null;
+if (profesor) {
+  const fragmento = new URLSearchParams(location.hash.slice(1));
+  claveProfesor = fragmento.get('clave') || sessionStorage.getItem('zelvano.clave');
+  if (fragmento.get('clave')) {
+    sessionStorage.setItem('zelvano.clave', claveProfesor);
+    history.replaceState(null, '', location.pathname + location.search);
+  }
+}
+// What the class panel handles, and what came for it before it was loaded.
+let panel = null;
+const paraElPanel = [];
+function alPanel(m) { if (panel) panel.recibe(m); else paraElPanel.push(m); }
+if (profesor) {
+  import('./profesor.js').then((modulo) => {
+    panel = modulo.panel({ envia: (o) => socket && socket.readyState === WebSocket.OPEN && socket.send(JSON.stringify(o)),
+                           textos: () => estado.textos, desempaqueta, pinta: pintaRectangulos, zelvano });
+    if (estado.textos) panel.textos(estado.textos);
+    for (const m of paraElPanel.splice(0)) panel.recibe(m);
+  });
+}
 
 const dibujo = $('Dibujo');
 const lienzo = dibujo.getContext('2d', { willReadFrequently: true });
@@ -43,11 +85,15 @@ function conecta() {
   // class (?clase=), by which a school's proxy keeps a class on one server.
   const clase = new URLSearchParams(location.search).get('clase');
   socket = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host +
-                         '/sesion?idioma=' + idiomaPedido + (clase ? '&clase=' + encodeURIComponent(clase) : ''));
+                         (profesor ? '/profesor' : '/sesion') + '?idioma=' + idiomaPedido +
+                         (clase ? '&clase=' + encodeURIComponent(clase) : ''));
   socket.binaryType = 'arraybuffer';
   socket.addEventListener('open', () => {
     zelvano.enviado = 0; zelvano.hecho = 0; espera = 2000;
     if (idiomaPedido !== 'es') envia({ t: 'idioma', idioma: idiomaPedido });
+    if (profesor && claveProfesor) socket.send(JSON.stringify({ t: 'clave', texto: claveProfesor }));
+    const nombre = localStorage.getItem('zelvano.nombre');
+    if (!profesor && nombre) socket.send(JSON.stringify({ t: 'nombre', texto: nombre }));
   });
   socket.addEventListener('message', recibe);
   socket.addEventListener('close', alCerrar);
@@ -75,6 +121,11 @@ function recibe(e) {
     else if (m.t === 'aviso') avisa(m.titulo, m.texto);
     else if (m.t === 'error') zelvano.errores.push(m.texto);
     else if (m.t === 'codigo') pideCodigo(m.texto);
+    else if (m.t === 'enlace') muestraEnlace(m);
+    else if (m.t === 'clave') pideClave(m.texto);
+    else if (m.t === 'pausa') pausa(m);
+    else if (m.t === 'pizarra') ponPizarra(m);
+    else if (m.t === 'clase' || m.t === 'lecturas') alPanel(m);
     else if (m.t === 'fin') fin = m;
   } else {
     // Packed frames unpack asynchronously: every binary frame waits its
@@ -88,17 +139,65 @@ let binarios = Promise.resolve();
 
 async function recibeBinario(datos) {
   const d = new DataView(datos);
-  if (d.getUint8(0) === 1) pintaRectangulos(d);
-  else if (d.getUint8(0) === 2) recibeFichero(d);
-  else if (d.getUint8(0) === 3) {
-    // u32 length, then the zlib stream of what follows a raw frame's header.
-    const flujo = new Blob([new Uint8Array(datos, 12)]).stream().pipeThrough(new DecompressionStream('deflate'));
-    const cuerpo = new Uint8Array(await new Response(flujo).arrayBuffer());
-    const cruda = new Uint8Array(8 + cuerpo.length);
-    cruda.set(new Uint8Array(datos, 0, 8));
-    cruda.set(cuerpo, 8);
-    pintaRectangulos(new DataView(cruda.buffer));
+  const tipo = d.getUint8(0);
+  if (tipo === 1 || tipo === 3) {
+    pintaRectangulos(await desempaqueta(datos), imagen, lienzo);
+    ponHecho(d.getUint32(4, true));
+  } else if (tipo === 2) recibeFichero(d);
+  else if (tipo === 4) alPanel({ t: 'miniaturas', datos: await desempaqueta(datos) });
+  else if (tipo === 5) {
+    // A panel's frame: what follows its 8 bytes is a pixels frame.
+    const interior = await desempaqueta(datos.slice(8));
+    if (d.getUint8(1) === 2) pintaPizarra(interior);
+    else alPanel({ t: 'panel', panel: d.getUint8(1), alumno: d.getUint32(4, true), datos: interior });
   }
+}
+
+// A frame as it would be unpacked: kinds 3 and 4 carry a u32 length, then
+// the zlib stream of what follows their 8-byte header.
+async function desempaqueta(datos) {
+  const d = new DataView(datos);
+  if (d.getUint8(0) !== 3 && d.getUint8(0) !== 4) return d;
+  const flujo = new Blob([new Uint8Array(datos, 12)]).stream().pipeThrough(new DecompressionStream('deflate'));
+  const cuerpo = new Uint8Array(await new Response(flujo).arrayBuffer());
+  const cruda = new Uint8Array(8 + cuerpo.length);
+  cruda.set(new Uint8Array(datos, 0, 8));
+  cruda.set(cuerpo, 8);
+  return new DataView(cruda.buffer);
+}
+
+// The teacher key, when the link had none or it was wrong.
+function pideClave(texto) {
+  const clave = window.prompt(texto, '');
+  if (clave === null) { socket.close(); return; }
+  claveProfesor = clave;
+  sessionStorage.setItem('zelvano.clave', clave);
+  socket.send(JSON.stringify({ t: 'clave', texto: clave }));
+}
+
+// The class paused by the teacher: no input goes, the words cover the surface.
+function pausa(m) {
+  zelvano.pausada = m.si;
+  $('pausa').hidden = !m.si;
+  $('pausa').textContent = m.texto;
+  if (m.si && pulsado !== null) {
+    dibujo.releasePointerCapture(pulsado);
+  }
+}
+
+// The surface the teacher shows to the class, beside the student's own.
+const pizarra = $('pizarra');
+const lienzoPizarra = pizarra.querySelector('canvas').getContext('2d', { willReadFrequently: true });
+const imagenPizarra = new ImageData(LADO, LADO);
+function ponPizarra(m) {
+  pizarra.hidden = !m.activa;
+  zelvano.pizarra = m.activa ? m.nombre : null;
+  pizarra.querySelector('.nombre').textContent = m.nombre;
+  if (!m.activa) { imagenPizarra.data.fill(0); lienzoPizarra.clearRect(0, 0, LADO, LADO); }
+}
+function pintaPizarra(d) {
+  pintaRectangulos(d, imagenPizarra, lienzoPizarra);
+  zelvano.tramasPizarra = (zelvano.tramasPizarra || 0) + 1;
 }
 
 // The class code, before the session starts; asked again while wrong.
@@ -142,10 +241,9 @@ conecta();
 // short ones) are written here, and the canvas takes their bounds at once.
 const imagen = new ImageData(dibujo.width, dibujo.height);
 
-// A pixels frame: rectangles of RGBA pixels, then "done up to n".
-function pintaRectangulos(d) {
+// A pixels frame: rectangles of RGBA pixels onto a picture and its canvas.
+function pintaRectangulos(d, imagen, lienzo) {
   const cuantos = d.getUint16(2, true);
-  const n = d.getUint32(4, true);
   const ancho = imagen.width;
   let i = 8, x1 = ancho, y1 = imagen.height, x2 = 0, y2 = 0;
   for (let k = 0; k < cuantos; k++) {
@@ -158,17 +256,33 @@ function pintaRectangulos(d) {
     x2 = Math.max(x2, x + w); y2 = Math.max(y2, y + h);
   }
   if (x2 > x1) lienzo.putImageData(imagen, 0, 0, x1, y1, x2 - x1, y2 - y1);
+}
+
+// "Done up to n": the page's own surface has caught up.
+function ponHecho(n) {
   zelvano.hecho = n;
   zelvano.listo = true;
   $('cartel').hidden = true;
+  // A page opened on a link (#leccion=...) starts its session with that lesson.
+  if (enlaceInicial) {
+    const fragmento = enlaceInicial;
+    enlaceInicial = '';
+    enviaTrozos(fragmento).then((trozos) => envia({ t: 'abrirEnlace', trozos }));
+  }
 }
 
-// A file frame: a download, or a picture for the clipboard.
+// A file frame: a download, a picture for the clipboard, or (on the
+// teacher's page) a snapshot for the gallery.
 function recibeFichero(d) {
   const largo = d.getUint16(2, true);
   const nombre = new TextDecoder().decode(new Uint8Array(d.buffer, 4, largo));
-  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: 'image/png' });
-  zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1 });
+  const tipo = nombre.endsWith('.zelvano') ? 'application/x-zelvano-lesson' : 'image/png';
+  const blob = new Blob([new Uint8Array(d.buffer, 4 + largo)], { type: tipo });
+  zelvano.ficheros.push({ nombre, bytes: blob.size, portapapeles: d.getUint8(1) === 1, galeria: d.getUint8(1) === 2 });
+  if (d.getUint8(1) === 2) {
+    alPanel({ t: 'instantanea', nombre, blob });
+    return;
+  }
   if (d.getUint8(1) === 1) {
     copiaAlPortapapeles(blob);
     return;
@@ -212,7 +326,7 @@ function pixel(e) {
 
 let pulsado = null;  // the pointer of the press under way
 dibujo.addEventListener('pointerdown', (e) => {
-  if (pulsado !== null || !e.isPrimary) return;
+  if (pulsado !== null || !e.isPrimary || zelvano.pausada) return;
   const p = pixel(e);
   if (p.x < 0 || p.y < 0 || p.x >= LADO || p.y >= LADO) return;
   pulsado = e.pointerId;
@@ -221,6 +335,7 @@ dibujo.addEventListener('pointerdown', (e) => {
   envia({ t: 'pisar', x: p.x, y: p.y });
 });
 dibujo.addEventListener('pointermove', (e) => {
+  if (zelvano.pausada) return;
   if (pulsado !== null && e.pointerId !== pulsado) return;
   if (pulsado === null && e.pointerType !== 'mouse') return;
   const p = pixel(e);
@@ -239,6 +354,11 @@ dibujo.addEventListener('lostpointercapture', suelta);  // after a pointerup, pu
 dibujo.addEventListener('contextmenu', (e) => e.preventDefault());
 
 $('RadioBola').addEventListener('input', (e) => envia({ t: 'radio', texto: e.target.value }));
+$('Nombre').value = localStorage.getItem('zelvano.nombre') || '';
+$('Nombre').addEventListener('change', (e) => {
+  localStorage.setItem('zelvano.nombre', e.target.value);
+  if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify({ t: 'nombre', texto: e.target.value }));
+});
 
 // ---- The surface's size -----------------------------------------------------
 
@@ -279,6 +399,10 @@ const propias = {
   ampliar: () => ponAmpliacion(estado.ampliacion + 1),
   reducir: () => ponAmpliacion(estado.ampliacion - 1),
   idioma: (v) => { idiomaPedido = v; envia({ t: 'idioma', idioma: v }); },
+  abrirLeccion: () => $('ficheroLeccion').click(),
+  guardarLeccion: () => envia({ t: 'guardarLeccion' }),
+  enlace: () => envia({ t: 'enlace' }),
+  textosLeccion: () => abreTextos(),
 };
 function ejecuta(item) {
   if (!item.orden) { propias[item.accion](item.valor); return; }
@@ -498,6 +622,92 @@ function muestraPuntos(m) {
   if (m.dibujado) $('dialogoPuntos').close();
 }
 
+// ---- The lesson ----------------------------------------------------------------
+
+// Longer texts than a message holds go as pieces (web/protocol.h): the
+// first ones at once, then paced under the server's rate of messages.
+const TROZO = 3072;
+async function enviaTrozos(texto) {
+  const trozos = Math.ceil(texto.length / TROZO);
+  for (let k = 0; k < trozos; k++) {
+    if (k >= 200 && k % 50 === 0) await new Promise((r) => setTimeout(r, 250));
+    envia({ t: 'trozo', k, texto: texto.slice(k * TROZO, (k + 1) * TROZO) });
+  }
+  return trozos;
+}
+function base64(bytes) {
+  let binario = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) binario += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(binario);
+}
+
+// "Abrir lección...": a file of the device, no larger than a lesson may be.
+$('ficheroLeccion').addEventListener('change', async (e) => {
+  const fichero = e.target.files[0];
+  e.target.value = '';
+  if (!fichero) return;
+  const d = estado.textos.dialogos;
+  if (fichero.size > d.bytesLeccion) {
+    avisa(d.abrirLeccion.replace(/\.+$/, ''), d.leccionMuyGrande.replace('%1', fichero.name).replace('%2', d.bytesLeccion));
+    return;
+  }
+  const bytes = new Uint8Array(await fichero.arrayBuffer());
+  const trozos = await enviaTrozos(base64(bytes));
+  // The name as a notice quotes it: 60 characters, at most 240 bytes of the server's 255.
+  envia({ t: 'abrirLeccion', trozos, nombre: Array.from(fichero.name).slice(0, 60).join('') });
+});
+
+// "Título y notas...": the notes go as pieces of their UTF-8 in base64.
+function abreTextos() {
+  const d = estado.textos.dialogos;
+  $('textosTitulo').textContent = d.textosLeccion.replace(/\.+$/, '');
+  $('textosEtiquetaTitulo').textContent = d.titulo;
+  $('textosEtiquetaNotas').textContent = d.notas;
+  $('textosAceptar').textContent = d.botonAceptar;
+  $('textosCancelar').textContent = d.botonCancelar;
+  $('TituloLeccion').maxLength = d.tituloMaximo;
+  $('NotasLeccion').maxLength = d.notasMaximas;
+  $('TituloLeccion').value = estado.leccion.titulo;
+  $('NotasLeccion').value = estado.leccion.notas;
+  $('dialogoTextos').showModal();
+}
+$('dialogoTextos').addEventListener('close', async () => {
+  if ($('dialogoTextos').returnValue !== 'si') return;
+  const titulo = $('TituloLeccion').value;
+  const trozos = await enviaTrozos(base64(new TextEncoder().encode($('NotasLeccion').value)));
+  envia({ t: 'textosLeccion', titulo, trozos });
+  // The notes just written show in the information box.
+  if ($('NotasLeccion').value) envia({ t: 'notas', si: true });
+});
+
+// "Copiar enlace": the link to the clipboard when the browser lets the page
+// write it, and always in a box to copy by hand; a lesson too long for a
+// link offers its file instead.
+function muestraEnlace(m) {
+  const d = estado.textos.dialogos;
+  $('enlaceTitulo').textContent = d.enlace;
+  $('enlaceAceptar').textContent = d.botonAceptar;
+  $('enlaceDescargar').textContent = d.descargarLeccion;
+  $('enlaceDescargar').hidden = !m.largo;
+  $('Enlace').hidden = !!m.largo;
+  if (m.largo) {
+    zelvano.enlace = '';
+    $('enlaceTexto').textContent = m.texto;
+  } else {
+    const enlace = location.origin + location.pathname + location.search + '#leccion=' + m.fragmento;
+    zelvano.enlace = enlace;
+    $('Enlace').value = enlace;
+    $('enlaceTexto').textContent = d.copieEnlace;
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(enlace).then(() => { $('enlaceTexto').textContent = d.enlaceCopiado; }, () => {});
+  }
+  if (!$('dialogoEnlace').open) $('dialogoEnlace').showModal();
+  if (!m.largo) $('Enlace').select();
+}
+$('dialogoEnlace').addEventListener('close', () => {
+  if ($('dialogoEnlace').returnValue === 'descargar') envia({ t: 'guardarLeccion' });
+});
+
 function avisa(titulo, texto) {
   zelvano.avisos.push(texto);
   $('avisoTitulo').textContent = titulo;
@@ -535,6 +745,13 @@ function ponTextos(t) {
   for (const e of document.querySelectorAll('.punto .py')) e.textContent = t.dialogos.puntoY;
   $('Dibujar').textContent = t.dialogos.botonDibujar;
   $('puntosCancelar').textContent = t.dialogos.botonCancelar;
+  // The student's line: a name for the teacher's panel, and that the teacher sees.
+  $('alumno').hidden = profesor;
+  $('etiquetaNombre').textContent = t.clase.nombre + ' ';
+  $('avisoProfesor').textContent = t.clase.aviso;
+  pizarra.querySelector('.titulo').textContent = t.clase.pizarra;
+  if (panel) panel.textos(t);
+  if (profesor && !claveProfesor && !zelvano.pidioClave) { zelvano.pidioClave = true; pideClave(t.clase.clave); }
   ajustaTamano();
   muestraLeyendas();
   actualizaMenus();
@@ -552,8 +769,10 @@ function ponEstado(m) {
   }
   if ('radioBola' in m && $('RadioBola').value !== m.radioBola) $('RadioBola').value = m.radioBola;
   for (const k of ['metrica', 'figura', 'cuadricula', 'conservar', 'conservadas', 'mapa', 'modoColor',
-                   'colorElegido', 'historia', 'menus'])
+                   'colorElegido', 'historia', 'menus', 'leccion'])
     if (k in m) estado[k] = m[k];
+  // The lesson's title names the tab, marked while it has changes unsaved.
+  if ('leccion' in m) document.title = m.leccion.titulo ? (m.leccion.sinGuardar ? '*' : '') + m.leccion.titulo + ' — Zelvano' : 'Zelvano';
   if ('conservadas' in m || 'mapa' in m) muestraLeyendas();
   actualizaMenus();
 }
