@@ -32,16 +32,24 @@ struct TVerticeEntero {
 // pixels and its edges run at 45 degrees or along an axis, so the box cuts
 // them at whole pixels too, on the same lines, which the rasterizer walks as
 // it walks the whole edges. (Eight pixels keep the box's own edges away from
-// everything the surface shows.) Fills *recortado and returns true when it
-// does so; false leaves the polygon as it is.
+// everything the surface shows.) PiezasDeRelleno, below, makes the cut.
 constexpr std::int64_t kCajaRelleno = 8;
 
-bool RellenoRecortado(const std::vector<TVerticeEntero>& poligono, std::vector<TVerticeEntero>& recortado)
+// The antialiased rasterizer works a tall fill in bands of a few dozen rows,
+// and walks every edge whole for each band: its time grows with the square
+// of the height (a long 45-degree segment of the chess metric, 500 rows: 84%
+// of the redraw). Each row's coverage comes from the edges within that row
+// alone, so a polygon of the kind above, cut at whole rows into strips of
+// kFranja rows, fills each row as the whole polygon does; the cuts add only
+// horizontal edges, which cover nothing. 64 rows: one band each.
+constexpr std::int64_t kFranja = 64;
+
+// Whole-pixel vertices, every edge at 45 degrees or along an axis, convex,
+// and not flat: the polygons whose cuts at whole pixels are exact.
+bool CortableEnEnteros(const std::vector<TVerticeEntero>& poligono)
 {
     const std::size_t n = poligono.size();
     if (n < 3) return false;
-    const std::int64_t bajo = -kCajaRelleno, alto = kLado + kCajaRelleno;
-    bool sale = false;
     std::int64_t signo = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const TVerticeEntero& a = poligono[i];
@@ -56,13 +64,17 @@ bool RellenoRecortado(const std::vector<TVerticeEntero>& poligono, std::vector<T
             if (signo != 0 && s != signo) return false;
             signo = s;
         }
-        sale = sale || a.x < bajo || a.x > alto || a.y < bajo || a.y > alto;
     }
-    if (signo == 0 || !sale) return false;  // flat, or nothing to gain
+    return signo != 0;
+}
 
-    // Sutherland-Hodgman against the four sides; a 45-degree or axis-parallel
-    // edge meets them at whole pixels, so every division is exact.
-    recortado = poligono;
+// Sutherland-Hodgman against the box [x1, x2] x [y1, y2]; a 45-degree or
+// axis-parallel edge meets its sides at whole pixels, so every division is
+// exact.
+std::vector<TVerticeEntero> RecortaEnCaja(const std::vector<TVerticeEntero>& poligono, std::int64_t x1, std::int64_t x2,
+                                          std::int64_t y1, std::int64_t y2)
+{
+    std::vector<TVerticeEntero> recortado = poligono;
     const auto lado = [&](auto dentro, auto corte) {
         std::vector<TVerticeEntero> r;
         for (std::size_t i = 0; i < recortado.size(); ++i) {
@@ -78,11 +90,38 @@ bool RellenoRecortado(const std::vector<TVerticeEntero>& poligono, std::vector<T
     const auto enY = [](TVerticeEntero a, TVerticeEntero b, std::int64_t y) {
         return TVerticeEntero{a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), y};
     };
-    lado([&](TVerticeEntero v) { return v.x >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, bajo); });
-    lado([&](TVerticeEntero v) { return v.x <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, alto); });
-    lado([&](TVerticeEntero v) { return v.y >= bajo; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, bajo); });
-    lado([&](TVerticeEntero v) { return v.y <= alto; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, alto); });
-    return recortado.size() >= 3;
+    lado([&](TVerticeEntero v) { return v.x >= x1; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, x1); });
+    lado([&](TVerticeEntero v) { return v.x <= x2; }, [&](TVerticeEntero a, TVerticeEntero b) { return enX(a, b, x2); });
+    lado([&](TVerticeEntero v) { return v.y >= y1; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, y1); });
+    lado([&](TVerticeEntero v) { return v.y <= y2; }, [&](TVerticeEntero a, TVerticeEntero b) { return enY(a, b, y2); });
+    return recortado;
+}
+
+// The fill of a cuttable polygon as pieces that fill the same pixels the
+// same way: cut to the box first when it reaches past it, then into strips
+// of kFranja rows when taller than one. Empty when the polygon is not
+// cuttable or nothing is to be gained: it is then filled whole.
+std::vector<std::vector<TVerticeEntero>> PiezasDeRelleno(const std::vector<TVerticeEntero>& poligono)
+{
+    std::vector<std::vector<TVerticeEntero>> piezas;
+    if (!CortableEnEnteros(poligono)) return piezas;
+    const std::int64_t bajo = -kCajaRelleno, alto = kLado + kCajaRelleno;
+    std::int64_t x1 = poligono[0].x, x2 = x1, y1 = poligono[0].y, y2 = y1;
+    for (const TVerticeEntero& v : poligono) {
+        x1 = std::min(x1, v.x);
+        x2 = std::max(x2, v.x);
+        y1 = std::min(y1, v.y);
+        y2 = std::max(y2, v.y);
+    }
+    const bool sale = x1 < bajo || x2 > alto || y1 < bajo || y2 > alto;
+    const std::int64_t desde = std::max(y1, bajo), hasta = std::min(y2, alto);
+    if (!sale && hasta - desde <= kFranja) return piezas;
+    for (std::int64_t y = desde; y < hasta; y += kFranja) {
+        std::vector<TVerticeEntero> pieza =
+            RecortaEnCaja(poligono, std::max(x1, bajo), std::min(x2, alto), y, std::min(y + kFranja, hasta));
+        if (pieza.size() >= 3) piezas.push_back(std::move(pieza));
+    }
+    return piezas;
 }
 
 }  // namespace
@@ -134,7 +173,7 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
         // Every pixel of the surface is opaque, so its ARGB32 words read the
         // same as premultiplied ones and QPainter can work on them in place.
         TColor32* bits = superficie.BitsZona(zona);
-        std::vector<TVerticeEntero> enteros, recortado;
+        std::vector<TVerticeEntero> enteros;
         bool entero = Antialiased;
         for (const Vertice& v : puntos_) {
             entero = entero && v.x % 65536 == 0 && v.y % 65536 == 0;
@@ -174,23 +213,27 @@ void TPolygon32::Draw(TBitmap32& superficie, TColor32 contorno, TColor32 relleno
             camino.lineTo(puntos_[i].x / 65536.0, puntos_[i].y / 65536.0);
         camino.closeSubpath();
 
-        // The fill of a polygon reaching far off the surface, cut to what the
-        // surface can show (see RellenoRecortado); the outline stays whole.
-        QPainterPath caminoRelleno = camino;
-        if (entero && RellenoRecortado(enteros, recortado)) {
-            caminoRelleno = QPainterPath();
-            caminoRelleno.setFillRule(Qt::OddEvenFill);
-            caminoRelleno.moveTo(static_cast<double>(recortado[0].x), static_cast<double>(recortado[0].y));
-            for (std::size_t i = 1; i < recortado.size(); ++i)
-                caminoRelleno.lineTo(static_cast<double>(recortado[i].x), static_cast<double>(recortado[i].y));
-            caminoRelleno.closeSubpath();
-        }
+        // The fill of a polygon reaching far off the surface, or tall, in
+        // pieces that fill the same (see PiezasDeRelleno); the outline stays whole.
+        std::vector<QPainterPath> rellenos;
+        if (entero)
+            for (const std::vector<TVerticeEntero>& pieza : PiezasDeRelleno(enteros)) {
+                QPainterPath c;
+                c.setFillRule(Qt::OddEvenFill);
+                c.moveTo(static_cast<double>(pieza[0].x), static_cast<double>(pieza[0].y));
+                for (std::size_t i = 1; i < pieza.size(); ++i)
+                    c.lineTo(static_cast<double>(pieza[i].x), static_cast<double>(pieza[i].y));
+                c.closeSubpath();
+                rellenos.push_back(std::move(c));
+            }
+        if (rellenos.empty()) rellenos.push_back(camino);
 
         {
             QPainter pintor(&imagen);
             pintor.setRenderHint(QPainter::Antialiasing, Antialiased);
             pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if ((relleno >> 24) != 0) pintor.fillPath(caminoRelleno, QColor::fromRgba(relleno));
+            if ((relleno >> 24) != 0)
+                for (const QPainterPath& c : rellenos) pintor.fillPath(c, QColor::fromRgba(relleno));
             if ((contorno >> 24) != 0) {
                 QPen pluma(QColor::fromRgba(contorno), 1.0);
                 pluma.setJoinStyle(Qt::MiterJoin);

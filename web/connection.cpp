@@ -629,18 +629,21 @@ void TConexion::Encarga(std::vector<TOrden> lote, bool inicio, bool costosa)
     const auto plazo = inicio ? ahora + kPlazoInicio : costosa ? ahora + kPlazoCostosa : desde_ + kPlazoLote;
     std::weak_ptr<TConexion> yo = weak_from_this();
     boost::asio::io_context& red = aula_.red;
-    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_, alumno] {
+    // The task hands all it holds to the answer it posts, and has no luego:
+    // the workers need not wake the thread that owns them, and what is let
+    // go on the worker after the post is empty.
+    aula_.trabajadores.Encarga([t, inicio, yo, &red, costosa, &aula = aula_, alumno]() mutable {
         if (!t->sesion) t->sesion = std::make_shared<TSesionPagina>(t->miniatura);
         t->respuesta = inicio ? t->sesion->Inicio() : t->sesion->Ejecuta(t->ordenes);
         if (t->foto) t->fotoCompleta = t->sesion->Foto();
         if (t->lecturas && (t->foto || t->respuesta.lecturas)) t->textoLecturas = t->sesion->Lecturas(alumno);
-        boost::asio::post(red, [yo, t, costosa, &aula] {
+        boost::asio::post(red, [yo = std::move(yo), t = std::move(t), costosa, &aula] {
             if (auto c = yo.lock())
                 c->Entrega(*t);
             else if (costosa)
                 aula.LiberaCostosa();  // its page is gone: the place is free
         });
-    }, [] {}, plazo);
+    }, nullptr, plazo);
 }
 
 void TConexion::Entrega(const TTanda& t)

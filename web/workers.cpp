@@ -41,10 +41,12 @@ void TTrabajadores::Trabaja(std::uint64_t n)
     l.unlock();
     e.tarea();
     l.lock();
-    hechos_.push_back(std::move(e));
-    enCurso_.erase(n);
-    // One wake-up for a run of answers: the owner takes them all.
-    if (hechos_.size() == 1) QMetaObject::invokeMethod(this, "Reparte", Qt::QueuedConnection);
+    if (e.luego) {
+        hechos_.push_back(std::move(e));
+        // One wake-up for a run of answers: the owner takes them all.
+        if (hechos_.size() == 1) QMetaObject::invokeMethod(this, "Reparte", Qt::QueuedConnection);
+    }
+    enCurso_.erase(n);  // a task with no luego goes here, on the worker, and wakes no one
     Lanza();
     if (cola_.empty() && enCurso_.empty()) ociosos_.notify_all();
 }

@@ -11,7 +11,11 @@
 // and the call that wakes the owner carries nothing: so the hand-over is
 // ordered for the thread checker as much as for the program. Both closures
 // of a task are destroyed on the owner's thread, never on a worker: the pool
-// is given only a pointer to them.
+// is given only a pointer to them. The one exception is a task given no
+// luego (an empty function): it is let go on the worker and the owner is not
+// woken at all, for a task that sends its answer back by itself and holds
+// nothing once it has (the web connections' drawing, at every move: on two
+// cores a third thread to wake per move is a third to wait for).
 #pragma once
 
 #include <QObject>
@@ -34,7 +38,8 @@ public:
     TTrabajadores& operator=(const TTrabajadores&) = delete;
 
     using TReloj = std::chrono::steady_clock;
-    // tarea runs on a worker, by plazo; then luego runs on the owner's thread.
+    // tarea runs on a worker, by plazo; then luego, when not empty, runs on
+    // the owner's thread.
     void Encarga(std::function<void()> tarea, std::function<void()> luego, TReloj::time_point plazo);
     // Until no task is waiting or running (their luego may still be due).
     void EsperaTodas();

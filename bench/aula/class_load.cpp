@@ -101,17 +101,20 @@ struct TAlumno {
     int indice = 0;
     std::int64_t enviado = 0;
     std::deque<std::pair<std::int64_t, double>> esperando;  // moves sent, not yet covered: (n, when)
+    std::deque<int> clases;  // beside esperando: 0 a press, 1 a move, 2 a release
     std::vector<double>* esperas = nullptr;
+    std::vector<double> (*porClase)[3] = nullptr;  // the same waits, by the kind of order
     double ultimaActualizacion = -1, mayorHueco = 0;
     std::int64_t bytes = 0, movimientos = 0, tramas = 0;
     bool listo = false, desconectado = false;
     int paso = 0;
 
-    void Envia(QJsonObject o, bool mover = false)
+    void Envia(QJsonObject o, bool mover = false, int clase = 1)
     {
         o["n"] = static_cast<double>(++enviado);
         if (mover) {
             esperando.emplace_back(enviado, Ms());
+            clases.push_back(clase);
             ++movimientos;
             if (indice == 0 && medida.midiendo) {
                 if (medida.envioDelMostrado.size() <= std::size_t(enviado)) medida.envioDelMostrado.resize(enviado + 1024, -1);
@@ -142,9 +145,9 @@ struct TAlumno {
         const int x = cx + static_cast<int>(std::lround(120 * std::cos(a))), y = cy + static_cast<int>(std::lround(120 * std::sin(a)));
         if (k == 0) {
             if (paso > 1200 && indice % 3 == 0) Envia({{"t", "borrarFiguras"}});
-            Envia({{"t", "pisar"}, {"x", cx}, {"y", cy}}, true);
+            Envia({{"t", "pisar"}, {"x", cx}, {"y", cy}}, true, 0);
         } else if (k == 119) {
-            Envia({{"t", "soltar"}, {"x", x}, {"y", y}}, true);
+            Envia({{"t", "soltar"}, {"x", x}, {"y", y}}, true, 2);
         } else {
             Envia({{"t", "mover"}, {"x", x}, {"y", y}, {"boton", true}}, true);
         }
@@ -178,7 +181,9 @@ struct TAlumno {
         }
         while (!esperando.empty() && esperando.front().first <= n) {
             esperas->push_back(ahora - esperando.front().second);
+            (*porClase)[clases.front()].push_back(ahora - esperando.front().second);
             esperando.pop_front();
+            clases.pop_front();
         }
         if (ultimaActualizacion >= 0) mayorHueco = std::max(mayorHueco, ahora - ultimaActualizacion);
         ultimaActualizacion = ahora;
@@ -260,12 +265,13 @@ int main(int argc, char* argv[])
     while (espera.elapsed() < 300) app.processEvents(QEventLoop::AllEvents, 50);
     const long memoriaVacio = MemoriaKb(pid);
 
-    std::vector<double> esperas;
+    std::vector<double> esperas, porClase[3];
     std::vector<std::unique_ptr<TAlumno>> clase;
     for (int i = 0; i < clientes; ++i) {
         auto al = std::make_unique<TAlumno>();
         al->indice = i;
         al->esperas = &esperas;
+        al->porClase = &porClase;
         al->pulso.setInterval(1000 / 60);
         al->pulso.setTimerType(Qt::PreciseTimer);
         TAlumno* p = al.get();
@@ -325,6 +331,7 @@ int main(int argc, char* argv[])
         cpuClaseInicio = CpuSegundos(QCoreApplication::applicationPid());
         esperasLlegada.swap(esperas);
         esperas.clear();
+        for (auto& v : porClase) v.clear();
         medida.midiendo = true;
         bytesProfesor0 = medida.bytes;
         std::lock_guard<std::mutex> l(medida.cerrojo);
@@ -376,6 +383,9 @@ int main(int argc, char* argv[])
                 static_cast<long long>(movimientos));
     std::printf("movimiento -> actualización: p50 %.1f ms, p99 %.1f ms, máximo %.1f ms\n", Percentil(esperas, 0.5),
                 Percentil(esperas, 0.99), esperas.empty() ? 0.0 : *std::max_element(esperas.begin(), esperas.end()));
+    std::printf("por orden: pisar p99 %.1f ms, mover p99 %.1f ms, soltar p99 %.1f ms (%zu, %zu, %zu)\n",
+                Percentil(porClase[0], 0.99), Percentil(porClase[1], 0.99), Percentil(porClase[2], 0.99),
+                porClase[0].size(), porClase[1].size(), porClase[2].size());
     std::printf("llegada (toda la clase en 1 s, los %d s primeros): p99 %.1f ms, máximo %.1f ms\n", kMsLlegada / 1000,
                 Percentil(esperasLlegada, 0.99),
                 esperasLlegada.empty() ? 0.0 : *std::max_element(esperasLlegada.begin(), esperasLlegada.end()));

@@ -541,6 +541,47 @@ TEST(Poligono, ElRellenoRecortadoEsElDelCaminoEntero)
     }
 }
 
+// Tall polygons of 45-degree and axis-parallel edges have their fill drawn
+// in strips of whole rows: the chess segments (parallelograms p, p + (o, o),
+// q, q - (o, o)) from corner to corner, along the edges and the axes, short
+// and long, with the sum of the offsets odd (not 45 degrees: filled whole)
+// and even, over a background that shows the blending, in opaque, translucent
+// and two-colour paints, must come out as the whole path drew them, every pixel.
+TEST(Poligono, ElRellenoEnFranjasEsElDelCaminoEntero)
+{
+    struct TPar {
+        TPoint p, q;
+    };
+    std::vector<TPar> pares = {{{3, 500}, {508, 8}}, {{3, 500}, {509, 8}}, {{0, 511}, {511, 0}}, {{0, 0}, {511, 511}},
+                               {{511, 0}, {0, 511}}, {{40, 470}, {480, 60}}, {{100, 256}, {256, 420}},
+                               {{256, 0}, {256, 511}}, {{0, 256}, {511, 256}}, {{5, 5}, {5, 500}},
+                               {{200, 180}, {214, 190}}, {{0, 63}, {64, 0}}, {{0, 64}, {64, 0}}, {{0, 65}, {65, 0}},
+                               {{10, 10}, {140, 140}}, {{511, 511}, {0, 0}}};
+    std::mt19937 gen(37);
+    std::uniform_int_distribution<std::int32_t> u(0, 511);
+    for (int k = 0; k < 120; ++k) pares.push_back({{u(gen), u(gen)}, {u(gen), u(gen)}});
+    struct TPintura {
+        TColor32 contorno, relleno;
+    };
+    const TPintura pinturas[] = {{0xFF3366CCu, 0xFF3366CCu}, {0xFF000000u, 0x80FF0000u}, {0x00000000u, 0xFF00AA00u}};
+    TBitmap32 s, r;
+    std::vector<std::uint32_t> fondo(kPixeles);
+    for (std::size_t i = 0; i < kPixeles; ++i) fondo[i] = 0xFF000000u | static_cast<std::uint32_t>((i % 512) * 977 + (i / 512) * 131);
+    for (const TPar& par : pares)
+        for (const TPintura& c : pinturas) {
+            const TPoint p = par.p, q = par.q;
+            const std::int32_t o = static_cast<std::int32_t>(((std::int64_t{q.X} + q.Y) - p.X - p.Y) / 2);
+            const std::vector<TPoint> v = {p, {p.X + o, p.Y + o}, q, {q.X - o, q.Y - o}};
+            for (TBitmap32* t : {&s, &r}) std::copy(fondo.begin(), fondo.end(), t->Bits());
+            TPolygon32 poligono(true);
+            for (const TPoint& w : v) poligono.AddPixel(w);
+            poligono.Draw(s, c.contorno, c.relleno);
+            PoligonoEntero(r, v, c.contorno, c.relleno);
+            ASSERT_EQ(Distintos(s, r), "") << "p " << p.X << "," << p.Y << " q " << q.X << "," << q.Y << " fill "
+                                           << std::hex << c.relleno;
+        }
+}
+
 // A polygon drawn again over the same pixels elsewhere on the surface is
 // copied from the stamp of the last one: it must be what QPainter draws there,
 // at every place a stamp applies (the zone, vertices plus four pixels, on

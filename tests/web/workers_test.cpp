@@ -70,3 +70,22 @@ TEST(Trabajadores, AlIrseEsperaLasTareasYNoEntregaLoQueQueda)
     EXPECT_EQ(hechas, 20);
     EXPECT_EQ(entregadas, 0) << "no event loop ran: nothing is delivered";
 }
+
+TEST(Trabajadores, SinLuegoLaTareaSeSueltaEnElTrabajadorSinDespertarAlDueno)
+{
+    TTrabajadores trabajadores(1);
+    TTestigo testigo;
+    std::atomic<bool> hecha{false};
+    trabajadores.Encarga([t = testigo, &hecha] { hecha = true; }, nullptr, TReloj::now());
+    testigo.fin.reset();
+    trabajadores.EsperaTodas();
+    EXPECT_TRUE(hecha);
+    // Let go at once, on the worker: no event of the owner's loop was needed.
+    ASSERT_NE(testigo.muere->load(), nullptr);
+    EXPECT_NE(testigo.muere->load(), QThread::currentThread());
+    // A task with a luego after it is still delivered on the owner's thread.
+    QThread* hiloLuego = nullptr;
+    trabajadores.Encarga([] {}, [&] { hiloLuego = QThread::currentThread(); }, TReloj::now());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hiloLuego != nullptr; }, 5000));
+    EXPECT_EQ(hiloLuego, QThread::currentThread());
+}
