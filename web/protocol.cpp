@@ -568,7 +568,8 @@ bool LeeTramaMiniaturas(QByteArrayView trama, std::vector<TMiniaturaAlumno>& min
     const std::uint32_t cuantos = U16(q + 2);
     const std::uint32_t l = (std::uint32_t(q[8]) << 24) | (q[9] << 16) | (q[10] << 8) | q[11];
     const std::size_t una = 4 + std::size_t(LadoMiniatura) * LadoMiniatura * 4;
-    if (l != cuantos * una) return false;
+    // The size a zlib stream claims is allocated before it is checked.
+    if (cuantos < 1 || cuantos > static_cast<std::uint32_t>(MiniaturasPorTrama) || l != cuantos * una) return false;
     const QByteArray cuerpo = qUncompress(q + 8, trama.size() - 8);
     if (cuerpo.size() != qsizetype(l)) return false;
     miniaturas.clear();

@@ -118,7 +118,8 @@
 //           60 times fewer bytes than raw, and 6 times faster to make than PNG
 //           of the same rectangles for a third of its bytes; the page unpacks
 //           them with the browser's DecompressionStream("deflate").
-//   thumbnails (teacher only): u8 4, u8 0, u16 count, u32 0, u32 big-endian
+//   thumbnails (teacher only): u8 4, u8 0, u16 count (1 to
+//           MiniaturasPorTrama), u32 0, u32 big-endian
 //           L and the zlib stream of L bytes: count times u32 alumno and
 //           128 x 128 pixels R, G, B, A, row by row. Pixel (i, j) is the
 //           average of the surface's 4 x 4 block (4i..4i+3, 4j..4j+3), each
@@ -249,6 +250,10 @@ struct TMiniaturaAlumno {
 };
 QByteArray TramaMiniaturas(const std::vector<TMiniaturaAlumno>& miniaturas);
 bool LeeTramaMiniaturas(QByteArrayView trama, std::vector<TMiniaturaAlumno>& miniaturas);
+// The thumbnails one frame carries at most: a worker's task packs so many, so
+// that none holds a worker long while the class drags (and a reader never
+// unpacks more than half a megabyte).
+inline constexpr int MiniaturasPorTrama = 8;
 // A panel frame: trama (a pixels frame of alumno's surface) for that panel.
 inline constexpr std::uint8_t PanelMirar = 1, PanelPizarra = 2;
 QByteArray TramaPanel(std::uint8_t panel, int alumno, const QByteArray& trama);

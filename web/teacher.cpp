@@ -31,7 +31,7 @@ constexpr auto kDibujando = milliseconds(2000);
 // Students gone kept in the list (greyed, with their last thumbnail) at most.
 constexpr std::size_t kIdosRecordados = 64;
 // Thumbnails copied and packed by one task: a millisecond or two of a worker.
-constexpr std::size_t kMiniaturasPorTarea = 8;
+constexpr std::size_t kMiniaturasPorTarea = MiniaturasPorTrama;
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
