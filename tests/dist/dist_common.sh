@@ -167,6 +167,6 @@ CompruebaArbol() {
     informe=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man1" 2>&1 >/dev/null) ||
       Falla "man $man1: $informe"
     [ -z "$informe" ] || Falla "man $man1: $informe"
-    zcat "$man1" | grep -q "^\.TH .*\"Zelvano $ZELVANO_VERSION\"" || Falla "$man1 no lleva la versión $ZELVANO_VERSION"
+    grep -q "^\.TH .*\"Zelvano $ZELVANO_VERSION\"" <<<"$(zcat "$man1")" || Falla "$man1 no lleva la versión $ZELVANO_VERSION"
   done
 }

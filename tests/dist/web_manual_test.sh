@@ -49,6 +49,9 @@ direcciones=$(grep -oE 'http://[^ ]+/' "$salida" || true)
 [ -n "$direcciones" ] || Falla "zelvano-web --escuchar 0.0.0.0 no escribió direcciones: $(cat "$salida")"
 grep -q 'http://127.0.0.1:' <<<"$direcciones" || Falla "falta la dirección de este ordenador: $direcciones"
 if command -v curl >/dev/null; then
-  curl -sf "$(grep -m1 'http://127.0.0.1:' <<<"$direcciones")" | grep -q zelvano.js || Falla "la página no se sirve"
+  # Read whole first: grep -q stops at the first match, and under pipefail
+  # the page's writer cut short would count as the page not served.
+  pagina=$(curl -sf "$(grep -m1 'http://127.0.0.1:' <<<"$direcciones")") || Falla "la página no se sirve"
+  grep -q zelvano.js <<<"$pagina" || Falla "la página no carga zelvano.js"
 fi
 echo "web_help_matches_manual: $(wc -w <<<"$documentadas") options, $(wc -l <<<"$direcciones") addresses"
